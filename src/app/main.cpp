@@ -1,0 +1,19 @@
+// The program's entry: the start-up sequence, then the window loop.
+#include "db/Startup.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <clocale>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The program's own formats are en-US whatever the machine's locale, the C library's number
+    // conversions included (Qt takes them from the environment when the application starts).
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication::setApplicationName(QStringLiteral("sadukel-pos"));
+
+    ModKoneksi::MulaiProgram();
+    return QApplication::exec();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The one codec for numbers kept as text: every stored quantity, price, amount, counter and
+// every figure read from a box goes through baca(); everything written goes through tulis().
+#include <QString>
+#include <QVariant>
+
+namespace Angka {
+
+// The leading number of a text: blanks, tabs and line feeds are skipped wherever they stand;
+// an optional sign, digits, at most one decimal point and an optional exponent (E or D) are
+// taken; the first other character ends the number (a thousands comma included). A text
+// without a leading number, an empty text and a null value read as 0.
+double baca(const QString &teks);
+double baca(const QVariant &nilai);
+
+// Plain decimal text: no grouping, "." before a fraction, a leading minus, at most 15
+// significant digits, no trailing zeros and never an exponent. -0, NaN and infinities give "0".
+QString tulis(double nilai);
+QString tulis(qint64 nilai);
+inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
+
+// Rounding to a whole number sends halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double bulat(double nilai);
+// The same at a number of decimals (Round(x, n)).
+double bulat(double nilai, int desimal);
+
+// Whole-number part that fits a 64-bit sum; values out of range give 0.
+qint64 keInt64(double nilai);
+
+} // namespace Angka

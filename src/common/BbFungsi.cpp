@@ -1,0 +1,5 @@
+#include "BbFungsi.h"
+
+namespace BbFungsi {
+void BacaHeaderFooter() {}
+} // namespace BbFungsi

@@ -1,0 +1,50 @@
+#include "Format.h"
+
+#include "Angka.h"
+
+namespace Format {
+
+const QLocale &enUS()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QString ribuan(double nilai, int desimal)
+{
+    const double r = Angka::bulat(nilai, desimal);
+    QString polos = Angka::tulis(r);
+    bool negatif = polos.startsWith(u'-');
+    if (negatif)
+        polos.remove(0, 1);
+    QString utuh = polos.section(u'.', 0, 0);
+    QString pecahan = polos.section(u'.', 1, 1);
+    QString hasil;
+    hasil.reserve(utuh.size() + utuh.size() / 3 + desimal + 2);
+    const int n = int(utuh.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            hasil.append(u',');
+        hasil.append(utuh.at(i));
+    }
+    if (desimal > 0) {
+        while (pecahan.size() < desimal)
+            pecahan.append(u'0');
+        hasil.append(u'.').append(pecahan.left(desimal));
+    }
+    if (negatif && r != 0.0)
+        hasil.prepend(u'-');
+    return hasil;
+}
+
+QString tanggal(const QDateTime &waktu, const QString &pola)
+{
+    return enUS().toString(waktu, pola);
+}
+
+QString tanggal(const QDate &tgl, const QString &pola)
+{
+    return enUS().toString(tgl, pola);
+}
+
+} // namespace Format

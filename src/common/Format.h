@@ -1,0 +1,21 @@
+#pragma once
+// Display formats of the system, fixed to English (United States) rules whatever the machine's
+// locale: grouped amounts "1,250,000", English month and day names.
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace Format {
+
+// The en-US locale every display format uses.
+const QLocale &enUS();
+
+// An amount rounded half to even to `desimal` decimals and grouped by three with commas:
+// 1250000 -> "1,250,000"; -5000 -> "-5,000"; 1234.5 at 2 -> "1,234.50".
+QString ribuan(double nilai, int desimal = 0);
+
+// A date or time in a Qt format pattern under en-US names ("dd-MMMM-yyyy" -> "14-September-2023").
+QString tanggal(const QDateTime &waktu, const QString &pola);
+QString tanggal(const QDate &tanggal, const QString &pola);
+
+} // namespace Format

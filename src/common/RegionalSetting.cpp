@@ -1,0 +1,9 @@
+#include "RegionalSetting.h"
+
+namespace ModFungsi {
+void CekRegionalSetting() {}
+} // namespace ModFungsi
+
+namespace SetEnglishForce {
+void PaksaRegionalEnglish() {}
+} // namespace SetEnglishForce

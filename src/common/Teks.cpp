@@ -1,0 +1,50 @@
+#include "Teks.h"
+
+namespace Teks {
+
+QString ltrim(const QString &teks)
+{
+    qsizetype i = 0;
+    while (i < teks.size() && teks.at(i) == u' ')
+        ++i;
+    return teks.mid(i);
+}
+
+QString rtrim(const QString &teks)
+{
+    qsizetype n = teks.size();
+    while (n > 0 && teks.at(n - 1) == u' ')
+        --n;
+    return teks.left(n);
+}
+
+QString trim(const QString &teks)
+{
+    return ltrim(rtrim(teks));
+}
+
+QString dari(const QVariant &nilai)
+{
+    if (nilai.isNull() || !nilai.isValid())
+        return QString();
+    return nilai.toString();
+}
+
+QString polaLike(const QString &teks)
+{
+    QString hasil;
+    hasil.reserve(teks.size() + 4);
+    for (const QChar c : teks) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            hasil.append(u'\\');
+        hasil.append(c);
+    }
+    return hasil;
+}
+
+bool samaTanpaHuruf(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace Teks

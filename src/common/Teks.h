@@ -1,0 +1,28 @@
+#pragma once
+// Small text rules shared by every window.
+#include <QString>
+#include <QVariant>
+
+namespace Teks {
+
+// Removes leading and trailing blanks only (tabs and other white space stay), as the stored
+// texts have always been trimmed.
+QString trim(const QString &teks);
+QString ltrim(const QString &teks);
+QString rtrim(const QString &teks);
+
+// The text form of a field: a null value gives the empty text.
+QString dari(const QVariant &nilai);
+
+// Escapes a typed search text for LIKE ... ESCAPE '\': "%" and "_" are searched for as
+// themselves.
+QString polaLike(const QString &teks);
+
+// Case-insensitive equality of fixed texts (directions, kinds, "TUNAI").
+bool samaTanpaHuruf(const QString &a, const QString &b);
+
+// The text form of a truth value as stored in right columns and tick boxes.
+inline QString benar() { return QStringLiteral("True"); }
+inline QString salah() { return QStringLiteral("False"); }
+
+} // namespace Teks

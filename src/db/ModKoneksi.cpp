@@ -1,0 +1,237 @@
+#include "ModKoneksi.h"
+
+#include "ModVariableGlobal.h"
+#include "common/Teks.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QUrl>
+
+namespace ModKoneksi {
+
+namespace {
+
+// The name of the current shared connection in Qt's registry of connections. Each open gets a
+// new name, so that a replaced connection is never reused by mistake.
+QString &namaKoneksiAktif()
+{
+    static QString nama;
+    return nama;
+}
+
+int &nomorKoneksi()
+{
+    static int n = 0;
+    return n;
+}
+
+const QString IniName = QStringLiteral("database.ini");
+const QString InstallIni = QStringLiteral("koneksi.ini");
+
+QString uriFor(const QString &path)
+{
+    // mode=rw: a path that names no file fails instead of creating one.
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    return url.toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
+}
+
+void lepas(const QString &nama)
+{
+    if (nama.isEmpty() || !QSqlDatabase::contains(nama))
+        return;
+    {
+        QSqlDatabase lama = QSqlDatabase::database(nama, false);
+        lama.close();
+    }
+    QSqlDatabase::removeDatabase(nama);
+}
+
+// Opens `path` under the connection name `nama` with the shared settings.
+bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan)
+{
+    const QString trimmed = Teks::trim(path);
+    if (trimmed.isEmpty()) {
+        *alasan = QStringLiteral("no database path");
+        return false;
+    }
+    const QFileInfo info(trimmed);
+    if (!info.exists() || !info.isFile()) {
+        *alasan = QStringLiteral("no such file: ") + trimmed;
+        return false;
+    }
+    db.setDatabaseName(uriFor(trimmed));
+    // The busy timeout is applied by the driver right after the open, before any statement.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=")
+                         + QString::number(BusyTimeoutMs));
+    if (!db.open()) {
+        *alasan = db.lastError().text();
+        return false;
+    }
+    QSqlQuery q(db);
+    // A file that is not a database opens lazily and fails at its first read.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        *alasan = q.lastError().text();
+        db.close();
+        return false;
+    }
+    q.finish();
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
+        *alasan = q.lastError().text();
+        db.close();
+        return false;
+    }
+    q.finish();
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    return true;
+}
+
+} // namespace
+
+KoneksiGagalError::KoneksiGagalError(const QString &reason)
+    : std::runtime_error(reason.toStdString()), m_reason(reason)
+{
+}
+
+QString teksKoneksi(const QString &path, int attempt)
+{
+    const QString driver = attempt == 1
+        ? QStringLiteral(";Driver={Microsoft Access Driver (*.mdb, *.accdb)};DriverId=25;FIL=MS Access;"
+                         "FILEDSN=;MaxBufferSize=2048;MaxScanRows=8;PageTimeout=5;SafeTransactions=0;"
+                         "Threads=3;UID=admin;UserCommitSync=Yes;")
+        : QStringLiteral(";Driver={Microsoft Access Driver (*.mdb)};DriverId=25;FIL=MS Access;"
+                         "FILEDSN=;MaxBufferSize=2048;MaxScanRows=8;PageTimeout=5;SafeTransactions=0;"
+                         "Threads=3;UID=admin;UserCommitSync=Yes;");
+    return QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=")
+        + QStringLiteral("DBQ=") + path + driver + u'"';
+}
+
+QString namaPasswordKoneksi(const QString &path, int attempt)
+{
+    if (attempt == 1)
+        return Teks::trim(path).right(3).toLower() == QLatin1String("mdb")
+            ? QStringLiteral("PasswordKoneksiMdb")
+            : QStringLiteral("PasswordKoneksiAccdb");
+    if (attempt == 2)
+        return QStringLiteral("PasswordKoneksiMdb");
+    return QStringLiteral("PasswordKoneksiCadangan");
+}
+
+QString passwordKoneksi(const QString &path, int attempt)
+{
+    // Installation settings beside the program; the defaults are the ones the older engine's
+    // files were made with. SQLite files carry no password, so the value only travels with the
+    // attempt.
+    const QString name = namaPasswordKoneksi(path, attempt);
+    QString fallback;
+    if (name == QLatin1String("PasswordKoneksiMdb"))
+        fallback = QStringLiteral("Lorvex tambusine");
+    else if (name == QLatin1String("PasswordKoneksiAccdb"))
+        fallback = QStringLiteral("^;(<%]+>)*!K.Vembalo");
+    else
+        fallback = QStringLiteral("58%&!)93wr%&!)2*?%&!");
+    const QString file = platform::programFile(InstallIni);
+    if (!QFileInfo::exists(file))
+        return fallback;
+    QSettings s(file, QSettings::IniFormat);
+    return s.value(QStringLiteral("Koneksi/") + name, fallback).toString();
+}
+
+void BukaKoneksiAccess()
+{
+    using namespace ModVariableGlobal;
+    // A new connection object replaces the previous one, which is released.
+    const QString lama = namaKoneksiAktif();
+    namaKoneksiAktif() = QStringLiteral("Koneksi-") + QString::number(++nomorKoneksi());
+    lepas(lama);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), namaKoneksiAktif());
+
+    QString alasan;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        StringKoneksi = teksKoneksi(LokasiDatabase, attempt);
+        UserKoneksi = QStringLiteral("admin");
+        db.setUserName(UserKoneksi);
+        db.setPassword(passwordKoneksi(LokasiDatabase, attempt));
+        if (bukaFile(db, LokasiDatabase, &alasan))
+            return;
+    }
+    throw KoneksiGagalError(alasan);
+}
+
+void BukaKoneksi()
+{
+    // The database kind is always the one file engine.
+    BukaKoneksiAccess();
+}
+
+void TutupKoneksi()
+{
+    const QString lama = namaKoneksiAktif();
+    namaKoneksiAktif().clear();
+    lepas(lama);
+}
+
+void BacaLokasiDatabase()
+{
+    QFile file(platform::programFile(IniName));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    QString teks = QString::fromUtf8(bytes);
+    teks.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    teks.replace(u'\r', u'\n');
+    if (teks.isEmpty())
+        return; // no line at all: the path stays as it was
+    QStringList lines = teks.split(u'\n');
+    // The break that ends the last line opens no further line.
+    if (teks.endsWith(u'\n'))
+        lines.removeLast();
+    if (lines.isEmpty())
+        return;
+    ModVariableGlobal::LokasiDatabase = Teks::trim(lines.last());
+}
+
+bool SimpanLokasiDatabase()
+{
+    QSaveFile file(platform::programFile(IniName));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(ModVariableGlobal::LokasiDatabase.toUtf8());
+    file.write("\r\n");
+    return file.commit();
+}
+
+QSqlDatabase bukaKoneksiTerpisah(const QString &path, const QString &connectionName)
+{
+    lepas(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    QString alasan;
+    if (!bukaFile(db, path, &alasan))
+        throw KoneksiGagalError(alasan);
+    return db;
+}
+
+} // namespace ModKoneksi
+
+namespace ModVariableGlobal {
+
+QSqlDatabase Koneksi()
+{
+    const QString &nama = ModKoneksi::namaKoneksiAktif();
+    if (nama.isEmpty() || !QSqlDatabase::contains(nama)) {
+        // Never opened: an unopened connection on which every query fails.
+        static const QString kosong = QStringLiteral("Koneksi-tidak-terbuka");
+        if (!QSqlDatabase::contains(kosong))
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kosong);
+        return QSqlDatabase::database(kosong, false);
+    }
+    return QSqlDatabase::database(nama, false);
+}
+
+} // namespace ModVariableGlobal

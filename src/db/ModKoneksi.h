@@ -1,0 +1,53 @@
+#pragma once
+// The shared connection to the database file and database.ini, which remembers its path.
+//
+// The database is one SQLite file opened through Qt SQL; it stands where the desktop database
+// file used to. Each copy of the program opens the file with a busy timeout (set before any
+// other statement) and in WAL journal mode, so that several copies share one file.
+#include <QSqlDatabase>
+#include <QString>
+#include <stdexcept>
+
+namespace ModKoneksi {
+
+// The error of a connection that could not be opened.
+class KoneksiGagalError : public std::runtime_error
+{
+public:
+    explicit KoneksiGagalError(const QString &reason);
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
+// Opens the shared connection anew on LokasiDatabase. Each call replaces the connection; when
+// every attempt fails the connection is left not open and KoneksiGagalError is thrown.
+void BukaKoneksi();
+// The three attempts (the older desktop engine tried three drivers and passwords; SQLite has
+// no password, so the attempts differ only in the connection text they record).
+void BukaKoneksiAccess();
+// database.ini in the program folder -> LokasiDatabase. Never fails: an unreadable file leaves
+// LokasiDatabase as it was.
+void BacaLokasiDatabase();
+// LokasiDatabase -> database.ini (one line ending in CR LF). Never fails; returns whether the
+// file was written.
+bool SimpanLokasiDatabase();
+
+// The connection text of an attempt (1 to 3) for a path.
+QString teksKoneksi(const QString &path, int attempt);
+// The password setting an attempt uses for a path: its name and its value.
+QString namaPasswordKoneksi(const QString &path, int attempt);
+QString passwordKoneksi(const QString &path, int attempt);
+
+// Closes and forgets the shared connection (tests, and before a file is replaced).
+void TutupKoneksi();
+
+// How long a copy waits for another copy's write lock, in milliseconds.
+inline constexpr int BusyTimeoutMs = 10000;
+
+// Opens a separate connection on a file with the same settings as the shared one (benchmarks,
+// tests with two copies, a second thread). Throws KoneksiGagalError.
+QSqlDatabase bukaKoneksiTerpisah(const QString &path, const QString &connectionName);
+
+} // namespace ModKoneksi

@@ -1,0 +1,77 @@
+#include "Startup.h"
+
+#include "FrmLokasiDatabase.h"
+#include "ModKoneksi.h"
+#include "ModVariableGlobal.h"
+#include "common/BbFungsi.h"
+#include "platform/MessageBox.h"
+#include "platform/Processes.h"
+#include "shell/AaaaTheme.h"
+#include "shell/frmLogin.h"
+
+#include <exception>
+
+namespace ModKoneksi {
+
+namespace {
+template <class Fn>
+void skipped(Fn &&fn)
+{
+    try {
+        fn();
+    } catch (const platform::ProcessEnded &) {
+        throw;
+    } catch (const std::exception &) {
+    }
+}
+} // namespace
+
+void IsiVariableGlobal()
+{
+    using namespace ModVariableGlobal;
+    nTheme = 2;
+    strWarnaTombol = QStringLiteral("14670294");
+    strWarnaLV1 = QStringLiteral("14012364");
+    strWarnaLV2 = QStringLiteral("16777215");
+    // The palette reads nTheme, so it loads after it is set.
+    skipped([] { AaaaTheme::Load(); });
+    strKodeSoftware = QStringLiteral("KV293");
+    strJudulSoftware = QStringLiteral("Sadukel 4 POS Solution (KV293)");
+    strVersiSoftware = QStringLiteral("Versi 24 Agustus 2023");
+    strJenisDatabase = QStringLiteral("access");
+    // No connection is open yet: the loader finds nothing and the main window calls it again.
+    skipped([] { BbFungsi::BacaHeaderFooter(); });
+}
+
+void MulaiAccess()
+{
+    try {
+        BacaLokasiDatabase();
+        BukaKoneksi();
+        frmLogin::Show();
+    } catch (const platform::ProcessEnded &) {
+        throw;
+    } catch (const std::exception &) {
+        FrmLokasiDatabase::Show();
+    }
+}
+
+void MulaiProgram()
+{
+    skipped([] { IsiVariableGlobal(); });
+    skipped([] { MulaiAccess(); });
+}
+
+} // namespace ModKoneksi
+
+namespace ModFungsi {
+
+void KoneksiGagal()
+{
+    platform::show({QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "),
+                    QStringLiteral("Koneksi Gagal"), platform::Buttons::Ok, platform::Icon::Warning, 1});
+    platform::startSelf();
+    platform::endProcess(0);
+}
+
+} // namespace ModFungsi

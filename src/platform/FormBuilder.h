@@ -1,0 +1,59 @@
+#pragma once
+// Windows built from control tables: each row names a control, its kind, its text and its
+// place in twips (left, top, width, height) within the window or a named container. The
+// builder creates the widgets; the window then finds them by name.
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+
+namespace platform {
+
+enum class Kind {
+    Label,      // QLabel; width or height 0: sized to its text
+    TextBox,    // QLineEdit
+    TextArea,   // QPlainTextEdit (a multi-line text box)
+    Button,     // QPushButton
+    ComboBox,   // QComboBox, editable
+    ComboList,  // QComboBox, choice from its list only
+    CheckBox,   // QCheckBox
+    Option,     // QRadioButton
+    Frame,      // QGroupBox (a framed group; its caption is the text)
+    Panel,      // plain QWidget container
+    Picture,    // QLabel holding a picture
+    Line,       // a horizontal or vertical line (QFrame)
+    DatePicker, // QDateEdit with a calendar
+    List,       // QTreeWidget in report mode
+};
+
+struct ControlSpec
+{
+    const char *name;
+    Kind kind;
+    QString text;
+    int left, top, width, height;
+    const char *container = nullptr; // name of a Frame or Panel row above; null: the window
+};
+
+class FormBuilder
+{
+public:
+    explicit FormBuilder(QWidget *form) : m_form(form) {}
+
+    // Creates the controls of the table, in order (later rows lie above earlier ones).
+    void build(std::initializer_list<ControlSpec> rows);
+    QWidget *add(const ControlSpec &row);
+
+    template <class T>
+    T *get(const char *name) const
+    {
+        return qobject_cast<T *>(m_controls.value(QString::fromLatin1(name)));
+    }
+    QWidget *widget(const char *name) const { return m_controls.value(QString::fromLatin1(name)); }
+
+private:
+    QWidget *m_form;
+    QHash<QString, QWidget *> m_controls;
+};
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+// Window lifetimes as the system knows them: one instance of each window, loaded on first use
+// (its load step runs once), shown without waiting, unloaded by closing; and owned windows,
+// which keep above their owner and disable it until they close, without being its Qt child
+// (a disabled Qt parent would disable them too).
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+// Base of the single-instance windows. `T` derives from QWidget (or a subclass) and has a
+// public `void FormLoad()` that runs once when the window is loaded.
+template <class T>
+class SingleForm
+{
+public:
+    static T *Load()
+    {
+        if (!slot()) {
+            T *form = new T();
+            form->setAttribute(Qt::WA_DeleteOnClose);
+            slot() = form;
+            form->FormLoad();
+        }
+        return slot().data();
+    }
+    static T *Get() { return slot().data(); }
+    static bool IsLoaded() { return !slot().isNull(); }
+    static void Show()
+    {
+        T *form = Load();
+        if (form)
+            form->show();
+    }
+    // Closes the window; a close that the window refuses leaves it loaded.
+    static bool Unload()
+    {
+        T *form = slot().data();
+        if (!form)
+            return true;
+        if (form->close()) {
+            slot().clear();
+            return true;
+        }
+        return false;
+    }
+    // Forget the instance when it is deleted without Unload (tests, the main window's end).
+    static void Forget() { slot().clear(); }
+
+private:
+    static QPointer<T> &slot()
+    {
+        static QPointer<T> instance;
+        return instance;
+    }
+};
+
+// Shows `window` (a top-level window without a Qt parent) owned by `owner`: it stays above the
+// owner, and with `disableOwner` the owner is disabled until the window closes, hides or is
+// deleted, when the owner is enabled and activated again.
+void showOwned(QWidget *window, QWidget *owner, bool disableOwner = true);
+
+// The owner a window was shown with, or null.
+QWidget *ownerOf(const QWidget *window);
+
+} // namespace platform

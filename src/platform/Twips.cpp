@@ -1,0 +1,83 @@
+#include "Twips.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QtMath>
+
+namespace platform {
+
+int px(int twips)
+{
+    return qRound(double(twips) / TwipsPerPixel);
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QSize twipsSize(int width, int height)
+{
+    return QSize(px(width), px(height));
+}
+
+QColor colorFromNumber(qint64 number)
+{
+    return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
+}
+
+qint64 numberFromColor(const QColor &color)
+{
+    return qint64(color.red()) + 256 * qint64(color.green()) + 65536 * qint64(color.blue());
+}
+
+QString installedFamily(const QString &family)
+{
+    static QHash<QString, QString> cache;
+    const QString key = family.toLower();
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+
+    const QStringList installed = QFontDatabase::families();
+    auto have = [&](const QString &f) { return installed.contains(f, Qt::CaseInsensitive); };
+
+    QStringList candidates;
+    if (key.contains(QLatin1String("courier")) || key.contains(QLatin1String("mono"))
+        || key.contains(QLatin1String("consolas")) || key.contains(QLatin1String("fixedsys"))
+        || key.contains(QLatin1String("lucida console")))
+        candidates = {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
+    else if (key.contains(QLatin1String("times")) || key.contains(QLatin1String("serif"))
+             || key.contains(QLatin1String("georgia")) || key.contains(QLatin1String("roman")))
+        candidates = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+    else if (key.contains(QLatin1String("narrow")))
+        candidates = {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans")};
+    else
+        candidates = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+
+    QString result;
+    if (have(family))
+        result = family;
+    for (const QString &c : std::as_const(candidates)) {
+        if (!result.isEmpty())
+            break;
+        if (have(c))
+            result = c;
+    }
+    if (result.isEmpty())
+        result = candidates.front();
+    cache.insert(key, result);
+    return result;
+}
+
+QFont font(const QString &family, double pointSize, bool bold, bool italic, bool underline)
+{
+    QFont f(installedFamily(family));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+} // namespace platform

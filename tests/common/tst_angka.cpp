@@ -1,0 +1,163 @@
+// Numbers kept as text: the leading-number rule, plain decimal writing, half-to-even rounding
+// and the en-US display formats, whatever the machine's locale.
+#include "common/Angka.h"
+#include "common/Format.h"
+#include "common/Tanggal.h"
+
+#include <QtTest>
+#include <clocale>
+
+class TstAngka : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void baca_data();
+    void baca();
+    void tulis_data();
+    void tulis();
+    void bulat_data();
+    void bulat();
+    void ribuan_data();
+    void ribuan();
+    void tidakTergantungLocale();
+    void tanggalTersimpan();
+};
+
+void TstAngka::baca_data()
+{
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<double>("nilai");
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("plain") << "1500" << 1500.0;
+    QTest::newRow("point is decimal") << "1.250" << 1.25;
+    QTest::newRow("comma ends") << "1,250" << 1.0;
+    QTest::newRow("blanks inside") << "12 500" << 12500.0;
+    QTest::newRow("tabs and line feeds") << "\t1\n2\r3" << 123.0;
+    QTest::newRow("leading blanks") << "   42abc" << 42.0;
+    QTest::newRow("no leading number") << "Rp 1000" << 0.0;
+    QTest::newRow("minus") << "-5" << -5.0;
+    QTest::newRow("minus blank") << "- 5" << -5.0;
+    QTest::newRow("plus") << "+7.5" << 7.5;
+    QTest::newRow("second point ends") << "1.2.3" << 1.2;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("exponent D") << "2D2" << 200.0;
+    QTest::newRow("negative exponent") << "15E-1" << 1.5;
+    QTest::newRow("exponent without digits") << "3e" << 3.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("point only") << "." << 0.0;
+    QTest::newRow("fraction") << "0.1" << 0.1;
+    QTest::newRow("large") << "123456789012345" << 123456789012345.0;
+}
+
+void TstAngka::baca()
+{
+    QFETCH(QString, teks);
+    QFETCH(double, nilai);
+    QCOMPARE(Angka::baca(teks), nilai);
+}
+
+void TstAngka::tulis_data()
+{
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<QString>("teks");
+    QTest::newRow("whole") << 1500.0 << "1500";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("fraction") << 1.25 << "1.25";
+    QTest::newRow("negative") << -5000.5 << "-5000.5";
+    QTest::newRow("binary fraction noise") << (0.1 + 0.2) << "0.3";
+    QTest::newRow("small") << 0.000125 << "0.000125";
+    QTest::newRow("million") << 1250000.0 << "1250000";
+    QTest::newRow("beyond 15 digits") << 1e17 << "100000000000000000";
+    QTest::newRow("15 significant") << 1234567.89012345678 << "1234567.89012346";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "0";
+}
+
+void TstAngka::tulis()
+{
+    QFETCH(double, nilai);
+    QFETCH(QString, teks);
+    QCOMPARE(Angka::tulis(nilai), teks);
+    // Reading the written text gives the value back (at 15 digits).
+    if (std::isfinite(nilai))
+        QCOMPARE(Angka::tulis(Angka::baca(teks)), teks);
+}
+
+void TstAngka::bulat_data()
+{
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<int>("desimal");
+    QTest::addColumn<double>("hasil");
+    QTest::newRow("2.5 to even") << 2.5 << 0 << 2.0;
+    QTest::newRow("3.5 to even") << 3.5 << 0 << 4.0;
+    QTest::newRow("-2.5 to even") << -2.5 << 0 << -2.0;
+    QTest::newRow("2.6") << 2.6 << 0 << 3.0;
+    QTest::newRow("2.4") << 2.4 << 0 << 2.0;
+    QTest::newRow("1.005 at 2") << 1.005 << 2 << 1.0;
+    QTest::newRow("1.015 at 2") << 1.015 << 2 << 1.02;
+    QTest::newRow("1.25 at 1") << 1.25 << 1 << 1.2;
+    QTest::newRow("1.35 at 1") << 1.35 << 1 << 1.4;
+}
+
+void TstAngka::bulat()
+{
+    QFETCH(double, nilai);
+    QFETCH(int, desimal);
+    QFETCH(double, hasil);
+    QCOMPARE(Angka::bulat(nilai, desimal), hasil);
+}
+
+void TstAngka::ribuan_data()
+{
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<int>("desimal");
+    QTest::addColumn<QString>("teks");
+    QTest::newRow("million") << 1250000.0 << 0 << "1,250,000";
+    QTest::newRow("small") << 999.0 << 0 << "999";
+    QTest::newRow("thousand") << 1000.0 << 0 << "1,000";
+    QTest::newRow("negative") << -5000.0 << 0 << "-5,000";
+    QTest::newRow("zero") << 0.0 << 0 << "0";
+    QTest::newRow("half to even") << 1002.5 << 0 << "1,002";
+    QTest::newRow("decimals") << 1234.5 << 2 << "1,234.50";
+    QTest::newRow("negative rounds to zero") << -0.4 << 0 << "0";
+}
+
+void TstAngka::ribuan()
+{
+    QFETCH(double, nilai);
+    QFETCH(int, desimal);
+    QFETCH(QString, teks);
+    QCOMPARE(Format::ribuan(nilai, desimal), teks);
+}
+
+void TstAngka::tidakTergantungLocale()
+{
+    // A machine set to a comma-decimal locale changes nothing.
+    const char *old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") || std::setlocale(LC_ALL, "id_ID.UTF-8")) {
+        QCOMPARE(Angka::baca(QStringLiteral("1.25")), 1.25);
+        QCOMPARE(Angka::tulis(1.25), QStringLiteral("1.25"));
+    }
+    std::setlocale(LC_ALL, saved.c_str());
+    QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    QCOMPARE(Format::ribuan(1250000), QStringLiteral("1,250,000"));
+    QCOMPARE(Format::tanggal(QDate(2023, 9, 14), QStringLiteral("dd-MMMM-yyyy")), QStringLiteral("14-September-2023"));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TstAngka::tanggalTersimpan()
+{
+    const QDateTime t(QDate(2026, 12, 21), QTime(9, 5, 7));
+    QCOMPARE(Tanggal::simpan(t), QStringLiteral("2026-12-21 09:05:07"));
+    QCOMPARE(Tanggal::simpan(QDate(2026, 1, 2)), QStringLiteral("2026-01-02 00:00:00"));
+    QCOMPARE(Tanggal::baca(QStringLiteral("2026-12-21 09:05:07")), t);
+    QCOMPARE(Tanggal::bacaTanggal(QStringLiteral("2026-01-02")), QDate(2026, 1, 2));
+    QVERIFY(!Tanggal::baca(QString()).isValid());
+    // Sortable: text order is time order.
+    QVERIFY(Tanggal::simpan(QDate(2026, 2, 1)) > Tanggal::simpan(QDate(2026, 1, 31)));
+}
+
+QTEST_GUILESS_MAIN(TstAngka)
+#include "tst_angka.moc"

@@ -1,0 +1,174 @@
+// The shared connection and database.ini.
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace ModVariableGlobal;
+
+class TstModKoneksi : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { testing::resetGlobals(); }
+    void cleanup() { ModKoneksi::TutupKoneksi(); }
+
+    void bacaIni_data();
+    void bacaIni();
+    void bacaIniTanpaFile();
+    void simpanIni();
+    void pathDenganKoma();
+    void teksKoneksi();
+    void passwordSetting();
+    void bukaGagal_data();
+    void bukaGagal();
+    void bukaBerhasilWal();
+    void gagalMenggantiKoneksiLama();
+};
+
+void TstModKoneksi::bacaIni_data()
+{
+    QTest::addColumn<QByteArray>("isi");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("one line") << QByteArray("/data/toko.db\r\n") << "/data/toko.db";
+    QTest::newRow("no line break") << QByteArray("/data/toko.db") << "/data/toko.db";
+    QTest::newRow("two lines: the second") << QByteArray("/a.db\r\n/b.db\r\n") << "/b.db";
+    QTest::newRow("blank last line: empty") << QByteArray("/a.db\r\n\r\n") << "";
+    QTest::newRow("spaces trimmed") << QByteArray("   /data/x y.db  \r\n") << "/data/x y.db";
+    QTest::newRow("lone line feeds") << QByteArray("/a.db\n/c.db\n") << "/c.db";
+    QTest::newRow("utf-8 path") << QByteArray("/data/tok\xc3\xa9.db\r\n") << QString::fromUtf8("/data/tok\xc3\xa9.db");
+}
+
+void TstModKoneksi::bacaIni()
+{
+    QFETCH(QByteArray, isi);
+    QFETCH(QString, path);
+    testing::TempProgramFolder folder;
+    folder.writeFile(QStringLiteral("database.ini"), isi);
+    LokasiDatabase = QStringLiteral("before");
+    ModKoneksi::BacaLokasiDatabase();
+    QCOMPARE(LokasiDatabase, path);
+}
+
+void TstModKoneksi::bacaIniTanpaFile()
+{
+    testing::TempProgramFolder folder;
+    LokasiDatabase = QStringLiteral("kept");
+    ModKoneksi::BacaLokasiDatabase();
+    QCOMPARE(LokasiDatabase, QStringLiteral("kept"));
+    // A file without any line leaves the path as it was too.
+    folder.writeFile(QStringLiteral("database.ini"), QByteArray());
+    ModKoneksi::BacaLokasiDatabase();
+    QCOMPARE(LokasiDatabase, QStringLiteral("kept"));
+}
+
+void TstModKoneksi::simpanIni()
+{
+    testing::TempProgramFolder folder;
+    folder.writeFile(QStringLiteral("database.ini"), "old\r\nlines\r\n");
+    LokasiDatabase = QStringLiteral("/srv/toko/data.db");
+    QVERIFY(ModKoneksi::SimpanLokasiDatabase());
+    QCOMPARE(folder.readFile(QStringLiteral("database.ini")), QByteArray("/srv/toko/data.db\r\n"));
+}
+
+void TstModKoneksi::pathDenganKoma()
+{
+    testing::TempProgramFolder folder;
+    LokasiDatabase = QStringLiteral("/srv/Toko, Cabang 2/data.db");
+    QVERIFY(ModKoneksi::SimpanLokasiDatabase());
+    LokasiDatabase.clear();
+    ModKoneksi::BacaLokasiDatabase();
+    QCOMPARE(LokasiDatabase, QStringLiteral("/srv/Toko, Cabang 2/data.db"));
+}
+
+void TstModKoneksi::teksKoneksi()
+{
+    const QString p = QStringLiteral("C:\\DATA\\TOKO.MDB");
+    // Upper-case MDB takes the mdb password at attempt 1: the test ignores letter case.
+    QCOMPARE(ModKoneksi::namaPasswordKoneksi(p, 1), QStringLiteral("PasswordKoneksiMdb"));
+    const QString a = QStringLiteral("/data/toko.accdb");
+    QCOMPARE(ModKoneksi::namaPasswordKoneksi(a, 1), QStringLiteral("PasswordKoneksiAccdb"));
+    QCOMPARE(ModKoneksi::namaPasswordKoneksi(a, 2), QStringLiteral("PasswordKoneksiMdb"));
+    QCOMPARE(ModKoneksi::namaPasswordKoneksi(a, 3), QStringLiteral("PasswordKoneksiCadangan"));
+    QVERIFY(ModKoneksi::teksKoneksi(a, 1).contains(QStringLiteral("{Microsoft Access Driver (*.mdb, *.accdb)}")));
+    QVERIFY(ModKoneksi::teksKoneksi(a, 2).contains(QStringLiteral("{Microsoft Access Driver (*.mdb)}")));
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        const QString t = ModKoneksi::teksKoneksi(a, attempt);
+        QVERIFY(t.startsWith(QStringLiteral("Provider=MSDASQL.1;Persist Security Info=False;Extended Properties=DBQ=/data/toko.accdb;")));
+        QVERIFY(t.endsWith(QStringLiteral("UserCommitSync=Yes;\"")));
+    }
+}
+
+void TstModKoneksi::passwordSetting()
+{
+    testing::TempProgramFolder folder;
+    const QString a = QStringLiteral("/data/toko.accdb");
+    QCOMPARE(ModKoneksi::passwordKoneksi(a, 1), QStringLiteral("^;(<%]+>)*!K.Vembalo"));
+    QCOMPARE(ModKoneksi::passwordKoneksi(a, 2), QStringLiteral("Lorvex tambusine"));
+    QCOMPARE(ModKoneksi::passwordKoneksi(a, 3), QStringLiteral("58%&!)93wr%&!)2*?%&!"));
+    folder.writeFile(QStringLiteral("koneksi.ini"), "[Koneksi]\nPasswordKoneksiMdb=lain\n");
+    QCOMPARE(ModKoneksi::passwordKoneksi(a, 2), QStringLiteral("lain"));
+}
+
+void TstModKoneksi::bukaGagal_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty path") << "empty";
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("not a database") << "text";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TstModKoneksi::bukaGagal()
+{
+    QFETCH(QString, kind);
+    testing::TempProgramFolder folder;
+    if (kind == QLatin1String("empty")) {
+        LokasiDatabase.clear();
+    } else if (kind == QLatin1String("missing")) {
+        LokasiDatabase = folder.file(QStringLiteral("nothing.db"));
+    } else if (kind == QLatin1String("text")) {
+        folder.writeFile(QStringLiteral("notes.db"), QByteArray("this is not a database file, just some text ").repeated(20));
+        LokasiDatabase = folder.file(QStringLiteral("notes.db"));
+    } else {
+        LokasiDatabase = folder.path();
+    }
+    QVERIFY_THROWS_EXCEPTION(ModKoneksi::KoneksiGagalError, ModKoneksi::BukaKoneksi());
+    QVERIFY(!Koneksi().isOpen());
+    // The connection text records the last (third) attempt.
+    QVERIFY(StringKoneksi.contains(QStringLiteral("{Microsoft Access Driver (*.mdb)}")));
+    QCOMPARE(UserKoneksi, QStringLiteral("admin"));
+    if (kind == QLatin1String("missing"))
+        QVERIFY(!QFileInfo::exists(LokasiDatabase)); // never created on open
+}
+
+void TstModKoneksi::bukaBerhasilWal()
+{
+    testing::TempProgramFolder folder;
+    LokasiDatabase = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
+    ModKoneksi::BukaKoneksi();
+    QVERIFY(Koneksi().isOpen());
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), ModKoneksi::BusyTimeoutMs);
+    // The first attempt succeeded.
+    QVERIFY(StringKoneksi.contains(QStringLiteral("{Microsoft Access Driver (*.mdb, *.accdb)}")));
+}
+
+void TstModKoneksi::gagalMenggantiKoneksiLama()
+{
+    testing::TempProgramFolder folder;
+    LokasiDatabase = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
+    ModKoneksi::BukaKoneksi();
+    QVERIFY(db::Query(QStringLiteral("SELECT 1")).exec());
+    LokasiDatabase = folder.file(QStringLiteral("gone.db"));
+    QVERIFY_THROWS_EXCEPTION(ModKoneksi::KoneksiGagalError, ModKoneksi::BukaKoneksi());
+    // After a failed call the connection is not the previous, working one.
+    QVERIFY(!db::Query(QStringLiteral("SELECT 1")).exec());
+}
+
+QTEST_GUILESS_MAIN(TstModKoneksi)
+#include "tst_modkoneksi.moc"

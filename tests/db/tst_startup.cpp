@@ -1,0 +1,213 @@
+// The start-up sequence and the database-location window, driven through their real entry
+// points with every message, dialog and process end answered by the seams.
+#include "db/FrmLokasiDatabase.h"
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Startup.h"
+#include "shell/AaaaTheme.h"
+#include "shell/FrmUtama.h"
+#include "shell/frmLogin.h"
+#include "support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace ModVariableGlobal;
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void tanpaIniMembukaLokasi();
+    void iniKeFileHilang();
+    void iniValidMembukaLogin();
+    void globalsSetelahMulai();
+    void okKosong();
+    void okHanyaSpasiGagalDanRestart();
+    void okBerhasilMenyimpanTrim();
+    void bukaDariPengaturanMenutupUtama();
+    void browse();
+    void cancelMengakhiri();
+};
+
+void TstStartup::init()
+{
+    testing::resetGlobals();
+    FrmLokasiDatabase::fileDialogName().clear();
+}
+
+void TstStartup::cleanup()
+{
+    nCegahTutup = 0;
+    FrmUtama::Unload();
+    frmLogin::Unload();
+    FrmLokasiDatabase::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ModKoneksi::TutupKoneksi();
+}
+
+void TstStartup::tanpaIniMembukaLokasi()
+{
+    testing::TempProgramFolder folder;
+    testing::MessageLog messages;
+    ModKoneksi::MulaiProgram();
+    QVERIFY(FrmLokasiDatabase::IsLoaded());
+    QVERIFY(FrmLokasiDatabase::Get()->isVisible());
+    QCOMPARE(FrmLokasiDatabase::Get()->TxtLokasi->text(), QString());
+    QVERIFY(!frmLogin::IsLoaded());
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void TstStartup::iniKeFileHilang()
+{
+    testing::TempProgramFolder folder;
+    const QString missing = folder.file(QStringLiteral("hilang.db"));
+    folder.writeFile(QStringLiteral("database.ini"), (missing + QStringLiteral("\r\n")).toUtf8());
+    ModKoneksi::MulaiProgram();
+    QVERIFY(FrmLokasiDatabase::IsLoaded());
+    QCOMPARE(FrmLokasiDatabase::Get()->TxtLokasi->text(), missing);
+    QVERIFY(!frmLogin::IsLoaded());
+}
+
+void TstStartup::iniValidMembukaLogin()
+{
+    testing::TempProgramFolder folder;
+    const QString path = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
+    const QByteArray ini = (path + QStringLiteral("\r\n")).toUtf8();
+    folder.writeFile(QStringLiteral("database.ini"), ini);
+    ModKoneksi::MulaiProgram();
+    QVERIFY(frmLogin::IsLoaded());
+    QVERIFY(!FrmLokasiDatabase::IsLoaded());
+    QVERIFY(Koneksi().isOpen());
+    QCOMPARE(LokasiDatabase, path);
+    QCOMPARE(folder.readFile(QStringLiteral("database.ini")), ini); // not written
+}
+
+void TstStartup::globalsSetelahMulai()
+{
+    testing::TempProgramFolder folder;
+    ModKoneksi::MulaiProgram();
+    QCOMPARE(nTheme, qint16(2));
+    QCOMPARE(AaaaTheme::palette().PictureTransaksi, QColor(180, 180, 180));
+    QCOMPARE(AaaaTheme::palette().PictureInput, QColor(200, 200, 200));
+    QCOMPARE(AaaaTheme::palette().PictureKonfirmasi, QColor(230, 230, 230));
+    QCOMPARE(strWarnaLV1, QStringLiteral("14012364"));
+    QCOMPARE(strWarnaLV2, QStringLiteral("16777215"));
+    QCOMPARE(strWarnaTombol, QStringLiteral("14670294"));
+    QCOMPARE(strJudulSoftware, QStringLiteral("Sadukel 4 POS Solution (KV293)"));
+    QCOMPARE(strVersiSoftware, QStringLiteral("Versi 24 Agustus 2023"));
+    QCOMPARE(strJenisDatabase, QStringLiteral("access"));
+    for (const QString *s : {&strHeader01, &strHeader02, &strHeader03, &strHeader04, &strHeader05, &strFooter01,
+                             &strFooter02, &strFooter03, &strFooter04, &strFooter05})
+        QVERIFY(s->isEmpty());
+    // The location window opened at start-up takes the palette colour.
+    QCOMPARE(FrmLokasiDatabase::Get()->palette().color(QPalette::Window), QColor(180, 180, 180));
+}
+
+void TstStartup::okKosong()
+{
+    testing::TempProgramFolder folder;
+    testing::MessageLog messages;
+    FrmLokasiDatabase::Show();
+    FrmLokasiDatabase *w = FrmLokasiDatabase::Get();
+    w->CmdOK_Click();
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().text, QStringLiteral("Please select the database location"));
+    QCOMPARE(messages.last().title, QString());
+    QCOMPARE(messages.last().icon, platform::Icon::None);
+    QCOMPARE(messages.last().buttons, platform::Buttons::Ok);
+    QVERIFY(FrmLokasiDatabase::IsLoaded());
+}
+
+void TstStartup::okHanyaSpasiGagalDanRestart()
+{
+    testing::TempProgramFolder folder;
+    folder.writeFile(QStringLiteral("database.ini"), "/old/path.db\r\n");
+    testing::MessageLog messages;
+    testing::ProcessLog processes;
+    FrmLokasiDatabase::Show();
+    FrmLokasiDatabase *w = FrmLokasiDatabase::Get();
+    w->TxtLokasi->setText(QStringLiteral("   "));
+    QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded, w->CmdOK_Click());
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().text,
+             QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "));
+    QCOMPARE(messages.last().title, QStringLiteral("Koneksi Gagal"));
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
+    QVERIFY(processes.ended);
+    QCOMPARE(processes.started.size(), 1);
+    QCOMPARE(processes.started.first().first(), QCoreApplication::applicationFilePath());
+    QCOMPARE(processes.started.first().size(), 1); // no arguments
+    QCOMPARE(folder.readFile(QStringLiteral("database.ini")), QByteArray("/old/path.db\r\n"));
+}
+
+void TstStartup::okBerhasilMenyimpanTrim()
+{
+    testing::TempProgramFolder folder;
+    const QString path = testing::createEmptyDatabase(folder.file(QStringLiteral("baru.db")));
+    testing::MessageLog messages;
+    FrmLokasiDatabase::Show();
+    FrmLokasiDatabase *w = FrmLokasiDatabase::Get();
+    w->TxtLokasi->setText(QStringLiteral("  ") + path + QStringLiteral("  "));
+    w->CmdOK_Click();
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(LokasiDatabase, path);
+    QCOMPARE(folder.readFile(QStringLiteral("database.ini")), (path + QStringLiteral("\r\n")).toUtf8());
+    QVERIFY(frmLogin::IsLoaded());
+    QVERIFY(!FrmLokasiDatabase::IsLoaded());
+    QVERIFY(Koneksi().isOpen());
+}
+
+void TstStartup::bukaDariPengaturanMenutupUtama()
+{
+    testing::TempProgramFolder folder;
+    FrmUtama::Show();
+    QCOMPARE(nCegahTutup, qint16(1));
+    QVERIFY(!FrmUtama::Unload()); // the guard keeps it open
+    frmLogin::Load();
+    FrmLokasiDatabase::Show();
+    QCOMPARE(nCegahTutup, qint16(0));
+    QVERIFY(!FrmUtama::IsLoaded());
+    QVERIFY(!frmLogin::IsLoaded());
+}
+
+void TstStartup::browse()
+{
+    testing::TempProgramFolder folder;
+    testing::FileDialogLog dialogs;
+    FrmLokasiDatabase::Show();
+    FrmLokasiDatabase *w = FrmLokasiDatabase::Get();
+    w->TxtLokasi->setText(QStringLiteral("typed"));
+    // Cancelled at the first browse of the run: the box is emptied.
+    w->CmdCari_Click();
+    QCOMPARE(w->TxtLokasi->text(), QString());
+    QCOMPARE(dialogs.requests.last().title, QStringLiteral("Lokasi File Database"));
+    QCOMPARE(dialogs.requests.last().directory, folder.path());
+    dialogs.results << platform::FileDialogResult{true, QStringLiteral("/data/toko.mdb")};
+    w->CmdCari_Click();
+    QCOMPARE(w->TxtLokasi->text(), QStringLiteral("/data/toko.mdb"));
+    // A later cancel reports the earlier choice.
+    w->TxtLokasi->setText(QStringLiteral("other"));
+    w->CmdCari_Click();
+    QCOMPARE(w->TxtLokasi->text(), QStringLiteral("/data/toko.mdb"));
+    QVERIFY(dialogs.requests.last().filter.contains(QStringLiteral("*.mdb")));
+}
+
+void TstStartup::cancelMengakhiri()
+{
+    testing::TempProgramFolder folder;
+    testing::ProcessLog processes;
+    FrmLokasiDatabase::Show();
+    FrmLokasiDatabase *w = FrmLokasiDatabase::Get();
+    w->TxtLokasi->setText(QStringLiteral("/x.db"));
+    QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded, w->CmdKeluar_Click());
+    QVERIFY(processes.ended);
+    QVERIFY(processes.started.isEmpty());
+    QVERIFY(folder.readFile(QStringLiteral("database.ini")).isEmpty());
+}
+
+QTEST_MAIN(TstStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,154 @@
+#include "TestSupport.h"
+
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Tabel.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace testing {
+
+MessageLog::MessageLog()
+{
+    platform::setMessageResponder([this](const platform::Message &m) {
+        messages << m;
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return platform::buttonAt(m.buttons, m.defaultButton);
+    });
+}
+
+MessageLog::~MessageLog()
+{
+    platform::setMessageResponder({});
+}
+
+QStringList MessageLog::texts() const
+{
+    QStringList t;
+    for (const auto &m : messages)
+        t << m.text;
+    return t;
+}
+
+ProcessLog::ProcessLog()
+{
+    platform::setProgramStarter([this](const QString &program, const QStringList &args) {
+        started << (QStringList{program} + args);
+        return startResult;
+    });
+    platform::setProcessEnder([this](int code) {
+        ended = true;
+        throw platform::ProcessEnded{code};
+    });
+}
+
+ProcessLog::~ProcessLog()
+{
+    platform::setProgramStarter({});
+    platform::setProcessEnder({});
+}
+
+FileDialogLog::FileDialogLog()
+{
+    platform::setFileDialogResponder([this](const platform::FileDialogRequest &r) {
+        requests << r;
+        if (results.isEmpty())
+            return platform::FileDialogResult{};
+        return results.takeFirst();
+    });
+}
+
+FileDialogLog::~FileDialogLog()
+{
+    platform::setFileDialogResponder({});
+}
+
+TempProgramFolder::TempProgramFolder()
+{
+    platform::setProgramFolder(m_dir.path());
+    platform::setSettingsFile(QDir(m_dir.path()).filePath(QStringLiteral("settings.ini")));
+}
+
+TempProgramFolder::~TempProgramFolder()
+{
+    platform::setProgramFolder(QString());
+    platform::setSettingsFile(QString());
+}
+
+QString TempProgramFolder::file(const QString &name) const
+{
+    return QDir(m_dir.path()).filePath(name);
+}
+
+void TempProgramFolder::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(file(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+QByteArray TempProgramFolder::readFile(const QString &name) const
+{
+    QFile f(file(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+QString createEmptyDatabase(const QString &path)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.close();
+    return path;
+}
+
+TestDatabase::TestDatabase(bool withSchema)
+{
+    m_dbPath = createEmptyDatabase(file(QStringLiteral("toko.db")));
+    ModVariableGlobal::LokasiDatabase = m_dbPath;
+    ModKoneksi::BukaKoneksi();
+    if (withSchema) {
+        Tabel::BuatTabel();
+        Tabel::TambahKolom();
+    }
+}
+
+TestDatabase::~TestDatabase()
+{
+    ModKoneksi::TutupKoneksi();
+    ModVariableGlobal::LokasiDatabase.clear();
+}
+
+void TestDatabase::reopen()
+{
+    ModVariableGlobal::LokasiDatabase = m_dbPath;
+    ModKoneksi::BukaKoneksi();
+}
+
+void resetGlobals()
+{
+    using namespace ModVariableGlobal;
+    strNamaUser.clear();
+    LokasiDatabase.clear();
+    StringKoneksi.clear();
+    UserKoneksi.clear();
+    strJudulSoftware.clear();
+    strKodeSoftware.clear();
+    strVersiSoftware.clear();
+    strJenisDatabase.clear();
+    nTheme = 0;
+    nCegahTutup = 0;
+    for (QString *s : {&strHeader01, &strHeader02, &strHeader03, &strHeader04, &strHeader05, &strFooter01,
+                       &strFooter02, &strFooter03, &strFooter04, &strFooter05, &strJudulMuka})
+        s->clear();
+    strWarnaTombol.clear();
+    strWarnaLV1.clear();
+    strWarnaLV2.clear();
+}
+
+} // namespace testing

@@ -1,0 +1,88 @@
+#pragma once
+// What the tests share: the message, file-dialog and process seams answered without a person,
+// a throw-away program folder and settings file, and a fresh database file.
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/Processes.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testing {
+
+// Records every message box and answers it: from the queue when one is given, else with the
+// message's default button.
+class MessageLog
+{
+public:
+    MessageLog();
+    ~MessageLog();
+    QList<platform::Message> messages;
+    QList<platform::Answer> answers;
+
+    void answerNext(platform::Answer a) { answers << a; }
+    QStringList texts() const;
+    const platform::Message &last() const { return messages.last(); }
+    void clear() { messages.clear(); }
+};
+
+// Records programs started and the end of the process (the ender throws ProcessEnded, so the
+// code after it does not run, as it would not in the program).
+class ProcessLog
+{
+public:
+    ProcessLog();
+    ~ProcessLog();
+    QList<QStringList> started; // program then its arguments
+    bool ended = false;
+    bool startResult = true;
+};
+
+// Answers file dialogs from a queue (an empty queue cancels) and keeps the requests.
+class FileDialogLog
+{
+public:
+    FileDialogLog();
+    ~FileDialogLog();
+    QList<platform::FileDialogRequest> requests;
+    QList<platform::FileDialogResult> results;
+};
+
+// A temporary program folder (database.ini lives there) and per-user settings file.
+class TempProgramFolder
+{
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const;
+    void writeFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readFile(const QString &name) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Makes an empty database file (a valid empty SQLite database) and returns its path.
+QString createEmptyDatabase(const QString &path);
+
+// A program folder with a fresh database file, the shared connection open on it, and (unless
+// asked otherwise) the schema built.
+class TestDatabase : public TempProgramFolder
+{
+public:
+    explicit TestDatabase(bool withSchema = true);
+    ~TestDatabase();
+    QString databasePath() const { return m_dbPath; }
+    // Opens the shared connection again on the same file.
+    void reopen();
+
+private:
+    QString m_dbPath;
+};
+
+// The globals as at the start of a run.
+void resetGlobals();
+
+} // namespace testing
