@@ -1,0 +1,22 @@
+#pragma once
+// The rights rule, in one place for every window: a right is granted only when the current
+// operator's MASTERUSER row holds the granted text in the right's column. A missing row, a
+// missing column, an empty or other value and a failed query all refuse. Only while the
+// operator table is genuinely empty (the first run, no operator at all) is every right granted.
+#include <QString>
+
+namespace Hak {
+
+// The texts every writer stores in a right column.
+QString teksDiberikan(); // "True"
+QString teksDitolak();   // "False"
+
+// The current operator (strNamaUser) holds the right of column `kolom` of MASTERUSER.
+bool Dimiliki(const QString &kolom);
+// The same for a named operator.
+bool DimilikiOleh(const QString &namaOperator, const QString &kolom);
+
+// The operator table exists, was read and holds no row.
+bool TabelOperatorKosong();
+
+} // namespace Hak

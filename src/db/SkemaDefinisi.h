@@ -1,0 +1,47 @@
+#pragma once
+// The schema as data: the 45 tables in the order they are created, each with its key (if any),
+// the position of its block in the column pass, and its columns in the order they are added.
+#include <QString>
+#include <span>
+#include <vector>
+
+namespace Skema {
+
+// The stored forms of the columns.
+enum class Bentuk {
+    Teks250,      // text(250): codes, names, every number as decimal text, rights
+    Teks10,       // text(10): MASTERBARANG.Urut only
+    TanggalWaktu, // DateTime: dates and times in the one stored form
+    Memo,         // MEMO: long notes without the 250-character limit
+};
+
+struct Kolom
+{
+    const char *nama;
+    Bentuk bentuk;
+    // Holds the item scrambler's stored form: compared exactly, not without regard to case.
+    bool tepat = false;
+};
+
+struct Tabel
+{
+    const char *nama;
+    const char *kunci; // key column (always the first column), or null
+    int blok;          // position of the table's block in the column pass; 0: no block
+    std::span<const Kolom> kolom;
+};
+
+// The tables in create order.
+const std::vector<Tabel> &tabel();
+// The table of that name (without regard to letter case), or null.
+const Tabel *cari(const QString &nama);
+// True when the table has a column of that name (without regard to letter case).
+bool adaKolom(const QString &tabel, const QString &kolom);
+
+// The SQLite declared type of a stored form. Each has text affinity, so a column keeps exactly
+// the text written into it ("0007" stays "0007", "1.50" stays "1.50").
+QString tipeDeklarasi(Bentuk bentuk);
+// The full column definition used by the pass: name, declared type and collation.
+QString definisiKolom(const Kolom &kolom);
+
+} // namespace Skema
