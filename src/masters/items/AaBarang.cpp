@@ -1,0 +1,8 @@
+#include "AaBarang.h"
+
+AaBarang::AaBarang()
+{
+    setObjectName(QStringLiteral("AaBarang"));
+}
+
+void AaBarang::FormLoad() {}

@@ -1,0 +1,8 @@
+#include "FrmKatalog.h"
+
+FrmKatalog::FrmKatalog()
+{
+    setObjectName(QStringLiteral("FrmKatalog"));
+}
+
+void FrmKatalog::FormLoad() {}

@@ -1,0 +1,8 @@
+#include "FrmKodeOtomatis.h"
+
+FrmKodeOtomatis::FrmKodeOtomatis()
+{
+    setObjectName(QStringLiteral("FrmKodeOtomatis"));
+}
+
+void FrmKodeOtomatis::FormLoad() {}

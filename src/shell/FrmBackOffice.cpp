@@ -1,0 +1,8 @@
+#include "FrmBackOffice.h"
+
+FrmBackOffice::FrmBackOffice()
+{
+    setObjectName(QStringLiteral("FrmBackOffice"));
+}
+
+void FrmBackOffice::FormLoad() {}

@@ -1,0 +1,8 @@
+#include "FrmPengaturan.h"
+
+FrmPengaturan::FrmPengaturan()
+{
+    setObjectName(QStringLiteral("FrmPengaturan"));
+}
+
+void FrmPengaturan::FormLoad() {}
