@@ -6,6 +6,8 @@
 #include "common/BbFungsi.h"
 #include "platform/MessageBox.h"
 #include "platform/Processes.h"
+#include "platform/StripedList.h"
+#include "platform/Twips.h"
 #include "shell/AaaaTheme.h"
 #include "shell/frmLogin.h"
 
@@ -33,6 +35,8 @@ void IsiVariableGlobal()
     strWarnaTombol = QStringLiteral("14670294");
     strWarnaLV1 = QStringLiteral("14012364");
     strWarnaLV2 = QStringLiteral("16777215");
+    platform::StripedList::setDefaultStripes(platform::colorFromNumber(strWarnaLV1.toLongLong()),
+                                             platform::colorFromNumber(strWarnaLV2.toLongLong()));
     // The palette reads nTheme, so it loads after it is set.
     skipped([] { AaaaTheme::Load(); });
     strKodeSoftware = QStringLiteral("KV293");

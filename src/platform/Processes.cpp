@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QDesktopServices>
 #include <QProcess>
+#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -33,6 +35,13 @@ bool startProgram(const QString &fullPath, const QStringList &arguments)
     if (!info.isFile() || !info.isExecutable())
         return false;
     return QProcess::startDetached(fullPath, arguments);
+}
+
+bool openDocument(const QString &path)
+{
+    if (starter())
+        return starter()(QStringLiteral("open"), {path});
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 bool startSelf()

@@ -12,6 +12,8 @@ namespace platform {
 bool startProgram(const QString &fullPath, const QStringList &arguments = {});
 // Starts this program again, without arguments.
 bool startSelf();
+// Opens a document (a workbook, a PDF) in the desktop's default application.
+bool openDocument(const QString &path);
 // Ends the process at once: no window's closing steps run.
 [[noreturn]] void endProcess(int code = 0);
 
@@ -20,6 +22,7 @@ bool startSelf();
 // throws ProcessEnded from it).
 using ProgramStarter = std::function<bool(const QString &, const QStringList &)>;
 using ProcessEnder = std::function<void(int)>;
+// Documents opened go to the program starter as the program "open" and the path.
 void setProgramStarter(ProgramStarter starter);
 void setProcessEnder(ProcessEnder ender);
 

@@ -1,0 +1,8 @@
+#include "AaMasterBarangImport.h"
+
+AaMasterBarangImport::AaMasterBarangImport()
+{
+    setObjectName(QStringLiteral("AaMasterBarangImport"));
+}
+
+void AaMasterBarangImport::FormLoad() {}

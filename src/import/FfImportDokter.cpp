@@ -1,0 +1,8 @@
+#include "FfImportDokter.h"
+
+FfImportDokter::FfImportDokter()
+{
+    setObjectName(QStringLiteral("FfImportDokter"));
+}
+
+void FfImportDokter::FormLoad() {}

@@ -1,0 +1,8 @@
+#include "FfImportEtiket.h"
+
+FfImportEtiket::FfImportEtiket()
+{
+    setObjectName(QStringLiteral("FfImportEtiket"));
+}
+
+void FfImportEtiket::FormLoad() {}

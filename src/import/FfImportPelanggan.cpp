@@ -1,0 +1,8 @@
+#include "FfImportPelanggan.h"
+
+FfImportPelanggan::FfImportPelanggan()
+{
+    setObjectName(QStringLiteral("FfImportPelanggan"));
+}
+
+void FfImportPelanggan::FormLoad() {}

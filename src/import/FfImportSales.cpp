@@ -1,0 +1,8 @@
+#include "FfImportSales.h"
+
+FfImportSales::FfImportSales()
+{
+    setObjectName(QStringLiteral("FfImportSales"));
+}
+
+void FfImportSales::FormLoad() {}

@@ -1,0 +1,8 @@
+#include "FfImportSuplier.h"
+
+FfImportSuplier::FfImportSuplier()
+{
+    setObjectName(QStringLiteral("FfImportSuplier"));
+}
+
+void FfImportSuplier::FormLoad() {}

@@ -1,0 +1,8 @@
+#include "FrmBarcode.h"
+
+FrmBarcode::FrmBarcode()
+{
+    setObjectName(QStringLiteral("FrmBarcode"));
+}
+
+void FrmBarcode::FormLoad() {}

@@ -1,0 +1,204 @@
+#include "Spreadsheet.h"
+
+#include "Processes.h"
+#include "common/Tanggal.h"
+#include "db/ModVariableGlobal.h"
+#include "db/SkemaDefinisi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
+#include <map>
+#include <xlsxwriter.h>
+
+namespace platform {
+
+struct Workbook::Data
+{
+    // Sparse rows: row -> column -> value.
+    std::map<int, std::map<int, QVariant>> cells;
+};
+
+Workbook::Workbook() : d(std::make_unique<Data>()) {}
+Workbook::~Workbook() = default;
+
+void Workbook::setCell(int row, int column, const QVariant &value)
+{
+    if (row < 0 || column < 0)
+        return;
+    d->cells[row][column] = value;
+}
+
+void Workbook::appendRow(const QVariantList &values)
+{
+    const int row = rowCount();
+    for (int c = 0; c < values.size(); ++c)
+        setCell(row, c, values.at(c));
+    if (values.isEmpty())
+        d->cells[row];
+}
+
+int Workbook::rowCount() const
+{
+    return d->cells.empty() ? 0 : d->cells.rbegin()->first + 1;
+}
+
+namespace {
+
+QString displayText(const QVariant &v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    default:
+        return v.toString();
+    }
+}
+
+lxw_datetime toLxw(const QDateTime &t)
+{
+    lxw_datetime x;
+    x.year = t.date().year();
+    x.month = t.date().month();
+    x.day = t.date().day();
+    x.hour = t.time().hour();
+    x.min = t.time().minute();
+    x.sec = t.time().second();
+    return x;
+}
+
+} // namespace
+
+bool Workbook::save(const QString &path, QString *error) const
+{
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_FALSE;
+    options.tmpdir = nullptr;
+    lxw_workbook *wb = workbook_new_opt(file.constData(), &options);
+    if (!wb) {
+        if (error)
+            *error = QStringLiteral("the workbook could not be created");
+        return false;
+    }
+    lxw_worksheet *ws = workbook_add_worksheet(wb, "Sheet1");
+    lxw_format *dateFormat = workbook_add_format(wb);
+    format_set_num_format(dateFormat, "dd/mm/yyyy");
+    lxw_format *dateTimeFormat = workbook_add_format(wb);
+    format_set_num_format(dateTimeFormat, "dd/mm/yyyy hh:mm:ss");
+
+    std::map<int, int> widths; // characters per column
+    for (const auto &[row, columns] : d->cells) {
+        for (const auto &[column, value] : columns) {
+            if (!value.isValid() || value.isNull())
+                continue;
+            const auto r = lxw_row_t(row);
+            const auto c = lxw_col_t(column);
+            switch (value.typeId()) {
+            case QMetaType::Int:
+            case QMetaType::LongLong:
+            case QMetaType::UInt:
+            case QMetaType::ULongLong:
+            case QMetaType::Double:
+            case QMetaType::Float:
+                worksheet_write_number(ws, r, c, value.toDouble(), nullptr);
+                break;
+            case QMetaType::QDate: {
+                lxw_datetime x = toLxw(QDateTime(value.toDate(), QTime(0, 0)));
+                worksheet_write_datetime(ws, r, c, &x, dateFormat);
+                break;
+            }
+            case QMetaType::QDateTime: {
+                const QDateTime t = value.toDateTime();
+                lxw_datetime x = toLxw(t);
+                worksheet_write_datetime(ws, r, c, &x, t.time() == QTime(0, 0) ? dateFormat : dateTimeFormat);
+                break;
+            }
+            default: {
+                // write_string never interprets the text: "=1+1" stays the text "=1+1".
+                const QByteArray utf8 = value.toString().toUtf8();
+                worksheet_write_string(ws, r, c, utf8.constData(), nullptr);
+                break;
+            }
+            }
+            const int len = int(displayText(value).size());
+            int &w = widths[column];
+            w = std::max(w, len);
+        }
+    }
+    for (const auto &[column, chars] : widths)
+        worksheet_set_column(ws, lxw_col_t(column), lxw_col_t(column), std::min(255.0, chars * 1.1 + 2.0), nullptr);
+
+    const lxw_error result = workbook_close(wb);
+    if (result != LXW_NO_ERROR) {
+        if (error)
+            *error = QString::fromUtf8(lxw_strerror(result));
+        return false;
+    }
+    return true;
+}
+
+SpreadsheetResult handOver(const Workbook &workbook, const QString &baseName)
+{
+    SpreadsheetResult r;
+    const QString folder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(QStringLiteral("sadukel-pos"));
+    QDir().mkpath(folder);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
+    QString name = baseName;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
+    r.file = QDir(folder).filePath(name + u'-' + stamp + QStringLiteral(".xlsx"));
+    for (int n = 2; QFile::exists(r.file); ++n)
+        r.file = QDir(folder).filePath(name + u'-' + stamp + u'-' + QString::number(n) + QStringLiteral(".xlsx"));
+    if (!workbook.save(r.file, &r.error))
+        return r;
+    if (!openDocument(r.file)) {
+        r.error = QStringLiteral("no application opens the workbook");
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+SpreadsheetResult exportTable(const QString &table)
+{
+    const Skema::Tabel *def = Skema::cari(table);
+    if (!def)
+        return {false, QString(), QStringLiteral("not a table of the database: ") + table};
+    Workbook book;
+    QSqlQuery q(ModVariableGlobal::Koneksi());
+    q.setForwardOnly(true);
+    if (q.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(def->nama))) {
+        const QSqlRecord rec = q.record();
+        QList<bool> isDate;
+        for (int i = 0; i < rec.count(); ++i) {
+            bool date = false;
+            for (const Skema::Kolom &k : def->kolom)
+                if (rec.fieldName(i).compare(QLatin1String(k.nama), Qt::CaseInsensitive) == 0)
+                    date = k.bentuk == Skema::Bentuk::TanggalWaktu;
+            isDate << date;
+        }
+        while (q.next()) {
+            QVariantList row;
+            for (int i = 0; i < rec.count(); ++i) {
+                const QVariant v = q.value(i);
+                if (v.isNull())
+                    row << QVariant();
+                else if (isDate.at(i) && Tanggal::baca(v).isValid())
+                    row << Tanggal::baca(v);
+                else
+                    row << v.toString();
+            }
+            book.appendRow(row);
+        }
+    }
+    // A table that cannot be read still gives an empty workbook, as an empty table does.
+    return handOver(book, QLatin1String(def->nama));
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// The spreadsheet layer: a new workbook with the sheet "Sheet1", filled from rows, columns
+// fitted to their contents, written as a real .xlsx file and handed to the desktop's default
+// application. Texts are always written as texts: a value beginning with "=" never becomes a
+// formula, and "0007" keeps its zeros.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace platform {
+
+class Workbook
+{
+public:
+    Workbook();
+    ~Workbook();
+    Workbook(const Workbook &) = delete;
+    Workbook &operator=(const Workbook &) = delete;
+
+    // A cell of "Sheet1", 0-based. A QString is text; an integer or double a number; a QDate or
+    // QDateTime a date; a null value leaves the cell empty.
+    void setCell(int row, int column, const QVariant &value);
+    void appendRow(const QVariantList &cells);
+    int rowCount() const;
+
+    // Writes the workbook with every column fitted to its contents. False and a reason when the
+    // file cannot be written.
+    bool save(const QString &path, QString *error = nullptr) const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+struct SpreadsheetResult
+{
+    bool ok = false;
+    QString file;  // the workbook written
+    QString error; // why it failed
+};
+
+// Writes the workbook into a new file of the temporary folder (named after `baseName`) and opens
+// it in the desktop's default spreadsheet application.
+SpreadsheetResult handOver(const Workbook &workbook, const QString &baseName);
+
+// Every row of a schema table, every column in the table's order, no heading row: texts as texts,
+// DateTime columns as dates. The table must be one of the schema's tables.
+SpreadsheetResult exportTable(const QString &table);
+
+} // namespace platform

@@ -1,0 +1,291 @@
+#include "StripedList.h"
+
+#include "Twips.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace platform {
+
+namespace {
+QColor &defaultFirst()
+{
+    static QColor c(204, 207, 213);
+    return c;
+}
+QColor &defaultSecond()
+{
+    static QColor c(255, 255, 255);
+    return c;
+}
+} // namespace
+
+int StripedListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int StripedListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant StripedListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole: {
+        const QStringList &cells = m_rows.at(index.row());
+        return index.column() < cells.size() ? cells.at(index.column()) : QString();
+    }
+    case Qt::BackgroundRole:
+        return (index.row() % 2 == 0) ? m_first : m_second;
+    case Qt::ForegroundRole: {
+        auto it = m_foreground.constFind(index.row());
+        if (it != m_foreground.constEnd())
+            return *it;
+        return {};
+    }
+    case Qt::TextAlignmentRole:
+        if (index.column() < m_columns.size())
+            return int(m_columns.at(index.column()).align | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant StripedListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section >= m_columns.size())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_columns.at(section).title;
+    if (role == Qt::TextAlignmentRole)
+        return int(m_columns.at(section).align | Qt::AlignVCenter);
+    return {};
+}
+
+void StripedListModel::setColumns(const QList<ListColumn> &columns)
+{
+    beginResetModel();
+    m_columns = columns;
+    endResetModel();
+}
+
+void StripedListModel::setRows(QList<QStringList> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_itemCount = int(m_rows.size());
+    m_foreground.clear();
+    endResetModel();
+}
+
+int StripedListModel::appendRow(const QStringList &cells)
+{
+    // Items stay ahead of any fillers.
+    const int at = m_itemCount;
+    beginInsertRows({}, at, at);
+    m_rows.insert(at, cells);
+    ++m_itemCount;
+    endInsertRows();
+    return at;
+}
+
+void StripedListModel::appendFillers(int count)
+{
+    if (count <= 0)
+        return;
+    const int at = int(m_rows.size());
+    beginInsertRows({}, at, at + count - 1);
+    const QStringList blank;
+    for (int i = 0; i < count; ++i)
+        m_rows.append(blank);
+    endInsertRows();
+}
+
+void StripedListModel::removeRowAt(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    if (row < m_itemCount)
+        --m_itemCount;
+    m_foreground.remove(row);
+    endRemoveRows();
+}
+
+void StripedListModel::clearRows()
+{
+    setRows({});
+}
+
+QString StripedListModel::text(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return QString();
+    const QStringList &cells = m_rows.at(row);
+    return column >= 0 && column < cells.size() ? cells.at(column) : QString();
+}
+
+void StripedListModel::setText(int row, int column, const QString &value)
+{
+    if (row < 0 || row >= m_rows.size() || column < 0)
+        return;
+    QStringList &cells = m_rows[row];
+    while (cells.size() <= column)
+        cells.append(QString());
+    cells[column] = value;
+    const QModelIndex i = index(row, column);
+    Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
+}
+
+void StripedListModel::setStripes(const QColor &first, const QColor &second)
+{
+    m_first = first;
+    m_second = second;
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, int(m_columns.size()) - 1),
+                           {Qt::BackgroundRole});
+}
+
+void StripedListModel::setRowForeground(int row, const QColor &colour)
+{
+    m_foreground.insert(row, colour);
+    if (row >= 0 && row < m_rows.size())
+        Q_EMIT dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1), {Qt::ForegroundRole});
+}
+
+StripedList::StripedList(QWidget *parent) : QTreeView(parent), m_model(new StripedListModel(this))
+{
+    m_model->setStripes(defaultFirst(), defaultSecond());
+    setModel(m_model);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setItemsExpandable(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { Q_EMIT rowActivated(i.row()); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &) { Q_EMIT currentRowChanged(current.isValid() ? current.row() : -1); });
+}
+
+void StripedList::setColumns(const QList<ListColumn> &columns)
+{
+    m_model->setColumns(columns);
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, px(columns.at(i).widthTwips));
+}
+
+int StripedList::columnCount() const
+{
+    return m_model->columnCount();
+}
+
+void StripedList::setRows(QList<QStringList> rows)
+{
+    m_model->setRows(std::move(rows));
+}
+
+int StripedList::addRow(const QStringList &cells)
+{
+    return m_model->appendRow(cells);
+}
+
+void StripedList::removeRow(int row)
+{
+    m_model->removeRowAt(row);
+}
+
+void StripedList::clear()
+{
+    m_model->clearRows();
+}
+
+int StripedList::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+int StripedList::itemCount() const
+{
+    return m_model->itemCount();
+}
+
+bool StripedList::isFiller(int row) const
+{
+    return m_model->isFiller(row);
+}
+
+void StripedList::addFillersWhenEmpty(int count)
+{
+    if (m_model->rowCount() == 0)
+        m_model->appendFillers(count);
+}
+
+QString StripedList::text(int row, int column) const
+{
+    return m_model->text(row, column);
+}
+
+void StripedList::setText(int row, int column, const QString &value)
+{
+    m_model->setText(row, column, value);
+}
+
+const QList<QStringList> &StripedList::rows() const
+{
+    return m_model->rows();
+}
+
+int StripedList::currentRow() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void StripedList::setCurrentRow(int row)
+{
+    if (row < 0 || row >= m_model->rowCount()) {
+        setCurrentIndex(QModelIndex());
+        return;
+    }
+    setCurrentIndex(m_model->index(row, 0));
+    scrollTo(m_model->index(row, 0));
+}
+
+int StripedList::currentItem() const
+{
+    const int row = currentRow();
+    return (row >= 0 && !isFiller(row)) ? row : -1;
+}
+
+void StripedList::setStripes(const QColor &first, const QColor &second)
+{
+    m_model->setStripes(first, second);
+}
+
+void StripedList::setDefaultStripes(const QColor &first, const QColor &second)
+{
+    defaultFirst() = first;
+    defaultSecond() = second;
+}
+
+void StripedList::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        Q_EMIT rowActivated(currentRow());
+        return;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+// The striped list every list window uses: a report-mode list whose rows alternate between two
+// colours, filled in one operation (fast for 100,000 rows), with blank filler rows for an empty
+// list that are never items.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QList>
+#include <QStringList>
+#include <QTreeView>
+
+namespace platform {
+
+struct ListColumn
+{
+    QString title;
+    int widthTwips = 1200;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+
+class StripedListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    void setColumns(const QList<ListColumn> &columns);
+    const QList<ListColumn> &columns() const { return m_columns; }
+    void setRows(QList<QStringList> rows);
+    int appendRow(const QStringList &cells);
+    void appendFillers(int count);
+    void removeRowAt(int row);
+    void clearRows();
+    const QList<QStringList> &rows() const { return m_rows; }
+    QString text(int row, int column) const;
+    void setText(int row, int column, const QString &value);
+    bool isFiller(int row) const { return row >= m_itemCount && row < m_rows.size(); }
+    int itemCount() const { return m_itemCount; }
+    void setStripes(const QColor &first, const QColor &second);
+    void setRowForeground(int row, const QColor &colour);
+
+private:
+    QList<ListColumn> m_columns;
+    QList<QStringList> m_rows;
+    QHash<int, QColor> m_foreground;
+    int m_itemCount = 0; // rows before the fillers
+    QColor m_first{204, 207, 213};
+    QColor m_second{255, 255, 255};
+};
+
+class StripedList : public QTreeView
+{
+    Q_OBJECT
+public:
+    explicit StripedList(QWidget *parent = nullptr);
+
+    void setColumns(const QList<ListColumn> &columns);
+    int columnCount() const;
+
+    // Replaces every row in one operation.
+    void setRows(QList<QStringList> rows);
+    int addRow(const QStringList &cells);
+    void removeRow(int row);
+    void clear();
+
+    // Every row, fillers included; itemCount() without them.
+    int rowCount() const;
+    int itemCount() const;
+    bool isFiller(int row) const;
+    // With no item in the list, adds `count` blank rows (an empty list still shows its stripes).
+    void addFillersWhenEmpty(int count = 10);
+
+    QString text(int row, int column) const;
+    void setText(int row, int column, const QString &value);
+    const QList<QStringList> &rows() const;
+
+    // The selected row, or -1.
+    int currentRow() const;
+    void setCurrentRow(int row);
+    // The selected row when it is an item, else -1 (fillers are not items).
+    int currentItem() const;
+
+    void setStripes(const QColor &first, const QColor &second);
+    static void setDefaultStripes(const QColor &first, const QColor &second);
+
+    StripedListModel *listModel() const { return m_model; }
+
+Q_SIGNALS:
+    // Enter, or a double click, on a row.
+    void rowActivated(int row);
+    void currentRowChanged(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    StripedListModel *m_model;
+};
+
+} // namespace platform
