@@ -33,6 +33,11 @@ void FrmUtama::tampilkanAnak(QWidget *child, bool baru)
     m_area->setActiveSubWindow(sub);
 }
 
+void FrmUtama::FokusBeranda()
+{
+    // The home page is added with the rest of the shell.
+}
+
 QColor FrmUtama::warnaSkin() const
 {
     return QColor(208, 212, 221);

@@ -31,6 +31,9 @@ public:
         return w;
     }
     void tampilkanAnak(QWidget *child, bool baru);
+    // Focuses the home page (what "Keluar" of a list, menu or report window does before it
+    // closes itself).
+    static void FokusBeranda();
     QMdiArea *area() const { return m_area; }
 
     // The ribbon skin's colour and background picture (the themed window look).
