@@ -10,8 +10,9 @@
 #include <exception>
 #include <optional>
 
-// SQLite cannot create a table without a column nor add a key with ALTER TABLE, so each table
-// is created with its key (or first) column, and the rest is added column by column. What
+// SQLite cannot create a table without a column nor add a key with ALTER TABLE, so a missing
+// table is created whole, with its key, and a table that exists gets its missing columns one by
+// one. What
 // exists is looked up first (table_info), so nothing existing is ever sent a statement: existing
 // tables, columns with their types, keys and rows stay as they are.
 
@@ -87,7 +88,12 @@ void BuatTabel()
                 // A table without columns cannot exist here; it gets the least it needs.
                 statement += QStringLiteral("kosong text");
             } else {
-                statement += Skema::definisiKolom(t.kolom.front());
+                // A missing table is created with all its columns at once: the same table the
+                // column pass would build, in one statement instead of one per column.
+                QStringList defs;
+                for (const Skema::Kolom &k : t.kolom)
+                    defs << Skema::definisiKolom(k);
+                statement += defs.join(QStringLiteral(", "));
                 if (t.kunci)
                     statement += QStringLiteral(", PRIMARY KEY (") + QLatin1String(t.kunci) + u')';
             }

@@ -1,0 +1,69 @@
+// The rights rule: granted only when the operator's row holds the granted text; refused on any
+// doubt; all granted only while the operator table is genuinely empty.
+#include "db/Hak.h"
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+class TstHak : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { testing::resetGlobals(); }
+    void cases_data();
+    void cases();
+};
+
+void TstHak::cases_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("granted");
+    QTest::newRow("granted") << "kasir:True" << "Kasir" << "Barang" << true;
+    QTest::newRow("name in other case") << "kasir:True" << "KASIR" << "Barang" << true;
+    QTest::newRow("refused") << "kasir:False" << "Kasir" << "Barang" << false;
+    QTest::newRow("empty value") << "kasir:" << "Kasir" << "Barang" << false;
+    QTest::newRow("null value") << "kasir:null" << "Kasir" << "Barang" << false;
+    QTest::newRow("other text") << "kasir:true" << "Kasir" << "Barang" << false;
+    QTest::newRow("missing row") << "kasir:True" << "Budi" << "Barang" << false;
+    QTest::newRow("apostrophe in name") << "o'neil:True" << "O'Neil" << "Barang" << true;
+    QTest::newRow("not a right column") << "kasir:True" << "Kasir" << "Barang; DROP TABLE MASTERUSER" << false;
+    QTest::newRow("unknown column") << "kasir:True" << "Kasir" << "Gudang" << false;
+    QTest::newRow("missing column") << "narrow" << "Kasir" << "Barang" << false;
+    QTest::newRow("failed query") << "closed" << "Kasir" << "Barang" << false;
+    QTest::newRow("empty table, first run") << "empty" << "" << "pengaturan" << true;
+    QTest::newRow("first run ended: table has a row") << "kasir:True" << "" << "Barang" << false;
+    QTest::newRow("unreadable table, no operator") << "closed" << "" << "Barang" << false;
+}
+
+void TstHak::cases()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, user);
+    QFETCH(QString, column);
+    QFETCH(bool, granted);
+    const bool narrow = setup == QLatin1String("narrow");
+    testing::TestDatabase base(!narrow);
+    if (narrow) {
+        // An operator table from before the right's column existed.
+        db::execute(QStringLiteral("CREATE TABLE MASTERUSER (Nama text(250) COLLATE NOCASE PRIMARY KEY, Password text(250))"));
+        db::execute(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('Kasir')"));
+    } else if (setup.contains(u':')) {
+        const QString name = setup.section(u':', 0, 0);
+        const QString value = setup.section(u':', 1);
+        db::insert(QStringLiteral("MASTERUSER"),
+                   {{QStringLiteral("Nama"), name},
+                    {QStringLiteral("Barang"), value == QLatin1String("null") ? QVariant() : QVariant(value)}});
+    }
+    if (setup == QLatin1String("closed"))
+        ModKoneksi::TutupKoneksi();
+    ModVariableGlobal::strNamaUser = user;
+    QCOMPARE(Hak::Dimiliki(column), granted);
+}
+
+QTEST_GUILESS_MAIN(TstHak)
+#include "tst_hak.moc"

@@ -1,0 +1,261 @@
+// The schema pass: a new file gets every table and column with its stored form and key; an
+// older file gets exactly what it lacks; nothing existing changes.
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
+#include "db/SkemaDefinisi.h"
+#include "db/Sql.h"
+#include "db/Tabel.h"
+#include "support/TestSupport.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+struct ColumnInfo
+{
+    QString name;
+    QString type;
+    int pk = 0;
+};
+
+QList<ColumnInfo> columnsOf(const QString &table)
+{
+    QList<ColumnInfo> cols;
+    QSqlQuery q(ModVariableGlobal::Koneksi());
+    q.exec(QStringLiteral("PRAGMA table_info(\"") + table + QStringLiteral("\")"));
+    while (q.next())
+        cols << ColumnInfo{q.value(1).toString(), q.value(2).toString(), q.value(5).toInt()};
+    return cols;
+}
+
+QStringList tables()
+{
+    QStringList t;
+    QSqlQuery q(ModVariableGlobal::Koneksi());
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    while (q.next())
+        t << q.value(0).toString();
+    return t;
+}
+
+QString schemaText()
+{
+    QStringList all;
+    QSqlQuery q(ModVariableGlobal::Koneksi());
+    q.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+    while (q.next())
+        all << q.value(0).toString() + u'|' + q.value(1).toString() + u'|' + q.value(2).toString();
+    return all.join(u'\n');
+}
+
+// A table is keyed when its key column is the primary key or carries a unique index.
+bool hasKeyOn(const QString &table, const QString &column)
+{
+    for (const ColumnInfo &c : columnsOf(table))
+        if (c.name.compare(column, Qt::CaseInsensitive) == 0 && c.pk > 0)
+            return true;
+    QSqlQuery q(ModVariableGlobal::Koneksi());
+    q.exec(QStringLiteral("PRAGMA index_list(\"") + table + QStringLiteral("\")"));
+    QStringList unique;
+    while (q.next())
+        if (q.value(2).toInt() == 1)
+            unique << q.value(1).toString();
+    for (const QString &index : unique) {
+        QSqlQuery i(ModVariableGlobal::Koneksi());
+        i.exec(QStringLiteral("PRAGMA index_info(\"") + index + QStringLiteral("\")"));
+        while (i.next())
+            if (i.value(2).toString().compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
+}
+
+void pass()
+{
+    Tabel::BuatTabel();
+    Tabel::TambahKolom();
+}
+
+} // namespace
+
+class TstSkema : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { testing::resetGlobals(); }
+    void newFileGetsEverything();
+    void storedFormsKeepText_data();
+    void storedFormsKeepText();
+    void secondPassChangesNothing();
+    void olderDatabaseGetsWhatItLacks();
+    void keyedTableWithoutKeyColumn();
+    void keysRefuseDuplicatesIgnoringCase();
+    void scrambledKeyComparesExactly();
+    void noConnectionNoTables();
+};
+
+void TstSkema::newFileGetsEverything()
+{
+    testing::TestDatabase base; // runs the pass on a new, empty file
+    QStringList expected;
+    for (const Skema::Tabel &t : Skema::tabel())
+        expected << QString::fromLatin1(t.nama);
+    QCOMPARE(expected.size(), 45);
+    QStringList sortedExpected = expected;
+    sortedExpected.sort(Qt::CaseSensitive);
+    QCOMPARE(tables(), sortedExpected);
+
+    int keys = 0;
+    int columns = 0;
+    for (const Skema::Tabel &t : Skema::tabel()) {
+        const QString name = QString::fromLatin1(t.nama);
+        const QList<ColumnInfo> cols = columnsOf(name);
+        if (t.kolom.empty()) {
+            QCOMPARE(cols.size(), 1); // the least a table needs to exist
+        } else {
+            QCOMPARE(cols.size(), qsizetype(t.kolom.size()));
+            for (int i = 0; i < cols.size(); ++i) {
+                QCOMPARE(cols.at(i).name, QString::fromLatin1(t.kolom[i].nama));
+                QCOMPARE(cols.at(i).type, Skema::tipeDeklarasi(t.kolom[i].bentuk));
+            }
+        }
+        columns += int(t.kolom.size());
+        if (t.kunci) {
+            QVERIFY2(hasKeyOn(name, QString::fromLatin1(t.kunci)), t.nama);
+            QCOMPARE(QString::fromLatin1(t.kolom.front().nama), QString::fromLatin1(t.kunci));
+            ++keys;
+        }
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ") + name).toInt(), 0);
+    }
+    QCOMPARE(keys, 12);
+    QCOMPARE(columns, 601);
+    // A few fixed points of the table descriptions.
+    const QList<ColumnInfo> barang = columnsOf(QStringLiteral("MASTERBARANG"));
+    QCOMPARE(barang.size(), 17);
+    QCOMPARE(barang.at(4).name, QStringLiteral("Urut"));
+    QCOMPARE(barang.at(4).type, QStringLiteral("text(10)"));
+    QCOMPARE(barang.at(13).name, QStringLiteral("Expired"));
+    QCOMPARE(barang.at(13).type, QStringLiteral("DateTime text"));
+    const QList<ColumnInfo> pelanggan = columnsOf(QStringLiteral("MASTERPELANGGAN"));
+    QCOMPARE(pelanggan.at(pelanggan.size() - 2).name, QStringLiteral("Level"));
+    QCOMPARE(pelanggan.last().name, QStringLiteral("PIUTANG"));
+    QCOMPARE(columnsOf(QStringLiteral("MASTERUSER")).size(), 109);
+}
+
+void TstSkema::storedFormsKeepText_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("text(250)") << "Kas" << "Pemasukan";
+    QTest::newRow("text(10)") << "MASTERBARANG" << "Urut";
+    QTest::newRow("DateTime") << "Kas" << "Tanggal";
+    QTest::newRow("MEMO") << "Kas" << "Keterangan";
+}
+
+void TstSkema::storedFormsKeepText()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    testing::TestDatabase base;
+    for (const QString &value : {QStringLiteral("0007"), QStringLiteral("1.50"), QStringLiteral("1e3"),
+                                 QStringLiteral(" 12 "), QStringLiteral("2026-12-21 00:00:00")}) {
+        db::execute(QStringLiteral("DELETE FROM ") + table);
+        db::insert(table, {{column, value}});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table).toString(), value);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT typeof(") + column + QStringLiteral(") FROM ") + table).toString(),
+                 QStringLiteral("text"));
+    }
+}
+
+void TstSkema::secondPassChangesNothing()
+{
+    testing::TestDatabase base;
+    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S1")}});
+    const QString before = schemaText();
+    pass();
+    QCOMPARE(schemaText(), before);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Kode FROM MASTERSUPLIER")).toString(), QStringLiteral("S1"));
+}
+
+void TstSkema::olderDatabaseGetsWhatItLacks()
+{
+    testing::TestDatabase base(false);
+    // An older database: Kas with three columns (one of another type), no Biaya, rows present.
+    db::execute(QStringLiteral("CREATE TABLE Kas (Faktur text(250), Tanggal INTEGER, Kategori text(250))"));
+    db::execute(QStringLiteral("INSERT INTO Kas VALUES ('K1', 20230901, 'Penjualan')"));
+    pass();
+    const QList<ColumnInfo> kas = columnsOf(QStringLiteral("Kas"));
+    const Skema::Tabel *def = Skema::cari(QStringLiteral("Kas"));
+    QCOMPARE(kas.size(), qsizetype(def->kolom.size()));
+    QCOMPARE(kas.at(0).name, QStringLiteral("Faktur"));
+    QCOMPARE(kas.at(1).type, QStringLiteral("INTEGER")); // an existing column keeps its type
+    QCOMPARE(kas.at(2).name, QStringLiteral("Kategori"));
+    // The missing columns are appended behind the existing ones, in their order.
+    QCOMPARE(kas.at(3).name, QStringLiteral("Waktu"));
+    db::Query q(QStringLiteral("SELECT Faktur, Tanggal, Kategori, Pemasukan FROM Kas"));
+    q.run();
+    QVERIFY(q.next());
+    QCOMPARE(q.text(0), QStringLiteral("K1"));
+    QCOMPARE(q.value(1).toLongLong(), 20230901LL);
+    QCOMPARE(q.text(2), QStringLiteral("Penjualan"));
+    QVERIFY(q.value(3).isNull()); // added columns are empty in existing rows
+    QVERIFY(tables().contains(QStringLiteral("Biaya")));
+    QCOMPARE(columnsOf(QStringLiteral("Biaya")).size(), qsizetype(Skema::cari(QStringLiteral("Biaya"))->kolom.size()));
+}
+
+void TstSkema::keyedTableWithoutKeyColumn()
+{
+    testing::TestDatabase base(false);
+    // MASTERSALES without its key column gets the column with its key; MASTERSUPLIER whose key
+    // column exists without a key stays without one.
+    db::execute(QStringLiteral("CREATE TABLE MASTERSALES (Nama text(250))"));
+    db::execute(QStringLiteral("CREATE TABLE MASTERSUPLIER (Kode text(250), Nama text(250))"));
+    pass();
+    QVERIFY(hasKeyOn(QStringLiteral("MASTERSALES"), QStringLiteral("Kode")));
+    QVERIFY(!hasKeyOn(QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode")));
+    db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("S1")}});
+    QVERIFY_THROWS_EXCEPTION(db::DbError,
+                             db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("s1")}}));
+    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("X")}});
+    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("X")}});
+}
+
+void TstSkema::keysRefuseDuplicatesIgnoringCase()
+{
+    testing::TestDatabase base;
+    db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("Ani")},
+                                              {QStringLiteral("Alamat"), QStringLiteral("first")}});
+    QVERIFY_THROWS_EXCEPTION(db::DbError,
+                             db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("ANI")}}));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Alamat FROM masteruser WHERE nama = 'ani'")).toString(),
+             QStringLiteral("first")); // other letter case reaches the same table and row
+    for (const char *table : {"KasKategori1", "BiayaKategori2"}) {
+        db::insert(QString::fromLatin1(table), {{QStringLiteral("Nilai"), QStringLiteral("Listrik")}});
+        QVERIFY_THROWS_EXCEPTION(
+            db::DbError, db::insert(QString::fromLatin1(table), {{QStringLiteral("Nilai"), QStringLiteral("LISTRIK")}}));
+    }
+}
+
+void TstSkema::scrambledKeyComparesExactly()
+{
+    testing::TestDatabase base;
+    // The item scrambler's stored form compares exactly: two codes differing in case are two items.
+    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("abc")}});
+    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("ABC")}});
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM MASTERBARANG WHERE Kode = 'abc'")).toInt(), 1);
+    QVERIFY_THROWS_EXCEPTION(db::DbError,
+                             db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("abc")}}));
+}
+
+void TstSkema::noConnectionNoTables()
+{
+    testing::TempProgramFolder folder;
+    ModVariableGlobal::LokasiDatabase = folder.file(QStringLiteral("missing.db"));
+    pass(); // reports nothing, creates nothing
+    QVERIFY(!QFile::exists(ModVariableGlobal::LokasiDatabase));
+    ModKoneksi::TutupKoneksi();
+}
+
+QTEST_GUILESS_MAIN(TstSkema)
+#include "tst_skema.moc"
