@@ -1,11 +1,99 @@
 #include "EnkripsiNamaBarang.h"
 
+#include "Cp1252.h"
 #include "Teks.h"
 
 namespace EnkripsiNamaBarang {
-QString Enkripsi(const QString &teks) { return teks.left(199); }
-QString Enkripsi(const QVariant &nilai) { return Enkripsi(Teks::dari(nilai)); }
-QString Dekripsi(const QString &tersimpan) { return BuangPenanda(tersimpan); }
-QString Dekripsi(const QVariant &nilai) { return Dekripsi(Teks::dari(nilai)); }
-QString BuangPenanda(const QString &tersimpan) { return tersimpan; }
+
+namespace {
+
+// The offset of each position 1..199. Stored forms can be read and found only with the table
+// that wrote them: never change a value.
+constexpr std::array<unsigned char, PanjangMaks> kGeser = {
+    97,  120, 110, 112, 96,  104, 101, 107, 111, 102, 126, 116, 109, 125, 109, 116, 113, 125, 103, 101,
+    100, 96,  122, 110, 120, 124, 99,  110, 116, 104, 105, 119, 117, 104, 126, 121, 124, 112, 103, 122,
+    98,  109, 115, 119, 108, 104, 100, 126, 125, 96,  124, 101, 124, 96,  109, 123, 97,  118, 122, 113,
+    114, 99,  107, 119, 98,  103, 125, 127, 121, 104, 101, 98,  103, 113, 102, 104, 121, 112, 107, 122,
+    113, 121, 114, 126, 122, 119, 112, 105, 106, 101, 101, 108, 100, 123, 103, 125, 110, 106, 126, 125,
+    107, 125, 116, 96,  122, 96,  117, 110, 107, 122, 103, 102, 96,  118, 97,  105, 121, 103, 120, 126,
+    96,  116, 106, 101, 116, 102, 109, 111, 103, 113, 107, 110, 117, 99,  119, 98,  105, 125, 110, 112,
+    99,  111, 117, 113, 127, 113, 97,  107, 99,  125, 116, 96,  125, 126, 107, 112, 125, 113, 118, 113,
+    105, 102, 99,  123, 97,  104, 124, 104, 109, 97,  124, 103, 100, 109, 104, 122, 109, 105, 97,  103,
+    108, 117, 100, 106, 127, 125, 123, 120, 96,  118, 117, 96,  104, 108, 108, 121, 112, 102, 112,
+};
+
+// Codes run 1..255 (255 values); a shift is a rotation within them.
+constexpr int kJumlahKode = 255;
+constexpr int kTanya = '?';
+
+int kodeAtauTanya(QChar c)
+{
+    const int k = Cp1252::kode(c);
+    return k > 0 ? k : kTanya;
+}
+
+QString geser(const QString &teks, int arah)
+{
+    const qsizetype n = std::min<qsizetype>(teks.size(), PanjangMaks);
+    QString hasil(n, Qt::Uninitialized);
+    QChar *keluar = hasil.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const int k = kodeAtauTanya(teks.at(i)) - 1;
+        int baru = (k + arah * int(kGeser[size_t(i)])) % kJumlahKode;
+        if (baru < 0)
+            baru += kJumlahKode;
+        keluar[i] = Cp1252::karakter(baru + 1);
+    }
+    return hasil;
+}
+
+} // namespace
+
+const std::array<QString, 8> &Penanda()
+{
+    // Each starts with "#", which stands nowhere else in a token, and none begins another, so
+    // tokens put side by side are removed cleanly whatever their order.
+    static const std::array<QString, 8> daftar = {
+        QStringLiteral("#Q7@"),   QStringLiteral("#K2!V"),   QStringLiteral("#X9="),
+        QStringLiteral("#M4?Z"),  QStringLiteral("#R8$"),    QStringLiteral("#W6&HJ"),
+        QStringLiteral("#P3+D5N"), QStringLiteral("#Z1<F0"),
+    };
+    return daftar;
+}
+
+QString Enkripsi(const QString &teks)
+{
+    return geser(teks, +1);
+}
+
+QString Enkripsi(const QVariant &nilai)
+{
+    return Enkripsi(Teks::dari(nilai));
+}
+
+QString Dekripsi(const QString &tersimpan)
+{
+    return geser(BuangPenanda(tersimpan), -1);
+}
+
+QString Dekripsi(const QVariant &nilai)
+{
+    return Dekripsi(Teks::dari(nilai));
+}
+
+QString BuangPenanda(const QString &tersimpan)
+{
+    if (!tersimpan.contains(u'#'))
+        return tersimpan;
+    QString hasil = tersimpan;
+    for (const QString &token : Penanda())
+        hasil.remove(token, Qt::CaseSensitive);
+    return hasil;
+}
+
+QString BuangPenanda(const QVariant &nilai)
+{
+    return BuangPenanda(Teks::dari(nilai));
+}
+
 } // namespace EnkripsiNamaBarang

@@ -3,10 +3,23 @@
 // Lookups encode the key; displays decode. Each character is shifted by an amount fixed for its
 // position (1 to 199), so the stored form keeps the text's length and the stored form of a
 // text's beginning is the beginning of its stored form.
+//
+// Codes are counted in Windows-1252 (see Cp1252.h). A shift wraps around within the codes
+// 1..255, so no character is ever lost and no NUL appears in a stored form; every offset lies
+// in 96..127, so a 7-bit text is shifted without wrapping and its printable characters never
+// become printable ASCII. The marker tokens consist of printable ASCII below "a" only, so they
+// never arise by chance in the stored form of a 7-bit text.
+//
+// A character that has no code in that set (a CJK character, each half of an emoji, NUL) is
+// stored as "?": the text keeps its length and everything else in it round-trips.
 #include <QString>
 #include <QVariant>
+#include <array>
 
 namespace EnkripsiNamaBarang {
+
+// Positions beyond this are not carried into the stored form.
+inline constexpr int PanjangMaks = 199;
 
 QString Enkripsi(const QString &teks);
 QString Enkripsi(const QVariant &nilai); // a null value counts as the empty text
@@ -14,5 +27,10 @@ QString Dekripsi(const QString &tersimpan);
 QString Dekripsi(const QVariant &nilai);
 // Removes every marker token from a stored form (Dekripsi does this first).
 QString BuangPenanda(const QString &tersimpan);
+QString BuangPenanda(const QVariant &nilai);
+
+// The eight marker tokens, in the order BuangPenanda removes them. The item import puts them
+// into the stored forms it writes.
+const std::array<QString, 8> &Penanda();
 
 } // namespace EnkripsiNamaBarang

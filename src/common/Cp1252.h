@@ -1,0 +1,20 @@
+#pragma once
+// The single-byte character set in which the item scrambler counts character codes, and in
+// which older text files were written: Windows-1252. It covers Latin-1, the Euro sign and the
+// typographic quotes; its five undefined bytes (81, 8D, 8F, 90, 9D) stand for the C1 controls of
+// the same number, so every byte 0..255 has exactly one character and back.
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+namespace Cp1252 {
+
+// The byte of a UTF-16 unit, or -1 when the set has none (CJK, emoji halves, most symbols).
+int kode(QChar c);
+// The character of a byte 0..255.
+QChar karakter(int kode);
+
+// Bytes of this set as text.
+QString keTeks(const QByteArray &bytes);
+
+} // namespace Cp1252

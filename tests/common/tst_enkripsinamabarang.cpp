@@ -1,0 +1,271 @@
+// The item scrambler: round trips, the length and prefix rules, the exact stored forms of this
+// build, marker removal, and stored forms kept exactly by the database.
+#include "common/Cp1252.h"
+#include "common/EnkripsiNamaBarang.h"
+#include "common/Teks.h"
+#include "db/Sql.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+
+using EnkripsiNamaBarang::Dekripsi;
+using EnkripsiNamaBarang::Enkripsi;
+
+namespace {
+
+QString dariKode(std::initializer_list<char16_t> kode)
+{
+    QString s;
+    for (char16_t k : kode)
+        s.append(QChar(k));
+    return s;
+}
+
+// Every character the set has, once each (codes 1..255).
+QString semuaKarakter()
+{
+    QString s;
+    for (int k = 1; k <= 255; ++k)
+        s.append(Cp1252::karakter(k));
+    return s;
+}
+
+} // namespace
+
+class TstEnkripsiNamaBarang : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void pulangPergi_data();
+    void pulangPergi();
+    void setiapKodeSetiapPosisi();
+    void awalan();
+    void bentukTersimpanTetap_data();
+    void bentukTersimpanTetap();
+    void kosongDanNull();
+    void hurufBesarDanSpasi();
+    void diLuarHimpunan();
+    void daftarPenanda();
+    void penandaDibuang_data();
+    void penandaDibuang();
+    void penandaHurufLainTidakDibuang();
+    void melaluiDatabase();
+};
+
+void TstEnkripsiNamaBarang::pulangPergi_data()
+{
+    QTest::addColumn<QString>("teks");
+    QTest::newRow("item code") << "BRG0001";
+    QTest::newRow("barcode") << "8992761002015";
+    QTest::newRow("name") << "Paracetamol 500 mg Strip @10";
+    QTest::newRow("lower case") << "paracetamol 500 mg strip @10";
+    QTest::newRow("punctuation") << " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+    QTest::newRow("wildcards and quote") << "50% off_'x'";
+    QTest::newRow("tab and control") << QStringLiteral("a\tb\x01\x1f");
+    QTest::newRow("latin-1") << QStringLiteral("Caf\u00e9 cr\u00e8me \u00bd \u00ff \u00a0");
+    QTest::newRow("cp1252 extras") << QStringLiteral("\u20ac 5 \u2122 \u201cok\u201d \u2013 \u0160\u017e\u0178");
+    QTest::newRow("C1 of the undefined bytes") << QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
+    QTest::newRow("199 characters") << QString(199, u'x');
+    QTest::newRow("all characters") << semuaKarakter().left(199);
+    QTest::newRow("all characters, from the top") << semuaKarakter().right(199);
+}
+
+void TstEnkripsiNamaBarang::pulangPergi()
+{
+    QFETCH(QString, teks);
+    const QString tersimpan = Enkripsi(teks);
+    QCOMPARE(tersimpan.size(), teks.size());
+    QVERIFY(tersimpan != teks);
+    QVERIFY(!tersimpan.contains(QChar(0)));
+    QCOMPARE(Dekripsi(tersimpan), teks);
+}
+
+void TstEnkripsiNamaBarang::setiapKodeSetiapPosisi()
+{
+    // Every code at every position: no code is lost, none becomes NUL, decoding inverts, and
+    // a printable 7-bit character never becomes printable ASCII (the marker tokens' range).
+    for (int k = 1; k <= 255; ++k) {
+        const QString teks(EnkripsiNamaBarang::PanjangMaks, Cp1252::karakter(k));
+        const QString tersimpan = Enkripsi(teks);
+        QCOMPARE(tersimpan.size(), teks.size());
+        for (int p = 0; p < tersimpan.size(); ++p) {
+            const int s = Cp1252::kode(tersimpan.at(p));
+            QVERIFY2(s >= 1 && s <= 255, qPrintable(QStringLiteral("code %1 at %2").arg(k).arg(p + 1)));
+            if (k >= 32 && k <= 126)
+                QVERIFY(s >= 128);
+            if (k <= 127)
+                QVERIFY(s >= u'a');
+        }
+        QCOMPARE(Dekripsi(tersimpan), teks);
+    }
+    // Different characters at one position give different stored characters.
+    for (int p = 0; p < EnkripsiNamaBarang::PanjangMaks; ++p) {
+        QSet<QChar> terlihat;
+        for (int k = 1; k <= 255; ++k)
+            terlihat.insert(Enkripsi(QString(p, u'x') + Cp1252::karakter(k)).at(p));
+        QCOMPARE(terlihat.size(), 255);
+    }
+}
+
+void TstEnkripsiNamaBarang::awalan()
+{
+    const QString panjang = QString(250, u'k');
+    QCOMPARE(Enkripsi(panjang).size(), 199);
+    QCOMPARE(Enkripsi(panjang), Enkripsi(panjang.left(199)));
+    QCOMPARE(Dekripsi(Enkripsi(panjang)), panjang.left(199));
+    QCOMPARE(Enkripsi(QString(200, u'k')).size(), 199);
+
+    for (const QString &teks : {QStringLiteral("BRG0001"), QStringLiteral("Minyak Goreng 2 L"), semuaKarakter()}) {
+        const QString penuh = Enkripsi(teks);
+        for (int m = 0; m <= teks.size(); ++m)
+            QCOMPARE(Enkripsi(teks.left(m)), penuh.left(m));
+    }
+}
+
+void TstEnkripsiNamaBarang::bentukTersimpanTetap_data()
+{
+    // The stored forms of this build: a change of the offsets would make every existing
+    // database unreadable.
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<QString>("tersimpan");
+    QTest::newRow("code") << "BRG0001" << dariKode({0xA3, 0xCA, 0xB5, 0xA0, 0x90, 0x2DC, 0x2013});
+    QTest::newRow("name") << "Paracetamol 500 mg"
+                          << dariKode({0xB1, 0xD9, 0xE0, 0xD1, 0xC3, 0xCD, 0xD9, 0xCC, 0xDC, 0xD5, 0xEA, 0x201D,
+                                       0xA2, 0xAD, 0x9D, 0x201D, 0xDE, 0xE4});
+    QTest::newRow("wrap past 255") << QStringLiteral("kopi \u00e9\u20ac")
+                                   << dariKode({0xCC, 0xE7, 0xDE, 0xD9, 0x20AC, 0x52, 0xE5});
+    QTest::newRow("one letter") << "A" << dariKode({0xA2});
+}
+
+void TstEnkripsiNamaBarang::bentukTersimpanTetap()
+{
+    QFETCH(QString, teks);
+    QFETCH(QString, tersimpan);
+    QCOMPARE(Enkripsi(teks), tersimpan);
+    QCOMPARE(Dekripsi(tersimpan), teks);
+}
+
+void TstEnkripsiNamaBarang::kosongDanNull()
+{
+    QCOMPARE(Enkripsi(QString()), QString());
+    QCOMPARE(Dekripsi(QString()), QString());
+    QCOMPARE(Enkripsi(QVariant()), QString());
+    QCOMPARE(Dekripsi(QVariant()), QString());
+    QCOMPARE(Enkripsi(QVariant(QMetaType(QMetaType::QString))), QString());
+    QCOMPARE(Enkripsi(QVariant(123)), Enkripsi(QStringLiteral("123")));
+}
+
+void TstEnkripsiNamaBarang::hurufBesarDanSpasi()
+{
+    QVERIFY(Enkripsi(QStringLiteral("GULA PASIR")) != Enkripsi(QStringLiteral("gula pasir")));
+    QCOMPARE(Enkripsi(QStringLiteral("GULA PASIR").toLower()), Enkripsi(QStringLiteral("Gula Pasir").toLower()));
+    // Nothing is trimmed: a leading blank moves every character to another offset.
+    const QString denganSpasi = Enkripsi(QStringLiteral(" BRG1"));
+    QCOMPARE(denganSpasi.size(), 5);
+    QVERIFY(denganSpasi.mid(1) != Enkripsi(QStringLiteral("BRG1")));
+    QCOMPARE(Dekripsi(denganSpasi), QStringLiteral(" BRG1"));
+}
+
+void TstEnkripsiNamaBarang::diLuarHimpunan()
+{
+    // No code in the set: each such UTF-16 unit is kept as "?", the length stays.
+    const QString teks = QStringLiteral("Teh \u65e5\u672c \U0001F600!");
+    const QString tersimpan = Enkripsi(teks);
+    QCOMPARE(tersimpan.size(), teks.size());
+    QCOMPARE(Dekripsi(tersimpan), QStringLiteral("Teh ?? ?\?!"));
+    QCOMPARE(Enkripsi(QStringLiteral("a\u0000b")), Enkripsi(QStringLiteral("a?b")));
+}
+
+void TstEnkripsiNamaBarang::daftarPenanda()
+{
+    const auto &token = EnkripsiNamaBarang::Penanda();
+    for (size_t i = 0; i < token.size(); ++i) {
+        if (i < 5)
+            QVERIFY(token[i].size() == 4 || token[i].size() == 5);
+        QVERIFY(token[i].startsWith(u'#'));
+        QCOMPARE(token[i].count(u'#'), 1);
+        for (const QChar c : token[i])
+            QVERIFY(c >= u' ' && c < u'a');
+        for (size_t j = 0; j < token.size(); ++j)
+            if (i != j)
+                QVERIFY(!token[j].startsWith(token[i]));
+    }
+}
+
+void TstEnkripsiNamaBarang::penandaDibuang_data()
+{
+    QTest::addColumn<QString>("nama");
+    QTest::newRow("short") << "Kopi";
+    QTest::newRow("name") << "Amoxicillin 500 Mg Kapsul";
+    QTest::newRow("lower") << "amoxicillin 500 mg kapsul";
+}
+
+void TstEnkripsiNamaBarang::penandaDibuang()
+{
+    QFETCH(QString, nama);
+    const QString tersimpan = Enkripsi(nama);
+    const auto &token = EnkripsiNamaBarang::Penanda();
+    // One token at every place.
+    for (const QString &t : token)
+        for (int p = 0; p <= tersimpan.size(); ++p) {
+            const QString bertanda = tersimpan.left(p) + t + tersimpan.mid(p);
+            QCOMPARE(EnkripsiNamaBarang::BuangPenanda(bertanda), tersimpan);
+            QCOMPARE(Dekripsi(bertanda), nama);
+        }
+    // The import's shapes: tokens at both ends, one inside; a token twice; tokens side by side
+    // in either order.
+    for (const QString &a : token)
+        for (const QString &b : token) {
+            QCOMPARE(Dekripsi(a + tersimpan.left(3) + b + tersimpan.mid(3) + a), nama);
+            QCOMPARE(Dekripsi(tersimpan.left(2) + a + b + tersimpan.mid(2)), nama);
+        }
+    QCOMPARE(Dekripsi(token[0] + tersimpan + token[0]), nama);
+}
+
+void TstEnkripsiNamaBarang::penandaHurufLainTidakDibuang()
+{
+    const QString tersimpan = Enkripsi(QStringLiteral("Kopi"));
+    const QString lain = EnkripsiNamaBarang::Penanda()[0].toLower();
+    QVERIFY(lain != EnkripsiNamaBarang::Penanda()[0]);
+    QCOMPARE(EnkripsiNamaBarang::BuangPenanda(tersimpan + lain), tersimpan + lain);
+    QVERIFY(Dekripsi(tersimpan + lain) != QStringLiteral("Kopi"));
+}
+
+void TstEnkripsiNamaBarang::melaluiDatabase()
+{
+    testing::TestDatabase database;
+    // Every character a stored form can hold, bound as text and read back exactly; plus real
+    // stored forms of a code and a name.
+    const QString semua = semuaKarakter();
+    const QString kode = Enkripsi(QStringLiteral("BRG0001"));
+    const QString nama = Enkripsi(QStringLiteral("Caf\u00e9 \u20ac5 Sirup"));
+    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), semua}, {QStringLiteral("Nama"), semua},
+                                                {QStringLiteral("Kode2"), semua}, {QStringLiteral("Nama2"), semua}});
+    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), kode}, {QStringLiteral("Nama"), nama}});
+
+    db::Query q(QStringLiteral("SELECT Kode, Nama, Kode2, Nama2 FROM MASTERBARANG WHERE Kode = ?"));
+    q.bind(semua).run();
+    QVERIFY(q.next());
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(q.text(i), semua);
+
+    db::Query kodeQ(QStringLiteral("SELECT Nama FROM MASTERBARANG WHERE Kode = ?"));
+    kodeQ.bind(Enkripsi(QStringLiteral("BRG0001"))).run();
+    QVERIFY(kodeQ.next());
+    QCOMPARE(Dekripsi(kodeQ.value(0)), QStringLiteral("Caf\u00e9 \u20ac5 Sirup"));
+
+    // The key compares exactly: the stored form of another letter case is another item.
+    db::Query lain(QStringLiteral("SELECT COUNT(*) FROM MASTERBARANG WHERE Kode = ?"));
+    lain.bind(Enkripsi(QStringLiteral("brg0001"))).run();
+    QVERIFY(lain.next());
+    QCOMPARE(lain.value(0).toInt(), 0);
+
+    // A search by the stored form of a beginning finds the item.
+    db::Query cari(QStringLiteral("SELECT COUNT(*) FROM MASTERBARANG WHERE Kode LIKE ? ESCAPE '\\'"));
+    cari.bind(QString(u'%' + Teks::polaLike(Enkripsi(QStringLiteral("BRG"))) + u'%')).run();
+    QVERIFY(cari.next());
+    QCOMPARE(cari.value(0).toInt(), 1);
+}
+
+QTEST_GUILESS_MAIN(TstEnkripsiNamaBarang)
+#include "tst_enkripsinamabarang.moc"
