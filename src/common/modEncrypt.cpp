@@ -1,14 +1,178 @@
 #include "modEncrypt.h"
 
+#include <QByteArray>
+#include <array>
+#include <sodium.h>
+
 namespace modEncrypt {
-QString Encrypt(const QString &teks) { return teks; }
-QString Decrypt(const QString &tersimpan) { return tersimpan; }
-QString HashPassword(const QString &password) { return QStringLiteral("$plain$") + password; }
+
+namespace {
+
+struct Pasangan
+{
+    char16_t karakter;
+    const char *kode;
+};
+
+// Stored passwords decode only with the table that wrote them: never change a pair. No code
+// begins with "$", so an older stored form is never taken for a hash.
+constexpr std::array<Pasangan, 93> kTabel = {{
+    {u' ', "iL2"},  {u'!', "7@-"}, {u'"', "X]t"},  {u'#', "PK>"}, {u'$', "L@-"}, {u'%', "]\"@"},
+    {u'&', ":ff"},  {u'\'', "Dhl"}, {u'(', "ECX"}, {u')', "y]R"}, {u'*', "F*{"}, {u'+', "aCw"},
+    {u',', "VMx"},  {u'-', "s/,"}, {u'.', "7F?"},  {u'/', "R}."}, {u'0', "AV\""}, {u'1', "`5)"},
+    {u'2', "Y3~"},  {u'3', "IK`"}, {u'4', "~U0"},  {u'5', "X?t"}, {u'6', "sZj"}, {u'7', "~p?"},
+    {u'8', "0/B"},  {u'9', "Xsz"}, {u':', "9j,"},  {u';', ",rh"}, {u'<', ";Ii"}, {u'=', "iUQ"},
+    {u'>', "Ir+"},  {u'?', "]I("}, {u'@', "*Z."},  {u'A', "^7N"}, {u'B', ",@I"}, {u'C', "&3/"},
+    {u'D', "c}S"},  {u'E', "#*K"}, {u'F', "~g|"},  {u'G', "Z{m"}, {u'H', "~IU"}, {u'I', "cE`"},
+    {u'J', "J{d"},  {u'K', "LF?"}, {u'L', "2H#"},  {u'M', "xFU"}, {u'N', "f#n"}, {u'O', "/5["},
+    {u'P', "=iC"},  {u'Q', "zu["}, {u'R', "2%;"},  {u'S', "o%V"}, {u'T', "9*!"}, {u'U', "y*M"},
+    {u'V', "l@q"},  {u'W', "P@$"}, {u'X', "8g&"},  {u'Y', "P'&"}, {u'Z', "5@p"}, {u'[', "kbj"},
+    {u'\\', "Wfl"}, {u']', "'bk"}, {u'^', "T(I"},  {u'_', "sc\""}, {u'a', "9YC"}, {u'b', "L<E"},
+    {u'c', "QK\""}, {u'd', "f>?"}, {u'e', "x0w"},  {u'f', "Ilu"}, {u'g', "=jf"}, {u'h', "mgX"},
+    {u'i', ";wt"},  {u'j', "<y<"}, {u'k', "2`Q"},  {u'l', "!!Q"}, {u'm', "h~Q"}, {u'n', "2R8"},
+    {u'o', "9JK"},  {u'p', "EhD"}, {u'q', "{_W"},  {u'r', "YI$"}, {u's', "M\","}, {u't', "}KE"},
+    {u'u', "pV+"},  {u'v', "gK8"}, {u'w', "^-v"},  {u'x', ".7w"}, {u'y', "?w)"}, {u'z', "VI6"},
+    {u'{', "G36"},  {u'|', "71\\"}, {u'}', "DEg"},
+}};
+
+const char *kodeDari(QChar c)
+{
+    for (const Pasangan &p : kTabel)
+        if (p.karakter == c.unicode())
+            return p.kode;
+    return nullptr;
+}
+
+const Pasangan *pasanganDari(QStringView kelompok)
+{
+    if (kelompok.size() != 3)
+        return nullptr;
+    for (const Pasangan &p : kTabel)
+        if (kelompok == QLatin1String(p.kode, 3))
+            return &p;
+    return nullptr;
+}
+
+// The walks count positions in 16 bits, as the stored forms always have been.
+bool terlaluPanjang(const QString &teks, QString *out, QString *error)
+{
+    if (teks.size() <= MaksPanjang)
+        return false;
+    if (out)
+        out->clear();
+    if (error)
+        *error = QStringLiteral("Error# = 6\r\nDescription = Overflow\r\nSource = modEncrypt");
+    return true;
+}
+
+void siapkanSodium()
+{
+    // sodium_init is safe to call more than once; a function-local static runs it once even
+    // when two threads get here together.
+    static const bool siap = sodium_init() >= 0;
+    if (!siap)
+        throw HashGagal();
+}
+
+} // namespace
+
+bool EncryptChecked(const QString &teks, QString *out, QString *error)
+{
+    if (terlaluPanjang(teks, out, error))
+        return false;
+    QString hasil;
+    hasil.reserve(teks.size() * 3);
+    for (const QChar c : teks) {
+        if (const char *kode = kodeDari(c))
+            hasil.append(QLatin1String(kode, 3));
+        else
+            hasil.append(c);
+    }
+    if (out)
+        *out = hasil;
+    if (error)
+        error->clear();
+    return true;
+}
+
+bool DecryptChecked(const QString &tersimpan, QString *out, QString *error)
+{
+    if (terlaluPanjang(tersimpan, out, error))
+        return false;
+    QString hasil;
+    hasil.reserve(tersimpan.size() / 3 + 2);
+    const QStringView semua(tersimpan);
+    for (qsizetype i = 0; i < semua.size(); i += 3) {
+        const QStringView kelompok = semua.mid(i, 3);
+        if (const Pasangan *p = pasanganDari(kelompok))
+            hasil.append(QChar(p->karakter));
+        else
+            hasil.append(kelompok);
+    }
+    if (out)
+        *out = hasil;
+    if (error)
+        error->clear();
+    return true;
+}
+
+QString Encrypt(const QString &teks)
+{
+    QString hasil;
+    EncryptChecked(teks, &hasil);
+    return hasil;
+}
+
+QString Decrypt(const QString &tersimpan)
+{
+    QString hasil;
+    DecryptChecked(tersimpan, &hasil);
+    return hasil;
+}
+
+platform::Message ProgramError(const QString &error)
+{
+    return {error, QStringLiteral("Program Error!"), platform::Buttons::Ok, platform::Icon::Critical, 1};
+}
+
+QString HashPassword(const QString &password)
+{
+    siapkanSodium();
+    const QByteArray utf8 = password.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
+        throw HashGagal();
+    return QString::fromLatin1(hash);
+}
+
+bool AdalahHash(const QString &stored)
+{
+    return stored.startsWith(QLatin1String("$argon2"));
+}
+
 bool CocokPassword(const QString &typed, const QString &stored)
 {
-    if (stored.startsWith(QLatin1String("$plain$")))
-        return stored.mid(7) == typed;
-    return Decrypt(stored) == typed;
+    if (stored.isEmpty())
+        return typed.isEmpty();
+    if (AdalahHash(stored)) {
+        siapkanSodium();
+        const QByteArray hash = stored.toLatin1();
+        const QByteArray utf8 = typed.toUtf8();
+        if (hash.size() >= crypto_pwhash_STRBYTES)
+            return false;
+        return crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+    }
+    QString plain;
+    if (!DecryptChecked(stored, &plain))
+        return false;
+    return plain == typed;
 }
-bool PerluDiganti(const QString &stored) { return !stored.startsWith(QLatin1String("$plain$")); }
+
+bool PerluDiganti(const QString &stored)
+{
+    return !AdalahHash(stored);
+}
+
 } // namespace modEncrypt

@@ -2,20 +2,47 @@
 // Operator passwords. What this system writes into MASTERUSER.Password is a salted slow hash
 // (Argon2id); a value in the older three-character code form still verifies and should be
 // replaced by a hash at the next successful login.
+#include "platform/MessageBox.h"
+
 #include <QString>
+#include <stdexcept>
 
 namespace modEncrypt {
 
-// The older code form, kept to read existing databases.
+// The older code form, kept to read existing databases: each of the 93 printable ASCII
+// characters other than "`" and "~" becomes a code of three characters; any other character
+// passes unchanged. Decrypt reads three characters at a time and passes a group that is no
+// code unchanged. A text of MaksPanjang + 1 or more characters cannot be walked: both return
+// the empty text (the Checked forms tell why).
 QString Encrypt(const QString &teks);
 QString Decrypt(const QString &tersimpan);
 
-// The stored form of a new password.
+inline constexpr int MaksPanjang = 32766;
+
+// The same walks with their failure: false, *out empty and *error the text of the
+// "Program Error!" box. Nothing is shown here; the window shows ProgramError(*error).
+bool EncryptChecked(const QString &teks, QString *out, QString *error = nullptr);
+bool DecryptChecked(const QString &tersimpan, QString *out, QString *error = nullptr);
+// The box a window shows for such an error.
+platform::Message ProgramError(const QString &error);
+
+// A hash could not be made (the system could not give the memory it needs). Never an empty
+// text, which would let the empty password in.
+class HashGagal : public std::runtime_error
+{
+public:
+    HashGagal() : std::runtime_error("password hash could not be made") {}
+};
+
+// The stored form of a new password (fits the 250 characters of the column). Throws HashGagal.
 QString HashPassword(const QString &password);
 // The typed password matches the stored value (a hash, or the older code form; an empty stored
 // value matches the empty password).
 bool CocokPassword(const QString &typed, const QString &stored);
-// The stored value is not a hash yet and should be replaced after a successful login.
+// The stored value is not a hash yet and should be replaced after a successful login; so is an
+// empty one, by the hash of the empty password.
 bool PerluDiganti(const QString &stored);
+// The stored value is a password hash of this system.
+bool AdalahHash(const QString &stored);
 
 } // namespace modEncrypt
