@@ -2,7 +2,9 @@
 // The shop's header and footer lines from the settings row "Header".
 
 namespace BbFungsi {
-// Loads Nilai01..05 into strHeader01..05 and Nilai11..15 into strFooter01..05; a missing row or
-// an empty value leaves the held line as it was; every failure is passed over.
+// Loads Nilai01..05 into strHeader01..05 and Nilai11..15 into strFooter01..05 of the first
+// "Header" row, found by Kode and, when that finds none (or the column is missing), by Jenis.
+// A column without a value gives the empty text; when no row can be read all ten become
+// empty. Failures are passed over.
 void BacaHeaderFooter();
 } // namespace BbFungsi
