@@ -65,6 +65,15 @@ bool terlaluPanjang(const QString &teks, QString *out, QString *error)
     return true;
 }
 
+bool berhasil(const QString &hasil, QString *out, QString *error)
+{
+    if (out)
+        *out = hasil;
+    if (error)
+        error->clear();
+    return true;
+}
+
 void siapkanSodium()
 {
     // sodium_init is safe to call more than once; a function-local static runs it once even
@@ -88,11 +97,7 @@ bool EncryptChecked(const QString &teks, QString *out, QString *error)
         else
             hasil.append(c);
     }
-    if (out)
-        *out = hasil;
-    if (error)
-        error->clear();
-    return true;
+    return berhasil(hasil, out, error);
 }
 
 bool DecryptChecked(const QString &tersimpan, QString *out, QString *error)
@@ -109,11 +114,7 @@ bool DecryptChecked(const QString &tersimpan, QString *out, QString *error)
         else
             hasil.append(kelompok);
     }
-    if (out)
-        *out = hasil;
-    if (error)
-        error->clear();
-    return true;
+    return berhasil(hasil, out, error);
 }
 
 QString Encrypt(const QString &teks)
