@@ -69,7 +69,11 @@ Answer show(const Message &message, QWidget *parent)
 
     QMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setWindowTitle(message.title.isEmpty() ? QStringLiteral(" ") : message.title);
-    box.setText(message.text);
+    // A lone carriage return breaks a line in the system's texts, as CR LF does.
+    QString shown = message.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    box.setText(shown);
     switch (message.icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);
