@@ -1,0 +1,32 @@
+#include "TombolCandy.h"
+
+#include "platform/Twips.h"
+
+#include <QPushButton>
+
+namespace TombolCandy {
+
+namespace {
+QString css(const QColor &c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+} // namespace
+
+void terapkan(QPushButton *tombol, const QColor &muka, const QColor &sorot, const QColor &tekan)
+{
+    if (!tombol)
+        return;
+    tombol->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+    tombol->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid rgb(96,96,96); border-radius: 3px; }"
+                                         "QPushButton:hover { background: %2; }"
+                                         "QPushButton:pressed { background: %3; }")
+                              .arg(css(muka), css(sorot), css(tekan)));
+}
+
+void terapkanBiru(QPushButton *tombol)
+{
+    terapkan(tombol, QColor(80, 153, 233), QColor(144, 192, 255), QColor(80, 153, 233));
+}
+
+} // namespace TombolCandy

@@ -1,0 +1,14 @@
+#pragma once
+// The look of the ready-made candy push buttons: Tahoma 9 pt on a coloured face that lightens
+// under the mouse and changes while pressed.
+#include <QColor>
+
+class QPushButton;
+
+namespace TombolCandy {
+
+void terapkan(QPushButton *tombol, const QColor &muka, const QColor &sorot, const QColor &tekan);
+// The blue scheme of the back office and the clean-up window's "Close".
+void terapkanBiru(QPushButton *tombol);
+
+} // namespace TombolCandy
