@@ -1,0 +1,199 @@
+// The back office: its table exports hand over a real workbook of the whole table, a failed
+// export says so, and the home-page picture is replaced only by a complete copy.
+#include "db/ModVariableGlobal.h"
+#include "db/SkemaDefinisi.h"
+#include "db/Sql.h"
+#include "platform/Twips.h"
+#include "shell/FrmBackOffice.h"
+#include "support/TestSupport.h"
+#include "support/Xlsx.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+void tutup()
+{
+    FrmBackOffice::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The spreadsheet reference of a column of a table ("A", "B", ...; the tables exported here
+// have fewer than 27 columns before the ones tested).
+QString kolom(const char *tabel, const char *nama)
+{
+    const Skema::Tabel *t = Skema::cari(QLatin1String(tabel));
+    for (int i = 0; i < int(t->kolom.size()); ++i)
+        if (qstricmp(t->kolom[i].nama, nama) == 0)
+            return QString(QChar(u'A' + i));
+    return QString();
+}
+
+QString berkasDibuka(const testing::ProcessLog &proses, int ke)
+{
+    return proses.started.value(ke).value(1);
+}
+
+} // namespace
+
+class TstFrmBackOffice : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { testing::resetGlobals(); }
+    void cleanup() { tutup(); }
+
+    void exportLinksCoverTheNineTables();
+    void exportHandsOverWholeTable();
+    void failedExportSaysSo();
+    void wallpaperCopiedOnlyWhenChosen();
+    void wallpaperNeedsTheRight();
+    void linkHoverColours();
+};
+
+void TstFrmBackOffice::exportLinksCoverTheNineTables()
+{
+    QStringList tabel;
+    for (const QString &link : FrmBackOffice::namaLink())
+        if (!FrmBackOffice::tabelEksport(link).isEmpty())
+            tabel << FrmBackOffice::tabelEksport(link);
+    QCOMPARE(tabel, (QStringList{"MASTERSUPLIER", "MASTERPELANGGAN", "PembelianGlobal", "PembelianDetail",
+                                 "PenjualanGlobal", "PenjualanDetail", "Kas", "Hutang", "Piutang"}));
+    QVERIFY(FrmBackOffice::tabelEksport(QStringLiteral("A1")).isEmpty());
+}
+
+void TstFrmBackOffice::exportHandsOverWholeTable()
+{
+    testing::TestDatabase base;
+    testing::ProcessLog proses;
+    testing::MessageLog messages;
+    db::insert(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("KAS-1")},
+                                       {QStringLiteral("Tanggal"), QDate(2026, 1, 5)},
+                                       {QStringLiteral("Pemasukan"), QStringLiteral("1500")},
+                                       {QStringLiteral("Keterangan"), QStringLiteral("=SUM(A1:A9)")}});
+    db::insert(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("0007")},
+                                       {QStringLiteral("Pengeluaran"), QStringLiteral("250.5")}});
+    FrmBackOffice *w = FrmBackOffice::Load();
+    w->KlikLink(QStringLiteral("A15"));
+    w->KlikLink(QStringLiteral("A15"));
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(proses.started.size(), 2);
+    QVERIFY(berkasDibuka(proses, 0) != berkasDibuka(proses, 1)); // two separate workbooks
+
+    const testing::XlsxSheet s = testing::readFirstSheet(berkasDibuka(proses, 0));
+    QVERIFY(s.ok);
+    QCOMPARE(s.sheetNames, QStringList{QStringLiteral("Sheet1")});
+    QCOMPARE(s.cell(QStringLiteral("A1")).value, QStringLiteral("KAS-1")); // no heading row
+    QCOMPARE(s.cell(QStringLiteral("A2")).kind, testing::XlsxCell::Text);
+    QCOMPARE(s.cell(QStringLiteral("A2")).value, QStringLiteral("0007"));
+    const QString masuk = kolom("Kas", "Pemasukan") + QStringLiteral("1");
+    QCOMPARE(s.cell(masuk).kind, testing::XlsxCell::Text);
+    QCOMPARE(s.cell(masuk).value, QStringLiteral("1500"));
+    const QString keluar = kolom("Kas", "Pengeluaran") + QStringLiteral("2");
+    QCOMPARE(s.cell(keluar).value, QStringLiteral("250.5"));
+    const QString ket = kolom("Kas", "Keterangan") + QStringLiteral("1");
+    QCOMPARE(s.cell(ket).kind, testing::XlsxCell::Text); // never a formula
+    QCOMPARE(s.cell(ket).value, QStringLiteral("=SUM(A1:A9)"));
+    QCOMPARE(s.cell(kolom("Kas", "Tanggal") + QStringLiteral("1")).kind, testing::XlsxCell::Number); // a date
+    QVERIFY(!s.cells.contains(QStringLiteral("A3")));
+    for (int i = 0; i < 2; ++i)
+        QFile::remove(berkasDibuka(proses, i));
+
+    // An empty table still gives a workbook.
+    w->KlikLink(QStringLiteral("A20"));
+    QCOMPARE(proses.started.size(), 3);
+    QVERIFY(testing::readFirstSheet(berkasDibuka(proses, 2)).cells.isEmpty());
+    QFile::remove(berkasDibuka(proses, 2));
+}
+
+void TstFrmBackOffice::failedExportSaysSo()
+{
+    testing::TestDatabase base;
+    testing::ProcessLog proses;
+    testing::MessageLog messages;
+    proses.startResult = false; // no spreadsheet program takes the workbook
+    FrmBackOffice::Load()->KlikLink(QStringLiteral("A12"));
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
+    QCOMPARE(messages.last().text, QStringLiteral("Eksport data MASTERSUPLIER ke Excel gagal dilaksanakan."));
+    QFile::remove(berkasDibuka(proses, 0));
+}
+
+void TstFrmBackOffice::wallpaperCopiedOnlyWhenChosen()
+{
+    testing::TestDatabase base;
+    testing::FileDialogLog dialogs;
+    testing::MessageLog messages;
+    FrmBackOffice *w = FrmBackOffice::Load();
+
+    // Cancelled: nothing happens, nothing is said.
+    w->CmdWallpaper->click();
+    QCOMPARE(dialogs.requests.size(), 1);
+    QCOMPARE(dialogs.requests.first().kind, platform::FileDialogRequest::Open);
+    QVERIFY(dialogs.requests.first().filter.contains(QStringLiteral("*.jpg")));
+    QVERIFY(!QFile::exists(base.file(QStringLiteral("wallpaper.jpg"))));
+
+    base.writeFile(QStringLiteral("pantai.jpg"), QByteArray("first picture"));
+    dialogs.results << platform::FileDialogResult{true, base.file(QStringLiteral("pantai.jpg"))};
+    w->FungsiRubahWallpaper();
+    QCOMPARE(base.readFile(QStringLiteral("wallpaper.jpg")), QByteArray("first picture"));
+
+    // Another file type is copied all the same, replacing the earlier picture.
+    base.writeFile(QStringLiteral("gunung.png"), QByteArray("second"));
+    dialogs.results << platform::FileDialogResult{true, base.file(QStringLiteral("gunung.png"))};
+    w->FungsiRubahWallpaper();
+    QCOMPARE(base.readFile(QStringLiteral("wallpaper.jpg")), QByteArray("second"));
+
+    // A file that cannot be read leaves the earlier picture whole.
+    dialogs.results << platform::FileDialogResult{true, base.file(QStringLiteral("hilang.jpg"))};
+    w->FungsiRubahWallpaper();
+    QCOMPARE(base.readFile(QStringLiteral("wallpaper.jpg")), QByteArray("second"));
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void TstFrmBackOffice::wallpaperNeedsTheRight()
+{
+    testing::TestDatabase base;
+    testing::FileDialogLog dialogs;
+    testing::MessageLog messages;
+    db::insert(QStringLiteral("MASTERUSER"),
+               {{QStringLiteral("Nama"), QStringLiteral("kasir")}, {QStringLiteral("backoffice"), QStringLiteral("False")}});
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    base.writeFile(QStringLiteral("pantai.jpg"), QByteArray("picture"));
+    dialogs.results << platform::FileDialogResult{true, base.file(QStringLiteral("pantai.jpg"))};
+    FrmBackOffice::Load()->FungsiRubahWallpaper();
+    QVERIFY(dialogs.requests.isEmpty());
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY(!QFile::exists(base.file(QStringLiteral("wallpaper.jpg"))));
+}
+
+void TstFrmBackOffice::linkHoverColours()
+{
+    testing::TestDatabase base;
+    FrmBackOffice *w = FrmBackOffice::Load();
+    w->resize(1000, 700);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto warna = [](QLabel *l) { return l->palette().color(QPalette::WindowText); };
+    QLabel *a1 = w->link(QStringLiteral("A1"));
+    QLabel *a12 = w->link(QStringLiteral("A12"));
+    QTest::mouseMove(a1, QPoint(5, 5));
+    QTRY_COMPARE(warna(a1), QColor(255, 0, 0));
+    // Onto its group's background: the link stays red.
+    QWidget *frame1 = a1->parentWidget();
+    QTest::mouseMove(frame1, QPoint(3, (a1->y() + platform::px(555)) / 2)); // between title strip and A1
+    QTest::qWait(20);
+    QCOMPARE(warna(a1), QColor(255, 0, 0));
+    // Another link turns red in its place.
+    QTest::mouseMove(a12, QPoint(5, 5));
+    QTRY_COMPARE(warna(a12), QColor(255, 0, 0));
+    QCOMPARE(warna(a1), QColor(0, 0, 255));
+    // The window's own background turns every link blue.
+    QTest::mouseMove(w, QPoint(w->width() - 5, w->height() / 2));
+    QTRY_COMPARE(warna(a12), QColor(0, 0, 255));
+}
+
+QTEST_MAIN(TstFrmBackOffice)
+#include "tst_frmbackoffice.moc"
