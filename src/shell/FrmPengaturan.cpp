@@ -181,13 +181,13 @@ FrmPengaturan::FrmPengaturan() : m_ui(this)
     TxtCashDrawerKode->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
     for (const char *kode : kKodeLaci)
         TxtCashDrawerKode->addItem(QString::fromLatin1(kode));
-    TxtCashDrawerKode->setEditText(PengaturanToko::LaciKas::KodeBawaan);
+    TxtCashDrawerKode->setEditText(QLatin1String(CahDrawer::KodeBawaan));
     TxtCashDrawerPort = m_ui.get<QComboBox>("TxtCashDrawerPort");
     TxtCashDrawerPort->addItem(QStringLiteral("NO"));
     for (const char *jenis : {"LPT", "COM"})
         for (int n = 1; n <= 25; ++n)
             TxtCashDrawerPort->addItem(QLatin1String(jenis) + QString::number(n));
-    TxtCashDrawerPort->setEditText(PengaturanToko::LaciKas::PortBawaan);
+    TxtCashDrawerPort->setEditText(QLatin1String(CahDrawer::PortBawaan));
     CmdCasDrawerTes = m_ui.get<QPushButton>("CmdCasDrawerTes");
     CmdCashDrawer = m_ui.get<QPushButton>("CmdCashDrawer");
 
@@ -242,8 +242,8 @@ bool FrmPengaturan::event(QEvent *e)
 
 void FrmPengaturan::Form_Activate()
 {
-    TxtCashDrawerPort->setEditText(PengaturanToko::LaciKas::port(QStringLiteral("NO")));
-    TxtCashDrawerKode->setEditText(PengaturanToko::LaciKas::kode(QStringLiteral("NO")));
+    TxtCashDrawerPort->setEditText(PengaturanToko::LaciKas::portTampil());
+    TxtCashDrawerKode->setEditText(PengaturanToko::LaciKas::kodeTampil());
     TxtLokasiDatabase->setText(ModVariableGlobal::LokasiDatabase);
     TxtLokasiDatabase->adjustSize();
 }

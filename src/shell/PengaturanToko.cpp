@@ -196,20 +196,20 @@ namespace LaciKas {
 namespace {
 const QString Aplikasi = QStringLiteral("CashDrawer");
 
-QString baca(const QString &kunci, const QString &bawaan)
+QString tampil(const QString &kunci)
 {
-    return Teks::trim(platform::getSetting(Aplikasi, Aplikasi, kunci, bawaan));
+    return Teks::trim(platform::getSetting(Aplikasi, Aplikasi, kunci, QStringLiteral("NO")));
 }
 } // namespace
 
-QString port(const QString &bawaan)
+QString portTampil()
 {
-    return baca(QStringLiteral("Port"), bawaan);
+    return tampil(QStringLiteral("Port"));
 }
 
-QString kode(const QString &bawaan)
+QString kodeTampil()
 {
-    return baca(QStringLiteral("Kode"), bawaan);
+    return tampil(QStringLiteral("Kode"));
 }
 
 bool simpan(const QString &port, const QString &kode)

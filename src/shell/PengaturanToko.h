@@ -77,13 +77,13 @@ double pembulatan(double subtotal, double satuan);
 // Throws Ditolak for a negative unit, which would lower every sale; db::DbError.
 double simpanPembulatanPenjualan(const QString &teks);
 
-// The workstation's cash-drawer settings: per-user store "CashDrawer" / "CashDrawer".
+// The workstation's cash-drawer settings: per-user store "CashDrawer" / "CashDrawer". The kicks
+// read them through CahDrawer::PortTersimpan and CahDrawer::KodeTersimpan.
 namespace LaciKas {
-inline const QString PortBawaan = QStringLiteral("NO");
-inline const QString KodeBawaan = QStringLiteral("27,112,0,25,250");
-// The stored port and kick code, trimmed; `bawaan` when the key holds no value.
-QString port(const QString &bawaan = PortBawaan);
-QString kode(const QString &bawaan = KodeBawaan);
+// The stored port and kick code, trimmed, as the settings window shows them: "NO" for a key
+// that holds no value (where the kicks use their default pulse for the code).
+QString portTampil();
+QString kodeTampil();
 // Stores both as typed, upper-cased and trimmed; false when the store could not be written.
 bool simpan(const QString &port, const QString &kode);
 } // namespace LaciKas

@@ -1,6 +1,7 @@
 // The settings window over the settings rows and the cash-drawer settings: what it shows on a
 // fresh database, what a pick or a save stores, its messages, and its refusal for an operator
 // without the settings right.
+#include "common/CahDrawer.h"
 #include "db/FrmLokasiDatabase.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
@@ -145,6 +146,9 @@ void TstFrmPengaturan::headerSaveAndShowAgain()
              QStringList{QStringLiteral("Pengaturan Header, Footer struk nota berhasil disimpan ke database pusat    ")});
     w->CmdHeader->click();
     QCOMPARE(jumlahBaris(), 1);
+    // The lines held for the whole run follow the saved row.
+    QCOMPARE(ModVariableGlobal::strHeader01, QStringLiteral("   APOTEK SEHAT"));
+    QCOMPARE(ModVariableGlobal::strFooter01, QStringLiteral("Terima kasih  "));
 
     w = buka();
     QCOMPARE(w->TxtHeader[0]->text(), QStringLiteral("   APOTEK SEHAT"));
@@ -241,13 +245,13 @@ void TstFrmPengaturan::cashDrawerSaveAndActivation()
     w->CmdCashDrawer->click();
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(messages.last().title, QStringLiteral("KONFIRMASI SIMPAN"));
-    QCOMPARE(PengaturanToko::LaciKas::port(), QStringLiteral("NO"));
+    QCOMPARE(PengaturanToko::LaciKas::portTampil(), QStringLiteral("NO"));
 
     messages.answerNext(platform::Answer::Yes);
     w->CmdCashDrawer->click();
     QCOMPARE(messages.last().text, QStringLiteral("Pengaturan CashDrawer berhasil disimpan    "));
-    QCOMPARE(PengaturanToko::LaciKas::port(), QStringLiteral("LPT1"));
-    QCOMPARE(PengaturanToko::LaciKas::kode(), QStringLiteral("27,112,0,50,250"));
+    QCOMPARE(CahDrawer::PortTersimpan(), QStringLiteral("LPT1"));
+    QCOMPARE(CahDrawer::KodeTersimpan(), QStringLiteral("27,112,0,50,250"));
 
     // An unsaved edit gives way to the stored value at the next activation.
     w->TxtCashDrawerPort->setEditText(QStringLiteral("COM3"));
@@ -272,6 +276,15 @@ void TstFrmPengaturan::cashDrawerTestUsesBoxesAsTheyStand()
     w->CmdCasDrawerTes->click();
     QCOMPARE(messages.last().text, QStringLiteral("Tes telah dilaksanan"));
     QCOMPARE(messages.last().icon, platform::Icon::Information);
+
+    // A port that cannot be opened: the warning, whatever is stored.
+    PengaturanToko::LaciKas::simpan(QStringLiteral("NO"), QStringLiteral("NO"));
+    w->TxtCashDrawerPort->setEditText(base.file(QStringLiteral("tidak-ada/LPT1")));
+    w->TxtCashDrawerKode->setEditText(QStringLiteral("27,112,0,25,250"));
+    messages.answerNext(platform::Answer::Yes);
+    w->CmdCasDrawerTes->click();
+    QCOMPARE(messages.last().text, QStringLiteral("Belum cocok, coba dengan nomor port dan atau kode escape yang lain"));
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
 }
 
 void TstFrmPengaturan::databaseLocationOnlyAfterYes()

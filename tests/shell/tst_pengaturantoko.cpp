@@ -1,6 +1,7 @@
 // The shop settings rows: the first save adds the row, later saves change it in place, readers
 // give the shop's defaults while a row is missing, and the permission texts compare trimmed and
 // without regard to letter case. Also the workstation's cash-drawer settings.
+#include "common/CahDrawer.h"
 #include "db/Sql.h"
 #include "shell/PengaturanToko.h"
 #include "support/TestSupport.h"
@@ -259,15 +260,18 @@ void TstPengaturanToko::cashDrawerSettings()
 {
     testing::TempProgramFolder folder;
     namespace L = PengaturanToko::LaciKas;
-    QCOMPARE(L::port(), QStringLiteral("NO"));
-    QCOMPARE(L::kode(), QStringLiteral("27,112,0,25,250"));
-    QCOMPARE(L::kode(QStringLiteral("NO")), QStringLiteral("NO"));
+    // Nothing stored: the window shows "NO" in both boxes, the kicks use their default pulse.
+    QCOMPARE(L::portTampil(), QStringLiteral("NO"));
+    QCOMPARE(L::kodeTampil(), QStringLiteral("NO"));
+    QCOMPARE(CahDrawer::KodeTersimpan(), QStringLiteral("27,112,0,25,250"));
     QVERIFY(L::simpan(QStringLiteral(" lpt1 "), QStringLiteral("27,112,0,50,250 ")));
-    QCOMPARE(L::port(), QStringLiteral("LPT1"));
-    QCOMPARE(L::kode(), QStringLiteral("27,112,0,50,250"));
+    QCOMPARE(L::portTampil(), QStringLiteral("LPT1"));
+    QCOMPARE(CahDrawer::PortTersimpan(), QStringLiteral("LPT1"));
+    QCOMPARE(CahDrawer::KodeTersimpan(), QStringLiteral("27,112,0,50,250"));
+    // A name the port list lacks is stored as typed, upper-cased.
     QVERIFY(L::simpan(QStringLiteral("\\\\kasir\\struk"), QStringLiteral("no")));
-    QCOMPARE(L::port(), QStringLiteral("\\\\KASIR\\STRUK"));
-    QCOMPARE(L::kode(), QStringLiteral("NO"));
+    QCOMPARE(L::portTampil(), QStringLiteral("\\\\KASIR\\STRUK"));
+    QCOMPARE(L::kodeTampil(), QStringLiteral("NO"));
 }
 
 QTEST_GUILESS_MAIN(TstPengaturanToko)
