@@ -10,22 +10,28 @@ namespace platform {
 
 // Base of the single-instance windows. `T` derives from QWidget (or a subclass) and has a
 // public `void FormLoad()` that runs once when the window is loaded.
+//
+// A window counts as loaded from its load until it is closed, whichever way it is closed
+// (Unload, its own close box, its owner closing it): an accepted close clears the
+// WA_DeleteOnClose that Load sets, so a window waiting for its deferred deletion is already
+// unloaded and the next Load makes a new one.
 template <class T>
 class SingleForm
 {
 public:
     static T *Load()
     {
-        if (!slot()) {
+        if (!live()) {
             T *form = new T();
             form->setAttribute(Qt::WA_DeleteOnClose);
             slot() = form;
             form->FormLoad();
         }
+        // Even a window that closed itself in its load is returned (its caller may read it).
         return slot().data();
     }
-    static T *Get() { return slot().data(); }
-    static bool IsLoaded() { return !slot().isNull(); }
+    static T *Get() { return live(); }
+    static bool IsLoaded() { return live() != nullptr; }
     static void Show()
     {
         T *form = Load();
@@ -35,7 +41,7 @@ public:
     // Closes the window; a close that the window refuses leaves it loaded.
     static bool Unload()
     {
-        T *form = slot().data();
+        T *form = live();
         if (!form)
             return true;
         if (form->close()) {
@@ -52,6 +58,11 @@ private:
     {
         static QPointer<T> instance;
         return instance;
+    }
+    static T *live()
+    {
+        T *form = slot().data();
+        return (form && form->testAttribute(Qt::WA_DeleteOnClose)) ? form : nullptr;
     }
 };
 
