@@ -1,0 +1,8 @@
+#include "CdBiaya.h"
+
+CdBiaya::CdBiaya()
+{
+    setObjectName(QStringLiteral("CdBiaya"));
+}
+
+void CdBiaya::FormLoad() {}

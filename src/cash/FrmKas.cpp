@@ -1,0 +1,8 @@
+#include "FrmKas.h"
+
+FrmKas::FrmKas()
+{
+    setObjectName(QStringLiteral("FrmKas"));
+}
+
+void FrmKas::FormLoad() {}

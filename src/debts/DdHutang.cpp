@@ -1,0 +1,8 @@
+#include "DdHutang.h"
+
+DdHutang::DdHutang()
+{
+    setObjectName(QStringLiteral("DdHutang"));
+}
+
+void DdHutang::FormLoad() {}

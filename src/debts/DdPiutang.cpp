@@ -1,0 +1,8 @@
+#include "DdPiutang.h"
+
+DdPiutang::DdPiutang()
+{
+    setObjectName(QStringLiteral("DdPiutang"));
+}
+
+void DdPiutang::FormLoad() {}

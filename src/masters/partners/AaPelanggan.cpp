@@ -1,0 +1,8 @@
+#include "AaPelanggan.h"
+
+AaPelanggan::AaPelanggan()
+{
+    setObjectName(QStringLiteral("AaPelanggan"));
+}
+
+void AaPelanggan::FormLoad() {}

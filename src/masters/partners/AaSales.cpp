@@ -1,0 +1,8 @@
+#include "AaSales.h"
+
+AaSales::AaSales()
+{
+    setObjectName(QStringLiteral("AaSales"));
+}
+
+void AaSales::FormLoad() {}

@@ -1,0 +1,8 @@
+#include "AaSuplier.h"
+
+AaSuplier::AaSuplier()
+{
+    setObjectName(QStringLiteral("AaSuplier"));
+}
+
+void AaSuplier::FormLoad() {}

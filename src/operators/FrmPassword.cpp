@@ -1,0 +1,8 @@
+#include "FrmPassword.h"
+
+FrmPassword::FrmPassword()
+{
+    setObjectName(QStringLiteral("FrmPassword"));
+}
+
+void FrmPassword::FormLoad() {}

@@ -1,0 +1,8 @@
+#include "EeLaporan.h"
+
+EeLaporan::EeLaporan()
+{
+    setObjectName(QStringLiteral("EeLaporan"));
+}
+
+void EeLaporan::FormLoad() {}

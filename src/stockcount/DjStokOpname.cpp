@@ -1,0 +1,8 @@
+#include "DjStokOpname.h"
+
+DjStokOpname::DjStokOpname()
+{
+    setObjectName(QStringLiteral("DjStokOpname"));
+}
+
+void DjStokOpname::FormLoad() {}
