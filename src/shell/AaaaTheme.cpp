@@ -68,6 +68,13 @@ bool IsLoaded()
     return loaded();
 }
 
+std::optional<int> RibbonTheme()
+{
+    if (!loaded())
+        return std::nullopt;
+    return current().theme;
+}
+
 const Palette &palette()
 {
     return current();

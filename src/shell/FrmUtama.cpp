@@ -1,36 +1,278 @@
 #include "FrmUtama.h"
 
+#include "FrmBackOffice.h"
+#include "FrmMuka.h"
+#include "FrmPengaturan.h"
+#include "FrmUKeluar.h"
+#include "JudulProgram.h"
+#include "ProgramLuar.h"
+#include "frmLogin.h"
+#include "AaaaTheme.h"
+#include "cash/CdBiaya.h"
+#include "cash/FrmKas.h"
+#include "common/BbFungsi.h"
+#include "common/RegionalSetting.h"
+#include "db/Hak.h"
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
+#include "debts/DdHutang.h"
+#include "debts/DdPiutang.h"
+#include "masters/items/AaBarang.h"
+#include "masters/items/FrmKatalog.h"
+#include "masters/partners/AaPelanggan.h"
+#include "masters/partners/AaSales.h"
+#include "masters/partners/AaSuplier.h"
+#include "operators/FrmPassword.h"
+#include "platform/Ribbon.h"
+#include "purchasing/BbBeli0.h"
+#include "reports/menu/EeLaporan.h"
+#include "sales/CcJual0.h"
+#include "stockcount/DjStokOpname.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <exception>
+
+namespace {
+
+// The ribbon's buttons in the order they are added, each with the MASTERUSER right that
+// brings it, its category ("1" on TRANSAKSI, "2" on MASTER) and its picture's position.
+struct TombolPita
+{
+    const char *hak;
+    const char *id;
+    const char *caption;
+    const char *kategori;
+    int gambar;
+};
+
+const TombolPita DaftarTombol[] = {
+    {"Barang", "barang", " BARANG ", "2", 30},
+    {"suplier", "suplier", "  SUPLIER  ", "2", 31},
+    {"pelanggan", "pelanggan", "PELANGGAN", "2", 24},
+    {"sales", "sales", "  SALES  ", "2", 32},
+    {"StokOpname", "stokopname", "STOK OPNAME", "2", 29},
+    {"pembelian", "pembelian", "PEMBELIAN", "1", 34},
+    {"penjualan", "penjualan", "PENJUALAN", "1", 35},
+    {"hutang", "hutang", " HUTANG ", "1", 36},
+    {"piutang", "piutang", " PIUTANG ", "1", 37},
+    {"Biaya", "biaya", "   BIAYA   ", "1", 38},
+    {"kas", "kas", "      KAS      ", "1", 39},
+    {"Katalog", "katalog", "KATALOG", "1", 28},
+    {"laporan", "laporan", "LAPORAN", "1", 16},
+    {"backoffice", "backoffice", "BACKOFFICE", "2", 17},
+    {"kalkulator", "kalkulator", "KALKULATOR", "2", 33},
+    {"psw", "password", "PASSWORD", "2", 19},
+    {"pengaturan", "pengaturan", "PENGATURAN", "2", 25},
+};
+
+// The button pictures by position: a tile of its own colour with the button's initials.
+QIcon gambarTombol(int posisi, const QString &caption)
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor warna = QColor::fromHsv((posisi * 47) % 360, 150, 200);
+    QLinearGradient g(0, 0, 0, 64);
+    g.setColorAt(0, warna.lighter(135));
+    g.setColorAt(1, warna.darker(125));
+    p.setPen(QPen(warna.darker(160), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
+    const QStringList kata = caption.simplified().split(u' ');
+    const QString huruf = kata.size() > 1 ? QString(kata.at(0).at(0)) + kata.at(1).at(0) : caption.simplified().left(2);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(26);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(pm.rect(), Qt::AlignCenter, huruf.toUpper());
+    return QIcon(pm);
+}
+
+// The work area: the skin's colour with its picture at its own size in the top-left corner,
+// behind the child windows.
+class AreaUtama : public QMdiArea
+{
+public:
+    using QMdiArea::QMdiArea;
+    void setLatar(const QColor &warna, const QPixmap &gambar)
+    {
+        m_warna = warna;
+        m_gambar = gambar;
+        setBackground(warna);
+        viewport()->update();
+    }
+    const QPixmap &gambar() const { return m_gambar; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter p(viewport());
+        p.fillRect(event->rect(), m_warna);
+        if (!m_gambar.isNull())
+            p.drawPixmap(0, 0, m_gambar);
+    }
+
+private:
+    QColor m_warna = Qt::white;
+    QPixmap m_gambar;
+};
+
+// A child window that its own code closes (its "Keluar" through T::Unload(), or any close)
+// takes its sub-window with it.
+class PenjagaAnak : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            auto *w = static_cast<QWidget *>(watched);
+            // Only a hide of the window itself, not of the main window or its sub-window.
+            if (w->isHidden()) {
+                if (auto *sub = qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+                    sub->close();
+            }
+        }
+        return false;
+    }
+};
+
+template <class Fn>
+void langkah(Fn &&fn)
+{
+    try {
+        fn();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
 
 FrmUtama::FrmUtama()
 {
+    setObjectName(QStringLiteral("FrmUtama"));
     setWindowTitle(QStringLiteral("-"));
-    m_area = new QMdiArea(this);
+    ACPRibbon1 = new platform::Ribbon(this);
+    ACPRibbon1->setObjectName(QStringLiteral("ACPRibbon1"));
+    setMenuWidget(ACPRibbon1);
+    m_area = new AreaUtama(this);
+    m_area->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(m_area);
+    m_penjagaAnak = new PenjagaAnak(this);
+    connect(ACPRibbon1, &platform::Ribbon::ButtonClick, this, &FrmUtama::ACPRibbon1_ButtonClick);
 }
 
 void FrmUtama::FormLoad()
 {
-    ModVariableGlobal::nCegahTutup = 1;
+    using namespace ModVariableGlobal;
+    nCegahTutup = 1;
+    langkah([] { ModKoneksi::BukaKoneksi(); });
+    langkah([] { SetEnglishForce::PaksaRegionalEnglish(); });
+    if (const std::optional<int> tema = AaaaTheme::RibbonTheme())
+        nTheme = qint16(*tema);
+    ACPRibbon1->setTheme(nTheme);
+    static_cast<AreaUtama *>(m_area)->setLatar(ACPRibbon1->BackColor(), ACPRibbon1->LoadBackground());
+    ACPRibbon1->setButtonCenter(false);
+    langkah([this] { bangunPita(); });
+    ACPRibbon1->Refresh();
+    if (frmLogin *login = frmLogin::Get())
+        login->hide();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    langkah([] { FrmUtama::Fokus<FrmMuka>(); });
+    langkah([] { BbFungsi::BacaHeaderFooter(); });
+}
+
+void FrmUtama::bangunPita()
+{
+    ACPRibbon1->AddTab(QStringLiteral("1"), QStringLiteral("TRANSAKSI"));
+    ACPRibbon1->AddTab(QStringLiteral("2"), QStringLiteral("  MASTER  "));
+    ACPRibbon1->AddCat(QStringLiteral("1"), QStringLiteral("1"), QString(), false);
+    ACPRibbon1->AddCat(QStringLiteral("2"), QStringLiteral("2"), QString(), false);
+    // One button per right held; every test is on its own and refuses on any error (only the
+    // first run, with no operator at all, grants every right).
+    for (const TombolPita &t : DaftarTombol) {
+        if (!Hak::Dimiliki(QLatin1String(t.hak)))
+            continue;
+        const QString caption = QString::fromLatin1(t.caption);
+        ACPRibbon1->AddButton(QLatin1String(t.id), QLatin1String(t.kategori), caption, gambarTombol(t.gambar, caption));
+    }
+}
+
+void FrmUtama::ACPRibbon1_ButtonClick(const QString &id, const QString &caption)
+{
+    Q_UNUSED(caption);
+    // A button the ribbon does not hold is a right the operator does not have.
+    if (!ACPRibbon1->hasButton(id))
+        return;
+    if (id == QLatin1String("barang"))
+        Fokus<AaBarang>();
+    else if (id == QLatin1String("suplier"))
+        Fokus<AaSuplier>();
+    else if (id == QLatin1String("pelanggan"))
+        Fokus<AaPelanggan>();
+    else if (id == QLatin1String("sales"))
+        Fokus<AaSales>();
+    else if (id == QLatin1String("stokopname"))
+        Fokus<DjStokOpname>();
+    else if (id == QLatin1String("pembelian"))
+        Fokus<BbBeli0>();
+    else if (id == QLatin1String("penjualan"))
+        Fokus<CcJual0>();
+    else if (id == QLatin1String("hutang"))
+        Fokus<DdHutang>();
+    else if (id == QLatin1String("piutang"))
+        Fokus<DdPiutang>();
+    else if (id == QLatin1String("biaya"))
+        Fokus<CdBiaya>();
+    else if (id == QLatin1String("kas"))
+        Fokus<FrmKas>();
+    else if (id == QLatin1String("katalog"))
+        FrmKatalog::Show(); // a window of its own, without an owner
+    else if (id == QLatin1String("laporan"))
+        Fokus<EeLaporan>();
+    else if (id == QLatin1String("backoffice"))
+        Fokus<FrmBackOffice>();
+    else if (id == QLatin1String("kalkulator"))
+        ProgramLuar::JalankanKalkulator(); // a calculator that cannot start is passed over
+    else if (id == QLatin1String("password"))
+        Fokus<FrmPassword>();
+    else if (id == QLatin1String("pengaturan"))
+        Fokus<FrmPengaturan>();
 }
 
 void FrmUtama::tampilkanAnak(QWidget *child, bool baru)
 {
+    Q_UNUSED(baru);
     QMdiSubWindow *sub = nullptr;
     for (QMdiSubWindow *s : m_area->subWindowList())
         if (s->widget() == child)
             sub = s;
     if (!sub) {
-        sub = m_area->addSubWindow(child);
+        // Children fill the work area without a frame of their own: they are left through
+        // their own "Keluar".
+        sub = m_area->addSubWindow(child, Qt::FramelessWindowHint);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        child->installEventFilter(m_penjagaAnak);
     }
-    Q_UNUSED(baru);
     sub->showMaximized();
     m_area->setActiveSubWindow(sub);
+    sub->raise();
+}
+
+QList<QWidget *> FrmUtama::anak() const
+{
+    QList<QWidget *> hasil;
+    for (QMdiSubWindow *s : m_area->subWindowList(QMdiArea::StackingOrder))
+        if (s->widget() && s->isVisible())
+            hasil.prepend(s->widget());
+    return hasil;
 }
 
 void FrmUtama::FokusBeranda()
@@ -40,19 +282,59 @@ void FrmUtama::FokusBeranda()
 
 QColor FrmUtama::warnaSkin() const
 {
-    return QColor(208, 212, 221);
+    return ACPRibbon1->BackColor();
 }
 
 QPixmap FrmUtama::gambarSkin() const
 {
-    return QPixmap();
+    return ACPRibbon1->LoadBackground();
+}
+
+void FrmUtama::MenampilkanTitleBar()
+{
+    setWindowTitle(Judul::JudulUtama(windowTitle()));
+}
+
+void FrmUtama::bacaJUDULini()
+{
+    setWindowTitle(Judul::JudulDariFile());
+}
+
+void FrmUtama::Form_Activate()
+{
+    frmLogin::Unload();
+    MenampilkanTitleBar();
+}
+
+bool FrmUtama::tutupSemuaAnak()
+{
+    for (QMdiSubWindow *s : m_area->subWindowList())
+        if (!s->close())
+            return false;
+    return true;
 }
 
 void FrmUtama::closeEvent(QCloseEvent *event)
 {
-    if (ModVariableGlobal::nCegahTutup != 0) {
+    // Every child window is closed first, the home page included.
+    if (!tutupSemuaAnak()) {
         event->ignore();
         return;
     }
+    if (ModVariableGlobal::nCegahTutup != 0) {
+        event->ignore();
+        FrmUKeluar *konfirmasi = FrmUKeluar::Load();
+        platform::showOwned(konfirmasi, this, true);
+        return;
+    }
+    m_berakhir = true;
+    FrmUKeluar::Unload();
     event->accept();
+}
+
+void FrmUtama::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
 }

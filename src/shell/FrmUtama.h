@@ -1,6 +1,7 @@
 #pragma once
 // The main window: hosts the child windows (lists, menus, reports) maximised in its work area,
-// owns the entry windows, and carries the ribbon of the operator's rights.
+// owns the entry windows, and carries the ribbon of the operator's rights. Closing it closes
+// its children and asks for the exit confirmation while the close guard nCegahTutup is set.
 #include "platform/Forms.h"
 
 #include <QColor>
@@ -8,6 +9,11 @@
 #include <QPixmap>
 
 class QMdiArea;
+class QMdiSubWindow;
+
+namespace platform {
+class Ribbon;
+}
 
 class FrmUtama : public QMainWindow, public platform::SingleForm<FrmUtama>
 {
@@ -24,6 +30,8 @@ public:
     {
         const bool baru = !T::IsLoaded();
         T *w = T::Load();
+        if (!w)
+            return nullptr;
         if (FrmUtama *m = Get())
             m->tampilkanAnak(w, baru);
         else
@@ -35,14 +43,37 @@ public:
     // closes itself).
     static void FokusBeranda();
     QMdiArea *area() const { return m_area; }
+    // The child windows open in the work area, front first.
+    QList<QWidget *> anak() const;
 
     // The ribbon skin's colour and background picture (the themed window look).
     QColor warnaSkin() const;
     QPixmap gambarSkin() const;
+    platform::Ribbon *pita() const { return ACPRibbon1; }
+
+    // The title rules: the 'TitleBar' row, then judul.ini, then the product title.
+    void MenampilkanTitleBar();
+    void bacaJUDULini();
+    // Each activation: the login window goes, the title is set again.
+    void Form_Activate();
+    // A ribbon button: opens its window. Ids of buttons the ribbon does not hold do nothing.
+    void ACPRibbon1_ButtonClick(const QString &id, const QString &caption);
+
+    // True once the main window is closing for good (guard 0): windows it owned then do not
+    // hand control back to it.
+    bool berakhir() const { return m_berakhir; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void bangunPita();
+    // Closes every child window; false when one refused.
+    bool tutupSemuaAnak();
+
     QMdiArea *m_area = nullptr;
+    platform::Ribbon *ACPRibbon1 = nullptr;
+    QObject *m_penjagaAnak = nullptr;
+    bool m_berakhir = false;
 };

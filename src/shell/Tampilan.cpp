@@ -3,13 +3,63 @@
 #include "AaaaTheme.h"
 #include "FrmUtama.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <QWidget>
 
 namespace Tampilan {
 
+namespace {
+
+const char *const NamaLatar = "tampilan_latar";
+
+// Paints the picture when its widget paints, after the background colour is filled and before
+// the widget's own contents and its children.
+class Latar : public QObject
+{
+public:
+    Latar(QWidget *w, const QPixmap &gambar) : QObject(w), m_gambar(gambar)
+    {
+        setObjectName(QLatin1String(NamaLatar));
+        w->installEventFilter(this);
+    }
+    const QPixmap &gambar() const { return m_gambar; }
+    void ganti(const QPixmap &gambar) { m_gambar = gambar; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_gambar.isNull()) {
+            auto *w = static_cast<QWidget *>(watched);
+            QPainter p(w);
+            p.drawPixmap(0, 0, m_gambar);
+        }
+        return false;
+    }
+
+private:
+    QPixmap m_gambar;
+};
+
+Latar *latarDari(const QWidget *w)
+{
+    return w ? w->findChild<Latar *>(QLatin1String(NamaLatar), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void kulitUtama(QWidget *jendela)
+{
+    // The skin is the main window's ribbon's; without a main window nothing changes.
+    if (FrmUtama *utama = FrmUtama::Get()) {
+        pasangGambar(jendela, utama->gambarSkin());
+        warnai(jendela, utama->warnaSkin());
+    }
+}
+
+} // namespace
+
 void warnai(QWidget *w, const QColor &warna)
 {
-    if (!w)
+    if (!w || !warna.isValid())
         return;
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, warna);
@@ -17,23 +67,57 @@ void warnai(QWidget *w, const QColor &warna)
     w->setAutoFillBackground(true);
 }
 
-void terapkan(QWidget *jendela, Jenis jenis)
+QColor warna(Jenis jenis)
 {
     const AaaaTheme::Palette &p = AaaaTheme::palette();
     switch (jenis) {
     case Jenis::Daftar:
-        warnai(jendela, p.PictureTransaksi);
-        if (FrmUtama *utama = FrmUtama::Get())
-            warnai(jendela, utama->warnaSkin());
+        return p.PictureTransaksi;
+    case Jenis::Isian:
+        return p.PictureInput;
+    case Jenis::Registrasi:
+        return p.PictureRegistrasi;
+    case Jenis::Konfirmasi:
+        return p.PictureKonfirmasi;
+    case Jenis::Kulit:
+        break;
+    }
+    return QColor();
+}
+
+void pasangGambar(QWidget *w, const QPixmap &gambar)
+{
+    if (!w)
+        return;
+    if (Latar *latar = latarDari(w))
+        latar->ganti(gambar);
+    else if (!gambar.isNull())
+        new Latar(w, gambar);
+    w->update();
+}
+
+QPixmap gambar(const QWidget *w)
+{
+    const Latar *latar = latarDari(w);
+    return latar ? latar->gambar() : QPixmap();
+}
+
+void terapkan(QWidget *jendela, Jenis jenis)
+{
+    if (!jendela)
+        return;
+    switch (jenis) {
+    case Jenis::Daftar:
+        warnai(jendela, warna(jenis));
+        kulitUtama(jendela);
+        break;
+    case Jenis::Kulit:
+        kulitUtama(jendela);
         break;
     case Jenis::Isian:
-        warnai(jendela, p.PictureInput);
-        break;
     case Jenis::Registrasi:
-        warnai(jendela, p.PictureRegistrasi);
-        break;
     case Jenis::Konfirmasi:
-        warnai(jendela, p.PictureKonfirmasi);
+        warnai(jendela, warna(jenis));
         break;
     }
 }

@@ -1,21 +1,40 @@
 #pragma once
-// The themed window look: every window takes its colours from the palette when it loads.
+// The themed window look, in one place: every window calls terapkan() when it loads, with the
+// kind of window it is, and takes its colours (and for some kinds the skin's picture) from the
+// palette and from the main window's ribbon.
 #include <QColor>
+#include <QPixmap>
 
 class QWidget;
 
 namespace Tampilan {
 
 enum class Jenis {
-    Daftar,     // list, menu, report and settings windows: the skin picture and colour
-    Isian,      // entry, picker and payment windows and their groups
-    Registrasi, // the groups of the transaction windows
-    Konfirmasi, // the exit confirmation
+    // List, menu, report and settings windows: the palette's PictureTransaksi, then the skin
+    // picture and colour of the main window's ribbon while the main window exists.
+    Daftar,
+    // Entry, picker and payment windows and their groups: PictureInput, no picture.
+    Isian,
+    // The groups of the transaction windows (and the cost-price window): PictureRegistrasi.
+    Registrasi,
+    // The exit confirmation: PictureKonfirmasi.
+    Konfirmasi,
+    // Windows that take only the main window's skin picture and colour (the home page); without
+    // a main window they keep their design colour.
+    Kulit,
 };
 
-// Applies the look of its kind to a window.
+// Applies the look of its kind to a window (or a group inside one).
 void terapkan(QWidget *jendela, Jenis jenis);
+// The palette colour of a kind (for the groups a window colours itself); Kulit has none and
+// gives an invalid colour.
+QColor warna(Jenis jenis);
 // Sets the background colour of a window or group.
 void warnai(QWidget *w, const QColor &warna);
+// Draws `gambar` behind the widget's contents at its own size from the top-left corner, over
+// its background colour; a null picture removes it.
+void pasangGambar(QWidget *w, const QPixmap &gambar);
+// The picture pasangGambar() put behind a widget, or a null picture.
+QPixmap gambar(const QWidget *w);
 
 } // namespace Tampilan

@@ -1,61 +1,200 @@
 #include "frmLogin.h"
 
 #include "FrmUtama.h"
+#include "Login.h"
+#include "Tampilan.h"
 #include "common/RegionalSetting.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
-#include "db/Sql.h"
 #include "db/Tabel.h"
+#include "platform/MessageBox.h"
+#include "platform/Processes.h"
+#include "platform/Ribbon.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <exception>
 
-frmLogin::frmLogin()
+using platform::Kind;
+
+namespace {
+
+const QString PesanNamaKosong = QStringLiteral("        Isikan Username Anda         ");
+const QString PesanDitolak = QStringLiteral("         Kombinasi Nama dan Password Salah        ");
+const QString PesanTakTerbaca = QStringLiteral(
+    "Data operator tidak bisa dibaca dari database. Periksa file database dan lokasinya, lalu coba lagi.");
+
+void warnaTombol(QPushButton *b, const QColor &warna)
 {
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Button, warna);
+    b->setPalette(pal);
+}
+
+} // namespace
+
+frmLogin::frmLogin() : m_ui(this)
+{
+    setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login User"));
-    TxtNama = new QComboBox(this);
-    TxtNama->setEditable(true);
-    TxtPassword = new QLineEdit(this);
+    // No border, no title bar: only its two buttons end it.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(platform::twipsSize(6870, 2690));
+
+    m_ui.build({
+        {"Frame1", Kind::Panel, QString(), 120, 120, 6615, 2415},
+        {"Picture1", Kind::Panel, QString(), 120, 120, 6405, 2175, "Frame1"},
+        {"Picture2", Kind::Panel, QString(), 0, 240, 6375, 1335, "Picture1"},
+        {"Label2", Kind::Label, QStringLiteral("User Name"), 480, 240, 1335, 375, "Picture2"},
+        {"TxtNama", Kind::ComboBox, QString(), 1920, 120, 2775, 420, "Picture2"},
+        {"Label3", Kind::Label, QStringLiteral("Password"), 480, 720, 1215, 375, "Picture2"},
+        {"TxtPassword", Kind::TextBox, QString(), 1920, 720, 2775, 400, "Picture2"},
+        {"CmdLogin", Kind::Button, QStringLiteral("Login"), 1920, 1680, 1215, 375, "Picture1"},
+        {"CmdBatal", Kind::Button, QStringLiteral("Batal"), 3360, 1680, 1215, 375, "Picture1"},
+    });
+    Frame1 = m_ui.widget("Frame1");
+    Picture1 = m_ui.widget("Picture1");
+    Picture2 = m_ui.widget("Picture2");
+    TxtNama = m_ui.get<QComboBox>("TxtNama");
+    TxtPassword = m_ui.get<QLineEdit>("TxtPassword");
+    CmdLogin = m_ui.get<QPushButton>("CmdLogin");
+    CmdBatal = m_ui.get<QPushButton>("CmdBatal");
+
+    // The design look; the skin replaces every colour but the band of Frame1 when it loads.
+    Tampilan::warnai(this, QColor(192, 255, 192));
+    Tampilan::warnai(Frame1, QColor(255, 128, 0));
+    Tampilan::warnai(Picture1, QColor(0, 192, 0));
+    Tampilan::warnai(Picture2, QColor(192, 255, 192));
+    for (const char *name : {"Label2", "Label3"}) {
+        auto *label = m_ui.get<QLabel>(name);
+        label->setWordWrap(false);
+        label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10, true));
+        label->setStyleSheet(QStringLiteral("color: rgb(0,0,128); background: transparent;"));
+    }
+    TxtNama->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
+    TxtPassword->setFont(platform::font(QStringLiteral("MS Sans Serif"), 13));
     TxtPassword->setEchoMode(QLineEdit::Password);
+    for (QWidget *box : {static_cast<QWidget *>(TxtNama), static_cast<QWidget *>(TxtPassword)}) {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        box->setPalette(pal);
+    }
+    for (QPushButton *b : {CmdLogin, CmdBatal}) {
+        b->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+        warnaTombol(b, QColor(128, 255, 128));
+        b->setAutoDefault(false);
+    }
+
+    connect(CmdLogin, &QPushButton::clicked, this, &frmLogin::CekNamaDanPassword);
+    connect(CmdBatal, &QPushButton::clicked, this, &frmLogin::CmdBatal_Click);
+    connect(TxtPassword, &QLineEdit::returnPressed, this, &frmLogin::CekNamaDanPassword);
+    // A name picked from the list (mouse or arrow keys) needs only its password.
+    connect(TxtNama, &QComboBox::activated, this, [this] { TxtPassword->setFocus(); });
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmLogin::FormLoad()
 {
-    // Each step under its own trap: a failing step never stops the next.
-    auto step = [](auto &&fn) {
+    // Each step under its own trap: a failing step never stops the next. The schema pass runs
+    // before the operator list, so the list is read from a table that exists.
+    auto langkah = [](auto &&fn) {
         try {
             fn();
         } catch (const std::exception &) {
         }
     };
-    step([this] { AturSKIN(); });
-    step([] { ModFungsi::CekRegionalSetting(); });
-    step([] { ModKoneksi::BukaKoneksi(); });
-    step([] { Tabel::BuatTabel(); });
-    step([] { Tabel::TambahKolom(); });
-    step([this] { TampilkanUserName(); });
+    langkah([this] { AturSKIN(); });
+    langkah([] { ModFungsi::CekRegionalSetting(); });
+    langkah([] { ModKoneksi::BukaKoneksi(); });
+    langkah([] { Tabel::BuatTabel(); });
+    langkah([] { Tabel::TambahKolom(); });
+    langkah([this] { TampilkanUserName(); });
 }
 
-void frmLogin::AturSKIN() {}
+void frmLogin::AturSKIN()
+{
+    // The skin of the ribbon for the current theme, asked of the ribbon directly.
+    const QColor warna = platform::Ribbon::skinColor(ModVariableGlobal::nTheme);
+    const QPixmap gambar = platform::Ribbon::skinBackground(ModVariableGlobal::nTheme);
+    Tampilan::warnai(this, warna);
+    Tampilan::pasangGambar(this, gambar);
+    Tampilan::warnai(Picture1, warna);
+    Tampilan::warnai(Picture2, warna);
+    Tampilan::pasangGambar(Picture2, gambar);
+    warnaTombol(CmdLogin, warna);
+    warnaTombol(CmdBatal, warna);
+}
 
 void frmLogin::TampilkanUserName()
 {
-    db::Query q(QStringLiteral("SELECT Nama FROM MASTERUSER"));
-    int n = 0;
-    if (q.exec()) {
-        while (q.next()) {
-            TxtNama->addItem(q.text(0));
-            ++n;
-        }
+    const std::optional<QStringList> nama = Login::DaftarNama();
+    if (!nama) {
+        // Unknown is not empty: without the operator list no one is let in unasked.
+        platform::show({PesanTakTerbaca, QString(), platform::Buttons::Ok, platform::Icon::Warning, 1});
+        return;
     }
-    if (n == 0) {
+    if (nama->isEmpty()) {
+        // First run: the unnamed operator, for whom every right is granted, so that the first
+        // operator can be created.
         ModVariableGlobal::strNamaUser.clear();
+        m_jalanPertama = true;
         hide();
         FrmUtama::Show();
         return;
     }
-    TxtNama->setEditText(TxtNama->itemText(TxtNama->count() - 1));
+    TxtNama->addItems(*nama);
+    TxtNama->setCurrentIndex(TxtNama->count() - 1);
 }
 
-void frmLogin::CekNamaDanPassword() {}
+void frmLogin::CekNamaDanPassword()
+{
+    const Login::HasilPeriksa hasil = Login::Periksa(TxtNama->currentText(), TxtPassword->text());
+    switch (hasil.hasil) {
+    case Login::Hasil::NamaKosong:
+        platform::plain(PesanNamaKosong);
+        return;
+    case Login::Hasil::Diterima:
+        ModVariableGlobal::strNamaUser = hasil.namaTersimpan;
+        FrmUtama::Show();
+        frmLogin::Unload();
+        return;
+    case Login::Hasil::Ditolak:
+        platform::plain(PesanDitolak);
+        TxtPassword->setFocus();
+        return;
+    }
+}
+
+void frmLogin::CmdBatal_Click()
+{
+    platform::endProcess(0);
+}
+
+void frmLogin::setVisible(bool visible)
+{
+    // After the first run opened the main window, no later Show brings this window up.
+    if (visible && m_jalanPertama)
+        return;
+    QWidget::setVisible(visible);
+}
+
+void frmLogin::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        TxtPassword->setFocus();
+    QWidget::changeEvent(event);
+}
+
+void frmLogin::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    TxtPassword->setFocus();
+}

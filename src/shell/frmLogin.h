@@ -1,12 +1,14 @@
 #pragma once
 // The login window: completes the start-up (look, regional check, connection, schema) and admits
-// an operator, or opens the main window at once on the first run.
+// an operator, or opens the main window at once on the first run (no operator at all).
+#include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 
 #include <QWidget>
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 class frmLogin : public QWidget, public platform::SingleForm<frmLogin>
 {
@@ -15,10 +17,32 @@ public:
     frmLogin();
     void FormLoad();
 
+    // The look of the ribbon skin of the current theme.
     void AturSKIN();
+    // The operator list, or the first run.
     void TampilkanUserName();
+    // The check of the typed name and password (Login and Enter in the password box).
     void CekNamaDanPassword();
+    void CmdBatal_Click();
 
+    // The first run opened the main window: this window is never shown.
+    bool jalanPertama() const { return m_jalanPertama; }
+
+    QWidget *Frame1 = nullptr;
+    QWidget *Picture1 = nullptr;
+    QWidget *Picture2 = nullptr;
     QComboBox *TxtNama = nullptr;
     QLineEdit *TxtPassword = nullptr;
+    QPushButton *CmdLogin = nullptr;
+    QPushButton *CmdBatal = nullptr;
+
+    void setVisible(bool visible) override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    platform::FormBuilder m_ui;
+    bool m_jalanPertama = false;
 };

@@ -164,10 +164,13 @@ void TstStartup::okBerhasilMenyimpanTrim()
 void TstStartup::bukaDariPengaturanMenutupUtama()
 {
     testing::TempProgramFolder folder;
+    testing::MessageLog messages;
     FrmUtama::Show();
     QCOMPARE(nCegahTutup, qint16(1));
     QVERIFY(!FrmUtama::Unload()); // the guard keeps it open
+    // Without a database the operators cannot be read: the login says so and stays.
     frmLogin::Load();
+    QCOMPARE(messages.messages.size(), 1);
     FrmLokasiDatabase::Show();
     QCOMPARE(nCegahTutup, qint16(0));
     QVERIFY(!FrmUtama::IsLoaded());

@@ -1,0 +1,131 @@
+#include "FrmMuka.h"
+
+#include "FrmUtama.h"
+#include "JudulProgram.h"
+#include "Tampilan.h"
+#include "common/ModFungsi.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Twips.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+using platform::px;
+
+namespace {
+
+// Two overlapping filled squares, cyan behind and orange in front, offset down and right.
+QPixmap gambarKotak()
+{
+    QPixmap pm(200, 200);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.fillRect(QRect(0, 0, 130, 130), QColor(0, 255, 245));
+    p.fillRect(QRect(70, 70, 130, 130), QColor(231, 120, 23));
+    return pm;
+}
+
+} // namespace
+
+FrmMuka::FrmMuka()
+{
+    setObjectName(QStringLiteral("FrmMuka"));
+    // The design colour, which shows only without a main window's skin.
+    Tampilan::warnai(this, QColor(142, 176, 218));
+
+    // Created back to front: each later control covers the earlier ones where they overlap.
+    imgKotak = new QLabel(this);
+    imgKotak->setObjectName(QStringLiteral("imgKotak"));
+    imgKotak->setScaledContents(true);
+    imgKotak->setPixmap(gambarKotak());
+    imgKotak->resize(platform::twipsSize(2535, 2415));
+
+    TxtJudul = new QLabel(QStringLiteral("SOFTWARE"), this);
+    TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
+    TxtJudul->setFont(platform::font(QStringLiteral("Arial"), 14.5, true));
+    TxtJudul->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    TxtJudul->adjustSize();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setScaledContents(true);
+    Image1->setAttribute(Qt::WA_TranslucentBackground);
+
+    LblLihatSekarang = new QLabel(this);
+    LblLihatSekarang->setObjectName(QStringLiteral("LblLihatSekarang"));
+    LblLihatSekarang->setFont(platform::font(QStringLiteral("MS Sans Serif"), 13));
+    LblLihatSekarang->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    LblLihatSekarang->setFixedSize(platform::twipsSize(3615, 375));
+    LblLihatSekarang->hide();
+
+    TimerJam = new QTimer(this);
+    TimerJam->setInterval(500);
+    connect(TimerJam, &QTimer::timeout, this, &FrmMuka::AturPenampilanJam);
+}
+
+void FrmMuka::FormLoad()
+{
+    Tampilan::terapkan(this, Tampilan::Jenis::Kulit);
+    MenampilkanTitleBar();
+    AturBackground();
+    TimerJam->start();
+}
+
+void FrmMuka::AturBackground()
+{
+    const QPixmap gambar(platform::programFile(QStringLiteral("wallpaper.jpg")));
+    if (!gambar.isNull())
+        Image1->setPixmap(gambar);
+}
+
+void FrmMuka::MenampilkanTitleBar()
+{
+    const QString judul = Judul::JudulMuka();
+    TxtJudul->setText(judul);
+    TxtJudul->adjustSize();
+    if (FrmUtama *utama = FrmUtama::Get())
+        utama->setWindowTitle(judul);
+    aturTataLetak();
+}
+
+void FrmMuka::AturPenampilanJam()
+{
+    LblLihatSekarang->setText(ModFungsi::HariTanggalJam(QDateTime::currentDateTime()));
+    LblLihatSekarang->show();
+}
+
+void FrmMuka::aturJam()
+{
+    LblLihatSekarang->move(width() - LblLihatSekarang->width(), px(240));
+}
+
+void FrmMuka::aturTataLetak()
+{
+    const int W = width();
+    const int H = height();
+    aturJam();
+    TxtJudul->hide();
+    imgKotak->hide();
+    Image1->setGeometry(0, 0, W, H);
+    const int judulKiri = (W - (W / 6 + TxtJudul->width())) / 2;
+    TxtJudul->move(judulKiri, (H - TxtJudul->height()) / 2);
+    // The box's vertical middle line on the title's left edge.
+    imgKotak->move(judulKiri - imgKotak->width() / 2, (H - imgKotak->height()) / 2);
+    TxtJudul->show();
+    imgKotak->show();
+}
+
+void FrmMuka::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    aturTataLetak();
+}
+
+void FrmMuka::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    aturJam();
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The home page: the maximised child window behind every work window, with the wallpaper, the
+// system's title and a live clock. Leaving a work window focuses it.
+#include "platform/Forms.h"
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+class FrmMuka : public QWidget, public platform::SingleForm<FrmMuka>
+{
+    Q_OBJECT
+public:
+    FrmMuka();
+    void FormLoad();
+
+    // Loads "wallpaper.jpg" of the program folder again; a missing or unreadable file keeps
+    // the picture shown before.
+    void AturBackground();
+    // The title, into the title label and the main window's caption.
+    void MenampilkanTitleBar();
+    // Refreshes the clock (every tick of TimerJam).
+    void AturPenampilanJam();
+
+    QLabel *LblLihatSekarang = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *TxtJudul = nullptr;
+    QLabel *imgKotak = nullptr;
+    QTimer *TimerJam = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void aturJam();
+    void aturTataLetak();
+};

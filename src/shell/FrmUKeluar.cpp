@@ -1,0 +1,81 @@
+#include "FrmUKeluar.h"
+
+#include "FrmMuka.h"
+#include "FrmUtama.h"
+#include "ProgramLuar.h"
+#include "Tampilan.h"
+#include "platform/Processes.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+using platform::Kind;
+
+FrmUKeluar::FrmUKeluar() : m_ui(this)
+{
+    setObjectName(QStringLiteral("FrmUKeluar"));
+    setWindowTitle(QString());
+    // Fixed border with a close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(platform::twipsSize(5650, 1450));
+    // The design colour, which shows only when the palette's cannot be read.
+    Tampilan::warnai(this, QColor(255, 192, 192));
+
+    m_ui.build({
+        {"Label1", Kind::Label, QStringLiteral("Keluar dari program ini ?"), 480, 120, 0, 0},
+        {"CmdYa", Kind::Button, QStringLiteral("Ya"), 480, 840, 1815, 495},
+        {"CmDTidak", Kind::Button, QStringLiteral("Tidak"), 3360, 840, 1815, 495},
+    });
+    auto *label = m_ui.get<QLabel>("Label1");
+    label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 18));
+    label->setStyleSheet(QStringLiteral("color: rgb(255,0,0); background: transparent;"));
+    label->adjustSize();
+    CmdYa = m_ui.get<QPushButton>("CmdYa");
+    CmDTidak = m_ui.get<QPushButton>("CmDTidak");
+    for (QPushButton *b : {CmdYa, CmDTidak}) {
+        b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(80,153,233); color: white; border: 1px solid "
+                                        "rgb(40,100,180); border-radius: 4px; }"
+                                        "QPushButton:hover { background: rgb(144,192,255); }"));
+    }
+    connect(CmdYa, &QPushButton::clicked, this, &FrmUKeluar::CmdYa_Click);
+    connect(CmDTidak, &QPushButton::clicked, this, &FrmUKeluar::CmDTidak_Click);
+
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void FrmUKeluar::FormLoad()
+{
+    Tampilan::terapkan(this, Tampilan::Jenis::Konfirmasi);
+}
+
+void FrmUKeluar::CmdYa_Click()
+{
+    // The process ends at once: no window is closed one by one, nothing is asked.
+    ProgramLuar::JalankanAutoBackup();
+    platform::endProcess(0);
+}
+
+void FrmUKeluar::CmDTidak_Click()
+{
+    if (FrmUtama *utama = FrmUtama::Get())
+        utama->setEnabled(true);
+    FrmUKeluar::Unload();
+}
+
+void FrmUKeluar::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // The close box behaves as "Tidak"; a main window closing for good takes nothing back.
+    FrmUtama *utama = FrmUtama::Get();
+    if (!utama || utama->berakhir())
+        return;
+    utama->setEnabled(true);
+    FrmUtama::Fokus<FrmMuka>();
+}

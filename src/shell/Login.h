@@ -1,0 +1,32 @@
+#pragma once
+// The login rules: the list of operator names and the check of a typed name and password
+// against MASTERUSER. The login window shows the outcome; nothing here shows anything.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace Login {
+
+// Every MASTERUSER.Nama in the order the table returns them; nullopt when the table cannot be
+// read (then the operators are unknown, which is not the same as having none).
+std::optional<QStringList> DaftarNama();
+
+enum class Hasil {
+    NamaKosong, // the name is empty or blanks only: nothing was looked up
+    Diterima,
+    Ditolak,    // unknown name, wrong password, or the operator's row could not be read
+};
+
+struct HasilPeriksa
+{
+    Hasil hasil = Hasil::Ditolak;
+    // The name as stored (its letter case, not the typed one), when accepted.
+    QString namaTersimpan;
+};
+
+// Checks a typed name (untrimmed; letter case ignored) and password (exact). After an accepted
+// login a stored password that is not yet a salted hash is replaced by the hash of the typed
+// one; when that write fails the login stands and the replacement waits for the next login.
+HasilPeriksa Periksa(const QString &nama, const QString &password);
+
+} // namespace Login
