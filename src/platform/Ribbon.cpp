@@ -34,16 +34,24 @@ QColor mix(const QColor &a, const QColor &b, double t)
 QImage makeBackground(int skin)
 {
     // Light in the top-left corner, the skin's own colour along the right and bottom edges, so
-    // that a window larger than the picture shows no seam where the colour takes over.
+    // that a window larger than the picture shows no seam where the colour takes over. A little
+    // ordered dither keeps the few shades of the gentle slope from showing as bands.
     constexpr int W = 1600, H = 1000;
+    static constexpr int Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     const QColor base = Ribbon::skinColor(skin);
     const QColor light = mix(base, Qt::white, skin == Ribbon::Black ? 0.25 : 0.75);
     QImage image(W, H, QImage::Format_RGB32);
     for (int y = 0; y < H; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < W; ++x) {
-            const double t = std::max(double(x) / (W - 1), double(y) / (H - 1));
-            line[x] = mix(light, base, std::pow(t, 0.6)).rgb();
+            const double t = std::pow(std::max(double(x) / (W - 1), double(y) / (H - 1)), 0.6);
+            const double d = (Bayer[y % 4][x % 4] + 0.5) / 16.0;
+            auto channel = [&](double a, double b) {
+                return std::clamp(int(std::floor(a + (b - a) * t + d)), 0, 255);
+            };
+            line[x] = t >= 1.0 ? base.rgb()
+                               : qRgb(channel(light.red(), base.red()), channel(light.green(), base.green()),
+                                      channel(light.blue(), base.blue()));
         }
     }
     return image;

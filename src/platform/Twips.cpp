@@ -47,7 +47,8 @@ QString installedFamily(const QString &family)
         || key.contains(QLatin1String("consolas")) || key.contains(QLatin1String("fixedsys"))
         || key.contains(QLatin1String("lucida console")))
         candidates = {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
-    else if (key.contains(QLatin1String("times")) || key.contains(QLatin1String("serif"))
+    else if (key.contains(QLatin1String("times"))
+             || (key.contains(QLatin1String("serif")) && !key.contains(QLatin1String("sans")))
              || key.contains(QLatin1String("georgia")) || key.contains(QLatin1String("roman")))
         candidates = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
     else if (key.contains(QLatin1String("narrow")))

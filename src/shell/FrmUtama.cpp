@@ -30,6 +30,7 @@
 #include "stockcount/DjStokOpname.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -68,9 +69,14 @@ const TombolPita DaftarTombol[] = {
     {"pengaturan", "pengaturan", "PENGATURAN", "2", 25},
 };
 
-// The button pictures by position: a tile of its own colour with the button's initials.
-QIcon gambarTombol(int posisi, const QString &caption)
+// ImageList1: the button pictures by position, each a tile of its own colour with a short
+// mark of what it opens.
+QIcon ImageList1(int posisi)
 {
+    static const QHash<int, const char *> tanda = {
+        {16, "LP"}, {17, "BO"}, {19, "PW"}, {24, "PL"}, {25, "PG"}, {28, "KT"}, {29, "SO"}, {30, "BR"}, {31, "SP"},
+        {32, "SL"}, {33, "+-"}, {34, "BL"}, {35, "JL"}, {36, "HT"}, {37, "PT"}, {38, "BY"}, {39, "KS"},
+    };
     QPixmap pm(64, 64);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -82,14 +88,12 @@ QIcon gambarTombol(int posisi, const QString &caption)
     p.setPen(QPen(warna.darker(160), 2));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
-    const QStringList kata = caption.simplified().split(u' ');
-    const QString huruf = kata.size() > 1 ? QString(kata.at(0).at(0)) + kata.at(1).at(0) : caption.simplified().left(2);
     QFont f = p.font();
     f.setBold(true);
     f.setPixelSize(26);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(pm.rect(), Qt::AlignCenter, huruf.toUpper());
+    p.drawText(pm.rect(), Qt::AlignCenter, QString::fromLatin1(tanda.value(posisi, "?")));
     return QIcon(pm);
 }
 
@@ -201,7 +205,7 @@ void FrmUtama::bangunPita()
         if (!Hak::Dimiliki(QLatin1String(t.hak)))
             continue;
         const QString caption = QString::fromLatin1(t.caption);
-        ACPRibbon1->AddButton(QLatin1String(t.id), QLatin1String(t.kategori), caption, gambarTombol(t.gambar, caption));
+        ACPRibbon1->AddButton(QLatin1String(t.id), QLatin1String(t.kategori), caption, ImageList1(t.gambar));
     }
 }
 

@@ -10,7 +10,8 @@ namespace Login {
 
 std::optional<QStringList> DaftarNama()
 {
-    db::Query q(QStringLiteral("SELECT Nama FROM MASTERUSER"));
+    // The order the rows were written in (the key's index would otherwise sort them by name).
+    db::Query q(QStringLiteral("SELECT Nama FROM MASTERUSER ORDER BY rowid"));
     if (!q.exec())
         return std::nullopt;
     QStringList nama;

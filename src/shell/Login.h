@@ -7,7 +7,7 @@
 
 namespace Login {
 
-// Every MASTERUSER.Nama in the order the table returns them; nullopt when the table cannot be
+// Every MASTERUSER.Nama in the order the rows were written; nullopt when the table cannot be
 // read (then the operators are unknown, which is not the same as having none).
 std::optional<QStringList> DaftarNama();
 

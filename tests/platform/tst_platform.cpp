@@ -1,11 +1,25 @@
 // The platform layer: settings store, owned windows, twips and colour numbers.
 #include "platform/Forms.h"
+#include "platform/Ribbon.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "support/TestSupport.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
+
+namespace {
+class FormUji : public QWidget, public platform::SingleForm<FormUji>
+{
+public:
+    void FormLoad() { ++muat; }
+    void closeEvent(QCloseEvent *e) override { e->setAccepted(bolehTutup); }
+    int muat = 0;
+    bool bolehTutup = true;
+};
+} // namespace
 
 class TstPlatform : public QObject
 {
@@ -15,6 +29,10 @@ private Q_SLOTS:
     void ownedWindowDisablesOwner();
     void twipsAndColours();
     void fontsMapToInstalled();
+    void singleFormClosedAnyWay();
+    void ribbonContents();
+    void ribbonSkins_data();
+    void ribbonSkins();
 };
 
 void TstPlatform::settingsStore()
@@ -71,6 +89,96 @@ void TstPlatform::fontsMapToInstalled()
     QVERIFY(f.bold());
     QCOMPARE(f.pointSizeF(), 9.0);
     QVERIFY(platform::installedFamily(QStringLiteral("Courier New")).contains(QStringLiteral("Mono")));
+    // "Sans Serif" in a name is a sans family.
+    for (const char *sans : {"MS Sans Serif", "Microsoft Sans Serif"})
+        QVERIFY2(!platform::installedFamily(QLatin1String(sans)).contains(QStringLiteral("Serif")), sans);
+    QVERIFY(platform::installedFamily(QStringLiteral("Times New Roman")).contains(QStringLiteral("Serif")));
+}
+
+void TstPlatform::singleFormClosedAnyWay()
+{
+    FormUji *a = FormUji::Load();
+    QCOMPARE(a->muat, 1);
+    QCOMPARE(FormUji::Load(), a); // loaded once
+    a->bolehTutup = false;
+    QVERIFY(!a->close());
+    QVERIFY(FormUji::IsLoaded());
+    // Its own close (a close box, an owner) unloads it at once, before the deferred deletion.
+    a->bolehTutup = true;
+    QVERIFY(a->close());
+    QVERIFY(!FormUji::IsLoaded());
+    QCOMPARE(FormUji::Get(), nullptr);
+    FormUji *b = FormUji::Load();
+    QVERIFY(b != a);
+    QCOMPARE(b->muat, 1);
+    QVERIFY(FormUji::Unload());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstPlatform::ribbonContents()
+{
+    platform::Ribbon ribbon;
+    QCOMPARE(ribbon.height(), platform::px(1740));
+    ribbon.AddTab(QStringLiteral("1"), QStringLiteral("SATU"));
+    ribbon.AddTab(QStringLiteral("2"), QStringLiteral("  DUA  "));
+    ribbon.AddCat(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("Kat A"), false);
+    ribbon.AddCat(QStringLiteral("b"), QStringLiteral("2"), QString(), true);
+    ribbon.AddCat(QStringLiteral("x"), QStringLiteral("9"), QString(), false); // no such tab
+    QPixmap pm(8, 8);
+    pm.fill(Qt::red);
+    ribbon.AddButton(QStringLiteral("b1"), QStringLiteral("b"), QStringLiteral(" B1 "), QIcon(pm));
+    ribbon.AddButton(QStringLiteral("a1"), QStringLiteral("a"), QStringLiteral("A1"), QIcon(pm));
+    ribbon.AddButton(QStringLiteral("a2"), QStringLiteral("a"), QStringLiteral("A2"), QIcon(pm));
+    ribbon.AddButton(QStringLiteral("x1"), QStringLiteral("x"), QStringLiteral("X1"), QIcon(pm)); // nowhere
+    ribbon.Refresh();
+    QCOMPARE(ribbon.tabIds(), (QStringList{"1", "2"}));
+    QCOMPARE(ribbon.tabCaption(QStringLiteral("2")), QStringLiteral("  DUA  "));
+    QCOMPARE(ribbon.buttonIds(), (QStringList{"b1", "a1", "a2"}));
+    QCOMPARE(ribbon.buttonIds(QStringLiteral("1")), (QStringList{"a1", "a2"}));
+    QCOMPARE(ribbon.buttonIds(QStringLiteral("2")), QStringList{"b1"});
+    QVERIFY(ribbon.categoryHasDialogButton(QStringLiteral("b")));
+    QVERIFY(!ribbon.categoryHasDialogButton(QStringLiteral("a")));
+    QVERIFY(!ribbon.hasButton(QStringLiteral("x1")));
+    // Buttons follow each other from the category's left edge in the order they were added.
+    ribbon.resize(800, ribbon.height());
+    ribbon.show();
+    QVERIFY(ribbon.button(QStringLiteral("a1"))->x() < ribbon.button(QStringLiteral("a2"))->x());
+
+    QSignalSpy clicks(&ribbon, &platform::Ribbon::ButtonClick);
+    ribbon.button(QStringLiteral("b1"))->click();
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.at(0).at(0).toString(), QStringLiteral("b1"));
+    QCOMPARE(clicks.at(0).at(1).toString(), QStringLiteral(" B1 "));
+}
+
+void TstPlatform::ribbonSkins_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::addColumn<int>("skin");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("0") << 0 << 0 << "BLACK";
+    QTest::newRow("1") << 1 << 1 << "BLUE";
+    QTest::newRow("2") << 2 << 2 << "SILVER";
+    QTest::newRow("3 counts as 0") << 3 << 0 << "BLACK";
+    QTest::newRow("-1 counts as 0") << -1 << 0 << "BLACK";
+}
+
+void TstPlatform::ribbonSkins()
+{
+    QFETCH(int, theme);
+    QFETCH(int, skin);
+    QFETCH(QString, name);
+    platform::Ribbon ribbon;
+    ribbon.setTheme(theme);
+    QCOMPARE(ribbon.Theme(), skin);
+    QCOMPARE(platform::Ribbon::skinName(theme), name);
+    QCOMPARE(ribbon.BackColor(), platform::Ribbon::skinColor(skin));
+    if (skin == 2)
+        QCOMPARE(ribbon.BackColor(), QColor(208, 212, 221));
+    const QPixmap background = ribbon.LoadBackground();
+    QVERIFY(!background.isNull());
+    // The picture ends in the skin's colour at its far corner, so the colour continues it.
+    QCOMPARE(background.toImage().pixelColor(background.width() - 1, background.height() - 1), ribbon.BackColor());
 }
 
 QTEST_MAIN(TstPlatform)

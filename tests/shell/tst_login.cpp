@@ -1,0 +1,323 @@
+// The login window driven through its controls, with every message answered by the seam: the
+// first run, the operator list, the check of name and password, and the replacement of an
+// older stored password by a salted hash.
+#include "ShellFixture.h"
+
+#include "common/modEncrypt.h"
+#include "platform/Ribbon.h"
+#include "platform/Twips.h"
+#include "shell/Tampilan.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace ModVariableGlobal;
+
+namespace {
+const QString PesanNamaKosong = QStringLiteral("        Isikan Username Anda         ");
+const QString PesanDitolak = QStringLiteral("         Kombinasi Nama dan Password Salah        ");
+
+QString passwordTersimpan(const QString &nama)
+{
+    return db::scalar(QStringLiteral("SELECT Password FROM MASTERUSER WHERE Nama = ?"), {nama}).toString();
+}
+} // namespace
+
+class TstLogin : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { shelltest::mulai(); }
+    void cleanup() { shelltest::tutupSemua(); }
+
+    void jalanPertama_data();
+    void jalanPertama();
+    void tabelOperatorTakTerbaca();
+    void daftarOperator();
+    void namaKosong_data();
+    void namaKosong();
+    void periksa_data();
+    void periksa();
+    void ditolakMenyimpanIsian();
+    void pilihNamaKePassword();
+    void passwordLamaDigantiHash();
+    void passwordHashTidakDiganti();
+    void batalMengakhiri();
+    void tampilanKulit();
+};
+
+void TstLogin::jalanPertama_data()
+{
+    QTest::addColumn<bool>("denganSkema");
+    QTest::newRow("empty operator table") << true;
+    QTest::newRow("new file without tables") << false;
+}
+
+void TstLogin::jalanPertama()
+{
+    QFETCH(bool, denganSkema);
+    testing::TestDatabase database(denganSkema);
+    testing::MessageLog messages;
+    strNamaUser = QStringLiteral("stale");
+    frmLogin::Show();
+    QVERIFY(FrmUtama::IsLoaded());
+    QVERIFY(FrmUtama::Get()->isVisible());
+    QCOMPARE(strNamaUser, QString());
+    QVERIFY(frmLogin::Get()->jalanPertama());
+    QVERIFY(!frmLogin::Get()->isVisible()); // never seen, even after Show
+    frmLogin::Show();
+    QVERIFY(!frmLogin::Get()->isVisible());
+    QVERIFY(messages.messages.isEmpty());
+    // The unnamed operator of the first run holds every right.
+    QCOMPARE(FrmUtama::Get()->pita()->buttonIds().size(), 17);
+    // The schema exists afterwards.
+    QVERIFY(db::scalar(QStringLiteral("SELECT count(*) FROM MASTERUSER")).isValid());
+    // The main window's activation closes the hidden login window.
+    FrmUtama::Get()->Form_Activate();
+    QVERIFY(!frmLogin::IsLoaded());
+}
+
+void TstLogin::tabelOperatorTakTerbaca()
+{
+    // MASTERUSER is a view on a table that is gone: it exists, the schema pass cannot replace
+    // it, and every read of it fails.
+    testing::TestDatabase database(false);
+    db::execute(QStringLiteral("CREATE TABLE hilang (Nama TEXT)"));
+    db::execute(QStringLiteral("CREATE VIEW MASTERUSER AS SELECT Nama, Nama AS Password FROM hilang"));
+    db::execute(QStringLiteral("DROP TABLE hilang"));
+    testing::MessageLog messages;
+    frmLogin::Show();
+    QVERIFY(!FrmUtama::IsLoaded()); // unknown operators are not a first run
+    QVERIFY(frmLogin::Get()->isVisible());
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY(messages.last().text.contains(QStringLiteral("operator")));
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
+    QCOMPARE(frmLogin::Get()->TxtNama->count(), 0);
+    // Nobody gets in while the table cannot be read.
+    frmLogin *login = frmLogin::Get();
+    login->TxtNama->setEditText(QStringLiteral("Admin"));
+    login->CekNamaDanPassword();
+    QCOMPARE(messages.last().text, PesanDitolak);
+    QVERIFY(!FrmUtama::IsLoaded());
+}
+
+void TstLogin::daftarOperator()
+{
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), QString());
+    shelltest::operatorBaru(QStringLiteral("Admin"), QString());
+    shelltest::operatorBaru(QStringLiteral("Budi"), QString());
+    testing::MessageLog messages;
+    frmLogin::Show();
+    frmLogin *login = frmLogin::Get();
+    QVERIFY(!FrmUtama::IsLoaded());
+    QVERIFY(login->isVisible());
+    QCOMPARE(login->TxtNama->count(), 3);
+    QStringList nama;
+    for (int i = 0; i < login->TxtNama->count(); ++i)
+        nama << login->TxtNama->itemText(i);
+    QCOMPARE(nama, (QStringList{QStringLiteral("Kasir1"), QStringLiteral("Admin"), QStringLiteral("Budi")}));
+    QCOMPARE(login->TxtNama->currentText(), QStringLiteral("Budi"));
+    QCOMPARE(login->focusWidget(), login->TxtPassword);
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void TstLogin::namaKosong_data()
+{
+    QTest::addColumn<QString>("nama");
+    QTest::addColumn<bool>("denganEnter");
+    QTest::newRow("empty, Login") << QString() << false;
+    QTest::newRow("blanks, Login") << QStringLiteral("   ") << false;
+    QTest::newRow("empty, Enter in the password box") << QString() << true;
+}
+
+void TstLogin::namaKosong()
+{
+    QFETCH(QString, nama);
+    QFETCH(bool, denganEnter);
+    testing::TestDatabase database;
+    // An operator named by blanks would match a lookup; the empty name is turned away first.
+    shelltest::operatorBaru(QStringLiteral("   "), QString());
+    testing::MessageLog messages;
+    frmLogin::Show();
+    frmLogin *login = frmLogin::Get();
+    login->TxtNama->setEditText(nama);
+    if (denganEnter)
+        QTest::keyClick(login->TxtPassword, Qt::Key_Return);
+    else
+        login->CmdLogin->click();
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().text, PesanNamaKosong);
+    QCOMPARE(messages.last().title, QString());
+    QCOMPARE(messages.last().icon, platform::Icon::None);
+    QCOMPARE(messages.last().buttons, platform::Buttons::Ok);
+    QVERIFY(!FrmUtama::IsLoaded());
+    QVERIFY(frmLogin::IsLoaded());
+}
+
+void TstLogin::periksa_data()
+{
+    QTest::addColumn<QString>("namaTersimpan");
+    QTest::addColumn<QString>("passwordAsli");
+    QTest::addColumn<QString>("namaDiketik");
+    QTest::addColumn<QString>("passwordDiketik");
+    QTest::addColumn<bool>("diterima");
+
+    QTest::newRow("same name and password") << "Kasir1" << "rahasia" << "Kasir1" << "rahasia" << true;
+    QTest::newRow("name in other letter case") << "Kasir1" << "rahasia" << "KASIR1" << "rahasia" << true;
+    QTest::newRow("name with trailing blank") << "Kasir1" << "rahasia" << "Kasir1 " << "rahasia" << false;
+    QTest::newRow("password in other letter case") << "Kasir1" << "rahasia" << "Kasir1" << "Rahasia" << false;
+    QTest::newRow("password with trailing blank") << "Kasir1" << "rahasia" << "Kasir1" << "rahasia " << false;
+    QTest::newRow("wrong password") << "Kasir1" << "rahasia" << "Kasir1" << "salah" << false;
+    QTest::newRow("unknown name") << "Kasir1" << "rahasia" << "Kasir2" << "rahasia" << false;
+    QTest::newRow("empty stored password, empty box") << "Kasir1" << "" << "Kasir1" << "" << true;
+    QTest::newRow("empty stored password, typed one") << "Kasir1" << "" << "Kasir1" << "x" << false;
+    QTest::newRow("name with an apostrophe") << "O'Brien" << "p'w" << "o'brien" << "p'w" << true;
+    QTest::newRow("SQL in the name") << "Kasir1" << "rahasia" << "x' OR '1'='1" << "rahasia" << false;
+}
+
+void TstLogin::periksa()
+{
+    QFETCH(QString, namaTersimpan);
+    QFETCH(QString, passwordAsli);
+    QFETCH(QString, namaDiketik);
+    QFETCH(QString, passwordDiketik);
+    QFETCH(bool, diterima);
+    testing::TestDatabase database;
+    // An empty stored password is the older form of "no password".
+    const QString tersimpan = passwordAsli.isEmpty() ? QString() : modEncrypt::HashPassword(passwordAsli);
+    shelltest::operatorBaru(namaTersimpan, tersimpan, shelltest::HakPita);
+    shelltest::operatorBaru(QStringLiteral("Lain"), modEncrypt::HashPassword(QStringLiteral("lain")));
+    testing::MessageLog messages;
+    frmLogin::Show();
+    frmLogin *login = frmLogin::Get();
+    login->TxtNama->setEditText(namaDiketik);
+    login->TxtPassword->setText(passwordDiketik);
+    QTest::keyClick(login->TxtPassword, Qt::Key_Return);
+    if (diterima) {
+        QVERIFY(messages.messages.isEmpty());
+        QCOMPARE(strNamaUser, namaTersimpan); // as stored, not as typed
+        QVERIFY(FrmUtama::IsLoaded());
+        QVERIFY(!frmLogin::IsLoaded());
+        QCOMPARE(FrmUtama::Get()->pita()->buttonIds().size(), 17);
+    } else {
+        QCOMPARE(messages.texts(), QStringList{PesanDitolak});
+        QCOMPARE(messages.last().icon, platform::Icon::None);
+        QCOMPARE(messages.last().title, QString());
+        QCOMPARE(strNamaUser, QString());
+        QVERIFY(!FrmUtama::IsLoaded());
+        QVERIFY(frmLogin::IsLoaded());
+    }
+}
+
+void TstLogin::ditolakMenyimpanIsian()
+{
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), modEncrypt::HashPassword(QStringLiteral("rahasia")));
+    testing::MessageLog messages;
+    frmLogin::Show();
+    frmLogin *login = frmLogin::Get();
+    login->TxtNama->setFocus();
+    login->TxtPassword->setText(QStringLiteral("keliru"));
+    login->CmdLogin->click();
+    QCOMPARE(messages.texts(), QStringList{PesanDitolak});
+    QCOMPARE(login->TxtPassword->text(), QStringLiteral("keliru"));
+    QCOMPARE(login->TxtNama->currentText(), QStringLiteral("Kasir1"));
+    QCOMPARE(login->focusWidget(), login->TxtPassword);
+    // Enter in the name box does nothing special.
+    messages.clear();
+    QTest::keyClick(login->TxtNama, Qt::Key_Return);
+    QVERIFY(messages.messages.isEmpty());
+    QVERIFY(frmLogin::IsLoaded());
+}
+
+void TstLogin::pilihNamaKePassword()
+{
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), QString());
+    shelltest::operatorBaru(QStringLiteral("Kasir2"), QString());
+    frmLogin::Show();
+    frmLogin *login = frmLogin::Get();
+    login->TxtNama->setFocus();
+    QCOMPARE(login->focusWidget(), login->TxtNama);
+    login->TxtNama->setCurrentIndex(0);
+    Q_EMIT login->TxtNama->activated(0);
+    QCOMPARE(login->focusWidget(), login->TxtPassword);
+    QCOMPARE(login->TxtNama->currentText(), QStringLiteral("Kasir1"));
+}
+
+void TstLogin::passwordLamaDigantiHash()
+{
+    testing::TestDatabase database;
+    const QString lama = modEncrypt::Encrypt(QStringLiteral("rahasia"));
+    QVERIFY(modEncrypt::PerluDiganti(lama));
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), lama);
+    testing::MessageLog messages;
+
+    // A refused login leaves the older form as it is.
+    frmLogin::Show();
+    frmLogin::Get()->TxtPassword->setText(QStringLiteral("salah"));
+    frmLogin::Get()->CekNamaDanPassword();
+    QCOMPARE(passwordTersimpan(QStringLiteral("Kasir1")), lama);
+
+    frmLogin::Get()->TxtPassword->setText(QStringLiteral("rahasia"));
+    frmLogin::Get()->CekNamaDanPassword();
+    QCOMPARE(messages.texts(), QStringList{PesanDitolak});
+    QCOMPARE(strNamaUser, QStringLiteral("Kasir1"));
+    const QString baru = passwordTersimpan(QStringLiteral("Kasir1"));
+    QVERIFY(baru != lama);
+    QVERIFY(!modEncrypt::PerluDiganti(baru));
+    QVERIFY(modEncrypt::CocokPassword(QStringLiteral("rahasia"), baru));
+    QVERIFY(!modEncrypt::CocokPassword(QStringLiteral("salah"), baru));
+}
+
+void TstLogin::passwordHashTidakDiganti()
+{
+    testing::TestDatabase database;
+    const QString hash = modEncrypt::HashPassword(QStringLiteral("rahasia"));
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), hash);
+    testing::MessageLog messages;
+    frmLogin::Show();
+    frmLogin::Get()->TxtPassword->setText(QStringLiteral("rahasia"));
+    frmLogin::Get()->CekNamaDanPassword();
+    QVERIFY(FrmUtama::IsLoaded());
+    QCOMPARE(passwordTersimpan(QStringLiteral("Kasir1")), hash);
+}
+
+void TstLogin::batalMengakhiri()
+{
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), QString());
+    testing::ProcessLog processes;
+    frmLogin::Show();
+    QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded, frmLogin::Get()->CmdBatal->click());
+    QVERIFY(processes.ended);
+    QVERIFY(processes.started.isEmpty());
+    QVERIFY(!FrmUtama::IsLoaded());
+}
+
+void TstLogin::tampilanKulit()
+{
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), QString());
+    frmLogin::Show();
+    frmLogin *login = frmLogin::Get();
+    const QColor kulit(208, 212, 221); // the SILVER skin of theme 2
+    QCOMPARE(login->palette().color(QPalette::Window), kulit);
+    QCOMPARE(login->Picture1->palette().color(QPalette::Window), kulit);
+    QCOMPARE(login->Picture2->palette().color(QPalette::Window), kulit);
+    QCOMPARE(login->CmdLogin->palette().color(QPalette::Button), kulit);
+    QCOMPARE(login->Frame1->palette().color(QPalette::Window), QColor(255, 128, 0)); // the band stays
+    QVERIFY(!Tampilan::gambar(login).isNull());
+    QVERIFY(!Tampilan::gambar(login->Picture2).isNull());
+    QVERIFY(Tampilan::gambar(login->Picture1).isNull());
+    QCOMPARE(login->size(), platform::twipsSize(6870, 2690));
+    QVERIFY(login->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(login->TxtPassword->echoMode(), QLineEdit::Password);
+}
+
+QTEST_MAIN(TstLogin)
+#include "tst_login.moc"
