@@ -1,6 +1,5 @@
 #include "FrmUKeluar.h"
 
-#include "FrmMuka.h"
 #include "FrmUtama.h"
 #include "ProgramLuar.h"
 #include "Tampilan.h"
@@ -77,5 +76,5 @@ void FrmUKeluar::closeEvent(QCloseEvent *event)
     if (!utama || utama->berakhir())
         return;
     utama->setEnabled(true);
-    FrmUtama::Fokus<FrmMuka>();
+    FrmUtama::FokusBeranda();
 }

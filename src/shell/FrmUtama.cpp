@@ -189,7 +189,7 @@ void FrmUtama::FormLoad()
     if (frmLogin *login = frmLogin::Get())
         login->hide();
     setWindowState(windowState() | Qt::WindowMaximized);
-    langkah([] { FrmUtama::Fokus<FrmMuka>(); });
+    langkah([] { FokusBeranda(); });
     langkah([] { BbFungsi::BacaHeaderFooter(); });
 }
 
@@ -281,7 +281,7 @@ QList<QWidget *> FrmUtama::anak() const
 
 void FrmUtama::FokusBeranda()
 {
-    // The home page is added with the rest of the shell.
+    Fokus<FrmMuka>();
 }
 
 QColor FrmUtama::warnaSkin() const
