@@ -38,8 +38,24 @@
 
 namespace {
 
+// What a ribbon button opens: a child window focused, or something of its own.
+template <class T>
+void fokus()
+{
+    FrmUtama::Fokus<T>();
+}
+void tampilkanKatalog()
+{
+    FrmKatalog::Show(); // a window of its own, without an owner
+}
+void jalankanKalkulator()
+{
+    ProgramLuar::JalankanKalkulator(); // a calculator that cannot start is passed over
+}
+
 // The ribbon's buttons in the order they are added, each with the MASTERUSER right that
-// brings it, its category ("1" on TRANSAKSI, "2" on MASTER) and its picture's position.
+// brings it, its category ("1" on TRANSAKSI, "2" on MASTER), its picture's position and what a
+// click opens.
 struct TombolPita
 {
     const char *hak;
@@ -47,26 +63,27 @@ struct TombolPita
     const char *caption;
     const char *kategori;
     int gambar;
+    void (*buka)();
 };
 
 const TombolPita DaftarTombol[] = {
-    {"Barang", "barang", " BARANG ", "2", 30},
-    {"suplier", "suplier", "  SUPLIER  ", "2", 31},
-    {"pelanggan", "pelanggan", "PELANGGAN", "2", 24},
-    {"sales", "sales", "  SALES  ", "2", 32},
-    {"StokOpname", "stokopname", "STOK OPNAME", "2", 29},
-    {"pembelian", "pembelian", "PEMBELIAN", "1", 34},
-    {"penjualan", "penjualan", "PENJUALAN", "1", 35},
-    {"hutang", "hutang", " HUTANG ", "1", 36},
-    {"piutang", "piutang", " PIUTANG ", "1", 37},
-    {"Biaya", "biaya", "   BIAYA   ", "1", 38},
-    {"kas", "kas", "      KAS      ", "1", 39},
-    {"Katalog", "katalog", "KATALOG", "1", 28},
-    {"laporan", "laporan", "LAPORAN", "1", 16},
-    {"backoffice", "backoffice", "BACKOFFICE", "2", 17},
-    {"kalkulator", "kalkulator", "KALKULATOR", "2", 33},
-    {"psw", "password", "PASSWORD", "2", 19},
-    {"pengaturan", "pengaturan", "PENGATURAN", "2", 25},
+    {"Barang", "barang", " BARANG ", "2", 30, &fokus<AaBarang>},
+    {"suplier", "suplier", "  SUPLIER  ", "2", 31, &fokus<AaSuplier>},
+    {"pelanggan", "pelanggan", "PELANGGAN", "2", 24, &fokus<AaPelanggan>},
+    {"sales", "sales", "  SALES  ", "2", 32, &fokus<AaSales>},
+    {"StokOpname", "stokopname", "STOK OPNAME", "2", 29, &fokus<DjStokOpname>},
+    {"pembelian", "pembelian", "PEMBELIAN", "1", 34, &fokus<BbBeli0>},
+    {"penjualan", "penjualan", "PENJUALAN", "1", 35, &fokus<CcJual0>},
+    {"hutang", "hutang", " HUTANG ", "1", 36, &fokus<DdHutang>},
+    {"piutang", "piutang", " PIUTANG ", "1", 37, &fokus<DdPiutang>},
+    {"Biaya", "biaya", "   BIAYA   ", "1", 38, &fokus<CdBiaya>},
+    {"kas", "kas", "      KAS      ", "1", 39, &fokus<FrmKas>},
+    {"Katalog", "katalog", "KATALOG", "1", 28, &tampilkanKatalog},
+    {"laporan", "laporan", "LAPORAN", "1", 16, &fokus<EeLaporan>},
+    {"backoffice", "backoffice", "BACKOFFICE", "2", 17, &fokus<FrmBackOffice>},
+    {"kalkulator", "kalkulator", "KALKULATOR", "2", 33, &jalankanKalkulator},
+    {"psw", "password", "PASSWORD", "2", 19, &fokus<FrmPassword>},
+    {"pengaturan", "pengaturan", "PENGATURAN", "2", 25, &fokus<FrmPengaturan>},
 };
 
 // ImageList1: the button pictures by position, each a tile of its own colour with a short
@@ -215,40 +232,10 @@ void FrmUtama::ACPRibbon1_ButtonClick(const QString &id, const QString &caption)
     // A button the ribbon does not hold is a right the operator does not have.
     if (!ACPRibbon1->hasButton(id))
         return;
-    if (id == QLatin1String("barang"))
-        Fokus<AaBarang>();
-    else if (id == QLatin1String("suplier"))
-        Fokus<AaSuplier>();
-    else if (id == QLatin1String("pelanggan"))
-        Fokus<AaPelanggan>();
-    else if (id == QLatin1String("sales"))
-        Fokus<AaSales>();
-    else if (id == QLatin1String("stokopname"))
-        Fokus<DjStokOpname>();
-    else if (id == QLatin1String("pembelian"))
-        Fokus<BbBeli0>();
-    else if (id == QLatin1String("penjualan"))
-        Fokus<CcJual0>();
-    else if (id == QLatin1String("hutang"))
-        Fokus<DdHutang>();
-    else if (id == QLatin1String("piutang"))
-        Fokus<DdPiutang>();
-    else if (id == QLatin1String("biaya"))
-        Fokus<CdBiaya>();
-    else if (id == QLatin1String("kas"))
-        Fokus<FrmKas>();
-    else if (id == QLatin1String("katalog"))
-        FrmKatalog::Show(); // a window of its own, without an owner
-    else if (id == QLatin1String("laporan"))
-        Fokus<EeLaporan>();
-    else if (id == QLatin1String("backoffice"))
-        Fokus<FrmBackOffice>();
-    else if (id == QLatin1String("kalkulator"))
-        ProgramLuar::JalankanKalkulator(); // a calculator that cannot start is passed over
-    else if (id == QLatin1String("password"))
-        Fokus<FrmPassword>();
-    else if (id == QLatin1String("pengaturan"))
-        Fokus<FrmPengaturan>();
+    // The id is compared exactly, letter case included.
+    for (const TombolPita &t : DaftarTombol)
+        if (id == QLatin1String(t.id))
+            t.buka();
 }
 
 void FrmUtama::tampilkanAnak(QWidget *child, bool baru)

@@ -30,8 +30,9 @@ public:
     {
         const bool baru = !T::IsLoaded();
         T *w = T::Load();
-        if (!w)
-            return nullptr;
+        // A window that closed itself while loading is not shown.
+        if (!w || !T::IsLoaded())
+            return w;
         if (FrmUtama *m = Get())
             m->tampilkanAnak(w, baru);
         else

@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QStringList>
+#include <QVariant>
 
 namespace shelltest {
 
@@ -62,6 +63,21 @@ inline void operatorBaru(const QString &nama, const QString &passwordTersimpan, 
         row.append({hak, granted.contains(hak) ? QStringLiteral("True") : QStringLiteral("False")});
     }
     db::insert(QStringLiteral("MASTERUSER"), row);
+}
+
+// The title sources: a 'TitleBar' row (an invalid value: no row; a null one: Nilai01 left null)
+// and a title file in the program folder (no name: no file).
+inline void siapkanJudul(const testing::TempProgramFolder &folder, const QVariant &titleBar,
+                         const QString &namaFile = QString(), const QByteArray &isiFile = QByteArray())
+{
+    if (titleBar.isValid()) {
+        db::Row row{{QStringLiteral("Jenis"), QStringLiteral("TitleBar")}};
+        if (!titleBar.isNull())
+            row.append({QStringLiteral("Nilai01"), titleBar.toString()});
+        db::insert(QStringLiteral("Pengaturan"), row);
+    }
+    if (!namaFile.isEmpty())
+        folder.writeFile(namaFile, isiFile);
 }
 
 inline void hapusTertunda()

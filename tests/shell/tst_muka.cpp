@@ -95,14 +95,7 @@ void TstMuka::judul()
     QFETCH(QByteArray, isiFile);
     QFETCH(QString, hasil);
     testing::TestDatabase database;
-    if (titleBar.isValid()) {
-        db::Row row{{QStringLiteral("Jenis"), QStringLiteral("TitleBar")}};
-        if (!titleBar.isNull())
-            row.append({QStringLiteral("Nilai01"), titleBar.toString()});
-        db::insert(QStringLiteral("Pengaturan"), row);
-    }
-    if (!namaFile.isEmpty())
-        database.writeFile(namaFile, isiFile);
+    shelltest::siapkanJudul(database, titleBar, namaFile, isiFile);
     FrmUtama::Show();
     QCOMPARE(FrmMuka::Get()->TxtJudul->text(), hasil);
     // The home page writes its title into the main window's caption.

@@ -345,14 +345,7 @@ void TstUtama::judul()
     QFETCH(QString, captionAwal);
     QFETCH(QString, hasil);
     testing::TestDatabase database;
-    if (titleBar.isValid()) {
-        db::Row row{{QStringLiteral("Jenis"), QStringLiteral("TitleBar")}};
-        if (!titleBar.isNull())
-            row.append({QStringLiteral("Nilai01"), titleBar.toString()});
-        db::insert(QStringLiteral("Pengaturan"), row);
-    }
-    if (!namaFile.isEmpty())
-        database.writeFile(namaFile, isiFile);
+    shelltest::siapkanJudul(database, titleBar, namaFile, isiFile);
     FrmUtama *utama = bukaUtama();
     utama->setWindowTitle(captionAwal);
     utama->MenampilkanTitleBar();
@@ -363,8 +356,7 @@ void TstUtama::aktivasiMenutupLogin()
 {
     testing::TestDatabase database;
     shelltest::operatorBaru(QStringLiteral("Kasir1"), QString());
-    db::insert(QStringLiteral("Pengaturan"),
-               {{QStringLiteral("Jenis"), QStringLiteral("TitleBar")}, {QStringLiteral("Nilai01"), QStringLiteral("Toko Maju Jaya")}});
+    shelltest::siapkanJudul(database, QStringLiteral("Toko Maju Jaya"));
     frmLogin::Show();
     frmLogin::Get()->CekNamaDanPassword();
     FrmUtama *utama = FrmUtama::Get();
