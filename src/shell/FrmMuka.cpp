@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -76,9 +77,18 @@ void FrmMuka::FormLoad()
 
 void FrmMuka::AturBackground()
 {
-    const QPixmap gambar(platform::programFile(QStringLiteral("wallpaper.jpg")));
-    if (!gambar.isNull())
-        Image1->setPixmap(gambar);
+    const QString jalur = platform::programFile(QStringLiteral("wallpaper.jpg"));
+    const QFileInfo info(jalur);
+    if (!info.isFile())
+        return;
+    if (!Image1->pixmap().isNull() && info.lastModified() == m_waktuWallpaper && info.size() == m_ukuranWallpaper)
+        return;
+    const QPixmap gambar(jalur);
+    if (gambar.isNull())
+        return;
+    Image1->setPixmap(gambar);
+    m_waktuWallpaper = info.lastModified();
+    m_ukuranWallpaper = info.size();
 }
 
 void FrmMuka::MenampilkanTitleBar()

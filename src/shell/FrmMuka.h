@@ -3,6 +3,7 @@
 // system's title and a live clock. Leaving a work window focuses it.
 #include "platform/Forms.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 class QLabel;
@@ -16,7 +17,7 @@ public:
     void FormLoad();
 
     // Loads "wallpaper.jpg" of the program folder again; a missing or unreadable file keeps
-    // the picture shown before.
+    // the picture shown before. A file unchanged since it was shown is not read again.
     void AturBackground();
     // The title, into the title label and the main window's caption.
     void MenampilkanTitleBar();
@@ -35,5 +36,8 @@ protected:
 
 private:
     void aturJam();
+    // The file the picture shown came from: its time and size.
+    QDateTime m_waktuWallpaper;
+    qint64 m_ukuranWallpaper = -1;
     void aturTataLetak();
 };

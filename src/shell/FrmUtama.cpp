@@ -268,7 +268,15 @@ QList<QWidget *> FrmUtama::anak() const
 
 void FrmUtama::FokusBeranda()
 {
-    Fokus<FrmMuka>();
+    // The home page lives only inside the main window.
+    if (!Get())
+        return;
+    // The back office copies a new wallpaper and then focuses the home page: an open home page
+    // takes the new picture at once.
+    const bool sudahTerbuka = FrmMuka::IsLoaded();
+    FrmMuka *muka = Fokus<FrmMuka>();
+    if (sudahTerbuka && muka)
+        muka->AturBackground();
 }
 
 QColor FrmUtama::warnaSkin() const

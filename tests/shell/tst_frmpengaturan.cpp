@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -351,7 +352,7 @@ void TstFrmPengaturan::childOfMainWindow()
     // Activation inside the main window fills the cash-drawer boxes.
     QCOMPARE(w->TxtCashDrawerPort->currentText(), QStringLiteral("COM2"));
     QCOMPARE(w->TxtCashDrawerKode->currentText(), QStringLiteral("27,120,1"));
-    QCOMPARE(FrmUtama::Get()->area()->subWindowList().size(), 1);
+    QCOMPARE(FrmUtama::Get()->area()->activeSubWindow()->widget(), w); // in front of the home page
     w->CmdKeluar->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!FrmPengaturan::IsLoaded());

@@ -121,8 +121,11 @@ void TstMuka::wallpaper()
     QCOMPARE(muka->Image1->pixmap().size(), QSize(40, 30));
     QCOMPARE(muka->Image1->geometry(), muka->rect());
     QVERIFY(muka->Image1->hasScaledContents());
+    // The back office copies a new one and focuses the home page, which shows it at once.
     tulisGambar(database, QSize(64, 48));
-    muka->AturBackground();
+    FrmUtama::Fokus<AaSuplier>();
+    FrmUtama::FokusBeranda();
+    QCOMPARE(FrmUtama::Get()->area()->activeSubWindow()->widget(), muka);
     QCOMPARE(muka->Image1->pixmap().size(), QSize(64, 48));
     // An unreadable file keeps the picture shown before.
     database.writeFile(QStringLiteral("wallpaper.jpg"), "bukan gambar");
