@@ -3,6 +3,7 @@
 #include "FrmUtama.h"
 #include "ProgramLuar.h"
 #include "Tampilan.h"
+#include "TombolCandy.h"
 #include "platform/Processes.h"
 #include "platform/Twips.h"
 
@@ -36,12 +37,8 @@ FrmUKeluar::FrmUKeluar() : m_ui(this)
     label->adjustSize();
     CmdYa = m_ui.get<QPushButton>("CmdYa");
     CmDTidak = m_ui.get<QPushButton>("CmDTidak");
-    for (QPushButton *b : {CmdYa, CmDTidak}) {
-        b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
-        b->setStyleSheet(QStringLiteral("QPushButton { background: rgb(80,153,233); color: white; border: 1px solid "
-                                        "rgb(40,100,180); border-radius: 4px; }"
-                                        "QPushButton:hover { background: rgb(144,192,255); }"));
-    }
+    for (QPushButton *b : {CmdYa, CmDTidak})
+        TombolCandy::terapkanBiru(b);
     connect(CmdYa, &QPushButton::clicked, this, &FrmUKeluar::CmdYa_Click);
     connect(CmDTidak, &QPushButton::clicked, this, &FrmUKeluar::CmDTidak_Click);
 
