@@ -761,6 +761,17 @@ const Tabel *cari(const QString &nama)
     return nullptr;
 }
 
+const std::vector<Indeks> &indeks()
+{
+    static const std::vector<Indeks> semua = {
+        // The till reads its operator's open cart after every entry, in the order of entry.
+        {"idx_TempKasir_Operator", "TempKasir", "Operator, Waktu"},
+        // The sale counter finds the row of the day at every save.
+        {"idx_FakturPenjualan_Tanggal", "FakturPenjualan", "Tanggal"},
+    };
+    return semua;
+}
+
 bool adaKolom(const QString &namaTabel, const QString &kolom)
 {
     const Tabel *t = cari(namaTabel);

@@ -38,6 +38,16 @@ const Tabel *cari(const QString &nama);
 // True when the table has a column of that name (without regard to letter case).
 bool adaKolom(const QString &tabel, const QString &kolom);
 
+// An index that speeds up a lookup the windows make often. It is not a column and changes no
+// stored data; the schema pass adds the ones a database lacks.
+struct Indeks
+{
+    const char *nama;
+    const char *tabel;
+    const char *kolom; // column list as it goes into the statement
+};
+const std::vector<Indeks> &indeks();
+
 // The SQLite declared type of a stored form. Each has text affinity, so a column keeps exactly
 // the text written into it ("0007" stays "0007", "1.50" stays "1.50").
 QString tipeDeklarasi(Bentuk bentuk);

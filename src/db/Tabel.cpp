@@ -35,6 +35,17 @@ std::optional<QSet<QString>> kolomAda(const QSqlDatabase &db, const char *tabel)
     return names;
 }
 
+// The names of the indexes the database has, in lower case.
+QSet<QString> indeksYangAda(const QSqlDatabase &db)
+{
+    QSet<QString> names;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+        while (q.next())
+            names.insert(q.value(0).toString().toLower());
+    return names;
+}
+
 void kirim(const QSqlDatabase &db, const QString &statement)
 {
     // A refused statement is passed over; the series goes on.
@@ -131,6 +142,11 @@ void TambahKolom()
                                   + QLatin1String(t->nama) + QStringLiteral(" (") + QLatin1String(k.nama) + u')');
             }
         }
+        const QSet<QString> indeksAda = indeksYangAda(db);
+        for (const Skema::Indeks &i : Skema::indeks())
+            if (!indeksAda.contains(QString::fromLatin1(i.nama).toLower()))
+                kirim(db, QStringLiteral("create index ") + QLatin1String(i.nama) + QStringLiteral(" on ")
+                              + QLatin1String(i.tabel) + QStringLiteral(" (") + QLatin1String(i.kolom) + u')');
     });
 }
 

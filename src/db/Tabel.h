@@ -6,7 +6,8 @@ namespace Tabel {
 
 // Opens the shared connection anew and creates every missing table. Reports nothing.
 void BuatTabel();
-// Opens the shared connection anew and adds every missing column. Reports nothing.
+// Opens the shared connection anew and adds every missing column, then every missing lookup
+// index. Reports nothing.
 void TambahKolom();
 
 } // namespace Tabel
