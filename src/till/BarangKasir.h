@@ -1,0 +1,28 @@
+#pragma once
+// The till's item lookup: a plain code, scrambled, found by equality on MASTERBARANG.Kode.
+#include <QString>
+#include <optional>
+
+namespace BarangKasir {
+
+// What the till's line boxes take from the item record. Numbers are read by the leading-number
+// rule (an empty stored value is 0); texts as stored (the name decoded).
+struct DataBarang
+{
+    QString nama;
+    QString satuan; // trimmed
+    double hargaBeli = 0;
+    double hargaJual = 0;
+    double diskonPersen = 0;
+    double jumlah = 0; // stock on hand
+};
+
+// The first item whose stored code equals the scrambled form of `kode`. nullopt when there is
+// none or the query fails (the till treats both as "not found").
+std::optional<DataBarang> cari(const QString &kode);
+
+// True when the item's stock is at least `jumlah`; a missing item or an unreadable stock counts
+// as stock 0. What the cart already holds of the item is not counted.
+bool cukup(const QString &kode, double jumlah);
+
+} // namespace BarangKasir

@@ -1,0 +1,108 @@
+#include "HitungJual.h"
+
+#include "common/Angka.h"
+#include "common/Format.h"
+
+#include <cmath>
+#include <limits>
+
+namespace HitungJual {
+
+Baris hitungBaris(double hargaJual, double hargaBeli, double diskonPersen, double jumlah)
+{
+    Baris b;
+    b.diskonRp = Angka::bulat(hargaJual * diskonPersen) / 100.0;
+    b.laba = hargaJual - hargaBeli - b.diskonRp;
+    b.hargaBersih = Angka::bulat(hargaJual - b.diskonRp);
+    b.total = Angka::bulat(jumlah * b.hargaBersih);
+    return b;
+}
+
+double pembulatan(double subTotal, double satuan)
+{
+    constexpr double min32 = std::numeric_limits<qint32>::min();
+    constexpr double maks32 = std::numeric_limits<qint32>::max();
+    const double s = Angka::bulat(subTotal);
+    const double n = Angka::bulat(satuan);
+    if (!(s >= min32 && s <= maks32 && n >= min32 && n <= maks32) || n == 0)
+        return 0;
+    // The remainder of whole numbers takes the dividend's sign, as C++'s % does.
+    const qint64 r = qint64(s) % qint64(n);
+    if (r <= 0)
+        return 0;
+    return satuan - double(r);
+}
+
+Jumlah jumlahkan(const QList<BarisKeranjang> &baris)
+{
+    Jumlah j;
+    for (const BarisKeranjang &b : baris) {
+        j.hargaBeli += Angka::baca(b.hargaBeli);
+        j.total += Angka::baca(b.total);
+        j.laba += Angka::baca(b.laba);
+    }
+    return j;
+}
+
+Hasil hitung(const Masukan &m, const std::function<double()> &satuanPembulatan)
+{
+    Hasil h;
+    const Baris b = hitungBaris(Angka::baca(m.hargaJual), Angka::baca(m.hargaBeli), Angka::baca(m.diskonPersen),
+                                Angka::baca(m.jumlah));
+    h.diskonRpBaris = Angka::tulis(b.diskonRp);
+    h.laba = Angka::tulis(b.laba);
+    h.hargaBersih = Angka::tulis(b.hargaBersih);
+    h.total = Angka::tulis(b.total);
+
+    if (m.baris.isEmpty()) {
+        h.subTotalBerubah = !m.subTotal.isEmpty();
+        h.totalLaba = m.totalLaba;
+        return h; // every other text empty
+    }
+    const Jumlah j = jumlahkan(m.baris);
+    h.totalHargaBeli = Angka::tulis(j.hargaBeli);
+    h.totalLaba = Angka::tulis(j.laba);
+    h.subTotal = Angka::tulis(j.total);
+    h.subTotalBerubah = h.subTotal != m.subTotal;
+    if (h.subTotalBerubah) {
+        const double satuan = satuanPembulatan ? satuanPembulatan() : 0.0;
+        h.pembulatan = Angka::tulis(pembulatan(Angka::baca(h.subTotal), satuan));
+    } else {
+        h.pembulatan = m.pembulatan;
+    }
+    h.diskonRp = m.diskonRp; // typed by the cashier; kept while the cart has lines
+    const double grand = Angka::baca(h.subTotal) - Angka::baca(h.diskonRp) + Angka::baca(h.pembulatan);
+    h.grandTotal = Angka::tulis(grand);
+    h.kembali = Angka::tulis(Angka::baca(m.tunai) - Angka::baca(h.grandTotal));
+    return h;
+}
+
+Layar layar(const KeadaanLayar &k)
+{
+    Layar l;
+    const bool ada = k.jumlahBaris >= 1 && k.grandTotal > 0;
+    if (k.jumlahBaris == 0) {
+        l.isi = Layar::Isi::Kosong;
+    } else if (ada && k.tunai <= 0 && k.terbuka) {
+        l.isi = Layar::Isi::Total;
+        l.angka = Format::ribuan(k.grandTotal);
+        l.keterangan = QStringLiteral("   Total");
+    } else if (ada && k.tunai > 0 && k.terbuka) {
+        l.isi = Layar::Isi::Tunai;
+        l.angka = Format::ribuan(k.tunai);
+        l.keterangan = QStringLiteral("   Tunai");
+    } else if (ada && k.tunai > 0 && !k.terbuka) {
+        l.isi = Layar::Isi::Kembali;
+        l.angka = Format::ribuan(k.kembali);
+        l.keterangan = QStringLiteral("   Kembali");
+    }
+    if (ada && k.tunai > 0 && k.kembali >= 0 && k.terbuka)
+        l.cukup = true;
+    else if (ada && k.tunai > 0 && k.kembali >= 0 && !k.terbuka)
+        l.tersimpan = true;
+    else if (ada && k.hari > 0 && !k.terbuka)
+        l.tersimpan = true;
+    return l;
+}
+
+} // namespace HitungJual

@@ -1,0 +1,76 @@
+#pragma once
+// Saving a till sale: the three checks, the day's sale number, and every posting of the sale (stock
+// and movement rows, the customer's balance and rating, the header and line rows, the cash-book
+// or receivable row, the item ratings) together with the clean-up of the operator's open cart,
+// all in one transaction. The drawer kick is separate: the till runs it after the commit.
+#include "Keranjang.h"
+#include "common/CahDrawer.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// A party of the sale (doctor, sales person) as the till's code box and labels show it.
+struct PihakPenjualan
+{
+    QString kode, nama, alamat, telpon;
+};
+
+// The open sale as the till's controls hold it at the moment of saving. Texts are taken as the
+// controls show them; the posting trims and reads numbers where each column asks for it.
+struct DataPenjualan
+{
+    QDate tanggal;          // the date box
+    QString tunaiKredit;    // the terms box: "TUNAI" (any letter case) or a credit term
+    QString hari;           // the credit days box
+    QString pelangganKode;  // the customer code box, as typed
+    QString pelangganNama, pelangganAlamat, pelangganTelpon, pelangganLevel; // its labels
+    PihakPenjualan dokter, sales;
+    QString subTotal, pembulatan, diskonRp, grandTotal, totalHargaBeli, totalLaba, tunai, kembali;
+    QList<BarisKeranjang> baris; // the cart list, in its order
+    QString namaOperator;
+};
+
+namespace PenjualanKasir {
+
+// A cash sale: the terms text is "TUNAI" without regard to letter case.
+bool Tunai(const QString &tunaiKredit);
+
+enum class Penolakan {
+    Tidak,                // the sale may be saved
+    KeranjangKosong,      // no line
+    KreditTanpaPelanggan, // a credit sale without a customer name
+    TunaiKurang,          // a cash sale whose change is below 0
+};
+// The checks, in their order; the first that fails is returned.
+Penolakan periksa(const DataPenjualan &d);
+
+// The message of a refusal: text and title.
+struct Pesan
+{
+    QString teks, judul;
+};
+Pesan pesan(Penolakan p);
+
+// "PJL" date "-" counter "-" first three letters of the operator "-" time, in capitals:
+// PJL20230824-0007-KAS-140533; above 9999 the counter's digits read "(^_^)".
+QString nomorFaktur(double nomor, const QDateTime &waktu, const QString &namaOperator);
+
+struct Hasil
+{
+    QString faktur;   // the sale number every row carries
+    double nomor = 0; // the day's counter it was drawn from
+};
+
+// Draws the day's counter and writes every posting of the sale in one transaction that holds the
+// write lock from the first read of the counter: two tills saving at once get different numbers
+// and both stock changes count. Throws db::DbError on any failure; nothing is then written and
+// the operator's open cart is as it was. The clock is read once (Tanggal::sekarang()).
+Hasil simpan(const DataPenjualan &d);
+
+// The drawer kick with the per-user settings "CashDrawer" / "CashDrawer" / "Port" (default "NO")
+// and "Kode" (default "27,112,0,25,250"), both trimmed.
+CahDrawer::Hasil BukaCashDrawer();
+
+} // namespace PenjualanKasir
