@@ -1,8 +1,129 @@
 #include "CcJual0.h"
 
-CcJual0::CcJual0()
+#include "db/Hak.h"
+#include "platform/Twips.h"
+#include "shell/AaaaTheme.h"
+#include "shell/FrmUtama.h"
+#include "shell/Tampilan.h"
+#include "till/CcJualBack.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+using platform::Kind;
+
+CcJual0::CcJual0() : m_ui(this)
 {
     setObjectName(QStringLiteral("CcJual0"));
+    setWindowTitle(QStringLiteral("PENJUALAN"));
+    m_ui.build({
+        {"Label7", Kind::Label, QStringLiteral("PENJUALAN"), 120, 0, 3735, 735},
+        {"Frame2", Kind::Frame, QString(), 2760, 1440, 4335, 1815},
+        {"CmdJual", Kind::Button, QStringLiteral("PENJUALAN (KASIR)"), 240, 240, 3855, 735, "Frame2"},
+        {"CmdJualTabel", Kind::Button, QStringLiteral("Tabel Penjualan"), 240, 1200, 3855, 495, "Frame2"},
+        {"Frame1", Kind::Frame, QString(), 2760, 3360, 4335, 1335},
+        {"CmdReturJual", Kind::Button, QStringLiteral("RETUR PENJUALAN"), 240, 240, 3855, 495, "Frame1"},
+        {"CmdReturJualTabel", Kind::Button, QStringLiteral("Tabel Retur Jual"), 240, 840, 3855, 375, "Frame1"},
+        {"CmdKeluar", Kind::Button, QStringLiteral("Keluar"), 9000, 6000, 1095, 375},
+    });
+    Label7 = m_ui.get<QLabel>("Label7");
+    Frame1 = m_ui.get<QGroupBox>("Frame1");
+    Frame2 = m_ui.get<QGroupBox>("Frame2");
+    CmdJual = m_ui.get<QPushButton>("CmdJual");
+    CmdJualTabel = m_ui.get<QPushButton>("CmdJualTabel");
+    CmdReturJual = m_ui.get<QPushButton>("CmdReturJual");
+    CmdReturJualTabel = m_ui.get<QPushButton>("CmdReturJualTabel");
+    CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
+
+    Label7->setFont(platform::font(QStringLiteral("Arial Black"), 26.5, true));
+    QPalette judul = Label7->palette();
+    judul.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    Label7->setPalette(judul);
+    for (QPushButton *b : {CmdJual, CmdJualTabel, CmdReturJual, CmdReturJualTabel, CmdKeluar})
+        b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+
+    connect(CmdJual, &QPushButton::clicked, this, &CcJual0::CmdJual_Click);
+    connect(CmdJualTabel, &QPushButton::clicked, this, &CcJual0::CmdJualTabel_Click);
+    connect(CmdReturJual, &QPushButton::clicked, this, &CcJual0::CmdReturJual_Click);
+    connect(CmdReturJualTabel, &QPushButton::clicked, this, &CcJual0::CmdReturJualTabel_Click);
+    connect(CmdKeluar, &QPushButton::clicked, this, &CcJual0::CmdKeluar_Click);
 }
 
-void CcJual0::FormLoad() {}
+void CcJual0::FormLoad()
+{
+    Tampilan::terapkan(this, Tampilan::Jenis::Daftar);
+    Tampilan::warnai(Frame1, AaaaTheme::palette().PictureRegistrasi);
+    Tampilan::warnai(Frame2, AaaaTheme::palette().PictureRegistrasi);
+    const QColor warna = palette().color(QPalette::Window);
+    for (QPushButton *b : {CmdJual, CmdJualTabel, CmdReturJual, CmdReturJualTabel}) {
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::Button, warna);
+        b->setPalette(pal);
+    }
+    AturKetersediaanTombol();
+    // Each activation of the menu in the main window's work area checks the rights again.
+    if (FrmUtama *utama = FrmUtama::Get())
+        connect(utama->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
+            if (sub && sub->widget() == this)
+                AturKetersediaanTombol();
+        });
+}
+
+void CcJual0::AturKetersediaanTombol()
+{
+    CmdJual->setVisible(Hak::Dimiliki(QStringLiteral("penjualanA")));
+    CmdJualTabel->setVisible(Hak::Dimiliki(QStringLiteral("penjualanB")));
+    CmdReturJual->setVisible(Hak::Dimiliki(QStringLiteral("penjualanC")));
+    CmdReturJualTabel->setVisible(Hak::Dimiliki(QStringLiteral("penjualanD")));
+}
+
+void CcJual0::CmdJual_Click()
+{
+    if (!Hak::Dimiliki(QStringLiteral("penjualanA")))
+        return;
+    CcJualBack::Show();
+    // The main window, and this menu inside it, stay hidden until the till closes.
+    if (FrmUtama *utama = FrmUtama::Get())
+        utama->hide();
+}
+
+void CcJual0::CmdJualTabel_Click()
+{
+    // The sales list opens here once it is built.
+}
+
+void CcJual0::CmdReturJual_Click()
+{
+    // The sales-return entry opens here once it is built.
+}
+
+void CcJual0::CmdReturJualTabel_Click()
+{
+    // The sales-return list opens here once it is built.
+}
+
+void CcJual0::CmdKeluar_Click()
+{
+    FrmUtama::FokusBeranda();
+    Unload();
+}
+
+void CcJual0::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width() * platform::TwipsPerPixel;
+    const int h = height() * platform::TwipsPerPixel;
+    CmdKeluar->move(platform::px(w - 1600), platform::px(h - 1000));
+}
+
+void CcJual0::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Shown on its own (without the main window's work area) the window's own activation counts.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FrmUtama::Get())
+        AturKetersediaanTombol();
+}

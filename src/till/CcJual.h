@@ -1,0 +1,155 @@
+#pragma once
+// The till: one full screen on which the cashier rings up a sale from the keyboard, pays it and
+// saves it. It runs owned by its backdrop CcJualBack; its controls are the state of the open sale
+// (other windows read and fill them by name). The work behind the keys lives in poscore: the entry
+// rule (EntriKode), the item lookup (BarangKasir), the open cart (Keranjang), the arithmetic
+// (HitungJual), the shop's permissions and rounding unit (PengaturanJual) and the posting
+// (PenjualanKasir).
+#include "HitungJual.h"
+#include "PenjualanKasir.h"
+#include "platform/FormBuilder.h"
+#include "platform/Forms.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPushButton;
+class QTimer;
+
+namespace platform {
+class StripedList;
+}
+
+class CcJual : public QWidget, public platform::SingleForm<CcJual>
+{
+    Q_OBJECT
+public:
+    CcJual();
+    void FormLoad();
+
+    // The till-wide key map: each key is seen here before the focused control gets it.
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The "x" label: closes at once, without the question that Esc asks.
+    void cmdTutup_Click();
+
+    // New sale and the input states.
+    void AturTransaksiBaru();
+    void BersihkanIsianBaru();
+    void EnableIsian();
+    void DisableISIAN();
+    void MenampilkanRubahTanggalHarga();
+    void CmdBaru_Click();
+
+    // Item entry.
+    void TampilkanDataBarangENTER();
+    void TampilkanDataBarang();
+    void CekBarangCukup();
+    void IsiKolomBelanja();
+    QString LIHATKODE() const;
+    double LIHATJUMLAH() const;
+    bool LIHATCUKUP(const QString &strBarangKode, double nJumlah) const;
+    void TimerJumlah_Timer();
+
+    // The cart list.
+    void Header();
+    void TampilkanDaftarBelanjadariTEMPKASIRall();
+    void HapusItem(const QString &kode);
+    void HapusDaftarBelanjaTEMPKASIR();
+    void mnuHapus_Click();
+
+    // Arithmetic and display.
+    void AturHitungan();
+    void TampilkanUangFormatAngkaBesar();
+    void TxtSubTotal_Change();
+
+    // Saving.
+    void CmdSimpan_Click();
+    void BukaCashDrawer();
+    // The sale as the controls hold it now.
+    DataPenjualan dataPenjualan() const;
+
+    // Printing the receipt.
+    void CmdCetak_Click();
+
+    // Holding a sale and the held-sales list.
+    void CmdPending_Click();
+    void PendingPenjualanGLOBAL();
+    void CmdDaftarPending_Click();
+
+    // Title band
+    QLabel *TxtHeader01A = nullptr, *TxtHeader01 = nullptr, *cmdTutup = nullptr;
+    // Sale header
+    QLabel *Label12 = nullptr, *Label3 = nullptr, *LblHari = nullptr, *LblJatuhTempo = nullptr, *TxtJatuhTempo = nullptr,
+           *Label2 = nullptr;
+    QDateEdit *TxtTanggal = nullptr;
+    QComboBox *TxtTunaiKredit = nullptr;
+    QLineEdit *TxtHari = nullptr, *TxtFaktur = nullptr;
+    // Customer
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Label15 = nullptr, *TxtPelangganNama = nullptr, *TxtPelangganAlamat = nullptr, *TxtPelangganTelpon = nullptr,
+           *TxtPelangganLevel = nullptr, *TxtPelangganJenis = nullptr;
+    QLineEdit *TxtPelangganKode = nullptr;
+    QPushButton *CmdPelanggan = nullptr, *CmdPelangganInput = nullptr;
+    // Sales person and doctor
+    QGroupBox *Frame4 = nullptr, *Frame3 = nullptr;
+    QLabel *Label37 = nullptr, *TxtSalesNama = nullptr, *TxtSalesAlamat = nullptr, *TxtSalesTelpon = nullptr;
+    QLabel *Label27 = nullptr, *TxtDokterNama = nullptr, *TxtDokterAlamat = nullptr, *TxtDokterTelpon = nullptr;
+    QComboBox *TxtSalesKode = nullptr, *TxtDokterKode = nullptr;
+    // Big display
+    QLabel *LblTampil = nullptr, *LblTampilKet = nullptr;
+    // Item entry
+    QLabel *Label6 = nullptr, *Label8 = nullptr;
+    QLineEdit *TxtKode = nullptr, *TxtNama = nullptr;
+    QGroupBox *FrameHargaAtas = nullptr;
+    QLineEdit *TxtJumlah = nullptr, *TxtSatuan = nullptr, *TxtHargaJual = nullptr, *TxtDiskRp = nullptr,
+              *TxtDiskPersen = nullptr, *TxtHargaBersih = nullptr, *TxtTotal = nullptr;
+    QLineEdit *TxtHargaBeli = nullptr, *TxtLaba = nullptr;
+    // Cart
+    platform::StripedList *LV1 = nullptr;
+    QMenu *mnuMenu = nullptr;
+    QAction *mnuHapus = nullptr;
+    // Totals and payment
+    QGroupBox *FrameBawah = nullptr;
+    QLabel *TxtSubTotal = nullptr, *TxtGrandTotal = nullptr, *TxtKembali = nullptr, *LblTunai = nullptr,
+           *LblKembali = nullptr;
+    QLineEdit *TxtPembulatan = nullptr, *TxtDiskonRp = nullptr, *TxtTunai = nullptr;
+    QGroupBox *LblCukup = nullptr, *LblTersimpan = nullptr;
+    QPushButton *CmdPending = nullptr, *CmdDaftarPending = nullptr, *CmdSimpan = nullptr, *CmdCetak = nullptr,
+                *CmdBaru = nullptr;
+    QComboBox *TxtStruk = nullptr, *TxtFontSize = nullptr;
+    QLineEdit *TxtTotalHargaBeli = nullptr, *TxtTotalLaba = nullptr;
+    // Border
+    QWidget *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr, *Line4 = nullptr;
+    // Timers: the live recalculation and the quantity mirror
+    QTimer *Timer1 = nullptr, *TimerJumlah = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void bangun();
+    void sambungkan();
+    void AturUkuran();
+    QList<QWidget *> isian() const;
+    bool aktif(const QWidget *w) const;
+    void isiKotakBarang(const QString &kode, bool jalankanEnter);
+    void kosongkanKotakBarang();
+    void kotakJumlahEnter(QLineEdit *kotak);
+    void TampilkanPencarianBarang(const QString &cari);
+    QList<BarisKeranjang> barisDaftar() const;
+
+    platform::FormBuilder m_ui;
+    bool m_hargaTerkunci = true;
+    // The key press being delivered and the control that received it first.
+    const QEvent *m_kunciTerakhir = nullptr;
+    QPointer<QObject> m_penerimaKunci;
+};

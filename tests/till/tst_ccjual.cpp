@@ -1,0 +1,531 @@
+// The till window: opening in its backdrop, the new-sale state and permissions, item entry with
+// its stock question, the cart list, the live figures, the key map, saving (once, or not at all
+// when a posting fails) and closing.
+#include "DataUji.h"
+#include "common/Tanggal.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
+#include "platform/SettingsStore.h"
+#include "platform/StripedList.h"
+#include "platform/Twips.h"
+#include "support/TestSupport.h"
+#include "till/CcJual.h"
+#include "till/CcJualBack.h"
+#include "till/Keranjang.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QString TanyaStok = QStringLiteral("Barang tidak cukup, apakah dilanjutkan ?");
+
+// Rings up one entry as the cashier does: types it and presses Enter.
+void ketik(CcJual *till, const QString &entri)
+{
+    till->TxtKode->setText(entri);
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+}
+
+void tutupSemua()
+{
+    CcJual::Unload();
+    CcJualBack::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TstCcJual : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void bukaDariLatar();
+    void transaksiBaruDanIzin();
+    void izinDiberikan();
+    void entriKodeMasukKeranjang();
+    void stokKurangBertanya();
+    void kodeTidakAda();
+    void enterDiKotakJumlahDanHarga();
+    void jumlahDiluarBatas();
+    void keranjangGagalDitulis();
+    void hapusBaris();
+    void angkaDanTampilan();
+    void simpanTunaiSekali();
+    void simpanDitolak();
+    void simpanGagalSemuaTetap();
+    void baruDenganKeranjangBelumDisimpan();
+    void tombolKeyPreview();
+    void escTidakMengubahApaPun();
+    void aturanUkuran();
+
+private:
+    testing::TestDatabase *m_db = nullptr;
+    testing::MessageLog *m_pesan = nullptr;
+};
+
+void TstCcJual::init()
+{
+    testing::resetGlobals();
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    ModVariableGlobal::strHeader01 = QStringLiteral("TOKO MAJU JAYA");
+    Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
+    m_db = new testing::TestDatabase;
+    m_pesan = new testing::MessageLog;
+    uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1000, 1500, 5);
+    uji::tambahBarang(QStringLiteral("XYZ"), QStringLiteral("Minyak Goreng"), 12000, 12345, 10, 2.5);
+}
+
+void TstCcJual::cleanup()
+{
+    tutupSemua();
+    delete m_pesan;
+    delete m_db;
+    Tanggal::aturSekarangUntukUji(QDateTime());
+}
+
+void TstCcJual::bukaDariLatar()
+{
+    db::insert(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
+                                              {QStringLiteral("Nilai01"), QStringLiteral("TOKO MAJU")},
+                                              {QStringLiteral("Nilai03"), QStringLiteral("Telp 123")}});
+    CcJualBack::Show();
+    CcJual *till = CcJual::Get();
+    QVERIFY(till);
+    QVERIFY(till->isVisible());
+    QCOMPARE(platform::ownerOf(till), CcJualBack::Get());
+    QVERIFY(till->parentWidget() == nullptr);
+    QCOMPARE(CcJualBack::Get()->TxtHeader1->text(), QStringLiteral("TOKO MAJU    Telp 123"));
+    QCOMPARE(till->TxtHeader01->text(), QStringLiteral("TOKO MAJU JAYA"));
+    QVERIFY(till->LV1->isVisible());
+    QCOMPARE(till->LV1->columnCount(), 13);
+    for (int i : {0, 5, 10, 11, 12})
+        QVERIFY(till->LV1->isColumnHidden(i));
+    QCOMPARE(till->LV1->listModel()->headerData(9, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Total"));
+
+    // Closing: the backdrop goes 200 ms after the till, never before.
+    CcJual::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!CcJual::IsLoaded());
+    QVERIFY(CcJualBack::IsLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(!CcJualBack::IsLoaded(), 2000);
+}
+
+void TstCcJual::transaksiBaruDanIzin()
+{
+    platform::saveSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual"), QStringLiteral(" SEDANG "));
+    // Rows left in the cart by an earlier run go; another operator's cart stays.
+    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, 1, 1, 0, 1, 0, {}});
+    Keranjang(QStringLiteral("budi")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, 1, 1, 0, 1, 0, {}});
+    CcJual *till = CcJual::Load();
+    QCOMPARE(Keranjang(QStringLiteral("kasir")).baca().size(), 0);
+    QCOMPARE(Keranjang(QStringLiteral("budi")).baca().size(), 1);
+    QCOMPARE(till->LV1->itemCount(), 0);
+    QCOMPARE(till->TxtStruk->currentText(), QStringLiteral("SEDANG"));
+    QCOMPARE(till->TxtFontSize->currentText(), QStringLiteral("7"));
+    QCOMPARE(till->TxtTunaiKredit->currentText(), QStringLiteral("TUNAI"));
+    QCOMPARE(till->TxtTanggal->date(), QDate(2023, 8, 24));
+    // No permission row: date, price and invoice discount are all denied.
+    QVERIFY(!till->TxtTanggal->isEnabled());
+    QVERIFY(till->TxtHargaJual->isReadOnly());
+    QCOMPARE(till->TxtHargaJual->palette().color(QPalette::Base), till->TxtNama->palette().color(QPalette::Base));
+    QVERIFY(!till->TxtDiskonRp->isEnabled());
+    QVERIFY(till->CmdSimpan->isEnabled());
+    QVERIFY(till->TxtKode->isEnabled());
+    // F6 without the discount permission does nothing.
+    till->TxtKode->setFocus();
+    till->KeyDown(Qt::Key_F6);
+    QVERIFY(till->focusWidget() != till->TxtDiskonRp);
+}
+
+void TstCcJual::izinDiberikan()
+{
+    uji::aturIzin(QStringLiteral("tanggal penjualan bisa dirubah"), QStringLiteral("HARGA PENJUALAN BISA DIRUBAH"),
+                  QStringLiteral("DAPAT MEMBERI DISKON PENJUALAN PERFAKTUR"));
+    CcJual *till = CcJual::Load();
+    QVERIFY(till->TxtTanggal->isEnabled());
+    QVERIFY(!till->TxtHargaJual->isReadOnly());
+    QCOMPARE(till->TxtHargaJual->palette().color(QPalette::Base), QColor(Qt::white));
+    QVERIFY(till->TxtDiskonRp->isEnabled());
+    till->KeyDown(Qt::Key_F6);
+    QCOMPARE(till->focusWidget(), till->TxtDiskonRp);
+    // The date is reset to today at every new sale, whatever the permission.
+    till->TxtTanggal->setDate(QDate(2023, 1, 1));
+    till->CmdBaru_Click();
+    QCOMPARE(till->TxtTanggal->date(), QDate(2023, 8, 24));
+}
+
+void TstCcJual::entriKodeMasukKeranjang()
+{
+    CcJual *till = CcJual::Load();
+    till->TxtKode->setText(QStringLiteral("3*XYZ"));
+    // Typing looks the code up at once, without touching the cart.
+    QCOMPARE(till->TxtNama->text(), QStringLiteral("Minyak Goreng"));
+    QCOMPARE(till->TxtHargaJual->text(), QStringLiteral("12345"));
+    QCOMPARE(till->TxtDiskPersen->text(), QStringLiteral("2.5"));
+    QCOMPARE(till->LV1->itemCount(), 0);
+    till->TimerJumlah_Timer();
+    QCOMPARE(till->TxtJumlah->text(), QStringLiteral("3"));
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+    QVERIFY(m_pesan->messages.isEmpty());
+    QCOMPARE(till->LV1->itemCount(), 1);
+    QCOMPARE(till->LV1->rows().at(0), (QStringList{"1", "XYZ", "Minyak Goreng", "3", "PCS", "36000", "12345", "308.62",
+                                                   "12036", "36108", "109.14", "", "36.38"}));
+    for (QLineEdit *k : {till->TxtKode, till->TxtNama, till->TxtHargaJual, till->TxtDiskPersen, till->TxtHargaBeli})
+        QVERIFY(k->text().isEmpty());
+    QCOMPARE(till->TxtSubTotal->text(), QStringLiteral("36108"));
+    QCOMPARE(till->TxtTotalHargaBeli->text(), QStringLiteral("36000"));
+    ketik(till, QStringLiteral("ABC"));
+    ketik(till, QStringLiteral("0.5*ABC"));
+    QCOMPARE(till->LV1->itemCount(), 2);
+    QCOMPARE(till->LV1->text(1, 1), QStringLiteral("ABC"));
+    QCOMPARE(till->LV1->text(1, 3), QStringLiteral("1.5")); // merged exactly
+    QCOMPARE(till->LV1->text(1, 0), QStringLiteral("2"));
+}
+
+void TstCcJual::stokKurangBertanya()
+{
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("5*ABC")); // as much as in stock: no question
+    QVERIFY(m_pesan->messages.isEmpty());
+    // What the cart holds already is not counted: stock 5 and 5 in the cart, 5 more passes.
+    ketik(till, QStringLiteral("5*ABC"));
+    QVERIFY(m_pesan->messages.isEmpty());
+    QCOMPARE(till->LV1->text(0, 3), QStringLiteral("10"));
+
+    m_pesan->answerNext(platform::Answer::No);
+    ketik(till, QStringLiteral("6*ABC"));
+    QCOMPARE(m_pesan->messages.size(), 1);
+    const platform::Message &m = m_pesan->last();
+    QCOMPARE(m.text, TanyaStok);
+    QVERIFY(m.title.isEmpty());
+    QCOMPARE(m.buttons, platform::Buttons::YesNo);
+    QCOMPARE(m.icon, platform::Icon::None);
+    QCOMPARE(platform::buttonAt(m.buttons, m.defaultButton), platform::Answer::Yes);
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("6*ABC")); // No: the entry stays
+    QCOMPARE(till->LV1->text(0, 3), QStringLiteral("10"));
+
+    m_pesan->answerNext(platform::Answer::Yes);
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+    QCOMPARE(till->LV1->text(0, 3), QStringLiteral("16"));
+    QVERIFY(till->TxtKode->text().isEmpty());
+}
+
+void TstCcJual::kodeTidakAda()
+{
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("ABC"));
+    till->TxtKode->setText(QStringLiteral("2*sabun"));
+    QVERIFY(till->TxtNama->text().isEmpty());
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("2*sabun"));
+    QCOMPARE(till->LV1->itemCount(), 1);
+    QVERIFY(m_pesan->messages.isEmpty());
+    // F1 is Enter wherever the focus is.
+    till->KeyDown(Qt::Key_F1);
+    QCOMPARE(till->LV1->itemCount(), 1);
+}
+
+void TstCcJual::enterDiKotakJumlahDanHarga()
+{
+    CcJual *till = CcJual::Load();
+    // Price box read-only: Enter in the quantity box goes straight to the stock check.
+    till->TxtKode->setText(QStringLiteral("2*ABC"));
+    till->TimerJumlah_Timer();
+    QTest::keyClick(till->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(till->LV1->itemCount(), 1);
+    QCOMPARE(till->LV1->text(0, 3), QStringLiteral("2"));
+
+    // With the price permission the cashier moves to the price box, changes it and appends.
+    uji::aturIzin(QString(), QStringLiteral("HARGA PENJUALAN BISA DIRUBAH"), QString());
+    till->CmdBaru_Click(); // the unsaved cart: the hold question
+    QCOMPARE(m_pesan->texts().size(), 1);
+    QVERIFY(!till->TxtHargaJual->isReadOnly());
+    till->TxtKode->setText(QStringLiteral("ABC"));
+    till->TimerJumlah_Timer();
+    QTest::keyClick(till->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(till->LV1->itemCount(), 0);
+    till->TxtHargaJual->setText(QStringLiteral("1750"));
+    QTest::keyClick(till->TxtHargaJual, Qt::Key_Return);
+    QCOMPARE(till->LV1->itemCount(), 1);
+    QCOMPARE(till->LV1->text(0, 6), QStringLiteral("1750"));
+    QCOMPARE(till->LV1->text(0, 9), QStringLiteral("1750"));
+    QCOMPARE(till->LV1->text(0, 12), QStringLiteral("750"));
+}
+
+void TstCcJual::jumlahDiluarBatas()
+{
+    CcJual *till = CcJual::Load();
+    uji::tambahBarang(QStringLiteral("BANYAK"), QStringLiteral("Paku"), 10, 20, 100000);
+    ketik(till, QStringLiteral("40000*BANYAK"));
+    QCOMPARE(m_pesan->texts(), QStringList{QStringLiteral("    Jumlah beli di luar batas (-32768 sampai 32767)     ")});
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("40000*BANYAK"));
+    QCOMPARE(till->LV1->itemCount(), 0);
+    ketik(till, QStringLiteral("32000*BANYAK"));
+    ketik(till, QStringLiteral("1000*BANYAK")); // the merged line would go beyond
+    QCOMPARE(m_pesan->messages.size(), 2);
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("1000*BANYAK"));
+    QCOMPARE(till->LV1->text(0, 3), QStringLiteral("32000"));
+}
+
+void TstCcJual::keranjangGagalDitulis()
+{
+    CcJual *till = CcJual::Load();
+    db::execute(QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON TempKasir BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    ketik(till, QStringLiteral("2*ABC"));
+    QCOMPARE(m_pesan->texts(), QStringList{QStringLiteral("    Barang gagal dimasukkan ke daftar belanja, silakan ulangi     ")});
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("2*ABC"));
+    QCOMPARE(till->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    QCOMPARE(till->LV1->itemCount(), 0);
+    db::execute(QStringLiteral("DROP TRIGGER tolak"));
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+    QCOMPARE(till->LV1->itemCount(), 1);
+}
+
+void TstCcJual::hapusBaris()
+{
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("ABC"));
+    ketik(till, QStringLiteral("XYZ"));
+    till->LV1->setCurrentRow(0);
+    m_pesan->answerNext(platform::Answer::No);
+    QTest::keyClick(till->LV1, Qt::Key_Delete);
+    QCOMPARE(m_pesan->last().text, QStringLiteral("Sabun Mandi") + QString(22, u' '));
+    QCOMPARE(m_pesan->last().title, QStringLiteral("Hapus"));
+    QCOMPARE(m_pesan->last().icon, platform::Icon::Question);
+    QCOMPARE(platform::buttonAt(m_pesan->last().buttons, m_pesan->last().defaultButton), platform::Answer::Yes);
+    QCOMPARE(till->LV1->itemCount(), 2);
+    till->LV1->setCurrentRow(0);
+    till->mnuHapus_Click();
+    QCOMPARE(till->LV1->itemCount(), 1);
+    QCOMPARE(till->LV1->text(0, 1), QStringLiteral("XYZ"));
+    QCOMPARE(till->LV1->text(0, 0), QStringLiteral("1"));
+    till->mnuHapus_Click(); // the first line is the selected one
+    QCOMPARE(till->LV1->itemCount(), 0);
+    // An empty list still asks, with an empty text, and deletes nothing.
+    till->mnuHapus_Click();
+    QCOMPARE(m_pesan->last().text, QString(22, u' '));
+    // Emptying the cart empties the figures.
+    till->AturHitungan();
+    QVERIFY(till->TxtSubTotal->text().isEmpty());
+    QVERIFY(till->LblTampil->text().isEmpty());
+}
+
+void TstCcJual::angkaDanTampilan()
+{
+    uji::aturPembulatan(QStringLiteral("500"));
+    uji::aturIzin(QString(), QString(), QStringLiteral("DAPAT MEMBERI DISKON PENJUALAN PERFAKTUR"));
+    CcJual *till = CcJual::Load();
+    // With an empty cart the discount box is emptied on every recalculation.
+    till->TxtDiskonRp->setText(QStringLiteral("1000"));
+    till->AturHitungan();
+    QVERIFY(till->TxtDiskonRp->text().isEmpty());
+    ketik(till, QStringLiteral("3*XYZ"));
+    QCOMPARE(till->TxtSubTotal->text(), QStringLiteral("36108"));
+    QCOMPARE(till->TxtPembulatan->text(), QStringLiteral("392"));
+    QCOMPARE(till->TxtGrandTotal->text(), QStringLiteral("36500"));
+    QCOMPARE(till->LblTampil->text(), QStringLiteral("36,500"));
+    QCOMPARE(till->LblTampilKet->text(), QStringLiteral("   Total"));
+    till->TxtDiskonRp->setText(QStringLiteral("1000"));
+    till->AturHitungan();
+    QCOMPARE(till->TxtGrandTotal->text(), QStringLiteral("35500"));
+    till->TxtTunai->setText(QStringLiteral("50000"));
+    QCOMPARE(till->TxtKembali->text(), QStringLiteral("14500"));
+    QCOMPARE(till->LblTampil->text(), QStringLiteral("50,000"));
+    QCOMPARE(till->LblTampilKet->text(), QStringLiteral("   Tunai"));
+    QVERIFY(till->LblCukup->isVisibleTo(till));
+    QVERIFY(!till->LblTersimpan->isVisibleTo(till));
+    till->TxtTunai->setText(QStringLiteral("10,000")); // a comma ends the number
+    QCOMPARE(till->TxtKembali->text(), QStringLiteral("-35490"));
+    QVERIFY(!till->LblCukup->isVisibleTo(till));
+}
+
+void TstCcJual::simpanTunaiSekali()
+{
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("2*ABC"));
+    ketik(till, QStringLiteral("XYZ"));
+    till->TxtTunai->setText(QStringLiteral("20000"));
+    till->KeyDown(Qt::Key_F8);
+    QVERIFY(m_pesan->messages.isEmpty());
+    QCOMPARE(till->TxtFaktur->text(), QStringLiteral("PJL20230824-0001-KAS-140533"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanDetail")), 2);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("3"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Pemasukan FROM Kas")).toString(), QStringLiteral("15036"));
+    // Saved: locked, the lines still listed, the change shown.
+    QVERIFY(!till->CmdSimpan->isEnabled());
+    for (QWidget *w : std::initializer_list<QWidget *>{till->TxtKode, till->LV1, till->TxtTunai, till->TxtTunaiKredit,
+                                                       till->TxtPelangganKode, till->CmdPelanggan})
+        QVERIFY(!w->isEnabled());
+    QVERIFY(till->CmdCetak->isEnabled() && till->CmdBaru->isEnabled() && till->TxtStruk->isEnabled());
+    QCOMPARE(till->LV1->itemCount(), 2);
+    QCOMPARE(till->LblTampilKet->text(), QStringLiteral("   Kembali"));
+    QCOMPARE(till->LblTampil->text(), QStringLiteral("4,964"));
+    QVERIFY(till->LblTersimpan->isVisibleTo(till));
+    QVERIFY(!till->LblCukup->isVisibleTo(till));
+    // F8 again, Enter in the cash box, F1 and F3: nothing more is posted.
+    till->KeyDown(Qt::Key_F8);
+    till->CmdSimpan_Click();
+    till->KeyDown(Qt::Key_F1);
+    till->KeyDown(Qt::Key_F3);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("3"));
+    // F5 after a save asks nothing and opens an empty sale.
+    till->KeyDown(Qt::Key_F5);
+    QVERIFY(m_pesan->messages.isEmpty());
+    QCOMPARE(till->LV1->itemCount(), 0);
+    QVERIFY(till->CmdSimpan->isEnabled() && till->TxtKode->isEnabled());
+    QVERIFY(till->TxtFaktur->text().isEmpty());
+}
+
+void TstCcJual::simpanDitolak()
+{
+    CcJual *till = CcJual::Load();
+    till->CmdSimpan_Click();
+    QCOMPARE(m_pesan->last().text,
+             QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "));
+    QCOMPARE(m_pesan->last().buttons, platform::Buttons::Ok);
+    ketik(till, QStringLiteral("ABC"));
+    till->TxtTunai->setText(QStringLiteral("1000"));
+    QTest::keyClick(till->TxtTunai, Qt::Key_Return); // Enter in the cash box saves
+    QCOMPARE(m_pesan->last().text, QStringLiteral("    Jumlah Tunai Belum Cukup     "));
+    QCOMPARE(m_pesan->last().title, QStringLiteral("PENJUALAN TUNAI"));
+    till->TxtTunai->clear();
+    till->TxtTunaiKredit->setEditText(QStringLiteral("1 Minggu"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(m_pesan->last().text, QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        "));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 0);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("FakturPenjualan")), 0);
+    QVERIFY(till->CmdSimpan->isEnabled());
+    // A credit sale with a customer and no cash is saved.
+    till->TxtPelangganNama->setText(QStringLiteral("B"));
+    till->TxtHari->setText(QStringLiteral("7"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("Piutang")), 1);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("Kas")), 0);
+    QVERIFY(till->LblTersimpan->isVisibleTo(till));
+    QCOMPARE(till->LblTampilKet->text(), QStringLiteral("   Total"));
+}
+
+void TstCcJual::simpanGagalSemuaTetap()
+{
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("2*ABC"));
+    ketik(till, QStringLiteral("XYZ"));
+    till->TxtTunai->setText(QStringLiteral("20000"));
+    const QList<QStringList> daftar = till->LV1->rows();
+    db::execute(QStringLiteral("CREATE TRIGGER gagal BEFORE INSERT ON RatingBarang BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(m_pesan->messages.size(), 1);
+    QCOMPARE(m_pesan->last().icon, platform::Icon::Critical);
+    QVERIFY(till->TxtFaktur->text().isEmpty());
+    QVERIFY(till->CmdSimpan->isEnabled() && till->TxtKode->isEnabled() && till->LV1->isEnabled());
+    QCOMPARE(till->LV1->rows(), daftar);
+    QCOMPARE(till->TxtTunai->text(), QStringLiteral("20000"));
+    QCOMPARE(Keranjang(QStringLiteral("kasir")).baca().size(), 2);
+    for (const char *tabel : {"FakturPenjualan", "KeluarMasuk", "Kas", "PenjualanGlobal", "PenjualanDetail", "RatingBarang"})
+        QVERIFY2(uji::jumlahBaris(QLatin1String(tabel)) == 0, tabel);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("5"));
+    QVERIFY(!till->LblTersimpan->isVisibleTo(till));
+    // Once the cause is gone the same sale saves.
+    db::execute(QStringLiteral("DROP TRIGGER gagal"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("3"));
+}
+
+void TstCcJual::baruDenganKeranjangBelumDisimpan()
+{
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("ABC"));
+    m_pesan->answerNext(platform::Answer::No);
+    till->KeyDown(Qt::Key_F5);
+    QCOMPARE(m_pesan->last().text,
+             QStringLiteral("Transaksi Anda belum disimpan, apakah transaksi ingin dimasukkan ke daftar Pending Transaksi ? "));
+    QCOMPARE(m_pesan->last().title, QStringLiteral("Konfirmasi Pending"));
+    QCOMPARE(m_pesan->last().icon, platform::Icon::Question);
+    QCOMPARE(till->LV1->itemCount(), 0);
+    QCOMPARE(Keranjang(QStringLiteral("kasir")).baca().size(), 0);
+    // With an empty cart F5 asks nothing.
+    m_pesan->clear();
+    till->KeyDown(Qt::Key_F5);
+    QVERIFY(m_pesan->messages.isEmpty());
+}
+
+void TstCcJual::tombolKeyPreview()
+{
+    CcJualBack::Show();
+    CcJual *till = CcJual::Get();
+    ketik(till, QStringLiteral("ABC"));
+    till->TxtTunai->setText(QStringLiteral("1500"));
+    // F8 pressed in a box reaches the till's key map, once.
+    till->TxtKode->setFocus();
+    QTest::keyClick(till->TxtKode, Qt::Key_F8);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+    // Esc in any control asks; Yes closes the till.
+    m_pesan->answerNext(platform::Answer::Yes);
+    QTest::keyClick(till->CmdCetak, Qt::Key_Escape);
+    QCOMPARE(m_pesan->last().text, QStringLiteral("Keluar dari jendela Penjualan ?     "));
+    QVERIFY(m_pesan->last().title.isEmpty());
+    QCOMPARE(m_pesan->messages.size(), 1);
+    QVERIFY(!CcJual::IsLoaded());
+}
+
+void TstCcJual::escTidakMengubahApaPun()
+{
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("ABC"));
+    till->TxtKode->setText(QStringLiteral("2*XY"));
+    m_pesan->answerNext(platform::Answer::No);
+    till->KeyDown(Qt::Key_Escape);
+    QVERIFY(CcJual::IsLoaded());
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("2*XY"));
+    QCOMPARE(till->LV1->itemCount(), 1);
+    // F2 does nothing.
+    till->KeyDown(Qt::Key_F2);
+    QCOMPARE(m_pesan->messages.size(), 1);
+}
+
+void TstCcJual::aturanUkuran()
+{
+    CcJual *till = CcJual::Load();
+    till->show();
+    till->resize(1200, 800);
+    const int W = 1200 * platform::TwipsPerPixel;
+    const int H = 800 * platform::TwipsPerPixel;
+    // Places in twips, as whole pixels: a pixel of rounding is allowed.
+    auto dekat = [](int piksel, int twips) { return qAbs(piksel - platform::px(twips)) <= 1; };
+    auto kanan = [](QWidget *w) { return w->x() + w->width(); };
+    auto tw = [](int piksel) { return piksel * platform::TwipsPerPixel; };
+    QVERIFY(dekat(till->FrameHargaAtas->x(), W - tw(till->FrameHargaAtas->width()) - 500));
+    QCOMPARE(kanan(till->TxtNama), till->FrameHargaAtas->x());
+    QVERIFY(dekat(till->LV1->width(), W - 1000));
+    QVERIFY(dekat(till->FrameBawah->y(), H - tw(till->FrameBawah->height()) - 400));
+    QCOMPARE(till->FrameBawah->width(), till->LV1->width());
+    QVERIFY(qAbs(kanan(till->LblTampil) - kanan(till->LV1)) <= 1);
+    QCOMPARE(till->TxtHeader01A->width(), 1200);
+    // The top border line stops 100 twips before the right edge, the bottom one 50.
+    QVERIFY(dekat(kanan(till->Line1), W - 100));
+    QVERIFY(dekat(kanan(till->Line2), W - 50));
+    QVERIFY(kanan(till->Line1) < kanan(till->Line2));
+    QVERIFY(dekat(till->Line4->x(), W - 50));
+    QVERIFY(dekat(till->Line2->y(), H - 50));
+    QVERIFY(dekat(kanan(till->CmdBaru), tw(till->FrameBawah->width()) - 500));
+    // A screen too small: a height below zero is not applied.
+    const int tinggiDaftar = till->LV1->height();
+    till->resize(1200, 300);
+    QCOMPARE(till->LV1->height(), tinggiDaftar);
+}
+
+QTEST_MAIN(TstCcJual)
+#include "tst_ccjual.moc"
