@@ -1081,8 +1081,11 @@ void CcJual::CmdSimpan_Click()
 
 void CcJual::BukaCashDrawer()
 {
-    // The sale is saved whatever the drawer does.
-    PenjualanKasir::BukaCashDrawer();
+    // The sale is saved whatever the drawer does: a failed kick changes nothing on screen.
+    try {
+        PenjualanKasir::BukaCashDrawer();
+    } catch (const std::exception &) {
+    }
 }
 
 void CcJual::CmdCetak_Click()
