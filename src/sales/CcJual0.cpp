@@ -5,6 +5,7 @@
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
 #include "shell/Tampilan.h"
+#include "shell/TombolCandy.h"
 #include "till/CcJualBack.h"
 
 #include <QEvent>
@@ -43,8 +44,6 @@ CcJual0::CcJual0() : m_ui(this)
     QPalette judul = Label7->palette();
     judul.setColor(QPalette::WindowText, QColor(0, 0, 192));
     Label7->setPalette(judul);
-    for (QPushButton *b : {CmdJual, CmdJualTabel, CmdReturJual, CmdReturJualTabel, CmdKeluar})
-        b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
 
     connect(CmdJual, &QPushButton::clicked, this, &CcJual0::CmdJual_Click);
     connect(CmdJualTabel, &QPushButton::clicked, this, &CcJual0::CmdJualTabel_Click);
@@ -58,12 +57,11 @@ void CcJual0::FormLoad()
     Tampilan::terapkan(this, Tampilan::Jenis::Daftar);
     Tampilan::warnai(Frame1, AaaaTheme::palette().PictureRegistrasi);
     Tampilan::warnai(Frame2, AaaaTheme::palette().PictureRegistrasi);
+    // The candy buttons' face is the window's colour.
     const QColor warna = palette().color(QPalette::Window);
-    for (QPushButton *b : {CmdJual, CmdJualTabel, CmdReturJual, CmdReturJualTabel}) {
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::Button, warna);
-        b->setPalette(pal);
-    }
+    for (QPushButton *b : {CmdJual, CmdJualTabel, CmdReturJual, CmdReturJualTabel})
+        TombolCandy::terapkan(b, warna, platform::colorFromNumber(16760976), platform::colorFromNumber(15309136));
+    TombolCandy::terapkanBiru(CmdKeluar);
     AturKetersediaanTombol();
     // Each activation of the menu in the main window's work area checks the rights again.
     if (FrmUtama *utama = FrmUtama::Get())

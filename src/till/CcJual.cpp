@@ -4,8 +4,8 @@
 #include "CcJualBack.h"
 #include "EntriKode.h"
 #include "Keranjang.h"
-#include "PengaturanJual.h"
 #include "common/Angka.h"
+#include "common/CahDrawer.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/ModKoneksi.h"
@@ -17,6 +17,7 @@
 #include "platform/Twips.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
+#include "shell/PengaturanToko.h"
 #include "shell/Tampilan.h"
 
 #include <QAction>
@@ -719,13 +720,18 @@ void CcJual::DisableISIAN()
 
 void CcJual::MenampilkanRubahTanggalHarga()
 {
-    const PengaturanJual::Izin izin = PengaturanJual::bacaIzin();
-    TxtTanggal->setEnabled(izin.tanggal);
-    m_hargaTerkunci = !izin.harga;
+    using PengaturanToko::Izin;
+    const std::optional<QVariantList> baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
+    auto boleh = [&](Izin izin) { return baris && PengaturanToko::izinDariTeks(izin, baris->value(int(izin) - 1)); };
+    const bool tanggal = boleh(Izin::TanggalPenjualan);
+    const bool harga = boleh(Izin::HargaPenjualan);
+    const bool diskon = boleh(Izin::DiskonPenjualan);
+    TxtTanggal->setEnabled(tanggal);
+    m_hargaTerkunci = !harga;
     TxtHargaJual->setReadOnly(m_hargaTerkunci);
     warnaLatar(TxtHargaJual, m_hargaTerkunci ? TxtNama->palette().color(QPalette::Base) : QColor(Qt::white));
-    TxtDiskonRp->setEnabled(izin.diskon);
-    warnaLatar(TxtDiskonRp, izin.diskon ? QColor(Qt::white) : WarnaJendela);
+    TxtDiskonRp->setEnabled(diskon);
+    warnaLatar(TxtDiskonRp, diskon ? QColor(Qt::white) : WarnaJendela);
 }
 
 void CcJual::CmdBaru_Click()
@@ -965,7 +971,7 @@ void CcJual::AturHitungan()
     m.diskonRp = TxtDiskonRp->text();
     m.tunai = TxtTunai->text();
     m.totalLaba = TxtTotalLaba->text();
-    const HitungJual::Hasil h = HitungJual::hitung(m, [] { return PengaturanJual::satuanPembulatan(); });
+    const HitungJual::Hasil h = HitungJual::hitung(m, [] { return PengaturanToko::satuanPembulatan(); });
     aturTeks(TxtDiskRp, h.diskonRpBaris);
     aturTeks(TxtLaba, h.laba);
     aturTeks(TxtHargaBersih, h.hargaBersih);
@@ -984,8 +990,8 @@ void CcJual::TxtSubTotal_Change()
 {
     // For a subtotal written by another window (a stored sale filled in for viewing); the
     // recalculation rounds its own subtotals.
-    aturTeks(TxtPembulatan, Angka::tulis(HitungJual::pembulatan(Angka::baca(TxtSubTotal->text()),
-                                                                PengaturanJual::satuanPembulatan())));
+    aturTeks(TxtPembulatan, Angka::tulis(PengaturanToko::pembulatan(Angka::baca(TxtSubTotal->text()),
+                                                                    PengaturanToko::satuanPembulatan())));
     TampilkanUangFormatAngkaBesar();
 }
 
@@ -1083,7 +1089,7 @@ void CcJual::BukaCashDrawer()
 {
     // The sale is saved whatever the drawer does: a failed kick changes nothing on screen.
     try {
-        PenjualanKasir::BukaCashDrawer();
+        CahDrawer::BukaCashDrawer();
     } catch (const std::exception &) {
     }
 }

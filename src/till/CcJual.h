@@ -3,8 +3,8 @@
 // saves it. It runs owned by its backdrop CcJualBack; its controls are the state of the open sale
 // (other windows read and fill them by name). The work behind the keys lives in poscore: the entry
 // rule (EntriKode), the item lookup (BarangKasir), the open cart (Keranjang), the arithmetic
-// (HitungJual), the shop's permissions and rounding unit (PengaturanJual) and the posting
-// (PenjualanKasir).
+// (HitungJual) and the posting (PenjualanKasir); the shop's permissions and rounding unit come
+// from PengaturanToko.
 #include "HitungJual.h"
 #include "PenjualanKasir.h"
 #include "platform/FormBuilder.h"

@@ -1,9 +1,10 @@
 #include "CcJualBack.h"
 
 #include "CcJual.h"
-#include "PengaturanJual.h"
+#include "common/Teks.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
+#include "shell/PengaturanToko.h"
 #include "shell/Tampilan.h"
 
 #include <QEvent>
@@ -51,8 +52,10 @@ void CcJualBack::FormLoad()
 
 void CcJualBack::MenampilkanHeaderFooter()
 {
-    if (const std::optional<QString> judul = PengaturanJual::judulLatar())
-        TxtHeader1->setText(*judul);
+    // Without a header row the caption keeps its "-".
+    if (const std::optional<QVariantList> b = PengaturanToko::baris(PengaturanToko::JenisHeader))
+        TxtHeader1->setText(Teks::dari(b->value(0)) + QStringLiteral("  ") + Teks::dari(b->value(1))
+                            + QStringLiteral("  ") + Teks::dari(b->value(2)));
     TxtHeader1->adjustSize();
     if (CcJual *till = CcJual::Get())
         TxtHeader1->move(till->geometry().x() - geometry().x(), 0);

@@ -2,9 +2,8 @@
 
 #include "common/Angka.h"
 #include "common/Format.h"
+#include "shell/PengaturanToko.h"
 
-#include <cmath>
-#include <limits>
 
 namespace HitungJual {
 
@@ -16,21 +15,6 @@ Baris hitungBaris(double hargaJual, double hargaBeli, double diskonPersen, doubl
     b.hargaBersih = Angka::bulat(hargaJual - b.diskonRp);
     b.total = Angka::bulat(jumlah * b.hargaBersih);
     return b;
-}
-
-double pembulatan(double subTotal, double satuan)
-{
-    constexpr double min32 = std::numeric_limits<qint32>::min();
-    constexpr double maks32 = std::numeric_limits<qint32>::max();
-    const double s = Angka::bulat(subTotal);
-    const double n = Angka::bulat(satuan);
-    if (!(s >= min32 && s <= maks32 && n >= min32 && n <= maks32) || n == 0)
-        return 0;
-    // The remainder of whole numbers takes the dividend's sign, as C++'s % does.
-    const qint64 r = qint64(s) % qint64(n);
-    if (r <= 0)
-        return 0;
-    return satuan - double(r);
 }
 
 Jumlah jumlahkan(const QList<BarisKeranjang> &baris)
@@ -66,7 +50,7 @@ Hasil hitung(const Masukan &m, const std::function<double()> &satuanPembulatan)
     h.subTotalBerubah = h.subTotal != m.subTotal;
     if (h.subTotalBerubah) {
         const double satuan = satuanPembulatan ? satuanPembulatan() : 0.0;
-        h.pembulatan = Angka::tulis(pembulatan(Angka::baca(h.subTotal), satuan));
+        h.pembulatan = Angka::tulis(PengaturanToko::pembulatan(Angka::baca(h.subTotal), satuan));
     } else {
         h.pembulatan = m.pembulatan;
     }

@@ -23,12 +23,6 @@ struct Baris
 };
 Baris hitungBaris(double hargaJual, double hargaBeli, double diskonPersen, double jumlah);
 
-// What the rounding adds to a subtotal to reach the next multiple of the unit: subtotal and unit
-// are rounded to whole numbers as signed 32-bit values and the remainder takes the subtotal's
-// sign; a remainder of 0 or less adds 0, any other adds the unit (as read) minus the remainder.
-// A unit of 0 and values beyond the 32-bit range add 0.
-double pembulatan(double subTotal, double satuan);
-
 // The sums of the cart's line costs, line totals and line profits, plain additions.
 struct Jumlah
 {
@@ -58,7 +52,8 @@ struct Hasil
 };
 
 // One recalculation. `satuanPembulatan` gives the shop's rounding unit; it is called only when the
-// subtotal's text changes, so the setting is read at most once per change. With an empty cart the
+// subtotal's text changes, so the setting is read at most once per change. The rounding is the
+// shop's rule (PengaturanToko::pembulatan): up to the next multiple of the unit. With an empty cart the
 // subtotal, rounding, invoice discount, grand total, change and total cost are emptied (the total
 // profit keeps its text).
 Hasil hitung(const Masukan &m, const std::function<double()> &satuanPembulatan);

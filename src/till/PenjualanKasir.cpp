@@ -5,7 +5,6 @@
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
-#include "platform/SettingsStore.h"
 
 #include <map>
 #include <memory>
@@ -323,14 +322,6 @@ Hasil simpan(const DataPenjualan &d)
     Keranjang(d.namaOperator).kosongkan();
     trx.commit();
     return hasil;
-}
-
-CahDrawer::Hasil BukaCashDrawer()
-{
-    const QString app = QStringLiteral("CashDrawer");
-    const QString port = Teks::trim(platform::getSetting(app, app, QStringLiteral("Port"), QStringLiteral("NO")));
-    const QString kode = Teks::trim(platform::getSetting(app, app, QStringLiteral("Kode"), QStringLiteral("27,112,0,25,250")));
-    return CahDrawer::KirimKodeCashDrawer(port, kode);
 }
 
 } // namespace PenjualanKasir

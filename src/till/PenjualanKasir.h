@@ -2,9 +2,9 @@
 // Saving a till sale: the three checks, the day's sale number, and every posting of the sale (stock
 // and movement rows, the customer's balance and rating, the header and line rows, the cash-book
 // or receivable row, the item ratings) together with the clean-up of the operator's open cart,
-// all in one transaction. The drawer kick is separate: the till runs it after the commit.
+// all in one transaction. The drawer kick (CahDrawer::BukaCashDrawer) is the till's, after the
+// commit.
 #include "Keranjang.h"
-#include "common/CahDrawer.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -68,9 +68,5 @@ struct Hasil
 // and both stock changes count. Throws db::DbError on any failure; nothing is then written and
 // the operator's open cart is as it was. The clock is read once (Tanggal::sekarang()).
 Hasil simpan(const DataPenjualan &d);
-
-// The drawer kick with the per-user settings "CashDrawer" / "CashDrawer" / "Port" (default "NO")
-// and "Kode" (default "27,112,0,25,250"), both trimmed.
-CahDrawer::Hasil BukaCashDrawer();
 
 } // namespace PenjualanKasir

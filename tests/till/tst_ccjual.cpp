@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
+#include "support/PortUji.h"
 #include "support/TestSupport.h"
 #include "till/CcJual.h"
 #include "till/CcJualBack.h"
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void simpanTunaiSekali();
     void simpanDitolak();
     void simpanGagalSemuaTetap();
+    void laciDibukaSetelahSimpan();
+    void laciGagalPenjualanTetapTersimpan();
     void baruDenganKeranjangBelumDisimpan();
     void tombolKeyPreview();
     void escTidakMengubahApaPun();
@@ -442,6 +445,42 @@ void TstCcJual::simpanGagalSemuaTetap()
     till->KeyDown(Qt::Key_F8);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
     QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("3"));
+}
+
+void TstCcJual::laciDibukaSetelahSimpan()
+{
+    testing::FifoUji port;
+    QVERIFY(port.siap());
+    platform::saveSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"), QStringLiteral("Port"), port.path());
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("ABC"));
+    till->TxtTunai->setText(QStringLiteral("1500"));
+    till->KeyDown(Qt::Key_F8);
+    const QByteArray denyut("\x1B\x40\x1B\x70\x00\x19\xFA", 7);
+    QCOMPARE(port.bacaSemua(), denyut);
+    // A credit sale opens the drawer too.
+    till->KeyDown(Qt::Key_F5);
+    ketik(till, QStringLiteral("ABC"));
+    till->TxtTunaiKredit->setEditText(QStringLiteral("1 Minggu"));
+    till->TxtPelangganNama->setText(QStringLiteral("Budi"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("Piutang")), 1);
+    QCOMPARE(port.bacaSemua(), denyut);
+}
+
+void TstCcJual::laciGagalPenjualanTetapTersimpan()
+{
+    platform::saveSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"), QStringLiteral("Port"),
+                          QStringLiteral("LPT9"));
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("ABC"));
+    till->TxtTunai->setText(QStringLiteral("2000"));
+    till->KeyDown(Qt::Key_F8);
+    QVERIFY(m_pesan->messages.isEmpty());
+    QCOMPARE(till->TxtFaktur->text(), QStringLiteral("PJL20230824-0001-KAS-140533"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+    QVERIFY(!till->CmdSimpan->isEnabled());
+    QVERIFY(till->LblTersimpan->isVisibleTo(till));
 }
 
 void TstCcJual::baruDenganKeranjangBelumDisimpan()

@@ -68,26 +68,31 @@ void TstHitungJual::baris()
 
 void TstHitungJual::pembulatan_data()
 {
-    QTest::addColumn<double>("subTotal");
+    QTest::addColumn<QString>("subTotal");
     QTest::addColumn<double>("satuan");
-    QTest::addColumn<double>("tambah");
-    QTest::newRow("up to the next 500") << 36108.0 << 500.0 << 392.0;
-    QTest::newRow("already a multiple") << 36500.0 << 500.0 << 0.0;
-    QTest::newRow("unit 100") << 12345.0 << 100.0 << 55.0;
-    QTest::newRow("no unit") << 36108.0 << 0.0 << 0.0;
-    QTest::newRow("beyond 32 bits") << 2147483648.0 << 500.0 << 0.0;
-    QTest::newRow("largest 32-bit subtotal") << 2147483647.0 << 500.0 << 353.0;
-    QTest::newRow("negative subtotal: remainder negative") << -108.0 << 500.0 << 0.0;
-    QTest::newRow("fractional subtotal rounds half to even") << 100.5 << 100.0 << 0.0;
-    QTest::newRow("fractional unit: remainder of whole numbers, unit as read") << 120.0 << 100.4 << 80.4;
+    QTest::addColumn<QString>("tambah");
+    QTest::addColumn<QString>("grandTotal");
+    QTest::newRow("up to the next 500") << "36108" << 500.0 << "392" << "36500";
+    QTest::newRow("already a multiple") << "36500" << 500.0 << "0" << "36500";
+    QTest::newRow("unit 100") << "12345" << 100.0 << "55" << "12400";
+    QTest::newRow("no unit") << "36108" << 0.0 << "0" << "36108";
+    QTest::newRow("beyond 32 bits") << "2147483648" << 500.0 << "0" << "2147483648";
+    QTest::newRow("largest 32-bit subtotal") << "2147483647" << 500.0 << "353" << "2147484000";
+    QTest::newRow("negative subtotal: nothing added") << "-108" << 500.0 << "0" << "-108";
+    QTest::newRow("fractional subtotal rounds half to even") << "100.5" << 100.0 << "0" << "100.5";
+    QTest::newRow("fractional unit: whole remainder, unit as read") << "120" << 100.4 << "80.4" << "200.4";
 }
 
 void TstHitungJual::pembulatan()
 {
-    QFETCH(double, subTotal);
+    QFETCH(QString, subTotal);
     QFETCH(double, satuan);
-    QFETCH(double, tambah);
-    QCOMPARE(HitungJual::pembulatan(subTotal, satuan), tambah);
+    Masukan m;
+    m.baris = {barisCart("0", subTotal, "0")};
+    const Hasil h = hitung(m, [&] { return satuan; });
+    QCOMPARE(h.subTotal, subTotal);
+    QTEST(h.pembulatan, "tambah");
+    QTEST(h.grandTotal, "grandTotal");
 }
 
 void TstHitungJual::total_data()

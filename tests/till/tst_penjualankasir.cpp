@@ -8,11 +8,11 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "shell/PengaturanToko.h"
 #include "support/TestSupport.h"
 #include "till/BarangKasir.h"
 #include "till/EntriKode.h"
 #include "till/HitungJual.h"
-#include "till/PengaturanJual.h"
 #include "till/PenjualanKasir.h"
 
 #include <QProcess>
@@ -102,7 +102,7 @@ DataPenjualan jual(const QStringList &entri, const QString &tunaiKredit = QStrin
     hm.baris = d.baris;
     hm.diskonRp = diskonRp;
     hm.tunai = tunai;
-    const HitungJual::Hasil h = HitungJual::hitung(hm, [] { return PengaturanJual::satuanPembulatan(); });
+    const HitungJual::Hasil h = HitungJual::hitung(hm, [] { return PengaturanToko::satuanPembulatan(); });
     d.subTotal = h.subTotal;
     d.pembulatan = h.pembulatan;
     d.diskonRp = h.diskonRp;
