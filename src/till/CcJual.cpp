@@ -112,6 +112,17 @@ void aturTw(QWidget *w, int left, int top, int width, int height)
     w->setGeometry(kiri, atas, lebar, tinggi);
 }
 
+// Each step of the load and of the new-sale setup runs on its own: one that fails leaves the
+// next to run.
+template <class Fn>
+void langkah(Fn &&fn)
+{
+    try {
+        fn();
+    } catch (const std::exception &) {
+    }
+}
+
 QString pesanKeranjangGagal()
 {
     return QStringLiteral("    Barang gagal dimasukkan ke daftar belanja, silakan ulangi     ");
@@ -446,13 +457,6 @@ void CcJual::sambungkan()
 
 void CcJual::FormLoad()
 {
-    auto langkah = [](auto &&fn) {
-        // Each step of the load runs on its own; one that fails leaves the next to run.
-        try {
-            fn();
-        } catch (const std::exception &) {
-        }
-    };
     langkah([this] { Header(); });
     langkah([this] {
         Tampilan::terapkan(this, Tampilan::Jenis::Registrasi);
@@ -647,12 +651,6 @@ void CcJual::closeEvent(QCloseEvent *event)
 
 void CcJual::AturTransaksiBaru()
 {
-    auto langkah = [](auto &&fn) {
-        try {
-            fn();
-        } catch (const std::exception &) {
-        }
-    };
     langkah([this] {
         TxtStruk->setEditText(Teks::trim(platform::getSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"),
                                                               QStringLiteral("Jual"), QStringLiteral("KECIL"))));
