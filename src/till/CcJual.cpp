@@ -659,7 +659,7 @@ void CcJual::AturTransaksiBaru()
         TxtFontSize->setEditText(Teks::trim(platform::getSetting(QStringLiteral("Struk"), QStringLiteral("FontSize"),
                                                                  QStringLiteral("Jual"), QStringLiteral("7"))));
     });
-    // The sales-person and doctor lists are filled with the party controls.
+    // (The sales-person and doctor lists are refilled here once the party lookups are in.)
     langkah([this] { EnableIsian(); });
     langkah([this] { MenampilkanRubahTanggalHarga(); });
     langkah([this] { BersihkanIsianBaru(); });

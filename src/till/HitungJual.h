@@ -9,7 +9,6 @@
 #include <QList>
 #include <QString>
 #include <functional>
-#include <optional>
 
 namespace HitungJual {
 
