@@ -197,9 +197,11 @@ int execute(const QString &sql, const QVariantList &values, const QSqlDatabase &
 }
 
 namespace {
+// Per thread: a connection is used only on the thread that opened it, and a worker thread with
+// a connection of its own must not share this table with the window thread.
 QHash<QString, int> &depths()
 {
-    static QHash<QString, int> d;
+    thread_local QHash<QString, int> d;
     return d;
 }
 
