@@ -1,8 +1,443 @@
 #include "AaBarang.h"
 
-AaBarang::AaBarang()
+#include "AaBarangInput.h"
+#include "DaftarBarang.h"
+#include "DataBarang.h"
+#include "PolaJendela.h"
+
+#include "db/Hak.h"
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
+#include "import/AaMasterBarangImport.h"
+#include "platform/MessageBox.h"
+#include "platform/StripedList.h"
+#include "platform/Twips.h"
+#include "shell/FrmUtama.h"
+#include "shell/Tampilan.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+
+using platform::Kind;
+
+namespace {
+
+const QString CariAwal = QStringLiteral("Cari...");
+
+QString pesanTanpaHak(const QString &perbuatan)
 {
-    setObjectName(QStringLiteral("AaBarang"));
+    return QStringLiteral("Anda tidak memiliki hak untuk ") + perbuatan + QStringLiteral(" data barang   ");
 }
 
-void AaBarang::FormLoad() {}
+} // namespace
+
+AaBarang::AaBarang() : m_ui(this)
+{
+    setObjectName(QStringLiteral("AaBarang"));
+    setWindowTitle(QString());
+    m_ui.build({
+        {"Label7", Kind::Label, QStringLiteral("BARANG"), 240, 120, 0, 0},
+        {"LblKategori", Kind::Label, QStringLiteral("Kategori"), 2880, 120, 0, 0},
+        {"TxtKategori", Kind::ComboBox, QStringLiteral("SEMUA"), 2880, 360, 1800, 315},
+        {"LblSuplier", Kind::Label, QStringLiteral("Suplier"), 4800, 120, 0, 0},
+        {"TxtSuplierKode", Kind::ComboBox, QStringLiteral("SEMUA"), 4800, 360, 1800, 315},
+        {"LblSatuan", Kind::Label, QStringLiteral("Satuan"), 6720, 120, 0, 0},
+        {"TxtSatuan", Kind::ComboBox, QStringLiteral("SEMUA"), 6720, 360, 1500, 315},
+        {"LblBarangJasa", Kind::Label, QStringLiteral("Barang/Jasa"), 8340, 120, 0, 0},
+        {"TxtBarangJasa", Kind::ComboBox, QStringLiteral("SEMUA"), 8340, 360, 1500, 315},
+        {"LblView", Kind::Label, QStringLiteral("Tampilkan"), 9960, 120, 0, 0},
+        {"TxtView", Kind::ComboBox, QStringLiteral("100"), 9960, 360, 1100, 315},
+        {"CmdRefresh", Kind::Button, QStringLiteral("Refresh"), 11160, 345, 1000, 345},
+        {"FrameTotal", Kind::Frame, QString(), 12400, 0, 8400, 780},
+        {"l0", Kind::Label, QString(), 120, 180, 1900, 240, "FrameTotal"},
+        {"total0", Kind::Label, QString(), 120, 420, 1900, 300, "FrameTotal"},
+        {"l1", Kind::Label, QString(), 2160, 180, 1900, 240, "FrameTotal"},
+        {"total1", Kind::Label, QString(), 2160, 420, 1900, 300, "FrameTotal"},
+        {"l2", Kind::Label, QString(), 4200, 180, 1900, 240, "FrameTotal"},
+        {"total2", Kind::Label, QString(), 4200, 420, 1900, 300, "FrameTotal"},
+        {"l3", Kind::Label, QString(), 6240, 180, 1900, 240, "FrameTotal"},
+        {"total3", Kind::Label, QString(), 6240, 420, 1900, 300, "FrameTotal"},
+        {"l4", Kind::Label, QString(), 8280, 180, 0, 0, "FrameTotal"},
+        {"total4", Kind::Label, QString(), 8280, 420, 0, 0, "FrameTotal"},
+        {"CmdImport", Kind::Button, QStringLiteral("Import dari Excel"), 20900, 240, 1800, 375},
+        {"TxtInformasi", Kind::Label, QStringLiteral("   "), 240, 7000, 0, 0},
+        {"CmdTambah", Kind::Button, QStringLiteral("&Tambah"), 240, 8000, 1215, 375},
+        {"CmdRubah", Kind::Button, QStringLiteral("&Edit"), 1560, 8000, 1215, 375},
+        {"CmdHapus", Kind::Button, QStringLiteral("&Hapus"), 2880, 8000, 1215, 375},
+        {"TxtCari", Kind::TextBox, CariAwal, 6000, 8000, 4000, 375},
+        {"CmdKeluar", Kind::Button, QStringLiteral("Keluar"), 12000, 8000, 1215, 375},
+    });
+
+    m_ui.widget("Label7")->setFont(platform::font(QStringLiteral("Arial Black"), 18));
+    m_ui.widget("Label7")->adjustSize();
+    for (const char *n : {"l0", "l1", "l2", "l3", "l4", "total0", "total1", "total2", "total3", "total4"})
+        m_ui.widget(n)->setFont(platform::font(QStringLiteral("Arial"), 9, QByteArray(n).startsWith("total")));
+    auto *info = m_ui.get<QLabel>("TxtInformasi");
+    info->setFont(platform::font(QStringLiteral("Arial"), 12, true));
+    info->hide();
+    m_ui.widget("TxtCari")->setToolTip(
+        QStringLiteral("Pencarian, ketikkan kata yang dicari lalu ENTER di kotak ini"));
+    m_ui.get<QComboBox>("TxtBarangJasa")->addItems({QStringLiteral("SEMUA"), QStringLiteral("BARANG"), QStringLiteral("JASA")});
+    m_ui.get<QComboBox>("TxtBarangJasa")->setEditText(QStringLiteral("SEMUA"));
+    auto *view = m_ui.get<QComboBox>("TxtView");
+    for (int n : {10, 20, 50, 100, 200, 300, 500, 1000, 5000, 10000, 20000, 30000, 40000, 50000, 75000, 100000})
+        view->addItem(QString::number(n));
+    view->setEditText(QStringLiteral("100"));
+
+    m_lv1 = new platform::StripedList(this);
+    m_lv1->setObjectName(QStringLiteral("LV1"));
+    m_lv1->setGeometry(platform::twipsRect(240, 840, 12000, 6000));
+    m_lv1->hide();
+
+    // The deferred first fill: running from creation, one tick.
+    m_timerIsiLV1Load = new QTimer(this);
+    m_timerIsiLV1Load->setSingleShot(true);
+    m_timerIsiLV1Load->setInterval(200);
+    connect(m_timerIsiLV1Load, &QTimer::timeout, this, [this] {
+        m_timerIsiLV1Load->stop();
+        IsiLV1();
+    });
+    m_timerIsiLV1Load->start();
+
+    m_timerInformasi = new QTimer(this);
+    m_timerInformasi->setSingleShot(true);
+    m_timerInformasi->setInterval(2000);
+    connect(m_timerInformasi, &QTimer::timeout, this, &AaBarang::sembunyikanInformasi);
+
+    connect(m_ui.get<QPushButton>("CmdRefresh"), &QPushButton::clicked, this, &AaBarang::CmdRefresh_Click);
+    connect(m_ui.get<QPushButton>("CmdTambah"), &QPushButton::clicked, this, &AaBarang::CmdTambah_Click);
+    connect(m_ui.get<QPushButton>("CmdRubah"), &QPushButton::clicked, this, &AaBarang::CmdRubah_Click);
+    connect(m_ui.get<QPushButton>("CmdHapus"), &QPushButton::clicked, this, &AaBarang::CmdHapus_Click);
+    connect(m_ui.get<QPushButton>("CmdImport"), &QPushButton::clicked, this, &AaBarang::CmdImport_Click);
+    connect(m_ui.get<QPushButton>("CmdKeluar"), &QPushButton::clicked, this, &AaBarang::CmdKeluar_Click);
+    connect(view, &QComboBox::activated, this, [this, view](int index) {
+        m_jumlahTampil = DaftarBarang::jumlahTampil(view->itemText(index));
+        IsiLV1();
+    });
+    for (const char *n : {"TxtKategori", "TxtSuplierKode", "TxtSatuan", "TxtBarangJasa"}) {
+        auto *combo = m_ui.get<QComboBox>(n);
+        connect(combo, &QComboBox::activated, this, [this] { IsiLV1(); });
+        combo->lineEdit()->installEventFilter(this);
+    }
+    auto *cari = m_ui.get<QLineEdit>("TxtCari");
+    cari->installEventFilter(this);
+    connect(cari, &QLineEdit::returnPressed, this, &AaBarang::LakukanPencarian);
+    connect(m_lv1, &QAbstractItemView::doubleClicked, this, [this] {
+        if (!m_ui.widget("CmdRubah")->isHidden())
+            CmdRubah_Click();
+    });
+
+    auto *keys = new PolaJendela::Pintasan(this);
+    keys->tambah(Qt::Key_K, {}, [this] { CmdKeluar_Click(); });
+    keys->tambah(Qt::Key_T, [this] { return PolaJendela::tersedia(m_ui.widget("CmdTambah")); },
+                 [this] { CmdTambah_Click(); });
+    keys->tambah(Qt::Key_E, [this] { return PolaJendela::tersedia(m_ui.widget("CmdRubah")); },
+                 [this] { CmdRubah_Click(); });
+    keys->tambah(Qt::Key_H, [this] { return PolaJendela::tersedia(m_ui.widget("CmdHapus")); },
+                 [this] { CmdHapus_Click(); });
+    PolaJendela::padaAktif(this, [this] { Activate(); });
+}
+
+void AaBarang::FormLoad()
+{
+    // The list's columns: their order is what the commands and the entry window read.
+    m_lv1->setColumns({{QStringLiteral("NO"), 800},
+                       {QStringLiteral("Kode"), 1800},
+                       {QStringLiteral("Nama"), 3400},
+                       {QStringLiteral("Kategori"), 1700},
+                       {QStringLiteral("Jumlah Stok"), 1300},
+                       {QStringLiteral("Satuan"), 1300},
+                       {QStringLiteral("Harga Beli"), 1500},
+                       {QStringLiteral("Harga Jual"), 1500},
+                       {QStringLiteral("Suplier"), 2500},
+                       {QStringLiteral("TotalHB"), 1200},
+                       {QStringLiteral("TotalHJ"), 1200}});
+    const QString warna1 = ModVariableGlobal::strWarnaLV1;
+    const QString warna2 = ModVariableGlobal::strWarnaLV2;
+    if (!warna1.isEmpty() && !warna2.isEmpty())
+        m_lv1->setStripes(platform::colorFromNumber(warna1.toLongLong()), platform::colorFromNumber(warna2.toLongLong()));
+    m_lv1->addFillersWhenEmpty(10);
+    m_lv1->show();
+    m_jumlahTampil = DaftarBarang::jumlahTampil(m_ui.get<QComboBox>("TxtView")->currentText());
+
+    Tampilan::terapkan(this, Tampilan::Jenis::Daftar);
+    const QColor latar = palette().color(QPalette::Window);
+    for (const char *n : {"TxtKategori", "TxtSuplierKode", "TxtSatuan", "TxtView", "FrameTotal"}) {
+        QWidget *w = m_ui.widget(n);
+        Tampilan::warnai(w, latar);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, latar);
+        w->setPalette(p);
+    }
+    {
+        QWidget *w = m_ui.widget("TxtBarangJasa");
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, QColor(142, 176, 218));
+        w->setPalette(p);
+    }
+
+    try {
+        ModKoneksi::BukaKoneksi();
+    } catch (const std::exception &) {
+        // The list then stays empty; its queries fail quietly.
+    }
+    AturKetersediaanTombol();
+    TampilkanKATEGORI();
+    TampilkanSuplier();
+    TampilkanSatuan();
+    aturTampil();
+}
+
+void AaBarang::IsiLV1()
+{
+    // Let the window paint before the query, but take no clicks or keys in the middle of a fill.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    DaftarBarang::Filter f;
+    f.kategori = m_ui.get<QComboBox>("TxtKategori")->currentText();
+    f.suplierKode = m_ui.get<QComboBox>("TxtSuplierKode")->currentText();
+    f.satuan = m_ui.get<QComboBox>("TxtSatuan")->currentText();
+    f.barangJasa = m_ui.get<QComboBox>("TxtBarangJasa")->currentText();
+    const QList<QStringList> rows = DaftarBarang::isi(f, m_jumlahTampil, [this](int nomor, const QString &nama) {
+        // The title is the fill's progress; a title per row would cost more than the fill.
+        if (nomor == 1 || nomor % 1000 == 0)
+            setWindowTitle(QString::number(nomor) + QStringLiteral("   ") + nama);
+    });
+    setWindowTitle(QString());
+    m_lv1->setRows(rows);
+    KalkulasiTotal();
+    m_lv1->addFillersWhenEmpty(10);
+    m_lv1->setVisible(true);
+}
+
+void AaBarang::LakukanPencarian()
+{
+    m_lv1->setRows(DaftarBarang::cari(m_ui.get<QLineEdit>("TxtCari")->text()));
+    KalkulasiTotal();
+}
+
+void AaBarang::KalkulasiTotal()
+{
+    const DaftarBarang::Total t = DaftarBarang::hitungTotal(m_lv1->rows(), m_lv1->itemCount());
+    m_ui.get<QLabel>("total0")->setText(QString::number(t.record));
+    m_ui.get<QLabel>("l0")->setText(QStringLiteral("TotalRecord"));
+    m_ui.get<QLabel>("total1")->setText(DaftarBarang::tampilTotal(t.jumlah));
+    m_ui.get<QLabel>("l1")->setText(QStringLiteral("TotalJumlah"));
+    m_ui.get<QLabel>("total2")->setText(DaftarBarang::tampilTotal(t.hargaBeli));
+    m_ui.get<QLabel>("l2")->setText(QStringLiteral("TotalHargaBeli"));
+    m_ui.get<QLabel>("total3")->setText(DaftarBarang::tampilTotal(t.hargaJual));
+    m_ui.get<QLabel>("l3")->setText(QStringLiteral("TotalHargaJual"));
+}
+
+void AaBarang::isiPilihan(const char *kotak, const QStringList &pilihan)
+{
+    auto *combo = m_ui.get<QComboBox>(kotak);
+    combo->clear();
+    combo->addItems(pilihan);
+    combo->setEditText(QStringLiteral("SEMUA"));
+}
+
+void AaBarang::TampilkanKATEGORI()
+{
+    isiPilihan("TxtKategori", DaftarBarang::pilihanKategori());
+}
+
+void AaBarang::TampilkanSuplier()
+{
+    isiPilihan("TxtSuplierKode", DaftarBarang::pilihanSuplier());
+}
+
+void AaBarang::TampilkanSatuan()
+{
+    isiPilihan("TxtSatuan", DaftarBarang::pilihanSatuan());
+}
+
+void AaBarang::AturKetersediaanTombol()
+{
+    m_ui.widget("CmdTambah")->setVisible(Hak::Dimiliki(QStringLiteral("BarangA")));
+    m_ui.widget("CmdRubah")->setVisible(Hak::Dimiliki(QStringLiteral("BarangB")));
+    m_ui.widget("CmdHapus")->setVisible(Hak::Dimiliki(QStringLiteral("BarangC")));
+}
+
+void AaBarang::Activate()
+{
+    m_ui.get<QLineEdit>("TxtCari")->setText(CariAwal);
+    AturKetersediaanTombol();
+}
+
+int AaBarang::barisTerpilih() const
+{
+    return m_lv1->currentItem();
+}
+
+void AaBarang::tulisBaris(int baris, const QStringList &sel)
+{
+    if (baris < 0 || baris >= m_lv1->itemCount())
+        return;
+    for (int k = 0; k < sel.size(); ++k)
+        m_lv1->setText(baris, DaftarBarang::KolKode + k, sel.at(k));
+}
+
+void AaBarang::bukaIsian(bool baru)
+{
+    AaBarangInput *input = AaBarangInput::Load();
+    if (baru) {
+        input->tampilkanModeBaru();
+    } else {
+        const int row = barisTerpilih();
+        const QString kode = m_lv1->text(row, DaftarBarang::KolKode);
+        if (const std::optional<Barang> b = DataBarang::baca(kode))
+            input->isiDari(*b);
+        input->tampilkanModeEdit(row, kode);
+    }
+    platform::showOwned(input, FrmUtama::Get());
+}
+
+void AaBarang::CmdTambah_Click()
+{
+    if (!Hak::Dimiliki(QStringLiteral("BarangA"))) {
+        platform::plain(pesanTanpaHak(QStringLiteral("menambah")));
+        return;
+    }
+    bukaIsian(true);
+}
+
+void AaBarang::CmdRubah_Click()
+{
+    // Filler rows of an empty list, and no selection, are not items.
+    if (m_lv1->itemCount() == 0 || barisTerpilih() < 0)
+        return;
+    if (!Hak::Dimiliki(QStringLiteral("BarangB"))) {
+        platform::plain(pesanTanpaHak(QStringLiteral("mengubah")));
+        return;
+    }
+    bukaIsian(false);
+}
+
+void AaBarang::CmdHapus_Click()
+{
+    const int row = barisTerpilih();
+    if (m_lv1->itemCount() == 0 || row < 0)
+        return;
+    if (!Hak::Dimiliki(QStringLiteral("BarangC"))) {
+        platform::plain(pesanTanpaHak(QStringLiteral("menghapus")));
+        return;
+    }
+    QString daftar;
+    for (int k = DaftarBarang::KolKode; k <= DaftarBarang::KolSuplier; ++k)
+        daftar += m_lv1->text(row, k) + u'\n';
+    const QString tanya1 = QStringLiteral("Apakah anda yakin akan menghapus data berikut:\n\n") + daftar
+        + QStringLiteral("\n\nJika yakin HAPUS silakan klik YES\n\n");
+    if (platform::show({tanya1, QStringLiteral("Hapus"), platform::Buttons::YesNo, platform::Icon::Question, 2})
+        != platform::Answer::Yes)
+        return;
+    if (platform::show({QStringLiteral("Jika anda betul-betul yakin hapus, silakan klik Yes"), QStringLiteral("Hapus"),
+                        platform::Buttons::YesNo, platform::Icon::Question, 2})
+        != platform::Answer::Yes)
+        return;
+
+    const QString kode = m_lv1->text(row, DaftarBarang::KolKode);
+    const DataBarang::HasilSimpan h = DataBarang::hapus(kode);
+    switch (h.hasil) {
+    case DataBarang::Hasil::Berhasil:
+        platform::info(m_lv1->text(row, DaftarBarang::KolKode) + u' ' + m_lv1->text(row, DaftarBarang::KolNama) + u' '
+                       + m_lv1->text(row, DaftarBarang::KolKategori) + u' ' + m_lv1->text(row, DaftarBarang::KolJumlah)
+                       + QStringLiteral("\n\nTelah berhasil dihapus"));
+        m_lv1->removeRow(row);
+        break;
+    case DataBarang::Hasil::TidakDitemukan:
+        // Deleted meanwhile (another copy of the program): nothing was removed, and the row is
+        // no longer an item.
+        platform::plain(QStringLiteral("Barang ") + kode
+                        + QStringLiteral(" sudah tidak ada dalam daftar, tidak ada data yang dihapus   "));
+        m_lv1->removeRow(row);
+        break;
+    case DataBarang::Hasil::TidakBerhak:
+        platform::plain(pesanTanpaHak(QStringLiteral("menghapus")));
+        break;
+    default:
+        platform::plain(QStringLiteral("Data barang gagal dihapus, silakan coba lagi   "));
+        break;
+    }
+}
+
+void AaBarang::CmdImport_Click()
+{
+    FrmUtama::Fokus<AaMasterBarangImport>();
+}
+
+void AaBarang::CmdKeluar_Click()
+{
+    FrmUtama::FokusBeranda();
+    close();
+}
+
+void AaBarang::CmdRefresh_Click()
+{
+    m_jumlahTampil = DaftarBarang::jumlahTampil(m_ui.get<QComboBox>("TxtView")->currentText());
+    IsiLV1();
+}
+
+void AaBarang::tampilkanInformasi(const QString &teks)
+{
+    m_timerInformasi->start();
+    auto *info = m_ui.get<QLabel>("TxtInformasi");
+    info->setText(teks);
+    info->adjustSize();
+    info->show();
+    info->raise();
+}
+
+void AaBarang::sembunyikanInformasi()
+{
+    m_timerInformasi->stop();
+    m_ui.widget("TxtInformasi")->hide();
+}
+
+void AaBarang::aturTampil()
+{
+    using platform::px;
+    const int w = width();
+    const int h = height();
+    const int bawah = h - px(1000);
+    for (const char *n : {"CmdTambah", "CmdRubah", "CmdHapus", "CmdKeluar", "TxtCari"})
+        m_ui.widget(n)->move(m_ui.widget(n)->x(), bawah);
+    m_ui.widget("CmdKeluar")->move(w - px(1600), bawah);
+    m_lv1->setGeometry(px(240), px(840), qMax(px(1000), w - px(500)), qMax(px(1000), h - px(2000)));
+    QWidget *cari = m_ui.widget("TxtCari");
+    cari->resize(qMax(px(600), w / 3 - px(1000)), cari->height());
+    cari->move((w - cari->width()) / 2, bawah);
+    QWidget *imp = m_ui.widget("CmdImport");
+    imp->move(m_lv1->geometry().right() + 1 - imp->width(), imp->y());
+    QWidget *frame = m_ui.widget("FrameTotal");
+    frame->move(imp->x() - frame->width(), frame->y());
+    m_ui.widget("TxtInformasi")->move(px(240), bawah - px(480));
+}
+
+void AaBarang::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    aturTampil();
+}
+
+bool AaBarang::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui.widget("TxtCari") && event->type() == QEvent::FocusIn) {
+        auto *cari = m_ui.get<QLineEdit>("TxtCari");
+        if (cari->text() == CariAwal)
+            cari->clear();
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (const char *n : {"TxtKategori", "TxtSuplierKode", "TxtSatuan", "TxtBarangJasa"})
+            if (watched == m_ui.get<QComboBox>(n)->lineEdit()) {
+                IsiLV1();
+                break;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,8 +1,143 @@
 #include "FrmKodeOtomatis.h"
 
-FrmKodeOtomatis::FrmKodeOtomatis()
-{
-    setObjectName(QStringLiteral("FrmKodeOtomatis"));
+#include "db/ModVariableGlobal.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "shell/FrmUtama.h"
+#include "shell/Tampilan.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using platform::Kind;
+
+namespace {
+const QString Tunggu = QStringLiteral("Tunggu........................");
 }
 
-void FrmKodeOtomatis::FormLoad() {}
+FrmKodeOtomatis::FrmKodeOtomatis() : m_ui(this)
+{
+    setObjectName(QStringLiteral("FrmKodeOtomatis"));
+    setWindowTitle(QString());
+    resize(platform::twipsSize(13610, 9300));
+    m_ui.build({
+        {"Label1", Kind::Label, QStringLiteral("Prefik"), 600, 600, 0, 0},
+        {"TxtFront", Kind::TextBox, QStringLiteral("ABC"), 600, 900, 1500, 450},
+        {"Label2", Kind::Label, QStringLiteral("Jumlah"), 2400, 600, 0, 0},
+        {"TxtBanyak", Kind::TextBox, QStringLiteral("1000"), 2400, 900, 2400, 450},
+        {"TxtKode", Kind::TextBox, QStringLiteral("Hasil"), 600, 1680, 4200, 450},
+        {"CmdEksport", Kind::Button, QStringLiteral("Eksport"), 5100, 900, 1500, 450},
+        {"CmdKeluar", Kind::Button, QStringLiteral("Keluar"), 12000, 8300, 1215, 375},
+    });
+    auto *front = m_ui.get<QLineEdit>("TxtFront");
+    front->setMaxLength(3);
+    auto *banyak = m_ui.get<QLineEdit>("TxtBanyak");
+    banyak->setMaxLength(23);
+    for (QLineEdit *box : {front, banyak}) {
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
+    }
+    m_ui.get<QLineEdit>("TxtKode")->setReadOnly(true);
+
+    m_penulis = new KodeOtomatisBatch::Penulis(this);
+    connect(m_penulis, &KodeOtomatisBatch::Penulis::selesai, this, &FrmKodeOtomatis::Eksport);
+    m_kemajuan = new QTimer(this);
+    m_kemajuan->setInterval(100);
+    connect(m_kemajuan, &QTimer::timeout, this, &FrmKodeOtomatis::tampilkanKemajuan);
+
+    connect(m_ui.get<QPushButton>("CmdEksport"), &QPushButton::clicked, this, &FrmKodeOtomatis::CmdEksport_Click);
+    connect(m_ui.get<QPushButton>("CmdKeluar"), &QPushButton::clicked, this, &FrmKodeOtomatis::CmdKeluar_Click);
+}
+
+void FrmKodeOtomatis::FormLoad()
+{
+    // This window's look: the main window's skin only.
+    if (FrmUtama *utama = FrmUtama::Get())
+        Tampilan::warnai(this, utama->warnaSkin());
+}
+
+void FrmKodeOtomatis::CmdEksport_Click()
+{
+    if (m_penulis->berjalan())
+        return;
+    m_prefix = m_ui.get<QLineEdit>("TxtFront")->text();
+    m_jumlah = KodeOtomatisBatch::jumlahDari(m_ui.get<QLineEdit>("TxtBanyak")->text());
+    if (const std::optional<QString> tolak = KodeOtomatisBatch::alasanTolak(m_jumlah)) {
+        platform::plain(*tolak);
+        return;
+    }
+    setWindowTitle(Tunggu + QStringLiteral("menghapus kodeotomatis yang ada"));
+    setCursor(Qt::WaitCursor);
+    m_ui.widget("CmdEksport")->setEnabled(false);
+    if (!m_penulis->mulai(ModVariableGlobal::LokasiDatabase, m_prefix, m_jumlah)) {
+        akhiri();
+        return;
+    }
+    m_kemajuan->start();
+}
+
+void FrmKodeOtomatis::tampilkanKemajuan()
+{
+    if (m_penulis->sudahDikosongkan())
+        setWindowTitle(Tunggu + QStringLiteral("membuat kode otomatis baru"));
+    const qint64 k = m_penulis->ditulis();
+    if (k > 0)
+        m_ui.get<QLineEdit>("TxtKode")->setText(KodeOtomatisBatch::kode(m_prefix, k));
+}
+
+void FrmKodeOtomatis::Eksport(bool ok, const QString &alasan)
+{
+    m_kemajuan->stop();
+    if (!ok) {
+        // Nothing was written: the table keeps the previous batch.
+        qWarning() << "code batch:" << alasan;
+        akhiri();
+        platform::plain(QStringLiteral("Kode otomatis gagal dibuat, tidak ada kode yang disimpan   "));
+        Q_EMIT selesai();
+        return;
+    }
+    if (m_jumlah > 0)
+        m_ui.get<QLineEdit>("TxtKode")->setText(KodeOtomatisBatch::kode(m_prefix, m_jumlah));
+    setWindowTitle(Tunggu + QStringLiteral("melakukan proses eksport"));
+    platform::Workbook book;
+    KodeOtomatisBatch::isiBukuKerja(book);
+    const platform::SpreadsheetResult r = platform::handOver(book, QStringLiteral("KodeOtomatis"));
+    akhiri();
+    if (!r.ok) {
+        qWarning() << "code batch hand-over:" << r.error;
+        platform::plain(QStringLiteral("Kode sudah dibuat, tetapi lembar kerja tidak dapat dibuka   "));
+    }
+    Q_EMIT selesai();
+}
+
+void FrmKodeOtomatis::akhiri()
+{
+    unsetCursor();
+    setWindowTitle(QString());
+    m_ui.widget("CmdEksport")->setEnabled(true);
+}
+
+void FrmKodeOtomatis::CmdKeluar_Click()
+{
+    FrmUtama::FokusBeranda();
+    close();
+}
+
+void FrmKodeOtomatis::closeEvent(QCloseEvent *event)
+{
+    // A batch still being written is abandoned whole.
+    disconnect(m_penulis, nullptr, this, nullptr);
+    m_penulis->batalkan();
+    m_penulis->tunggu();
+    event->accept();
+}
+
+void FrmKodeOtomatis::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QWidget *keluar = m_ui.widget("CmdKeluar");
+    keluar->move(width() - platform::px(1600), height() - platform::px(1000));
+}

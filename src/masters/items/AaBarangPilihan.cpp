@@ -1,0 +1,112 @@
+#include "AaBarangPilihan.h"
+
+#include "PolaJendela.h"
+
+#include "common/Teks.h"
+#include "db/Sql.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "shell/Tampilan.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+using platform::Kind;
+
+AaBarangPilihan::AaBarangPilihan(const KonfigurasiPilihan &k) : m_k(k), m_ui(this)
+{
+    setWindowTitle(k.judul);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(platform::twipsSize(k.lebar, k.tinggi));
+    m_ui.add({"LV1", Kind::List, QString(), k.daftar.x(), k.daftar.y(), k.daftar.width(), k.daftar.height()});
+    m_ui.add({k.kotak, Kind::TextBox, QString(), k.isian.x(), k.isian.y(), k.isian.width(), k.isian.height()});
+    m_ui.add({"CmdTambah1", Kind::Button, QStringLiteral("+"), k.kiriTambah, k.isian.y(), 375, 375});
+    m_ui.add({"CmdHapus1", Kind::Button, QStringLiteral("-"), k.kiriHapus, k.isian.y(), 375, 375});
+    m_ui.widget(k.kotak)->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+    for (const char *n : {"CmdTambah1", "CmdHapus1"})
+        m_ui.widget(n)->setFont(platform::font(QStringLiteral("Verdana"), 8.5));
+
+    auto *lv = m_ui.get<QTreeWidget>("LV1");
+    lv->setColumnCount(2);
+    lv->setHeaderLabels({QString(), k.judulKolom});
+    lv->setColumnWidth(0, 0);
+    lv->setColumnWidth(1, platform::px(k.lebarKolom));
+    lv->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+
+    connect(m_ui.get<QPushButton>("CmdTambah1"), &QPushButton::clicked, this, &AaBarangPilihan::CmdTambah1_Click);
+    connect(m_ui.get<QPushButton>("CmdHapus1"), &QPushButton::clicked, this, &AaBarangPilihan::CmdHapus1_Click);
+    PolaJendela::padaAktif(this, [this] { IsiLV1(); });
+}
+
+void AaBarangPilihan::FormLoad()
+{
+    Tampilan::terapkan(this, Tampilan::Jenis::Isian);
+    IsiLV1();
+}
+
+void AaBarangPilihan::IsiLV1()
+{
+    auto *lv = m_ui.get<QTreeWidget>("LV1");
+    lv->clear();
+    const QStringList values = PilihanBarang::daftar(m_k.jenis);
+    QList<QTreeWidgetItem *> items;
+    for (int i = 0; i < values.size(); ++i)
+        items << new QTreeWidgetItem(QStringList{QString::number(i + 1), values.at(i)});
+    lv->addTopLevelItems(items);
+}
+
+void AaBarangPilihan::CmdTambah1_Click()
+{
+    auto *box = m_ui.get<QLineEdit>(m_k.kotak);
+    if (Teks::trim(box->text()).isEmpty()) {
+        platform::plain(m_k.pesanKosong);
+        box->setFocus();
+        return;
+    }
+    try {
+        PilihanBarang::tambah(m_k.jenis, box->text());
+    } catch (const db::DbError &e) {
+        // The operator's entry stays for another try.
+        qWarning() << "pick list add:" << e.reason();
+        platform::plain(QStringLiteral("Data gagal disimpan, silakan coba lagi   "));
+        return;
+    }
+    IsiLV1();
+    box->clear();
+}
+
+void AaBarangPilihan::CmdHapus1_Click()
+{
+    QTreeWidgetItem *item = m_ui.get<QTreeWidget>("LV1")->currentItem();
+    if (!item)
+        return;
+    const QString nilai = item->text(1);
+    if (platform::show({QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(), platform::Buttons::YesNo,
+                        platform::Icon::Question, 1})
+        != platform::Answer::Yes)
+        return;
+    int terhapus = 0;
+    try {
+        terhapus = PilihanBarang::hapusPertama(m_k.jenis, nilai);
+    } catch (const db::DbError &e) {
+        qWarning() << "pick list delete:" << e.reason();
+        platform::plain(QStringLiteral("Data gagal dihapus, silakan coba lagi   "));
+        return;
+    }
+    if (terhapus > 0)
+        platform::info(m_k.pesanHapus);
+    else
+        platform::plain(nilai + QStringLiteral(" sudah tidak ada, tidak ada data yang dihapus   "));
+    IsiLV1();
+}
+
+void AaBarangPilihan::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    setelahTutup();
+}

@@ -1,0 +1,197 @@
+#include "DaftarBarang.h"
+
+#include "PilihanBarang.h"
+
+#include "common/Angka.h"
+#include "common/EnkripsiNamaBarang.h"
+#include "common/Teks.h"
+#include "db/Sql.h"
+
+#include <QDebug>
+#include <climits>
+#include <cmath>
+
+namespace DaftarBarang {
+
+namespace {
+
+// The columns a listed row needs, in the order barisDari() reads them.
+const QString KolomBaca = QStringLiteral(
+    "Kode, Nama, Kategori, Jumlah, Satuan, HargaBeli, HargaJual, SuplierKode, SuplierNama");
+
+// A stored number read and rounded to a whole number; a null value stays an empty cell.
+QString bulatAtauKosong(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    return Angka::tulis(Angka::bulat(Angka::baca(v)));
+}
+
+QString kaliAtauKosong(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return QString();
+    return Angka::tulis(Angka::baca(a) * Angka::baca(b));
+}
+
+QStringList barisDari(const db::Query &q, int nomor, QString *nama)
+{
+    const QVariant jumlah = q.value(3);
+    const QVariant hargaBeli = q.value(5);
+    const QVariant hargaJual = q.value(6);
+    *nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
+    QStringList cells;
+    cells.reserve(JumlahKolom);
+    cells << QString::number(nomor) << EnkripsiNamaBarang::Dekripsi(q.value(0)) << *nama
+          << Teks::trim(q.text(2)) << bulatAtauKosong(jumlah) << Teks::trim(q.text(4))
+          << bulatAtauKosong(hargaBeli) << bulatAtauKosong(hargaJual)
+          << (q.text(7) + QStringLiteral("  ") + q.text(8)) << kaliAtauKosong(jumlah, hargaBeli)
+          << kaliAtauKosong(jumlah, hargaJual);
+    return cells;
+}
+
+QList<QStringList> baca(db::Query &q, const Kemajuan &kemajuan)
+{
+    QList<QStringList> rows;
+    if (!q.exec()) {
+        qWarning() << "item list:" << q.error();
+        return rows;
+    }
+    QString nama;
+    while (q.next()) {
+        const int nomor = int(rows.size()) + 1;
+        rows << barisDari(q, nomor, &nama);
+        if (kemajuan)
+            kemajuan(nomor, nama);
+    }
+    return rows;
+}
+
+// Adds a cell to a running whole-number total and rounds half to even, exactly for any cell:
+// the whole part is added as an integer, only the fraction decides the rounding.
+qint64 tambahBulat(qint64 total, double nilai)
+{
+    if (!std::isfinite(nilai) || nilai == 0)
+        return total;
+    const double utuh = std::floor(nilai);
+    const double pecahan = nilai - utuh;
+    qint64 tambah = 0;
+    if (utuh >= 9.2e18)
+        tambah = LLONG_MAX;
+    else if (utuh <= -9.2e18)
+        tambah = LLONG_MIN;
+    else
+        tambah = qint64(utuh);
+    qint64 hasil = 0;
+    if (__builtin_add_overflow(total, tambah, &hasil))
+        return tambah > 0 ? LLONG_MAX : LLONG_MIN;
+    const bool naik = pecahan > 0.5 || (pecahan == 0.5 && (hasil % 2 != 0));
+    if (naik && hasil < LLONG_MAX)
+        ++hasil;
+    return hasil;
+}
+
+QStringList pilihan(const QString &sql)
+{
+    return QStringList{QStringLiteral("SEMUA")} + PilihanBarang::nilaiKolom(sql);
+}
+
+} // namespace
+
+bool tanpaFilter(const QString &teks)
+{
+    return Teks::trim(teks).toLower() == QLatin1String("semua");
+}
+
+int jumlahTampil(const QString &teks)
+{
+    const double n = Angka::bulat(Angka::baca(teks));
+    if (n <= 0)
+        return 0;
+    return n >= double(INT_MAX) ? INT_MAX : int(n);
+}
+
+QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajuan)
+{
+    if (jumlah <= 0)
+        return {};
+    QString sql = QStringLiteral("SELECT ") + KolomBaca + QStringLiteral(" FROM MASTERBARANG WHERE Nama <> ''");
+    QVariantList nilai;
+    const std::pair<const QString &, const char *> syarat[] = {
+        {filter.kategori, "Kategori"},
+        {filter.suplierKode, "SuplierKode"},
+        {filter.satuan, "Satuan"},
+        {filter.barangJasa, "BarangJasa"},
+    };
+    for (const auto &[teks, kolom] : syarat) {
+        if (tanpaFilter(teks))
+            continue;
+        sql += QStringLiteral(" AND ") + QLatin1String(kolom) + QStringLiteral(" = ?");
+        nilai << teks;
+    }
+    // Only the first rows are listed, so only they are read.
+    sql += QStringLiteral(" ORDER BY Urut, rowid LIMIT ?");
+    db::Query q(sql);
+    for (const QVariant &v : std::as_const(nilai))
+        q.bind(v);
+    q.bind(qint64(jumlah));
+    return baca(q, kemajuan);
+}
+
+QList<QStringList> cari(const QString &diketik)
+{
+    // instr() compares byte for byte with the bound text: exact where LIKE would ignore the case
+    // of ASCII letters and read "%" and "_" as wildcards.
+    db::Query q(QStringLiteral("SELECT ") + KolomBaca
+                + QStringLiteral(" FROM MASTERBARANG WHERE instr(ifnull(Kode, '') || ifnull(Nama, '') || "
+                                 "ifnull(Kode2, '') || ifnull(Nama2, ''), ?) > 0 ORDER BY Urut, rowid"));
+    q.bind(EnkripsiNamaBarang::Enkripsi(diketik.toLower()));
+    return baca(q, {});
+}
+
+Total hitungTotal(const QList<QStringList> &baris, int jumlahBaris)
+{
+    Total t;
+    const int n = qMin(jumlahBaris, int(baris.size()));
+    t.record = n;
+    for (int i = 0; i < n; ++i) {
+        const QStringList &cells = baris.at(i);
+        auto cell = [&](int k) { return k < cells.size() ? Angka::baca(cells.at(k)) : 0.0; };
+        t.jumlah = tambahBulat(t.jumlah, cell(KolJumlah));
+        t.hargaBeli = tambahBulat(t.hargaBeli, cell(KolTotalHB));
+        t.hargaJual = tambahBulat(t.hargaJual, cell(KolTotalHJ));
+    }
+    return t;
+}
+
+QString tampilTotal(qint64 nilai)
+{
+    const QString digits = QString::number(nilai);
+    const bool negatif = digits.startsWith(u'-');
+    const QString utuh = negatif ? digits.mid(1) : digits;
+    QString hasil;
+    const int n = int(utuh.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            hasil.append(u',');
+        hasil.append(utuh.at(i));
+    }
+    return negatif ? u'-' + hasil : hasil;
+}
+
+QStringList pilihanKategori()
+{
+    return pilihan(QStringLiteral("SELECT DISTINCT Kategori FROM MASTERBARANG"));
+}
+
+QStringList pilihanSatuan()
+{
+    return pilihan(QStringLiteral("SELECT DISTINCT Satuan FROM MASTERBARANG"));
+}
+
+QStringList pilihanSuplier()
+{
+    return pilihan(QStringLiteral("SELECT Kode FROM MASTERSUPLIER"));
+}
+
+} // namespace DaftarBarang

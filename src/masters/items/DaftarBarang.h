@@ -1,0 +1,76 @@
+#pragma once
+// The item list's rules: which items a fill lists (the four filters, the view count, Urut
+// order), what a search finds, the eleven cells of a listed item and the four totals over the
+// listed rows. The item list window (AaBarang) only shows what these give.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace DaftarBarang {
+
+// The columns of a listed row; the item commands and the entry window read them by position.
+enum Kolom {
+    KolNo,
+    KolKode,
+    KolNama,
+    KolKategori,
+    KolJumlah,
+    KolSatuan,
+    KolHargaBeli,
+    KolHargaJual,
+    KolSuplier,
+    KolTotalHB,
+    KolTotalHJ,
+    JumlahKolom
+};
+
+// The texts of the four filter boxes as typed; a text that reads "semua" in any letter case,
+// blanks around it ignored, is no filter.
+struct Filter
+{
+    QString kategori = QStringLiteral("SEMUA");
+    QString suplierKode = QStringLiteral("SEMUA");
+    QString satuan = QStringLiteral("SEMUA");
+    QString barangJasa = QStringLiteral("SEMUA");
+};
+bool tanpaFilter(const QString &teks);
+
+// The view count from its box: the leading number rounded half to even (0 when there is none).
+int jumlahTampil(const QString &teks);
+
+// Called for each row a fill lists: its number and the item's plain name.
+using Kemajuan = std::function<void(int nomor, const QString &nama)>;
+
+// A fill: the items with a name (not empty, not null) that pass the filters, in Urut order, at
+// most `jumlah` of them (none for 0 or less). A failed query lists nothing.
+QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajuan = {});
+
+// A search: every item whose stored Kode, Nama, Kode2 and Nama2 joined contain the stored form
+// of the typed text in lower case, compared exactly (the stored forms are case-sensitive and
+// "%" or "_" are plain characters); in Urut order, without filters or cap. An empty text lists
+// every item. So it finds the items whose code or name begins with the typed text in any
+// letter case.
+QList<QStringList> cari(const QString &diketik);
+
+// The four totals over the first `jumlahBaris` rows as they stand in the list: the row count
+// and the sums of the stock and the two stock values, each running sum rounded half to even
+// after every row. Sums are 64-bit and stop at its limits rather than wrap.
+struct Total
+{
+    qint64 record = 0;
+    qint64 jumlah = 0;
+    qint64 hargaBeli = 0;
+    qint64 hargaJual = 0;
+};
+Total hitungTotal(const QList<QStringList> &baris, int jumlahBaris);
+// A total as shown: grouped by three with commas ("1,234,567").
+QString tampilTotal(qint64 nilai);
+
+// The choices of the filter boxes: the categories and units that items carry (distinct, null
+// skipped) and every supplier code; each list starts with "SEMUA".
+QStringList pilihanKategori();
+QStringList pilihanSatuan();
+QStringList pilihanSuplier();
+
+} // namespace DaftarBarang

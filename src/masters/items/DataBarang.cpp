@@ -1,0 +1,220 @@
+#include "DataBarang.h"
+
+#include "PilihanBarang.h"
+
+#include "common/Angka.h"
+#include "common/EnkripsiNamaBarang.h"
+#include "common/Format.h"
+#include "common/Teks.h"
+#include "db/Hak.h"
+#include "db/Sql.h"
+
+#include <QDebug>
+#include <QSqlError>
+
+namespace DataBarang {
+
+namespace {
+
+// The columns both saves write, in their order.
+db::Row barisSimpan(const Barang &b)
+{
+    using EnkripsiNamaBarang::Enkripsi;
+    return {
+        {QStringLiteral("Kode"), Enkripsi(b.kode)},
+        {QStringLiteral("Kode2"), Enkripsi(b.kode.toLower())},
+        {QStringLiteral("Nama"), Enkripsi(b.nama)},
+        {QStringLiteral("Nama2"), Enkripsi(b.nama.toLower())},
+        {QStringLiteral("Kategori"), Teks::trim(b.kategori)},
+        {QStringLiteral("Satuan"), Teks::trim(b.satuan)},
+        {QStringLiteral("HargaBeli"), Angka::baca(b.hargaBeli)},
+        {QStringLiteral("HargaJual"), Angka::baca(b.hargaJual)},
+        {QStringLiteral("Jumlah"), Angka::baca(b.jumlah)},
+        {QStringLiteral("SuplierKode"), Teks::trim(b.suplierKode)},
+        {QStringLiteral("SuplierNama"), Teks::trim(b.suplierNama)},
+        {QStringLiteral("StokMin"), Angka::baca(b.stokMin)},
+        {QStringLiteral("Expired"), b.expired.isValid() ? QVariant(b.expired) : QVariant()},
+        {QStringLiteral("Lokasi"), Teks::trim(b.lokasi)},
+        {QStringLiteral("DiskonPersen"), Angka::baca(b.diskonPersen)},
+        {QStringLiteral("BarangJasa"), Teks::trim(b.barangJasa).toUpper()},
+    };
+}
+
+HasilSimpan gagal(db::Query &q)
+{
+    const QSqlError e = q.raw().lastError();
+    HasilSimpan h;
+    h.alasan = q.error();
+    h.hasil = pelanggaranKunci(e.nativeErrorCode()) ? Hasil::KodeSudahAda : Hasil::Gagal;
+    if (h.hasil == Hasil::Gagal)
+        qWarning() << "item write failed:" << h.alasan;
+    return h;
+}
+
+QString angkaTeks(const QVariant &v)
+{
+    return Angka::tulis(Angka::baca(v));
+}
+
+} // namespace
+
+QDate tanpaExpired()
+{
+    return QDate(9999, 12, 31);
+}
+
+QDate batasExpired()
+{
+    return QDate(8888, 12, 31);
+}
+
+QDate expiredAwal()
+{
+    return QDate(8889, 8, 31);
+}
+
+bool adaExpired(const QDate &tanggal)
+{
+    return tanggal.isValid() && tanggal < batasExpired();
+}
+
+QDate expiredBaru(const QDate &hariIni)
+{
+    return hariIni.addDays(365);
+}
+
+QString teksExpired(const QDate &tanggal)
+{
+    if (!adaExpired(tanggal))
+        return QStringLiteral("Tanpa expired");
+    return Format::tanggal(tanggal, QStringLiteral("dd-MMM-yyyy"));
+}
+
+std::optional<Kekurangan> periksa(const Barang &b)
+{
+    if (b.kode.isEmpty())
+        return Kekurangan{Kekurangan::Kode, QStringLiteral("    Isikan barcode / kode barang   ")};
+    if (b.nama.isEmpty())
+        return Kekurangan{Kekurangan::Nama, QStringLiteral("    Isikan nama barang    ")};
+    if (Angka::baca(b.hargaBeli) <= 0)
+        return Kekurangan{Kekurangan::HargaBeli, QStringLiteral("  Isikan harga beli    ")};
+    if (Angka::baca(b.hargaJual) <= 0)
+        return Kekurangan{Kekurangan::HargaJual, QStringLiteral("  Isikan harga jual    ")};
+    return std::nullopt;
+}
+
+bool pelanggaranKunci(const QString &nativeErrorCode)
+{
+    bool ok = false;
+    const int code = nativeErrorCode.toInt(&ok);
+    // SQLITE_CONSTRAINT (19) and its extended codes (19 + 256 * n), e.g. 1555 for a primary key.
+    return ok && (code & 0xff) == 19;
+}
+
+HasilSimpan simpanBaru(const Barang &barang)
+{
+    if (!Hak::Dimiliki(QStringLiteral("BarangA")))
+        return {Hasil::TidakBerhak, QString()};
+    const db::Row row = barisSimpan(barang);
+    QStringList kolom;
+    QStringList tanda;
+    for (const auto &entry : row) {
+        kolom << entry.first;
+        tanda << QStringLiteral("?");
+    }
+    db::Query q(QStringLiteral("INSERT INTO MASTERBARANG (") + kolom.join(u',') + QStringLiteral(") VALUES (")
+                + tanda.join(u',') + u')');
+    for (const auto &entry : row)
+        q.bind(entry.second);
+    if (!q.exec())
+        return gagal(q);
+    return {Hasil::Berhasil, QString()};
+}
+
+HasilSimpan simpanEdit(const QString &kodeLama, const Barang &barang)
+{
+    if (!Hak::Dimiliki(QStringLiteral("BarangB")))
+        return {Hasil::TidakBerhak, QString()};
+    const db::Row row = barisSimpan(barang);
+    QStringList set;
+    for (const auto &entry : row)
+        set << (entry.first + QStringLiteral("=?"));
+    db::Query q(QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(u',') + QStringLiteral(" WHERE Kode = ?"));
+    for (const auto &entry : row)
+        q.bind(entry.second);
+    q.bind(EnkripsiNamaBarang::Enkripsi(kodeLama));
+    if (!q.exec())
+        return gagal(q);
+    if (q.rowsAffected() < 1)
+        return {Hasil::TidakDitemukan, QString()};
+    return {Hasil::Berhasil, QString()};
+}
+
+HasilSimpan hapus(const QString &kodePolos)
+{
+    if (!Hak::Dimiliki(QStringLiteral("BarangC")))
+        return {Hasil::TidakBerhak, QString()};
+    db::Query q(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"));
+    q.bind(EnkripsiNamaBarang::Enkripsi(kodePolos));
+    if (!q.exec())
+        return gagal(q);
+    if (q.rowsAffected() < 1)
+        return {Hasil::TidakDitemukan, QString()};
+    return {Hasil::Berhasil, QString()};
+}
+
+std::optional<Barang> baca(const QString &kodePolos)
+{
+    db::Query q(QStringLiteral("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, "
+                               "SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa "
+                               "FROM MASTERBARANG WHERE Kode = ?"));
+    q.bind(EnkripsiNamaBarang::Enkripsi(kodePolos));
+    if (!q.exec() || !q.next())
+        return std::nullopt;
+    Barang b;
+    b.kode = EnkripsiNamaBarang::Dekripsi(q.value(0));
+    b.nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
+    b.kategori = Teks::trim(q.text(2));
+    b.satuan = Teks::trim(q.text(3));
+    b.hargaBeli = angkaTeks(q.value(4));
+    b.hargaJual = angkaTeks(q.value(5));
+    b.jumlah = angkaTeks(q.value(6));
+    b.suplierKode = Teks::trim(q.text(7));
+    b.suplierNama = Teks::trim(q.text(8));
+    b.stokMin = angkaTeks(q.value(9));
+    b.expired = q.date(QStringLiteral("Expired")).date();
+    b.lokasi = Teks::trim(q.text(11));
+    b.diskonPersen = angkaTeks(q.value(12));
+    b.barangJasa = q.text(13);
+    return b;
+}
+
+Laba hitungLaba(const QString &hargaBeli, const QString &hargaJual)
+{
+    const double b = Angka::baca(hargaBeli);
+    const double j = Angka::baca(hargaJual);
+    const double m = b == 0 ? 0.0 : (j - b) / b * 100.0;
+    Laba laba;
+    laba.teks = Angka::tulis(Angka::bulat(m, 2));
+    laba.tampil = j > 0;
+    const double shown = Angka::baca(laba.teks);
+    laba.warna = shown < 0 ? Laba::Merah : (shown > 100 ? Laba::Biru : Laba::Biasa);
+    laba.hargaBeliTampil = b > 0 ? Format::ribuan(b) : QString();
+    return laba;
+}
+
+QStringList daftarKodeSuplier()
+{
+    return PilihanBarang::nilaiKolom(QStringLiteral("SELECT Kode FROM MASTERSUPLIER ORDER BY Kode"));
+}
+
+std::optional<QString> namaSuplier(const QString &kode)
+{
+    db::Query q(QStringLiteral("SELECT Nama FROM MASTERSUPLIER WHERE Kode = ?"));
+    q.bind(Teks::trim(kode));
+    if (!q.exec() || !q.next() || q.value(0).isNull())
+        return std::nullopt;
+    return q.value(0).toString();
+}
+
+} // namespace DataBarang

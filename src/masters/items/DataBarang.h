@@ -1,0 +1,100 @@
+#pragma once
+// One item of MASTERBARANG as the item entry window keeps it: reading it for an edit, the four
+// checks of a save, writing it new or over the stored row, deleting it, and the entry window's
+// live rules (the margin, the expiry dates, the supplier name). Code and name are stored
+// through the item scrambler; every number as decimal text.
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The boxes of the entry window, as typed.
+struct Barang
+{
+    QString kode;
+    QString nama;
+    QString kategori;
+    QString satuan;
+    QString hargaBeli;
+    QString hargaJual;
+    QString jumlah;
+    QString suplierKode;
+    QString suplierNama;
+    QString stokMin;
+    QDate expired;
+    QString lokasi;
+    QString diskonPersen;
+    QString barangJasa = QStringLiteral("BARANG");
+};
+
+namespace DataBarang {
+
+// 31-12-9999 is stored for "no expiry"; every date from 31-12-8888 on counts as none.
+QDate tanpaExpired();
+QDate batasExpired();
+// The picker's date when the window opens (shown as no expiry once the window settles).
+QDate expiredAwal();
+bool adaExpired(const QDate &tanggal);
+// Ticking the expiry box: today (no time) and 365 days.
+QDate expiredBaru(const QDate &hariIni);
+// The expiry label: "dd-MMM-yyyy" in English month names, or "Tanpa expired".
+QString teksExpired(const QDate &tanggal);
+
+// The first check of a save that fails: its message and the box that gets the focus.
+struct Kekurangan
+{
+    enum Isian { Kode, Nama, HargaBeli, HargaJual };
+    Isian isian;
+    QString pesan;
+};
+// Code and name must not be empty (blanks count as text); both prices must read above 0.
+std::optional<Kekurangan> periksa(const Barang &barang);
+
+enum class Hasil {
+    Berhasil,
+    KodeSudahAda,   // another item has the code: the key refused the write
+    TidakDitemukan, // the item to edit or delete is no longer stored
+    TidakBerhak,    // the operator lacks the right for the command
+    Gagal,          // any other failure of the database
+};
+struct HasilSimpan
+{
+    Hasil hasil = Hasil::Gagal;
+    QString alasan; // the database's reason, for the log
+    bool ok() const { return hasil == Hasil::Berhasil; }
+};
+
+// Appends the item (right BarangA).
+HasilSimpan simpanBaru(const Barang &barang);
+// Writes every column over the row stored under `kodeLama` (the plain code the item had when
+// the edit began), so a changed code renames the item in place (right BarangB).
+HasilSimpan simpanEdit(const QString &kodeLama, const Barang &barang);
+// Deletes the item of that plain code; no other table is touched (right BarangC).
+HasilSimpan hapus(const QString &kodePolos);
+
+// The stored item of a plain code, its numbers read and written back as plain decimal text
+// ("0" for an empty one) and its texts trimmed; nullopt when there is none.
+std::optional<Barang> baca(const QString &kodePolos);
+
+// The live margin of the sale price over the purchase price.
+struct Laba
+{
+    enum Warna { Biasa, Merah, Biru };
+    QString teks;          // percent rounded to two decimals, half to even ("33.33", "-12.5")
+    bool tampil = false;   // shown only while the sale price reads above 0
+    Warna warna = Biasa;   // below 0 red, above 100 blue
+    QString hargaBeliTampil; // the purchase price grouped without decimals, empty unless above 0
+};
+Laba hitungLaba(const QString &hargaBeli, const QString &hargaJual);
+
+// Every supplier code, in code order (the entry window's supplier list).
+QStringList daftarKodeSuplier();
+// The stored name of the supplier with that code (trimmed before the lookup); nullopt when
+// there is no such supplier or it has no name.
+std::optional<QString> namaSuplier(const QString &kode);
+
+// True for the SQLite error of a refused key or other constraint.
+bool pelanggaranKunci(const QString &nativeErrorCode);
+
+} // namespace DataBarang

@@ -1,0 +1,115 @@
+#include "KodeOtomatisBatch.h"
+
+#include "common/Angka.h"
+#include "db/ModKoneksi.h"
+#include "db/Sql.h"
+
+#include <QThread>
+#include <QUuid>
+#include <cmath>
+
+namespace KodeOtomatisBatch {
+
+qint64 jumlahDari(const QString &teks)
+{
+    const double n = std::floor(Angka::baca(teks));
+    if (!(n >= 1))
+        return 0;
+    return n > 9e18 ? qint64(9000000000000000000LL) : qint64(n);
+}
+
+QString kode(const QString &prefix, qint64 k)
+{
+    return prefix + QStringLiteral("%1").arg(k, 7, 10, QLatin1Char('0'));
+}
+
+std::optional<QString> alasanTolak(qint64 jumlah)
+{
+    if (jumlah > NomorTerbesar)
+        return QStringLiteral("Jumlah kode terlalu banyak. Nomor urut tujuh digit hanya cukup untuk "
+                              "9,999,999 kode.   ");
+    if (jumlah > BarisLembarKerja)
+        return QStringLiteral("Jumlah kode terlalu banyak. Satu lembar kerja hanya memuat 1,048,576 baris.   ");
+    return std::nullopt;
+}
+
+Penulis::Penulis(QObject *parent) : QObject(parent) {}
+
+Penulis::~Penulis()
+{
+    batalkan();
+    tunggu();
+}
+
+bool Penulis::berjalan() const
+{
+    return m_thread && m_thread->isRunning();
+}
+
+void Penulis::tunggu()
+{
+    if (m_thread)
+        m_thread->wait();
+}
+
+bool Penulis::mulai(const QString &path, const QString &prefix, qint64 jumlah)
+{
+    if (berjalan())
+        return false;
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
+    m_ditulis.store(0);
+    m_dikosongkan.store(false);
+    m_batal.store(false);
+    m_thread = QThread::create([this, path, prefix, jumlah] { jalankan(path, prefix, jumlah); });
+    // The outcome is told on the thread that started the batch, after the worker has ended.
+    connect(m_thread, &QThread::finished, this, [this] { Q_EMIT selesai(m_ok, m_alasan); });
+    m_thread->start();
+    return true;
+}
+
+void Penulis::jalankan(QString path, QString prefix, qint64 jumlah)
+{
+    m_ok = false;
+    m_alasan.clear();
+    const QString nama = QStringLiteral("KodeOtomatis-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        try {
+            QSqlDatabase database = ModKoneksi::bukaKoneksiTerpisah(path, nama);
+            {
+                db::Transaksi trx(db::Transaksi::Immediate, database);
+                db::execute(QStringLiteral("DELETE FROM KodeOtomatis"), {}, database);
+                m_dikosongkan.store(true);
+                db::Query q(database, QStringLiteral("INSERT INTO KodeOtomatis (Kode) VALUES (?)"));
+                for (qint64 k = 1; k <= jumlah; ++k) {
+                    if (m_batal.load())
+                        throw db::DbError(QStringLiteral("cancelled"));
+                    q.bind(kode(prefix, k)).run();
+                    m_ditulis.store(k);
+                }
+                trx.commit();
+            }
+            database.close();
+            m_ok = true;
+        } catch (const db::DbError &e) {
+            m_alasan = e.reason();
+        } catch (const ModKoneksi::KoneksiGagalError &e) {
+            m_alasan = e.reason();
+        }
+    }
+    QSqlDatabase::removeDatabase(nama);
+}
+
+void isiBukuKerja(platform::Workbook &book)
+{
+    db::Query q(QStringLiteral("SELECT Kode FROM KodeOtomatis ORDER BY rowid"));
+    if (!q.exec())
+        return;
+    int row = 0;
+    while (q.next())
+        book.setCell(row++, 0, q.text(0));
+}
+
+} // namespace KodeOtomatisBatch

@@ -1,0 +1,115 @@
+#include "PolaJendela.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+namespace PolaJendela {
+
+Pintasan::Pintasan(QWidget *jendela) : QObject(jendela), m_jendela(jendela)
+{
+    // The application sees a key before the control that has the focus and before the
+    // underlined letters of the buttons: the window's key preview.
+    qApp->installEventFilter(this);
+}
+
+Pintasan::~Pintasan()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void Pintasan::tambah(Qt::Key tombol, std::function<bool()> boleh, std::function<void()> aksi)
+{
+    m_entri.push_back({tombol, std::move(boleh), std::move(aksi)});
+}
+
+const Pintasan::Entri *Pintasan::cocok(QObject *watched, QEvent *event) const
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return nullptr;
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w || !m_jendela || !(w == m_jendela || m_jendela->isAncestorOf(w)))
+        return nullptr;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::ControlModifier && mods != Qt::AltModifier)
+        return nullptr;
+    for (const Entri &e : m_entri)
+        if (key->key() == e.tombol && (!e.boleh || e.boleh()))
+            return &e;
+    return nullptr;
+}
+
+bool Pintasan::eventFilter(QObject *watched, QEvent *event)
+{
+    const Entri *e = cocok(watched, event);
+    if (!e)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claim the key, so it comes as a key press and no shortcut takes it first.
+        event->accept();
+        return true;
+    }
+    // The action may close (and delete) the window: nothing of it is touched afterwards.
+    const std::function<void()> aksi = e->aksi;
+    aksi();
+    return true;
+}
+
+namespace {
+
+class Pengamat : public QObject
+{
+public:
+    Pengamat(QWidget *jendela, std::function<void()> aksi)
+        : QObject(jendela), m_jendela(jendela), m_aksi(std::move(aksi))
+    {
+        jendela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_jendela) {
+            if (event->type() == QEvent::WindowActivate && m_jendela->isWindow())
+                m_aksi();
+            // Placed into the main window: follow its child window's activation.
+            if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+                ikutiAnak();
+        }
+        return false;
+    }
+
+private:
+    void ikutiAnak()
+    {
+        auto *sub = qobject_cast<QMdiSubWindow *>(m_jendela->parentWidget());
+        if (!sub || sub == m_sub)
+            return;
+        m_sub = sub;
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates lama, Qt::WindowStates baru) {
+                    if (!(lama & Qt::WindowActive) && (baru & Qt::WindowActive))
+                        m_aksi();
+                });
+    }
+
+    QWidget *m_jendela;
+    QPointer<QMdiSubWindow> m_sub;
+    std::function<void()> m_aksi;
+};
+
+} // namespace
+
+void padaAktif(QWidget *jendela, std::function<void()> aksi)
+{
+    new Pengamat(jendela, std::move(aksi));
+}
+
+bool tersedia(const QWidget *tombol)
+{
+    return tombol && tombol->isVisibleTo(tombol->window()) && tombol->isEnabled();
+}
+
+} // namespace PolaJendela

@@ -1,0 +1,46 @@
+#pragma once
+// Two window patterns the item windows share: the keyboard conventions (the window sees every
+// key before its focused control and acts on Ctrl+letter or Alt+letter, Shift not held) and the
+// window's activation (as a top-level window, or as a child window inside the main window).
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace PolaJendela {
+
+class Pintasan : public QObject
+{
+public:
+    explicit Pintasan(QWidget *jendela);
+    ~Pintasan() override;
+
+    // Ctrl+`tombol` and Alt+`tombol` run `aksi` while `boleh` holds; a key the window takes runs
+    // nothing else (neither the focused control nor a button's underlined letter).
+    void tambah(Qt::Key tombol, std::function<bool()> boleh, std::function<void()> aksi);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Entri
+    {
+        Qt::Key tombol;
+        std::function<bool()> boleh;
+        std::function<void()> aksi;
+    };
+    const Entri *cocok(QObject *watched, QEvent *event) const;
+
+    QPointer<QWidget> m_jendela;
+    std::vector<Entri> m_entri;
+};
+
+// Runs `aksi` each time `jendela` becomes the active window, or the active child window of the
+// main window.
+void padaAktif(QWidget *jendela, std::function<void()> aksi);
+
+// A button that is visible and enabled in its window (what a key acts on).
+bool tersedia(const QWidget *tombol);
+
+} // namespace PolaJendela
