@@ -67,6 +67,25 @@ FileDialogLog::~FileDialogLog()
     platform::setFileDialogResponder({});
 }
 
+PrintLog::PrintLog()
+{
+    platform::setDefaultPrinterOverride([this]() -> std::unique_ptr<platform::PrintSink> {
+        auto sink = std::make_unique<platform::RecordingSink>(QSizeF(11520, 15120), failure);
+        jobs << sink->shared();
+        return sink;
+    });
+}
+
+PrintLog::~PrintLog()
+{
+    platform::setDefaultPrinterOverride({});
+}
+
+QStringList PrintLog::lastLines() const
+{
+    return jobs.isEmpty() ? QStringList() : platform::RecordingSink::lines(*jobs.last());
+}
+
 TempProgramFolder::TempProgramFolder()
 {
     platform::setProgramFolder(m_dir.path());

@@ -3,6 +3,7 @@
 // a throw-away program folder and settings file, and a fresh database file.
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/Printer.h"
 #include "platform/Processes.h"
 
 #include <QList>
@@ -47,6 +48,19 @@ public:
     ~FileDialogLog();
     QList<platform::FileDialogRequest> requests;
     QList<platform::FileDialogResult> results;
+};
+
+// Takes every document printed "on the default printer" into a recording sink, one recording per
+// document; with `failure` set, the printer behaves as missing and every document fails.
+class PrintLog
+{
+public:
+    PrintLog();
+    ~PrintLog();
+    QList<std::shared_ptr<platform::RecordingSink::Recording>> jobs;
+    QString failure;
+    // The lines of the last document (see RecordingSink::lines), empty when none was printed.
+    QStringList lastLines() const;
 };
 
 // A temporary program folder (database.ini lives there) and per-user settings file.

@@ -1,0 +1,365 @@
+// The item entry window: each of its messages, the expiry states, the live margin, the
+// automatic code, the supplier lookup and its keys.
+#include "BarangUji.h"
+#include "common/Tanggal.h"
+#include "db/ModVariableGlobal.h"
+#include "masters/items/AaBarang.h"
+#include "masters/items/AaBarangInput.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using platform::Answer;
+
+namespace {
+
+AaBarangInput *bukaBaru()
+{
+    AaBarangInput *w = AaBarangInput::Load();
+    w->tampilkanModeBaru();
+    w->show();
+    return w;
+}
+
+QLineEdit *kotak(AaBarangInput *w, const char *nama)
+{
+    return w->ui().get<QLineEdit>(nama);
+}
+
+void isiSah(AaBarangInput *w, const QString &kode = QStringLiteral("N1"))
+{
+    kotak(w, "TxtKode")->setText(kode);
+    kotak(w, "TxtNama")->setText(QStringLiteral("Nanas"));
+    kotak(w, "TxtHargaBeli")->setText(QStringLiteral("4000"));
+    kotak(w, "TxtHargaJual")->setText(QStringLiteral("5000"));
+}
+
+} // namespace
+
+class TstAaBarangInput : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        ModVariableGlobal::strNamaUser.clear();
+        Tanggal::aturSekarangUntukUji(QDateTime(QDate(2024, 1, 10), QTime(9, 30)));
+    }
+    void cleanup()
+    {
+        AaBarangInput::Unload();
+        AaBarang::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Tanggal::aturSekarangUntukUji(QDateTime());
+    }
+    void checkMessages_data();
+    void checkMessages();
+    void duplicateCodeKeepsTheWindow();
+    void otherFailureHasItsOwnMessage();
+    void newItemWithoutExpiry();
+    void expiryStates();
+    void liveMargin();
+    void automaticCode();
+    void supplierLookup();
+    void keysAndEnter();
+    void editSavesTheServiceInCapitals();
+};
+
+void TstAaBarangInput::checkMessages_data()
+{
+    QTest::addColumn<QString>("kode");
+    QTest::addColumn<QString>("nama");
+    QTest::addColumn<QString>("beli");
+    QTest::addColumn<QString>("jual");
+    QTest::addColumn<QString>("pesan");
+    QTest::addColumn<QString>("fokus");
+    QTest::newRow("code") << "" << "x" << "1" << "1" << "    Isikan barcode / kode barang   " << "TxtKode";
+    QTest::newRow("name") << "K" << "" << "1" << "1" << "    Isikan nama barang    " << "TxtNama";
+    QTest::newRow("cost") << "K" << "x" << "nol" << "1" << "  Isikan harga beli    " << "TxtHargaBeli";
+    QTest::newRow("price") << "K" << "x" << "8000" << "0" << "  Isikan harga jual    " << "TxtHargaJual";
+}
+
+void TstAaBarangInput::checkMessages()
+{
+    QFETCH(QString, kode);
+    QFETCH(QString, nama);
+    QFETCH(QString, beli);
+    QFETCH(QString, jual);
+    QFETCH(QString, pesan);
+    QFETCH(QString, fokus);
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    AaBarangInput *w = bukaBaru();
+    kotak(w, "TxtKode")->setText(kode);
+    kotak(w, "TxtNama")->setText(nama);
+    kotak(w, "TxtHargaBeli")->setText(beli);
+    kotak(w, "TxtHargaJual")->setText(jual);
+    for (int mode = 0; mode < 2; ++mode) {
+        messages.clear();
+        if (mode == 0)
+            w->CmdSimpan_Click();
+        else
+            w->CmdSimpanEdit_Click();
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.last().text, pesan);
+        QCOMPARE(messages.last().title, QString());
+        QCOMPARE(messages.last().icon, platform::Icon::None);
+        QCOMPARE(messages.last().buttons, platform::Buttons::Ok);
+        QCOMPARE(w->focusWidget()->objectName(), fokus);
+    }
+    QCOMPARE(uji::jumlahBarang(), 0);
+    QVERIFY(AaBarangInput::IsLoaded());
+}
+
+void TstAaBarangInput::duplicateCodeKeepsTheWindow()
+{
+    testing::TestDatabase base;
+    uji::simpan(QStringLiteral("N1"), QStringLiteral("Lama"));
+    testing::MessageLog messages;
+    AaBarangInput *w = bukaBaru();
+    isiSah(w);
+    kotak(w, "TxtHargaBeli")->setFocus();
+    w->CmdSimpan_Click();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Barang dengan kode / barcode yang sama sudah ada dalam daftar   ")});
+    QCOMPARE(w->focusWidget()->objectName(), QStringLiteral("TxtKode"));
+    QCOMPARE(kotak(w, "TxtNama")->text(), QStringLiteral("Nanas"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(AaBarangInput::IsLoaded());
+    QCOMPARE(uji::jumlahBarang(), 1);
+}
+
+void TstAaBarangInput::otherFailureHasItsOwnMessage()
+{
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    AaBarangInput *w = bukaBaru();
+    isiSah(w);
+    // An edit of an item that is no longer stored says so.
+    w->tampilkanModeEdit(0, QStringLiteral("HILANG"));
+    w->CmdSimpanEdit_Click();
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY(messages.last().text.contains(QStringLiteral("sudah tidak ada")));
+    // A write that fails for another reason is not called a duplicate.
+    messages.clear();
+    db::execute(QStringLiteral("DROP TABLE MASTERBARANG"));
+    w->tampilkanModeBaru();
+    w->CmdSimpan_Click();
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY(!messages.last().text.contains(QStringLiteral("sudah ada")));
+    QVERIFY(messages.last().text.contains(QStringLiteral("gagal disimpan")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(AaBarangInput::IsLoaded());
+}
+
+void TstAaBarangInput::newItemWithoutExpiry()
+{
+    testing::TestDatabase base;
+    AaBarangInput *w = bukaBaru();
+    auto *box = w->ui().get<QCheckBox>("Cexpired");
+    auto *tanggal = w->ui().get<QDateEdit>("TxtExpired");
+    // Until the first tick the design values stand: 31-08-8889, ticked.
+    QVERIFY(box->isChecked());
+    QCOMPARE(tanggal->date(), QDate(8889, 8, 31));
+    w->TimerExpired_Timer();
+    QVERIFY(!box->isChecked());
+    QCOMPARE(tanggal->date(), QDate(9999, 12, 31));
+    QCOMPARE(kotak(w, "LblExpired")->text(), QStringLiteral("Tanpa expired"));
+    isiSah(w);
+    w->CmdSimpan_Click();
+    QCOMPARE(uji::kolom(QStringLiteral("N1"), QStringLiteral("Expired")).toString(), QStringLiteral("9999-12-31 00:00:00"));
+    QCOMPARE(uji::kolom(QStringLiteral("N1"), QStringLiteral("BarangJasa")).toString(), QStringLiteral("BARANG"));
+}
+
+void TstAaBarangInput::expiryStates()
+{
+    testing::TestDatabase base;
+    AaBarangInput *w = bukaBaru();
+    auto *box = w->ui().get<QCheckBox>("Cexpired");
+    auto *tanggal = w->ui().get<QDateEdit>("TxtExpired");
+    auto *label = kotak(w, "LblExpired");
+    w->TimerExpired_Timer();
+
+    // Ticking on 10-01-2024 sets today + 365 days, shown at the next tick.
+    box->setChecked(true);
+    QCOMPARE(tanggal->date(), QDate(2025, 1, 9));
+    w->TimerExpired_Timer();
+    QCOMPARE(label->text(), QStringLiteral("09-Jan-2025"));
+    QVERIFY(box->isChecked());
+
+    // A date picked while ticked holds; one from 31-12-8888 on unticks the box.
+    tanggal->setDate(QDate(2026, 3, 1));
+    w->TimerExpired_Timer();
+    QCOMPARE(label->text(), QStringLiteral("01-Mar-2026"));
+    tanggal->setDate(QDate(8888, 12, 31));
+    w->TimerExpired_Timer();
+    QVERIFY(!box->isChecked());
+    QCOMPARE(tanggal->date(), QDate(9999, 12, 31));
+    QCOMPARE(label->text(), QStringLiteral("Tanpa expired"));
+
+    // A real date picked while unticked ticks the box, and ticking replaces the date.
+    tanggal->setDate(QDate(2026, 2, 1));
+    w->TimerExpired_Timer();
+    QVERIFY(box->isChecked());
+    QCOMPARE(tanggal->date(), QDate(2025, 1, 9));
+    // A second pick then holds.
+    tanggal->setDate(QDate(2026, 2, 1));
+    w->TimerExpired_Timer();
+    QCOMPARE(tanggal->date(), QDate(2026, 2, 1));
+
+    // Unticking sets the no-expiry date.
+    box->setChecked(false);
+    QCOMPARE(tanggal->date(), QDate(9999, 12, 31));
+    w->TimerExpired_Timer();
+    QCOMPARE(label->text(), QStringLiteral("Tanpa expired"));
+
+    // An edited item: a stored real date stays; 31-12-8888 becomes no expiry.
+    AaBarangInput::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto &[stored, shown, kept] :
+         {std::tuple{QDate(2025, 6, 15), QStringLiteral("15-Jun-2025"), QDate(2025, 6, 15)},
+          std::tuple{QDate(8888, 12, 31), QStringLiteral("Tanpa expired"), QDate(9999, 12, 31)},
+          std::tuple{QDate(8888, 12, 30), QStringLiteral("30-Dec-8888"), QDate(8888, 12, 30)}}) {
+        AaBarangInput *e = AaBarangInput::Load();
+        Barang b;
+        b.expired = stored;
+        e->isiDari(b);
+        e->tampilkanModeEdit(0, QStringLiteral("X"));
+        e->TimerExpired_Timer();
+        QCOMPARE(e->ui().get<QLineEdit>("LblExpired")->text(), shown);
+        QCOMPARE(e->ui().get<QDateEdit>("TxtExpired")->date(), kept);
+        QCOMPARE(e->ui().get<QCheckBox>("Cexpired")->isChecked(), kept.year() < 8889);
+        AaBarangInput::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void TstAaBarangInput::liveMargin()
+{
+    testing::TestDatabase base;
+    AaBarangInput *w = bukaBaru();
+    const QColor latar = w->palette().color(QPalette::Window);
+    const struct
+    {
+        const char *beli, *jual, *laba;
+        bool tampil;
+        QColor warna;
+        const char *ucap;
+    } cases[] = {
+        {"8000", "10000", "25", true, latar, "8,000"},
+        {"8000", "7000", "-12.5", true, QColor(255, 0, 0), "8,000"},
+        {"8000", "20000", "150", true, QColor(0, 0, 255), "8,000"},
+        {"8000", "16000", "100", true, latar, "8,000"},
+        {"", "5000", "0", true, latar, ""},
+        {"8000", "", "-100", false, QColor(255, 0, 0), "8,000"},
+        {"1.250", "1.25", "0", true, latar, "1"},
+    };
+    for (const auto &c : cases) {
+        kotak(w, "TxtHargaBeli")->setText(QString::fromLatin1(c.beli));
+        kotak(w, "TxtHargaJual")->setText(QString::fromLatin1(c.jual));
+        w->Timer1_Timer();
+        QCOMPARE(kotak(w, "TxtLaba")->text(), QString::fromLatin1(c.laba));
+        QCOMPARE(!kotak(w, "TxtLaba")->isHidden(), c.tampil);
+        QCOMPARE(!w->ui().widget("LblLaba")->isHidden(), c.tampil);
+        QCOMPARE(kotak(w, "TxtLaba")->palette().color(QPalette::Base), c.warna);
+        QCOMPARE(w->ui().get<QLabel>("ucapHargaBeli")->text(), QString::fromLatin1(c.ucap));
+    }
+    isiSah(w);
+    kotak(w, "TxtHargaBeli")->setText(QStringLiteral("1.250"));
+    w->CmdSimpan_Click();
+    QCOMPARE(uji::kolom(QStringLiteral("N1"), QStringLiteral("HargaBeli")).toString(), QStringLiteral("1.25"));
+}
+
+void TstAaBarangInput::automaticCode()
+{
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    AaBarangInput *w = bukaBaru();
+    kotak(w, "TxtKode")->setText(QStringLiteral("ketikan"));
+    messages.answerNext(Answer::No);
+    w->CmdKodeAuto_Click();
+    QCOMPARE(messages.last().text, QStringLiteral("Lanjutkan membuat kode automatis ?  "));
+    QCOMPARE(messages.last().title, QStringLiteral("Kode Auto"));
+    QCOMPARE(messages.last().icon, platform::Icon::Question);
+    QCOMPARE(messages.last().defaultButton, 1); // Yes
+    QCOMPARE(kotak(w, "TxtKode")->text(), QStringLiteral("ketikan"));
+    QVERIFY(!db::scalar(QStringLiteral("SELECT count(*) FROM KodeAuto")).toInt());
+
+    w->CmdKodeAuto_Click(); // the default answer, Yes
+    QCOMPARE(kotak(w, "TxtKode")->text(), QStringLiteral("BRG0001"));
+    w->CmdKodeAuto_Click();
+    QCOMPARE(kotak(w, "TxtKode")->text(), QStringLiteral("BRG0002"));
+    // Closing without a save leaves the counter advanced.
+    AaBarangInput::Unload();
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Nilai FROM KodeAuto")).toString(), QStringLiteral("BRG0002"));
+}
+
+void TstAaBarangInput::supplierLookup()
+{
+    testing::TestDatabase base;
+    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S01")},
+                                                 {QStringLiteral("Nama"), QStringLiteral("Sumber Jaya")}});
+    AaBarangInput *w = bukaBaru();
+    auto *kode = w->ui().get<QComboBox>("TxtSuplierKode");
+    QCOMPARE(kode->count(), 1);
+    QCOMPARE(kode->currentText(), QString()); // the list is filled, the text stays empty
+    QTest::keyClicks(kode, QStringLiteral("S0"));
+    QCOMPARE(kotak(w, "TxtSuplierNama")->text(), QString());
+    QTest::keyClicks(kode, QStringLiteral("1"));
+    QCOMPARE(kotak(w, "TxtSuplierNama")->text(), QStringLiteral("Sumber Jaya"));
+    // A code that no supplier has keeps the name, and a save stores it with the typed code.
+    kode->setEditText(QStringLiteral("S77"));
+    QCOMPARE(kotak(w, "TxtSuplierNama")->text(), QStringLiteral("Sumber Jaya"));
+    isiSah(w);
+    w->CmdSimpan_Click();
+    QCOMPARE(uji::kolom(QStringLiteral("N1"), QStringLiteral("SuplierKode")).toString(), QStringLiteral("S77"));
+    QCOMPARE(uji::kolom(QStringLiteral("N1"), QStringLiteral("SuplierNama")).toString(), QStringLiteral("Sumber Jaya"));
+}
+
+void TstAaBarangInput::keysAndEnter()
+{
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    AaBarangInput *w = bukaBaru();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *kode = kotak(w, "TxtKode");
+    kode->setFocus();
+    QTest::keyClick(kode, Qt::Key_Return);
+    QCOMPARE(w->focusWidget(), kode); // an empty code box keeps the focus
+    kode->setText(QStringLiteral("N1"));
+    QTest::keyClick(kode, Qt::Key_Return);
+    QCOMPARE(w->focusWidget()->objectName(), QStringLiteral("TxtNama"));
+
+    QTest::keyClick(kode, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(messages.messages.isEmpty());
+    QTest::keyClick(kode, Qt::Key_S, Qt::AltModifier); // the new save: its first check
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("    Isikan nama barang    ")});
+    QTest::keyClick(kode, Qt::Key_K, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!AaBarangInput::IsLoaded());
+}
+
+void TstAaBarangInput::editSavesTheServiceInCapitals()
+{
+    testing::TestDatabase base;
+    uji::Item i;
+    i.kode = QStringLiteral("J1");
+    i.nama = QStringLiteral("Servis");
+    i.barangJasa = QStringLiteral("jasa ");
+    uji::simpan(i);
+    AaBarangInput *w = AaBarangInput::Load();
+    w->isiDari(*DataBarang::baca(QStringLiteral("J1")));
+    w->tampilkanModeEdit(0, QStringLiteral("J1"));
+    w->show();
+    QTest::keyClick(kotak(w, "TxtNama"), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(uji::kolom(QStringLiteral("J1"), QStringLiteral("BarangJasa")).toString(), QStringLiteral("JASA"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!AaBarangInput::IsLoaded());
+}
+
+QTEST_MAIN(TstAaBarangInput)
+#include "tst_aabaranginput.moc"

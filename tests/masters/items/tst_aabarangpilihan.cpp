@@ -1,0 +1,167 @@
+// The category and unit windows: the empty entry, trimming, values stored twice, the delete
+// question, and what closing reloads in the entry window and the item list.
+#include "BarangUji.h"
+#include "masters/items/AaBarang.h"
+#include "masters/items/AaBarangInput.h"
+#include "masters/items/AaBarangKategori.h"
+#include "masters/items/AaBarangSatuan.h"
+#include "masters/items/PilihanBarang.h"
+#include "support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QtTest>
+
+using platform::Answer;
+using PilihanBarang::Jenis;
+
+namespace {
+
+AaBarangPilihan *buka(bool satuan)
+{
+    if (satuan)
+        return AaBarangSatuan::Load();
+    return AaBarangKategori::Load();
+}
+
+QStringList isiDaftar(AaBarangPilihan *w)
+{
+    QStringList out;
+    const auto *lv = w->ui().get<QTreeWidget>("LV1");
+    for (int i = 0; i < lv->topLevelItemCount(); ++i)
+        out << lv->topLevelItem(i)->text(1);
+    return out;
+}
+
+void tutup()
+{
+    AaBarangSatuan::Unload();
+    AaBarangKategori::Unload();
+    AaBarangInput::Unload();
+    AaBarang::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TstAaBarangPilihan : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { tutup(); }
+    void addAndDelete_data();
+    void addAndDelete();
+    void closingReloadsTheEntryWindowAndTheList();
+    void captions();
+};
+
+void TstAaBarangPilihan::addAndDelete_data()
+{
+    QTest::addColumn<bool>("satuan");
+    QTest::addColumn<QString>("kosong");
+    QTest::addColumn<QString>("terhapus");
+    QTest::newRow("unit") << true << QStringLiteral("Masukkan satuan ") << QStringLiteral("Satuan  berhasil dihapus ");
+    QTest::newRow("category") << false << QStringLiteral("Masukkan kategori")
+                              << QStringLiteral("Kategori berhasil dihapus ");
+}
+
+void TstAaBarangPilihan::addAndDelete()
+{
+    QFETCH(bool, satuan);
+    QFETCH(QString, kosong);
+    QFETCH(QString, terhapus);
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    AaBarangPilihan *w = buka(satuan);
+    const Jenis jenis = satuan ? Jenis::Satuan : Jenis::Kategori;
+    auto *box = w->ui().get<QLineEdit>(qPrintable(w->kotakIsian()));
+
+    for (const QString &blank : {QString(), QStringLiteral("   ")}) {
+        messages.clear();
+        box->setText(blank);
+        w->CmdTambah1_Click();
+        QCOMPARE(messages.texts(), QStringList{kosong});
+        QCOMPARE(messages.last().icon, platform::Icon::None);
+        QCOMPARE(w->focusWidget(), box);
+    }
+    QVERIFY(PilihanBarang::daftar(jenis).isEmpty());
+
+    messages.clear();
+    for (const QString &v : {QStringLiteral("  PCS "), QStringLiteral("PCS"), QStringLiteral("KG")}) {
+        box->setText(v);
+        w->CmdTambah1_Click();
+        QCOMPARE(box->text(), QString());
+    }
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(isiDaftar(w), (QStringList{"PCS", "PCS", "KG"}));
+
+    // No to the question changes nothing.
+    auto *lv = w->ui().get<QTreeWidget>("LV1");
+    lv->setCurrentItem(lv->topLevelItem(0));
+    messages.answerNext(Answer::No);
+    w->CmdHapus1_Click();
+    QCOMPARE(messages.last().text, QStringLiteral("Hapus PCS  ?"));
+    QCOMPARE(messages.last().defaultButton, 1); // Yes
+    QCOMPARE(messages.last().icon, platform::Icon::Question);
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(PilihanBarang::daftar(jenis).size(), 3);
+
+    // Yes deletes the first of the two, once.
+    w->CmdHapus1_Click();
+    QCOMPARE(messages.last().text, terhapus);
+    QCOMPARE(messages.last().icon, platform::Icon::Information);
+    QCOMPARE(isiDaftar(w), (QStringList{"PCS", "KG"}));
+
+    // With no selection nothing is deleted.
+    messages.clear();
+    lv->setCurrentItem(nullptr);
+    w->CmdHapus1_Click();
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(PilihanBarang::daftar(jenis).size(), 2);
+}
+
+void TstAaBarangPilihan::closingReloadsTheEntryWindowAndTheList()
+{
+    testing::TestDatabase base;
+    uji::Item i;
+    i.kode = QStringLiteral("A1");
+    i.nama = QStringLiteral("Apel");
+    i.satuan = QStringLiteral("KG");
+    uji::simpan(i);
+    AaBarang *daftar = AaBarang::Load();
+    daftar->timerIsiAwal()->stop();
+    AaBarangInput *input = AaBarangInput::Load();
+    input->tampilkanModeBaru();
+    input->show();
+    input->ui().get<QComboBox>("TxtSatuan")->setEditText(QStringLiteral("diketik"));
+    input->CmdSatuan_Click();
+    AaBarangPilihan *w = AaBarangSatuan::Get();
+    QVERIFY(w);
+    QVERIFY(!input->isEnabled()); // owned: the entry window waits
+    daftar->ui().get<QComboBox>("TxtSatuan")->setEditText(QStringLiteral("KG"));
+    auto *box = w->ui().get<QLineEdit>("TxtSatuan1");
+    box->setText(QStringLiteral("LUSIN"));
+    w->CmdTambah1_Click();
+    AaBarangSatuan::Unload();
+    QVERIFY(input->isEnabled());
+    auto *satuan = input->ui().get<QComboBox>("TxtSatuan");
+    QCOMPARE(satuan->findText(QStringLiteral("LUSIN")), 0);
+    QCOMPARE(satuan->currentText(), QStringLiteral("diketik")); // the typed text stays
+    // The item list's filter offers the units that items carry: LUSIN only once an item has it.
+    auto *filter = daftar->ui().get<QComboBox>("TxtSatuan");
+    QCOMPARE(filter->currentText(), QStringLiteral("SEMUA"));
+    QCOMPARE(filter->findText(QStringLiteral("LUSIN")), -1);
+    QVERIFY(filter->findText(QStringLiteral("KG")) > 0);
+}
+
+void TstAaBarangPilihan::captions()
+{
+    testing::TestDatabase base;
+    QCOMPARE(buka(true)->windowTitle(), QStringLiteral("Input Satuan"));
+    QCOMPARE(buka(false)->windowTitle(), QStringLiteral("Input Kategori"));
+    QCOMPARE(AaBarangSatuan::Get()->ui().get<QTreeWidget>("LV1")->headerItem()->text(1), QStringLiteral("Satuan "));
+}
+
+QTEST_MAIN(TstAaBarangPilihan)
+#include "tst_aabarangpilihan.moc"

@@ -1,0 +1,296 @@
+// The item list's rules: filters, view count and order of a fill, the cells of a row, the
+// search over the scrambled columns, and the totals.
+#include "BarangUji.h"
+#include "masters/items/DaftarBarang.h"
+#include "support/TestSupport.h"
+
+#include <QtTest>
+#include <climits>
+
+using DaftarBarang::Filter;
+
+namespace {
+
+QStringList kodeDari(const QList<QStringList> &rows)
+{
+    QStringList out;
+    for (const QStringList &r : rows)
+        out << r.at(DaftarBarang::KolKode);
+    return out;
+}
+
+void tigaBarang()
+{
+    uji::Item a;
+    a.kode = QStringLiteral("A1");
+    a.nama = QStringLiteral("Apel");
+    a.kategori = QStringLiteral("BUAH");
+    a.satuan = QStringLiteral("KG");
+    a.urut = QStringLiteral("C");
+    uji::simpan(a);
+    uji::Item b;
+    b.kode = QStringLiteral("B1");
+    b.nama = QStringLiteral("Bayam");
+    b.kategori = QStringLiteral("SAYUR");
+    b.satuan = QStringLiteral("IKAT");
+    b.suplierKode = QStringLiteral("S02");
+    b.urut = QStringLiteral("A");
+    uji::simpan(b);
+    uji::Item c;
+    c.kode = QStringLiteral("C1");
+    c.nama = QStringLiteral("Cuci Mobil");
+    c.kategori = QStringLiteral("JASA");
+    c.satuan = QStringLiteral("KALI");
+    c.barangJasa = QStringLiteral("JASA");
+    c.urut = QStringLiteral("B");
+    uji::simpan(c);
+    // Never listed by a fill: an empty name and a null name.
+    uji::simpan(QStringLiteral("D1"), QString());
+    uji::simpan(QStringLiteral("E1"), QStringLiteral("x"));
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = NULL WHERE Kode = ?"),
+                {EnkripsiNamaBarang::Enkripsi(QStringLiteral("E1"))});
+}
+
+QList<QStringList> baris(std::initializer_list<std::tuple<const char *, const char *, const char *>> cells)
+{
+    QList<QStringList> rows;
+    for (const auto &[jumlah, hb, hj] : cells) {
+        QStringList r(DaftarBarang::JumlahKolom);
+        r[DaftarBarang::KolJumlah] = QString::fromLatin1(jumlah);
+        r[DaftarBarang::KolTotalHB] = QString::fromLatin1(hb);
+        r[DaftarBarang::KolTotalHJ] = QString::fromLatin1(hj);
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace
+
+class TstDaftarBarang : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void filters_data();
+    void filters();
+    void viewCountAndOrder();
+    void viewCountFromText_data();
+    void viewCountFromText();
+    void cellsOfARow();
+    void searchFindsCodeAndNameStartsInAnyCase();
+    void searchTakesPercentAndUnderscoreAsThemselves();
+    void searchComparesStoredFormsExactly();
+    void emptySearchListsEveryItem();
+    void totals_data();
+    void totals();
+    void totalsBeyond32Bits();
+    void filterChoices();
+};
+
+void TstDaftarBarang::filters_data()
+{
+    QTest::addColumn<QString>("kategori");
+    QTest::addColumn<QString>("suplier");
+    QTest::addColumn<QString>("satuan");
+    QTest::addColumn<QString>("jasa");
+    QTest::addColumn<QStringList>("kode");
+    const QString s = QStringLiteral("SEMUA");
+    QTest::newRow("no filter") << s << s << s << s << QStringList{"B1", "C1", "A1"};
+    QTest::newRow("semua in any case, blanks around") << QStringLiteral(" semua ") << QStringLiteral("Semua") << s << s
+                                                      << QStringList{"B1", "C1", "A1"};
+    QTest::newRow("category") << QStringLiteral("BUAH") << s << s << s << QStringList{"A1"};
+    QTest::newRow("category, other letter case") << QStringLiteral("buah") << s << s << s << QStringList{"A1"};
+    QTest::newRow("category, not trimmed") << QStringLiteral(" BUAH") << s << s << s << QStringList{};
+    QTest::newRow("supplier") << s << QStringLiteral("S01") << s << s << QStringList{"C1", "A1"};
+    QTest::newRow("unit") << s << s << QStringLiteral("IKAT") << s << QStringList{"B1"};
+    QTest::newRow("goods or service") << s << s << s << QStringLiteral("JASA") << QStringList{"C1"};
+    QTest::newRow("two filters") << QStringLiteral("BUAH") << QStringLiteral("S02") << s << s << QStringList{};
+}
+
+void TstDaftarBarang::filters()
+{
+    QFETCH(QString, kategori);
+    QFETCH(QString, suplier);
+    QFETCH(QString, satuan);
+    QFETCH(QString, jasa);
+    QFETCH(QStringList, kode);
+    testing::TestDatabase base;
+    tigaBarang();
+    Filter f;
+    f.kategori = kategori;
+    f.suplierKode = suplier;
+    f.satuan = satuan;
+    f.barangJasa = jasa;
+    QCOMPARE(kodeDari(DaftarBarang::isi(f, 100)), kode);
+}
+
+void TstDaftarBarang::viewCountAndOrder()
+{
+    testing::TestDatabase base;
+    tigaBarang();
+    QList<int> nomor;
+    const QList<QStringList> dua = DaftarBarang::isi({}, 2, [&](int n, const QString &) { nomor << n; });
+    QCOMPARE(kodeDari(dua), (QStringList{"B1", "C1"})); // the first two in Urut order
+    QCOMPARE(dua.at(0).at(DaftarBarang::KolNo), QStringLiteral("1"));
+    QCOMPARE(dua.at(1).at(DaftarBarang::KolNo), QStringLiteral("2"));
+    QCOMPARE(nomor, (QList<int>{1, 2}));
+    QCOMPARE(DaftarBarang::isi({}, 1000).size(), 3);
+    QVERIFY(DaftarBarang::isi({}, 0).isEmpty());
+    QVERIFY(DaftarBarang::isi({}, -5).isEmpty());
+}
+
+void TstDaftarBarang::viewCountFromText_data()
+{
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<int>("jumlah");
+    QTest::newRow("100") << QStringLiteral("100") << 100;
+    QTest::newRow("half to even down") << QStringLiteral("2.5") << 2;
+    QTest::newRow("half to even up") << QStringLiteral("3.5") << 4;
+    QTest::newRow("no number") << QStringLiteral("semua") << 0;
+    QTest::newRow("negative") << QStringLiteral("-5") << 0;
+    QTest::newRow("blanks inside") << QStringLiteral(" 1 000") << 1000;
+}
+
+void TstDaftarBarang::viewCountFromText()
+{
+    QFETCH(QString, teks);
+    QFETCH(int, jumlah);
+    QCOMPARE(DaftarBarang::jumlahTampil(teks), jumlah);
+}
+
+void TstDaftarBarang::cellsOfARow()
+{
+    testing::TestDatabase base;
+    uji::Item i;
+    i.kode = QStringLiteral("BRG0001");
+    i.nama = QStringLiteral("Gula Pasir");
+    i.kategori = QStringLiteral("  SEMBAKO ");
+    i.jumlah = QStringLiteral("2.5");
+    i.hargaBeli = QStringLiteral("1000.4");
+    i.hargaJual = QStringLiteral("3.5");
+    uji::simpan(i);
+    QStringList r = DaftarBarang::isi({}, 10).value(0);
+    QCOMPARE(r, (QStringList{"1", "BRG0001", "Gula Pasir", "SEMBAKO", "2", "PCS", "1000", "4", "S01  Sumber Jaya",
+                             "2501", "8.75"}));
+
+    // Null numbers leave their cells empty, with the stock values that use them; an empty text
+    // reads as 0.
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = NULL, HargaJual = ''"));
+    r = DaftarBarang::isi({}, 10).value(0);
+    QCOMPARE(r.at(DaftarBarang::KolJumlah), QString());
+    QCOMPARE(r.at(DaftarBarang::KolHargaJual), QStringLiteral("0"));
+    QCOMPARE(r.at(DaftarBarang::KolTotalHB), QString());
+    QCOMPARE(r.at(DaftarBarang::KolTotalHJ), QString());
+}
+
+void TstDaftarBarang::searchFindsCodeAndNameStartsInAnyCase()
+{
+    testing::TestDatabase base;
+    tigaBarang();
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("a1"))), QStringList{"A1"});
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("A1"))), QStringList{"A1"});
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("AP"))), QStringList{"A1"});
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("cUCI m"))), QStringList{"C1"});
+    QVERIFY(DaftarBarang::cari(QStringLiteral("zz")).isEmpty());
+    // The search ignores the filters and the view count, and numbers its rows afresh.
+    const QList<QStringList> rows = DaftarBarang::cari(QStringLiteral("BAYA"));
+    QCOMPARE(kodeDari(rows), QStringList{"B1"});
+    QCOMPARE(rows.at(0).at(DaftarBarang::KolNo), QStringLiteral("1"));
+}
+
+void TstDaftarBarang::searchTakesPercentAndUnderscoreAsThemselves()
+{
+    testing::TestDatabase base;
+    uji::simpan(QStringLiteral("K1"), QStringLiteral("50% Diskon"));
+    uji::simpan(QStringLiteral("K2"), QStringLiteral("50x Diskon"));
+    uji::simpan(QStringLiteral("K3"), QStringLiteral("500 gram"));
+    uji::simpan(QStringLiteral("K4"), QStringLiteral("a_b"));
+    uji::simpan(QStringLiteral("K5"), QStringLiteral("axb"));
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("50%"))), QStringList{"K1"});
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("a_b"))), QStringList{"K4"});
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("a_"))), QStringList{"K4"});
+}
+
+void TstDaftarBarang::searchComparesStoredFormsExactly()
+{
+    testing::TestDatabase base;
+    // An item written without the lower-case search columns (as the back office's import
+    // writes them) is found only through its stored code and name, which keep their letter
+    // case: a lower-case search text does not meet the capitals.
+    uji::Item i;
+    i.kode = QStringLiteral("X9");
+    i.nama = QStringLiteral("APEL MERAH");
+    i.kolomCari = false;
+    uji::simpan(i);
+    QVERIFY(DaftarBarang::cari(QStringLiteral("apel")).isEmpty());
+    QVERIFY(DaftarBarang::cari(QStringLiteral("APEL")).isEmpty());
+    QVERIFY(DaftarBarang::cari(QStringLiteral("x9")).isEmpty());
+    uji::simpan(QStringLiteral("Y1"), QStringLiteral("APEL MERAH"));
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("APEL"))), QStringList{"Y1"});
+}
+
+void TstDaftarBarang::emptySearchListsEveryItem()
+{
+    testing::TestDatabase base;
+    tigaBarang();
+    // Every item, those without a name included, in Urut order (empty Urut first).
+    QCOMPARE(kodeDari(DaftarBarang::cari(QString())), (QStringList{"D1", "E1", "B1", "C1", "A1"}));
+}
+
+void TstDaftarBarang::totals_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<qint64>>("expected"); // record, stock, cost value, sale value
+    QTest::newRow("plain") << baris({{"2", "2000", "3000"}, {"3", "300", "450"}}) << 2
+                           << QList<qint64>{2, 5, 2300, 3450};
+    // The running sum is rounded after every row: 0.5 three times stays 0 (not 1.5 -> 2).
+    QTest::newRow("running rounding") << baris({{"0.5", "0.5", "2.5"}, {"0.5", "0.5", "1"}, {"0.5", "0.5", "0"}}) << 3
+                                      << QList<qint64>{3, 0, 0, 3};
+    QTest::newRow("half to even up") << baris({{"3.5", "1.5", "-2.5"}}) << 1 << QList<qint64>{1, 4, 2, -2};
+    QTest::newRow("empty cells count 0") << baris({{"", "", ""}, {"7", "x", "1,5"}}) << 2
+                                         << QList<qint64>{2, 7, 0, 1};
+    QTest::newRow("fillers are not rows") << baris({{"1", "1", "1"}, {"", "", ""}, {"", "", ""}}) << 1
+                                          << QList<qint64>{1, 1, 1, 1};
+}
+
+void TstDaftarBarang::totals()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, count);
+    QFETCH(QList<qint64>, expected);
+    const DaftarBarang::Total t = DaftarBarang::hitungTotal(rows, count);
+    QCOMPARE((QList<qint64>{t.record, t.jumlah, t.hargaBeli, t.hargaJual}), expected);
+}
+
+void TstDaftarBarang::totalsBeyond32Bits()
+{
+    const DaftarBarang::Total t =
+        DaftarBarang::hitungTotal(baris({{"1", "2000000000", "3000000000"}, {"1", "2000000000", "3000000000"}}), 2);
+    QCOMPARE(t.hargaBeli, qint64(4000000000));
+    QCOMPARE(DaftarBarang::tampilTotal(t.hargaJual), QStringLiteral("6,000,000,000"));
+    QCOMPARE(DaftarBarang::tampilTotal(1234567), QStringLiteral("1,234,567"));
+    QCOMPARE(DaftarBarang::tampilTotal(-5000), QStringLiteral("-5,000"));
+    QCOMPARE(DaftarBarang::tampilTotal(0), QStringLiteral("0"));
+    // Past the 64-bit range the total stops at its limit instead of wrapping to a negative.
+    const DaftarBarang::Total big = DaftarBarang::hitungTotal(baris({{"9e18", "", ""}, {"9e18", "", ""}}), 2);
+    QCOMPARE(big.jumlah, qint64(LLONG_MAX));
+}
+
+void TstDaftarBarang::filterChoices()
+{
+    testing::TestDatabase base;
+    tigaBarang();
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Kategori = NULL WHERE Kode = ?"),
+                {EnkripsiNamaBarang::Enkripsi(QStringLiteral("D1"))});
+    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S09")}});
+    QStringList kategori = DaftarBarang::pilihanKategori();
+    QCOMPARE(kategori.takeFirst(), QStringLiteral("SEMUA"));
+    kategori.sort();
+    QCOMPARE(kategori, (QStringList{"BUAH", "JASA", "SAYUR", "UMUM"}));
+    QCOMPARE(DaftarBarang::pilihanSatuan().first(), QStringLiteral("SEMUA"));
+    QVERIFY(DaftarBarang::pilihanSatuan().contains(QStringLiteral("IKAT")));
+    QCOMPARE(DaftarBarang::pilihanSuplier(), (QStringList{"SEMUA", "S09"}));
+}
+
+QTEST_MAIN(TstDaftarBarang)
+#include "tst_daftarbarang.moc"

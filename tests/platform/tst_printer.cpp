@@ -1,0 +1,252 @@
+// The print engine: columns of the average character width, the next-line rule of "at Tab n",
+// line breaks, pages, the end of document, a missing printer, and the sinks.
+#include "platform/DefaultPrinterSink.h"
+#include "platform/Printer.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using platform::Printer;
+using platform::RecordingSink;
+
+class TstPrinter : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void columnsAreAverageCharacterWidths();
+    void tabBehindPositionGoesToNextLine();
+    void tabZeroAtLineStartLeavesNoEmptyLine();
+    void lineBreakKeepsEmptyPrintedLines();
+    void fontsAreRecordedPerText();
+    void positionInTwips();
+    void explicitAndAutomaticPages();
+    void documentWithoutOutputOpensNoJob();
+    void missingPrinterIsAnError();
+    void numbersPrintWithBlanks();
+    void pdfSinkWritesFile();
+    void defaultPrinterOverride();
+    void defaultPrinterWithoutPrinter();
+};
+
+void TstPrinter::columnsAreAverageCharacterWidths()
+{
+    RecordingSink sink;
+    Printer p(sink);
+    p.setFontName(QStringLiteral("Arial"));
+    p.setFontSize(10);
+    const double w10 = p.columnWidth();
+    QVERIFY(w10 > 50 && w10 < 200); // about 90 twips for a 10-point sans
+    QCOMPARE(p.tabX(1), 0.0);
+    QCOMPARE(p.tabX(0), 0.0);
+    QCOMPARE(p.tabX(-3), 0.0);
+    QCOMPARE(p.tabX(11), 10 * w10);
+    p.setFontSize(20);
+    QVERIFY(qAbs(p.columnWidth() - 2 * w10) < 2); // scales with the size
+    p.setFontSize(0); // an unusable size keeps the current one
+    QCOMPARE(p.font().size, 20.0);
+}
+
+void TstPrinter::tabBehindPositionGoesToNextLine()
+{
+    RecordingSink sink;
+    Printer p(sink);
+    p.atTab(0, QStringLiteral("Nama"));
+    p.atTab(28, QStringLiteral("Qty")); // ahead: same line
+    p.atTab(16, QStringLiteral(":"));  // behind the position: next line
+    p.atTab(18, QStringLiteral("x"));
+    QVERIFY(p.endDoc());
+    QCOMPARE(sink.lines(), (QStringList{QStringLiteral("1:Nama | 28:Qty"), QStringLiteral("16:: | 18:x")}));
+    const auto &items = sink.recording().items;
+    QCOMPARE(items.at(1).x, p.tabX(28));
+    QVERIFY(items.at(2).y > items.at(0).y);
+    QCOMPARE(items.at(2).x, p.tabX(16));
+}
+
+void TstPrinter::tabZeroAtLineStartLeavesNoEmptyLine()
+{
+    RecordingSink sink;
+    Printer p(sink);
+    p.atTab(0, QStringLiteral("A"));
+    p.atTab(0, QString()); // a new line that prints nothing...
+    p.atTab(0, QStringLiteral("B")); // ...is where the next text stands
+    p.endDoc();
+    const auto &items = sink.recording().items;
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.at(1).y, items.at(2).y);
+    QVERIFY(items.at(1).y > items.at(0).y);
+    QCOMPARE(sink.lines(), (QStringList{QStringLiteral("1:A"), QStringLiteral("1: | 1:B")}));
+}
+
+void TstPrinter::lineBreakKeepsEmptyPrintedLines()
+{
+    RecordingSink sink;
+    Printer p(sink);
+    for (const QString &t : {QStringLiteral("A"), QString(), QStringLiteral("B")}) {
+        p.print(t);
+        p.lineBreak();
+    }
+    p.endDoc();
+    QCOMPARE(sink.lines(), (QStringList{QStringLiteral("1:A"), QStringLiteral("1:"), QStringLiteral("1:B")}));
+    const auto &items = sink.recording().items;
+    QCOMPARE(items.at(2).y - items.at(1).y, items.at(1).y - items.at(0).y);
+}
+
+void TstPrinter::fontsAreRecordedPerText()
+{
+    RecordingSink sink;
+    Printer p(sink);
+    p.setFontName(QStringLiteral("Verdana"));
+    p.setBold(true);
+    p.atTab(0, QStringLiteral("TOKO"));
+    p.setBold(false);
+    p.setItalic(true);
+    p.setColor(Qt::red);
+    p.atTab(0, QStringLiteral("alamat"));
+    p.endDoc();
+    const auto &items = sink.recording().items;
+    QCOMPARE(items.at(0).font.name, QStringLiteral("Verdana"));
+    QVERIFY(items.at(0).font.bold);
+    QVERIFY(!items.at(1).font.bold);
+    QVERIFY(items.at(1).font.italic);
+    QCOMPARE(items.at(1).color, QColor(Qt::red));
+}
+
+void TstPrinter::positionInTwips()
+{
+    RecordingSink sink;
+    Printer p(sink);
+    p.setPosition(1440, 720);
+    p.print(QStringLiteral("x"));
+    QCOMPARE(p.currentX(), 1440 + p.textWidth(QStringLiteral("x")));
+    p.endDoc();
+    const auto &item = sink.recording().items.first();
+    QCOMPARE(item.x, 1440.0);
+    QCOMPARE(item.y, 720.0);
+    QVERIFY(!item.atTab);
+    QCOMPARE(item.column, 1 + int(1440 / p.columnWidth()));
+}
+
+void TstPrinter::explicitAndAutomaticPages()
+{
+    {
+        RecordingSink sink;
+        Printer p(sink);
+        p.atTab(0, QStringLiteral("one"));
+        p.newPage();
+        p.atTab(0, QStringLiteral("two"));
+        p.endDoc();
+        QCOMPARE(sink.lines(), (QStringList{QStringLiteral("1:one"), QStringLiteral("<page>"), QStringLiteral("1:two")}));
+        QCOMPARE(sink.recording().items.at(1).y, 0.0);
+        QCOMPARE(sink.recording().pages, 2);
+    }
+    {
+        // A page of three lines: the fourth line starts page 2 at its top.
+        RecordingSink probe;
+        Printer measure(probe);
+        const double h = measure.lineHeight();
+        RecordingSink sink(QSizeF(11520, 3.5 * h));
+        Printer p(sink);
+        for (int i = 1; i <= 4; ++i)
+            p.atTab(0, QString::number(i));
+        p.endDoc();
+        const auto &items = sink.recording().items;
+        QCOMPARE(items.at(2).page, 1);
+        QCOMPARE(items.at(3).page, 2);
+        QCOMPARE(items.at(3).y, 0.0);
+        QCOMPARE(sink.recording().pages, 2);
+    }
+}
+
+void TstPrinter::documentWithoutOutputOpensNoJob()
+{
+    RecordingSink sink;
+    {
+        Printer p(sink);
+        p.setFontSize(12);
+        QVERIFY(p.endDoc());
+    }
+    QCOMPARE(sink.recording().documents, 0);
+    QCOMPARE(sink.recording().pages, 0);
+    {
+        Printer p(sink);
+        p.atTab(0, QStringLiteral("x"));
+        // no endDoc: the destructor ends the job
+    }
+    QCOMPARE(sink.recording().documents, 1);
+    QVERIFY(!sink.recording().open);
+}
+
+void TstPrinter::missingPrinterIsAnError()
+{
+    RecordingSink sink(QSizeF(11520, 15120), QStringLiteral("no printer"));
+    Printer p(sink);
+    p.atTab(0, QStringLiteral("a"));
+    p.newPage();
+    p.atTab(5, QStringLiteral("b"));
+    QVERIFY(p.failed());
+    QVERIFY(!p.endDoc());
+    QCOMPARE(p.error(), QStringLiteral("no printer"));
+    QVERIFY(sink.recording().items.isEmpty());
+}
+
+void TstPrinter::numbersPrintWithBlanks()
+{
+    QCOMPARE(Printer::asNumber(3), QStringLiteral(" 3 "));
+    QCOMPARE(Printer::asNumber(-2.5), QStringLiteral("-2.5 "));
+    QCOMPARE(Printer::asNumber(0), QStringLiteral(" 0 "));
+    QCOMPARE(Printer::asNumber(1250000), QStringLiteral(" 1250000 "));
+}
+
+void TstPrinter::pdfSinkWritesFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.pdf"));
+    {
+        platform::PdfSink sink(path);
+        QVERIFY(sink.pageSize().height() > 15000); // A4 less its margins
+        Printer p(sink);
+        p.setBold(true);
+        p.atTab(0, QStringLiteral("KATALOG"));
+        p.newPage();
+        p.atTab(10, QStringLiteral("halaman dua"));
+        QVERIFY2(p.endDoc(), qPrintable(p.error()));
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.read(5).startsWith("%PDF"));
+}
+
+void TstPrinter::defaultPrinterOverride()
+{
+    testing::PrintLog log;
+    {
+        std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
+        Printer p(*sink);
+        p.atTab(0, QStringLiteral("struk"));
+        QVERIFY(p.endDoc());
+    }
+    QCOMPARE(log.jobs.size(), 1);
+    QCOMPARE(log.lastLines(), QStringList{QStringLiteral("1:struk")});
+    log.failure = QStringLiteral("offline");
+    std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
+    Printer p(*sink);
+    p.atTab(0, QStringLiteral("struk"));
+    QVERIFY(!p.endDoc());
+}
+
+void TstPrinter::defaultPrinterWithoutPrinter()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer; nothing is sent to it from a test");
+    platform::DefaultPrinterSink sink;
+    Printer p(sink);
+    p.atTab(0, QStringLiteral("x"));
+    QVERIFY(!p.endDoc());
+    QVERIFY(!p.error().isEmpty());
+}
+
+QTEST_MAIN(TstPrinter)
+#include "tst_printer.moc"
