@@ -1,5 +1,6 @@
 #include "DaftarBarang.h"
 
+#include "IndeksCariBarang.h"
 #include "PilihanBarang.h"
 
 #include "common/Angka.h"
@@ -140,12 +141,33 @@ QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajua
 
 QList<QStringList> cari(const QString &diketik)
 {
-    // instr() compares byte for byte with the bound text: exact where LIKE would ignore the case
-    // of ASCII letters and read "%" and "_" as wildcards.
-    db::Query q(QStringLiteral("SELECT ") + KolomBaca
-                + QStringLiteral(" FROM MASTERBARANG WHERE instr(ifnull(Kode, '') || ifnull(Nama, '') || "
-                                 "ifnull(Kode2, '') || ifnull(Nama2, ''), ?) > 0 ORDER BY Urut, rowid"));
-    q.bind(EnkripsiNamaBarang::Enkripsi(diketik.toLower()));
+    const QString term = EnkripsiNamaBarang::Enkripsi(diketik.toLower());
+    QString syarat;
+    QVariant nilai;
+    if (!term.isEmpty()) {
+        if (const std::optional<QList<qint64>> hits = IndeksCariBarang::cocok(term)) {
+            if (hits->isEmpty())
+                return {};
+            QStringList ids;
+            ids.reserve(hits->size());
+            for (qint64 id : *hits)
+                ids << QString::number(id);
+            syarat = QStringLiteral(" WHERE rowid IN (SELECT value FROM json_each(?))");
+            nilai = QString(u'[' + ids.join(u',') + u']');
+        } else {
+            // Without the index the table itself is scanned. instr() compares byte for byte
+            // with the bound text: exact where LIKE would ignore the case of ASCII letters and
+            // read "%" and "_" as wildcards.
+            syarat = QStringLiteral(" WHERE instr(ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || "
+                                    "ifnull(Nama2, ''), ?) > 0");
+            nilai = term;
+        }
+    }
+    // An empty text stands in every text: it lists every item.
+    db::Query q(QStringLiteral("SELECT ") + KolomBaca + QStringLiteral(" FROM MASTERBARANG") + syarat
+                + QStringLiteral(" ORDER BY Urut, rowid"));
+    if (!syarat.isEmpty())
+        q.bind(nilai);
     return baca(q, {});
 }
 

@@ -16,27 +16,34 @@ namespace DataBarang {
 
 namespace {
 
+// An empty box is stored as empty text, not as null.
+QString teks(const QString &s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 // The columns both saves write, in their order.
 db::Row barisSimpan(const Barang &b)
 {
-    using EnkripsiNamaBarang::Enkripsi;
+    auto Enkripsi = [](const QString &s) { return teks(EnkripsiNamaBarang::Enkripsi(s)); };
+    auto trim = [](const QString &s) { return teks(Teks::trim(s)); };
     return {
         {QStringLiteral("Kode"), Enkripsi(b.kode)},
         {QStringLiteral("Kode2"), Enkripsi(b.kode.toLower())},
         {QStringLiteral("Nama"), Enkripsi(b.nama)},
         {QStringLiteral("Nama2"), Enkripsi(b.nama.toLower())},
-        {QStringLiteral("Kategori"), Teks::trim(b.kategori)},
-        {QStringLiteral("Satuan"), Teks::trim(b.satuan)},
+        {QStringLiteral("Kategori"), trim(b.kategori)},
+        {QStringLiteral("Satuan"), trim(b.satuan)},
         {QStringLiteral("HargaBeli"), Angka::baca(b.hargaBeli)},
         {QStringLiteral("HargaJual"), Angka::baca(b.hargaJual)},
         {QStringLiteral("Jumlah"), Angka::baca(b.jumlah)},
-        {QStringLiteral("SuplierKode"), Teks::trim(b.suplierKode)},
-        {QStringLiteral("SuplierNama"), Teks::trim(b.suplierNama)},
+        {QStringLiteral("SuplierKode"), trim(b.suplierKode)},
+        {QStringLiteral("SuplierNama"), trim(b.suplierNama)},
         {QStringLiteral("StokMin"), Angka::baca(b.stokMin)},
         {QStringLiteral("Expired"), b.expired.isValid() ? QVariant(b.expired) : QVariant()},
-        {QStringLiteral("Lokasi"), Teks::trim(b.lokasi)},
+        {QStringLiteral("Lokasi"), trim(b.lokasi)},
         {QStringLiteral("DiskonPersen"), Angka::baca(b.diskonPersen)},
-        {QStringLiteral("BarangJasa"), Teks::trim(b.barangJasa).toUpper()},
+        {QStringLiteral("BarangJasa"), teks(Teks::trim(b.barangJasa).toUpper())},
     };
 }
 

@@ -1,6 +1,7 @@
 // The item list's rules: filters, view count and order of a fill, the cells of a row, the
 // search over the scrambled columns, and the totals.
 #include "BarangUji.h"
+#include "db/ModKoneksi.h"
 #include "masters/items/DaftarBarang.h"
 #include "support/TestSupport.h"
 
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void searchTakesPercentAndUnderscoreAsThemselves();
     void searchComparesStoredFormsExactly();
     void emptySearchListsEveryItem();
+    void searchFollowsEveryChange();
     void totals_data();
     void totals();
     void totalsBeyond32Bits();
@@ -234,6 +236,32 @@ void TstDaftarBarang::emptySearchListsEveryItem()
     tigaBarang();
     // Every item, those without a name included, in Urut order (empty Urut first).
     QCOMPARE(kodeDari(DaftarBarang::cari(QString())), (QStringList{"D1", "E1", "B1", "C1", "A1"}));
+}
+
+void TstDaftarBarang::searchFollowsEveryChange()
+{
+    testing::TestDatabase base;
+    QVERIFY(DaftarBarang::cari(QStringLiteral("zz")).isEmpty());
+    uji::simpan(QStringLiteral("ZZ1"), QStringLiteral("Zaitun")); // this connection
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("zz"))), QStringList{"ZZ1"});
+    {
+        // Another copy of the program.
+        QSqlDatabase other = ModKoneksi::bukaKoneksiTerpisah(base.databasePath(), QStringLiteral("other"));
+        db::insert(QStringLiteral("MASTERBARANG"),
+                   {{QStringLiteral("Kode"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("ZZ2"))},
+                    {QStringLiteral("Nama"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("Zebra"))},
+                    {QStringLiteral("Kode2"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("zz2"))},
+                    {QStringLiteral("Urut"), QStringLiteral("0")}},
+                   other);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("ZZ"))), (QStringList{"ZZ1", "ZZ2"}));
+    db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"), {EnkripsiNamaBarang::Enkripsi(QStringLiteral("ZZ1"))});
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("zz"))), QStringList{"ZZ2"});
+    base.reopen(); // a new shared connection
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Kode2 = ''"));
+    QVERIFY(DaftarBarang::cari(QStringLiteral("zz")).isEmpty());
 }
 
 void TstDaftarBarang::totals_data()
