@@ -6,6 +6,8 @@
 #include "masters/items/AaBarang.h"
 #include "masters/items/AaBarangInput.h"
 #include "masters/items/DaftarBarang.h"
+#include "masters/items/FrmKodeOtomatis.h"
+#include "shell/FrmUtama.h"
 #include "platform/StripedList.h"
 #include "support/TestSupport.h"
 
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void addRoundTrip();
     void editRoundTrip();
     void editOpensWithTheStoredValues();
+    void activationInsideTheMainWindow();
 };
 
 void TstAaBarang::deferredFirstFill()
@@ -394,6 +397,25 @@ void TstAaBarang::editOpensWithTheStoredValues()
     QVERIFY(input->ui().get<QCheckBox>("Cexpired")->isChecked());
     QCOMPARE(input->ui().get<QLineEdit>("LblExpired")->text(), QStringLiteral("15-Jun-2025"));
     QCOMPARE(input->ui().get<QDateEdit>("TxtExpired")->date(), QDate(2025, 6, 15));
+}
+
+void TstAaBarang::activationInsideTheMainWindow()
+{
+    testing::TestDatabase base;
+    FrmUtama *utama = FrmUtama::Load();
+    utama->show();
+    AaBarang *w = FrmUtama::Fokus<AaBarang>();
+    w->timerIsiAwal()->stop();
+    auto *cari = w->ui().get<QLineEdit>("TxtCari");
+    cari->setText(QStringLiteral("x"));
+    FrmUtama::Fokus<FrmKodeOtomatis>();
+    QCOMPARE(cari->text(), QStringLiteral("x"));
+    QCOMPARE(FrmUtama::Fokus<AaBarang>(), w); // focused again: not loaded again
+    QCOMPARE(cari->text(), QStringLiteral("Cari..."));
+    FrmKodeOtomatis::Unload();
+    ModVariableGlobal::nCegahTutup = 0;
+    delete utama;
+    FrmUtama::Forget();
 }
 
 QTEST_MAIN(TstAaBarang)
