@@ -6,7 +6,6 @@
 #include "PolaJendela.h"
 
 #include "db/Hak.h"
-#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "import/AaMasterBarangImport.h"
 #include "platform/MessageBox.h"
@@ -168,25 +167,11 @@ void AaBarang::FormLoad()
 
     Tampilan::terapkan(this, Tampilan::Jenis::Daftar);
     const QColor latar = palette().color(QPalette::Window);
-    for (const char *n : {"TxtKategori", "TxtSuplierKode", "TxtSatuan", "TxtView", "FrameTotal"}) {
-        QWidget *w = m_ui.widget(n);
-        Tampilan::warnai(w, latar);
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, latar);
-        w->setPalette(p);
-    }
-    {
-        QWidget *w = m_ui.widget("TxtBarangJasa");
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, QColor(142, 176, 218));
-        w->setPalette(p);
-    }
+    for (const char *n : {"TxtKategori", "TxtSuplierKode", "TxtSatuan", "TxtView", "FrameTotal"})
+        PolaJendela::warnaiKotak(m_ui.widget(n), latar);
+    PolaJendela::warnaiKotak(m_ui.widget("TxtBarangJasa"), QColor(142, 176, 218));
 
-    try {
-        ModKoneksi::BukaKoneksi();
-    } catch (const std::exception &) {
-        // The list then stays empty; its queries fail quietly.
-    }
+    PolaJendela::bukaKoneksi();
     AturKetersediaanTombol();
     TampilkanKATEGORI();
     TampilkanSuplier();

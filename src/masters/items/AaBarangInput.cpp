@@ -34,14 +34,6 @@ namespace {
 
 const QString PesanKodeSama = QStringLiteral("Barang dengan kode / barcode yang sama sudah ada dalam daftar   ");
 
-void latar(QWidget *w, const QColor &warna)
-{
-    Tampilan::warnai(w, warna);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, warna);
-    w->setPalette(p);
-}
-
 } // namespace
 
 AaBarangInput::AaBarangInput() : m_ui(this)
@@ -115,12 +107,8 @@ AaBarangInput::AaBarangInput() : m_ui(this)
     auto *ucap = m_ui.get<QLabel>("ucapHargaBeli");
     ucap->setFont(platform::font(QStringLiteral("Arial"), 16));
     ucap->setAlignment(Qt::AlignCenter);
-    QPalette up = ucap->palette();
-    up.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    ucap->setPalette(up);
-    QPalette lp = m_ui.widget("LblLaba")->palette();
-    lp.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    m_ui.widget("LblLaba")->setPalette(lp);
+    PolaJendela::warnaTeks(ucap, QColor(0, 0, 192));
+    PolaJendela::warnaTeks(m_ui.widget("LblLaba"), QColor(128, 128, 128));
     m_ui.get<QLineEdit>("TxtLaba")->setReadOnly(true);
     m_ui.get<QLineEdit>("LblExpired")->setReadOnly(true);
     m_ui.widget("LblExpired")->raise();
@@ -182,13 +170,9 @@ void AaBarangInput::FormLoad()
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
     for (const char *n : {"Frame1", "Frame2", "Frame4"})
         Tampilan::warnai(m_ui.widget(n), warna);
-    latar(m_ui.widget("TxtSuplierNama"), warna);
-    latar(m_ui.widget("TxtLaba"), warna);
-    try {
-        ModKoneksi::BukaKoneksi();
-    } catch (const std::exception &) {
-        // The lists stay empty; a save then reports its failure.
-    }
+    PolaJendela::warnaiKotak(m_ui.widget("TxtSuplierNama"), warna);
+    PolaJendela::warnaiKotak(m_ui.widget("TxtLaba"), warna);
+    PolaJendela::bukaKoneksi();
     IsiKategori();
     IsiSatuan();
     IsiSuplier();
@@ -411,7 +395,7 @@ void AaBarangInput::Timer1_Timer()
         : laba.warna == DataBarang::Laba::Biru                ? QColor(0, 0, 255)
                                                                : palette().color(QPalette::Window);
     if (txtLaba->palette().color(QPalette::Base) != warna)
-        latar(txtLaba, warna);
+        PolaJendela::warnaiKotak(txtLaba, warna);
 }
 
 void AaBarangInput::TimerExpired_Timer()

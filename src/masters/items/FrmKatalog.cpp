@@ -4,7 +4,6 @@
 #include "PolaJendela.h"
 
 #include "common/Teks.h"
-#include "db/ModKoneksi.h"
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
@@ -25,13 +24,6 @@ using platform::Kind;
 namespace {
 
 const QColor BiruTua(0, 0, 192);
-
-void warnaTeks(QWidget *w, const QColor &warna)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, warna);
-    w->setPalette(p);
-}
 
 } // namespace
 
@@ -63,7 +55,7 @@ FrmKatalog::FrmKatalog() : m_ui(this)
 
     auto *judul = m_ui.widget("Label7");
     judul->setFont(platform::font(QStringLiteral("Arial Black"), 24, true));
-    warnaTeks(judul, QColor(255, 0, 0));
+    PolaJendela::warnaTeks(judul, QColor(255, 0, 0));
     m_ui.widget("TxtHeader01")->setFont(platform::font(QStringLiteral("Arial Black"), 26.5, true));
     m_ui.widget("TxtHeader02")->setFont(platform::font(QStringLiteral("Arial Black"), 16, true));
     m_ui.widget("TxtHeader03")->setFont(platform::font(QStringLiteral("Arial Black"), 16, true));
@@ -74,19 +66,14 @@ FrmKatalog::FrmKatalog() : m_ui(this)
     for (const char *n : {"CmdCari", "CmdCetak"})
         m_ui.widget(n)->setFont(platform::font(QStringLiteral("Tahoma"), 9));
     for (const char *n : {"TxtHeader01", "TxtHeader02", "TxtHeader03", "Label1", "Ket1", "TxtFullScreen"})
-        warnaTeks(m_ui.widget(n), BiruTua);
+        PolaJendela::warnaTeks(m_ui.widget(n), BiruTua);
     for (const char *n : {"Label7", "TxtHeader01", "TxtHeader02", "TxtHeader03", "Label1", "Ket1"})
         m_ui.widget(n)->adjustSize();
     auto *tutup = m_ui.get<QLabel>("TxtFullScreen");
     tutup->setAlignment(Qt::AlignCenter);
     tutup->setMouseTracking(true);
     tutup->installEventFilter(this);
-    {
-        QWidget *cari = m_ui.widget("TxtCari");
-        QPalette p = cari->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        cari->setPalette(p);
-    }
+    PolaJendela::warnaiKotak(m_ui.widget("TxtCari"), Qt::white);
 
     auto *lv = m_ui.get<QTreeWidget>("LV1");
     lv->setFont(platform::font(QStringLiteral("Algerian"), 24));
@@ -110,11 +97,7 @@ void FrmKatalog::FormLoad()
     Tampilan::warnai(this, QColor(160, 190, 230));
     if (FrmUtama *utama = FrmUtama::Get())
         Tampilan::warnai(this, utama->warnaSkin());
-    try {
-        ModKoneksi::BukaKoneksi();
-    } catch (const std::exception &) {
-        // Searches then find nothing.
-    }
+    PolaJendela::bukaKoneksi();
     MenampilkanHeaderFooter();
 }
 
@@ -208,7 +191,7 @@ void FrmKatalog::BiruSemuaTombol()
 
 void FrmKatalog::warnaTutup(const QColor &warna)
 {
-    warnaTeks(m_ui.widget("TxtFullScreen"), warna);
+    PolaJendela::warnaTeks(m_ui.widget("TxtFullScreen"), warna);
 }
 
 void FrmKatalog::Activate()

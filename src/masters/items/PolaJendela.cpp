@@ -1,5 +1,8 @@
 #include "PolaJendela.h"
 
+#include "db/ModKoneksi.h"
+#include "shell/Tampilan.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -110,6 +113,29 @@ void padaAktif(QWidget *jendela, std::function<void()> aksi)
 bool tersedia(const QWidget *tombol)
 {
     return tombol && tombol->isVisibleTo(tombol->window()) && tombol->isEnabled();
+}
+
+void warnaiKotak(QWidget *w, const QColor &warna)
+{
+    Tampilan::warnai(w, warna);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, warna);
+    w->setPalette(p);
+}
+
+void warnaTeks(QWidget *w, const QColor &warna)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, warna);
+    w->setPalette(p);
+}
+
+void bukaKoneksi()
+{
+    try {
+        ModKoneksi::BukaKoneksi();
+    } catch (const std::exception &) {
+    }
 }
 
 } // namespace PolaJendela

@@ -43,4 +43,12 @@ void padaAktif(QWidget *jendela, std::function<void()> aksi);
 // A button that is visible and enabled in its window (what a key acts on).
 bool tersedia(const QWidget *tombol);
 
+// The background of a box or group, its text area included.
+void warnaiKotak(QWidget *w, const QColor &warna);
+// The colour of a label's text.
+void warnaTeks(QWidget *w, const QColor &warna);
+// Opens the shared connection anew, as each window does when it loads. A failure is passed
+// over: the window's queries then find nothing and its writes report their failure.
+void bukaKoneksi();
+
 } // namespace PolaJendela

@@ -47,18 +47,8 @@ QString teks(const AaBarang *w, const char *label)
 
 void duaBarang()
 {
-    uji::Item a;
-    a.kode = QStringLiteral("A1");
-    a.nama = QStringLiteral("Apel");
-    a.jumlah = QStringLiteral("3");
-    a.urut = QStringLiteral("A");
-    uji::simpan(a);
-    uji::Item b;
-    b.kode = QStringLiteral("B1");
-    b.nama = QStringLiteral("Bayam");
-    b.jumlah = QStringLiteral("2");
-    b.urut = QStringLiteral("B");
-    uji::simpan(b);
+    uji::simpan({.kode = "A1", .nama = "Apel", .jumlah = QStringLiteral("3"), .urut = QStringLiteral("A")});
+    uji::simpan({.kode = "B1", .nama = "Bayam", .jumlah = QStringLiteral("2"), .urut = QStringLiteral("B")});
 }
 
 } // namespace

@@ -22,29 +22,11 @@ QStringList kodeDari(const QList<QStringList> &rows)
 
 void tigaBarang()
 {
-    uji::Item a;
-    a.kode = QStringLiteral("A1");
-    a.nama = QStringLiteral("Apel");
-    a.kategori = QStringLiteral("BUAH");
-    a.satuan = QStringLiteral("KG");
-    a.urut = QStringLiteral("C");
-    uji::simpan(a);
-    uji::Item b;
-    b.kode = QStringLiteral("B1");
-    b.nama = QStringLiteral("Bayam");
-    b.kategori = QStringLiteral("SAYUR");
-    b.satuan = QStringLiteral("IKAT");
-    b.suplierKode = QStringLiteral("S02");
-    b.urut = QStringLiteral("A");
-    uji::simpan(b);
-    uji::Item c;
-    c.kode = QStringLiteral("C1");
-    c.nama = QStringLiteral("Cuci Mobil");
-    c.kategori = QStringLiteral("JASA");
-    c.satuan = QStringLiteral("KALI");
-    c.barangJasa = QStringLiteral("JASA");
-    c.urut = QStringLiteral("B");
-    uji::simpan(c);
+    uji::simpan({.kode = "A1", .nama = "Apel", .kategori = "BUAH", .satuan = "KG", .urut = QStringLiteral("C")});
+    uji::simpan({.kode = "B1", .nama = "Bayam", .kategori = "SAYUR", .satuan = "IKAT", .suplierKode = "S02",
+                 .urut = QStringLiteral("A")});
+    uji::simpan({.kode = "C1", .nama = "Cuci Mobil", .kategori = "JASA", .satuan = "KALI", .barangJasa = "JASA",
+                 .urut = QStringLiteral("B")});
     // Never listed by a fill: an empty name and a null name.
     uji::simpan(QStringLiteral("D1"), QString());
     uji::simpan(QStringLiteral("E1"), QStringLiteral("x"));
