@@ -68,6 +68,7 @@ private Q_SLOTS:
     void supplierLookup();
     void keysAndEnter();
     void editSavesTheServiceInCapitals();
+    void refusalsOfRightAndCounter();
 };
 
 void TstAaBarangInput::checkMessages_data()
@@ -359,6 +360,27 @@ void TstAaBarangInput::editSavesTheServiceInCapitals()
     QCOMPARE(uji::kolom(QStringLiteral("J1"), QStringLiteral("BarangJasa")).toString(), QStringLiteral("JASA"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!AaBarangInput::IsLoaded());
+}
+
+void TstAaBarangInput::refusalsOfRightAndCounter()
+{
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    uji::operatorDenganHak(QStringLiteral("kasir"), false, false, false);
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    AaBarangInput *w = bukaBaru();
+    isiSah(w);
+    w->CmdSimpan_Click();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Anda tidak memiliki hak untuk menyimpan data barang   ")});
+    QCOMPARE(uji::jumlahBarang(), 0);
+
+    // A counter that cannot be written hands out no code.
+    messages.clear();
+    db::execute(QStringLiteral("DROP TABLE KodeAuto"));
+    w->CmdKodeAuto_Click();
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.last().text, QStringLiteral("Kode otomatis tidak dapat dibuat, silakan coba lagi   "));
+    QCOMPARE(kotak(w, "TxtKode")->text(), QStringLiteral("N1"));
 }
 
 QTEST_MAIN(TstAaBarangInput)
