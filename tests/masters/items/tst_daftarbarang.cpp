@@ -60,6 +60,7 @@ private Q_SLOTS:
     void viewCountFromText();
     void cellsOfARow();
     void searchFindsCodeAndNameStartsInAnyCase();
+    void searchDoesNotFindTheTextFurtherInside();
     void searchTakesPercentAndUnderscoreAsThemselves();
     void searchComparesStoredFormsExactly();
     void emptySearchListsEveryItem();
@@ -179,6 +180,18 @@ void TstDaftarBarang::searchFindsCodeAndNameStartsInAnyCase()
     const QList<QStringList> rows = DaftarBarang::cari(QStringLiteral("BAYA"));
     QCOMPARE(kodeDari(rows), QStringList{"B1"});
     QCOMPARE(rows.at(0).at(DaftarBarang::KolNo), QStringLiteral("1"));
+}
+
+void TstDaftarBarang::searchDoesNotFindTheTextFurtherInside()
+{
+    testing::TestDatabase base;
+    uji::simpan(QStringLiteral("K1"), QStringLiteral("Abon Sapi"));
+    uji::simpan(QStringLiteral("K2"), QStringLiteral("Kabel Listrik"));
+    uji::simpan(QStringLiteral("AB-3"), QStringLiteral("Lampu"));
+    // The stored form of a text's start meets only the start of a stored field.
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("ab"))), (QStringList{"K1", "AB-3"}));
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("AB"))), (QStringList{"K1", "AB-3"}));
+    QVERIFY(DaftarBarang::cari(QStringLiteral("bel")).isEmpty());
 }
 
 void TstDaftarBarang::searchTakesPercentAndUnderscoreAsThemselves()
