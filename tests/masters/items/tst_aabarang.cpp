@@ -6,6 +6,7 @@
 #include "masters/items/AaBarang.h"
 #include "masters/items/AaBarangInput.h"
 #include "masters/items/DaftarBarang.h"
+#include "import/AaMasterBarangImport.h"
 #include "masters/items/FrmKodeOtomatis.h"
 #include "shell/FrmUtama.h"
 #include "platform/StripedList.h"
@@ -402,6 +403,11 @@ void TstAaBarang::activationInsideTheMainWindow()
     QCOMPARE(cari->text(), QStringLiteral("x"));
     QCOMPARE(FrmUtama::Fokus<AaBarang>(), w); // focused again: not loaded again
     QCOMPARE(cari->text(), QStringLiteral("Cari..."));
+    // The import button opens the item import as a child window of its own.
+    w->CmdImport_Click();
+    QVERIFY(AaMasterBarangImport::IsLoaded());
+    QVERIFY(utama->anak().contains(AaMasterBarangImport::Get()));
+    AaMasterBarangImport::Unload();
     FrmKodeOtomatis::Unload();
     ModVariableGlobal::nCegahTutup = 0;
     delete utama;
