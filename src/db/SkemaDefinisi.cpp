@@ -160,39 +160,6 @@ const Kolom kMASTERSUPLIER[] = {
     {"SaldoHutang", Bentuk::Teks250},
     {"Keterangan", Bentuk::Memo},
 };
-const Kolom kMASTERSALES[] = {
-    {"Kode", Bentuk::Teks250},
-    {"Nama", Bentuk::Teks250},
-    {"Alamat", Bentuk::Teks250},
-    {"Telpon", Bentuk::Teks250},
-    {"Email", Bentuk::Teks250},
-    {"Kontak", Bentuk::Teks250},
-    {"Rekening", Bentuk::Teks250},
-    {"SaldoHutang", Bentuk::Teks250},
-    {"Keterangan", Bentuk::Memo},
-};
-const Kolom kMASTERDOKTER[] = {
-    {"Kode", Bentuk::Teks250},
-    {"Nama", Bentuk::Teks250},
-    {"Alamat", Bentuk::Teks250},
-    {"Telpon", Bentuk::Teks250},
-    {"Email", Bentuk::Teks250},
-    {"Kontak", Bentuk::Teks250},
-    {"Rekening", Bentuk::Teks250},
-    {"SaldoHutang", Bentuk::Teks250},
-    {"Keterangan", Bentuk::Memo},
-};
-const Kolom kMASTERETIKET[] = {
-    {"Kode", Bentuk::Teks250},
-    {"Nama", Bentuk::Teks250},
-    {"Alamat", Bentuk::Teks250},
-    {"Telpon", Bentuk::Teks250},
-    {"Email", Bentuk::Teks250},
-    {"Kontak", Bentuk::Teks250},
-    {"Rekening", Bentuk::Teks250},
-    {"SaldoHutang", Bentuk::Teks250},
-    {"Keterangan", Bentuk::Memo},
-};
 const Kolom kKategori[] = {
     {"Kategori", Bentuk::Teks250},
 };
@@ -230,27 +197,6 @@ const Kolom kKas[] = {
     {"PemasukanPengeluaran", Bentuk::Teks250},
 };
 const Kolom kKasKategori1[] = {
-    {"Nilai", Bentuk::Teks250},
-};
-const Kolom kKasKategori2[] = {
-    {"Nilai", Bentuk::Teks250},
-};
-const Kolom kBiaya[] = {
-    {"Faktur", Bentuk::Teks250},
-    {"Tanggal", Bentuk::TanggalWaktu},
-    {"Waktu", Bentuk::TanggalWaktu},
-    {"Kategori", Bentuk::Teks250},
-    {"Pemasukan", Bentuk::Teks250},
-    {"Pengeluaran", Bentuk::Teks250},
-    {"Keterangan", Bentuk::Memo},
-    {"Operator", Bentuk::Teks250},
-    {"Status", Bentuk::Teks250},
-    {"PemasukanPengeluaran", Bentuk::Teks250},
-};
-const Kolom kBiayaKategori1[] = {
-    {"Nilai", Bentuk::Teks250},
-};
-const Kolom kBiayaKategori2[] = {
     {"Nilai", Bentuk::Teks250},
 };
 const Kolom kPenjualanGlobal[] = {
@@ -297,81 +243,6 @@ const Kolom kPenjualanGlobal[] = {
     {"kembali", Bentuk::Teks250},
 };
 const Kolom kPenjualanDetail[] = {
-    {"Faktur", Bentuk::Teks250},
-    {"Tanggal", Bentuk::TanggalWaktu},
-    {"Waktu", Bentuk::TanggalWaktu},
-    {"Kode", Bentuk::Teks250},
-    {"Nama", Bentuk::Teks250},
-    {"Jumlah", Bentuk::Teks250},
-    {"JumlahRetur", Bentuk::Teks250},
-    {"Satuan", Bentuk::Teks250},
-    {"HargaBeli", Bentuk::Teks250},
-    {"HargaJual", Bentuk::Teks250},
-    {"Diskon", Bentuk::Teks250},
-    {"HargaBersih", Bentuk::Teks250},
-    {"Total", Bentuk::Teks250},
-    {"Laba", Bentuk::Teks250},
-    {"LabaPerUnit", Bentuk::Teks250},
-    {"Level", Bentuk::Teks250},
-    {"Operator", Bentuk::Teks250},
-    {"TunaiKredit", Bentuk::Teks250},
-    {"PelangganKode", Bentuk::Teks250},
-    {"PelangganNama", Bentuk::Teks250},
-    {"PelangganAlamat", Bentuk::Teks250},
-    {"PelangganTelpon", Bentuk::Teks250},
-    {"DokterKode", Bentuk::Teks250},
-    {"DokterNama", Bentuk::Teks250},
-    {"DokterAlamat", Bentuk::Teks250},
-    {"DokterTelpon", Bentuk::Teks250},
-    {"SalesKode", Bentuk::Teks250},
-    {"SalesNama", Bentuk::Teks250},
-    {"SalesAlamat", Bentuk::Teks250},
-    {"SalesTelpon", Bentuk::Teks250},
-};
-const Kolom kPendingPenjualanGlobal[] = {
-    {"Faktur", Bentuk::Teks250},
-    {"Tanggal", Bentuk::TanggalWaktu},
-    {"Waktu", Bentuk::TanggalWaktu},
-    {"TunaiKredit", Bentuk::Teks250},
-    {"ResepNonResep", Bentuk::Teks250},
-    {"nHari", Bentuk::Teks250},
-    {"JatuhTempo", Bentuk::TanggalWaktu},
-    {"PelangganKode", Bentuk::Teks250},
-    {"PelangganNama", Bentuk::Teks250},
-    {"PelangganAlamat", Bentuk::Teks250},
-    {"PelangganTelpon", Bentuk::Teks250},
-    {"SalesKode", Bentuk::Teks250},
-    {"SalesNama", Bentuk::Teks250},
-    {"SalesAlamat", Bentuk::Teks250},
-    {"SalesTelpon", Bentuk::Teks250},
-    {"DokterKode", Bentuk::Teks250},
-    {"DokterNama", Bentuk::Teks250},
-    {"DokterAlamat", Bentuk::Teks250},
-    {"DokterTelpon", Bentuk::Teks250},
-    {"HPP", Bentuk::Teks250},
-    {"Laba", Bentuk::Teks250},
-    {"SubTotal", Bentuk::Teks250},
-    {"DiskonPersen", Bentuk::Teks250},
-    {"DiskonRp", Bentuk::Teks250},
-    {"PPNPersen", Bentuk::Teks250},
-    {"PPNRp", Bentuk::Teks250},
-    {"Pembulatan", Bentuk::Teks250},
-    {"GrandTotal", Bentuk::Teks250},
-    {"UangMuka", Bentuk::Teks250},
-    {"Pelunasan", Bentuk::Teks250},
-    {"Kekurangan", Bentuk::Teks250},
-    {"Refund", Bentuk::Teks250},
-    {"TotalPembayaran", Bentuk::Teks250},
-    {"Status", Bentuk::Teks250},
-    {"Retur", Bentuk::Teks250},
-    {"Keterangan", Bentuk::Memo},
-    {"ReturRp", Bentuk::Teks250},
-    {"ReturLaba", Bentuk::Teks250},
-    {"Operator", Bentuk::Teks250},
-    {"Tunai", Bentuk::Teks250},
-    {"kembali", Bentuk::Teks250},
-};
-const Kolom kPendingPenjualanDetail[] = {
     {"Faktur", Bentuk::Teks250},
     {"Tanggal", Bentuk::TanggalWaktu},
     {"Waktu", Bentuk::TanggalWaktu},
@@ -560,22 +431,10 @@ const Kolom kPengaturan[] = {
     {"Nilai20", Bentuk::Teks250},
     {"Kode", Bentuk::Teks250},
 };
-const Kolom kFakturPembelian[] = {
-    {"Jenis", Bentuk::Teks250},
-    {"Nilai", Bentuk::Teks250},
-};
-const Kolom kFakturReturBeli[] = {
-    {"Jenis", Bentuk::Teks250},
-    {"Nilai", Bentuk::Teks250},
-};
 const Kolom kFakturPenjualan[] = {
     {"Jenis", Bentuk::Teks250},
     {"Nilai", Bentuk::Teks250},
     {"Tanggal", Bentuk::TanggalWaktu},
-};
-const Kolom kFakturReturJual[] = {
-    {"Jenis", Bentuk::Teks250},
-    {"Nilai", Bentuk::Teks250},
 };
 const Kolom kRatingBarang[] = {
     {"Kode", Bentuk::Teks250},
@@ -586,25 +445,6 @@ const Kolom kRatingBarang[] = {
     {"StokAkhir", Bentuk::Teks250},
 };
 const Kolom kRatingBarang_Temp[] = {
-    {"Kode", Bentuk::Teks250},
-    {"Nama", Bentuk::Teks250},
-    {"Kategori", Bentuk::Teks250},
-    {"SuplierKode", Bentuk::Teks250},
-    {"SuplierNama", Bentuk::Teks250},
-    {"Tanggal", Bentuk::TanggalWaktu},
-    {"Rating1", Bentuk::Teks250},
-    {"Rating2", Bentuk::Teks250},
-    {"StokAkhir", Bentuk::Teks250},
-};
-const Kolom kRatingBeliBarang[] = {
-    {"Kode", Bentuk::Teks250},
-    {"Nama", Bentuk::Teks250},
-    {"Tanggal", Bentuk::TanggalWaktu},
-    {"Rating1", Bentuk::Teks250},
-    {"Rating2", Bentuk::Teks250},
-    {"StokAkhir", Bentuk::Teks250},
-};
-const Kolom kRatingBeliBarang_Temp[] = {
     {"Kode", Bentuk::Teks250},
     {"Nama", Bentuk::Teks250},
     {"Kategori", Bentuk::Teks250},
@@ -697,6 +537,8 @@ const Kolom kSetoranKasir[] = {
 };
 } // namespace
 
+// Tables of one shape share one column list (the four partner masters, the counters, the held
+// sale and the sale, the purchase-side ratings and the sale-side ones, ...).
 const std::vector<Tabel> &tabel()
 {
     static const std::vector<Tabel> semua = {
@@ -704,23 +546,23 @@ const std::vector<Tabel> &tabel()
         {"MASTERBARANG", "Kode", 2, kMASTERBARANG},
         {"MASTERPELANGGAN", "Kode", 9, kMASTERPELANGGAN},
         {"MASTERSUPLIER", "Kode", 5, kMASTERSUPLIER},
-        {"MASTERSALES", "Kode", 6, kMASTERSALES},
-        {"MASTERDOKTER", "Kode", 7, kMASTERDOKTER},
-        {"MASTERETIKET", "Kode", 8, kMASTERETIKET},
+        {"MASTERSALES", "Kode", 6, kMASTERSUPLIER},
+        {"MASTERDOKTER", "Kode", 7, kMASTERSUPLIER},
+        {"MASTERETIKET", "Kode", 8, kMASTERSUPLIER},
         {"Kategori", nullptr, 3, kKategori},
         {"Satuan", nullptr, 4, kSatuan},
         {"KodeAuto", nullptr, 10, kKodeAuto},
         {"KeluarMasuk", nullptr, 11, kKeluarMasuk},
         {"Kas", nullptr, 12, kKas},
         {"KasKategori1", "Nilai", 13, kKasKategori1},
-        {"KasKategori2", "Nilai", 14, kKasKategori2},
-        {"Biaya", nullptr, 15, kBiaya},
-        {"BiayaKategori1", "Nilai", 16, kBiayaKategori1},
-        {"BiayaKategori2", "Nilai", 17, kBiayaKategori2},
+        {"KasKategori2", "Nilai", 14, kKasKategori1},
+        {"Biaya", nullptr, 15, kKas},
+        {"BiayaKategori1", "Nilai", 16, kKasKategori1},
+        {"BiayaKategori2", "Nilai", 17, kKasKategori1},
         {"PenjualanGlobal", nullptr, 22, kPenjualanGlobal},
         {"PenjualanDetail", nullptr, 23, kPenjualanDetail},
-        {"PendingPenjualanGlobal", nullptr, 24, kPendingPenjualanGlobal},
-        {"PendingPenjualanDetail", nullptr, 25, kPendingPenjualanDetail},
+        {"PendingPenjualanGlobal", nullptr, 24, kPenjualanGlobal},
+        {"PendingPenjualanDetail", nullptr, 25, kPenjualanDetail},
         {"PembelianGlobal", nullptr, 18, kPembelianGlobal},
         {"PembelianDetail", nullptr, 19, kPembelianDetail},
         {"ReturJualGlobal", nullptr, 26, kReturJualGlobal},
@@ -732,14 +574,14 @@ const std::vector<Tabel> &tabel()
         {"BayarHutang", nullptr, 28, kBayarHutang},
         {"BayarPiutang", nullptr, 29, kBayarPiutang},
         {"Pengaturan", nullptr, 30, kPengaturan},
-        {"FakturPembelian", nullptr, 31, kFakturPembelian},
-        {"FakturReturBeli", nullptr, 32, kFakturReturBeli},
+        {"FakturPembelian", nullptr, 31, kKodeAuto},
+        {"FakturReturBeli", nullptr, 32, kKodeAuto},
         {"FakturPenjualan", nullptr, 33, kFakturPenjualan},
-        {"FakturReturJual", nullptr, 34, kFakturReturJual},
+        {"FakturReturJual", nullptr, 34, kKodeAuto},
         {"RatingBarang", nullptr, 35, kRatingBarang},
         {"RatingBarang_Temp", nullptr, 36, kRatingBarang_Temp},
-        {"RatingBeliBarang", nullptr, 37, kRatingBeliBarang},
-        {"RatingBeliBarang_Temp", nullptr, 38, kRatingBeliBarang_Temp},
+        {"RatingBeliBarang", nullptr, 37, kRatingBarang},
+        {"RatingBeliBarang_Temp", nullptr, 38, kRatingBarang_Temp},
         {"KodeOtomatis", nullptr, 39, kKodeOtomatis},
         {"StokOpname", "Id", 41, kStokOpname},
         {"PerubahanHarga", nullptr, 42, kPerubahanHarga},
