@@ -4,6 +4,7 @@
 #include "ModKoneksi.h"
 #include "ModVariableGlobal.h"
 #include "common/BbFungsi.h"
+#include "common/Langkah.h"
 #include "platform/MessageBox.h"
 #include "platform/Processes.h"
 #include "platform/StripedList.h"
@@ -15,19 +16,6 @@
 
 namespace ModKoneksi {
 
-namespace {
-template <class Fn>
-void skipped(Fn &&fn)
-{
-    try {
-        fn();
-    } catch (const platform::ProcessEnded &) {
-        throw;
-    } catch (const std::exception &) {
-    }
-}
-} // namespace
-
 void IsiVariableGlobal()
 {
     using namespace ModVariableGlobal;
@@ -38,13 +26,13 @@ void IsiVariableGlobal()
     platform::StripedList::setDefaultStripes(platform::colorFromNumber(strWarnaLV1.toLongLong()),
                                              platform::colorFromNumber(strWarnaLV2.toLongLong()));
     // The palette reads nTheme, so it loads after it is set.
-    skipped([] { AaaaTheme::Load(); });
+    Langkah::jalankan([] { AaaaTheme::Load(); });
     strKodeSoftware = QStringLiteral("KV293");
     strJudulSoftware = QStringLiteral("Sadukel 4 POS Solution (KV293)");
     strVersiSoftware = QStringLiteral("Versi 24 Agustus 2023");
     strJenisDatabase = QStringLiteral("access");
     // No connection is open yet: the loader finds nothing and the main window calls it again.
-    skipped([] { BbFungsi::BacaHeaderFooter(); });
+    Langkah::jalankan([] { BbFungsi::BacaHeaderFooter(); });
 }
 
 void MulaiAccess()
@@ -62,8 +50,8 @@ void MulaiAccess()
 
 void MulaiProgram()
 {
-    skipped([] { IsiVariableGlobal(); });
-    skipped([] { MulaiAccess(); });
+    Langkah::jalankan([] { IsiVariableGlobal(); });
+    Langkah::jalankan([] { MulaiAccess(); });
 }
 
 } // namespace ModKoneksi

@@ -1,5 +1,6 @@
 #include "FrmUtama.h"
 
+#include "common/Langkah.h"
 #include "FrmBackOffice.h"
 #include "FrmMuka.h"
 #include "FrmPengaturan.h"
@@ -165,15 +166,6 @@ protected:
     }
 };
 
-template <class Fn>
-void langkah(Fn &&fn)
-{
-    try {
-        fn();
-    } catch (const std::exception &) {
-    }
-}
-
 } // namespace
 
 FrmUtama::FrmUtama()
@@ -194,20 +186,20 @@ void FrmUtama::FormLoad()
 {
     using namespace ModVariableGlobal;
     nCegahTutup = 1;
-    langkah([] { ModKoneksi::BukaKoneksi(); });
-    langkah([] { SetEnglishForce::PaksaRegionalEnglish(); });
+    Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
+    Langkah::jalankan([] { SetEnglishForce::PaksaRegionalEnglish(); });
     if (const std::optional<int> tema = AaaaTheme::RibbonTheme())
         nTheme = qint16(*tema);
     ACPRibbon1->setTheme(nTheme);
     static_cast<AreaUtama *>(m_area)->setLatar(ACPRibbon1->BackColor(), ACPRibbon1->LoadBackground());
     ACPRibbon1->setButtonCenter(false);
-    langkah([this] { bangunPita(); });
+    Langkah::jalankan([this] { bangunPita(); });
     ACPRibbon1->Refresh();
     if (frmLogin *login = frmLogin::Get())
         login->hide();
     setWindowState(windowState() | Qt::WindowMaximized);
-    langkah([] { FokusBeranda(); });
-    langkah([] { BbFungsi::BacaHeaderFooter(); });
+    Langkah::jalankan([] { FokusBeranda(); });
+    Langkah::jalankan([] { BbFungsi::BacaHeaderFooter(); });
 }
 
 void FrmUtama::bangunPita()

@@ -1,5 +1,7 @@
 #include "frmLogin.h"
 
+#include "common/Langkah.h"
+
 #include "FrmUtama.h"
 #include "Login.h"
 #include "Tampilan.h"
@@ -105,18 +107,12 @@ void frmLogin::FormLoad()
 {
     // Each step under its own trap: a failing step never stops the next. The schema pass runs
     // before the operator list, so the list is read from a table that exists.
-    auto langkah = [](auto &&fn) {
-        try {
-            fn();
-        } catch (const std::exception &) {
-        }
-    };
-    langkah([this] { AturSKIN(); });
-    langkah([] { ModFungsi::CekRegionalSetting(); });
-    langkah([] { ModKoneksi::BukaKoneksi(); });
-    langkah([] { Tabel::BuatTabel(); });
-    langkah([] { Tabel::TambahKolom(); });
-    langkah([this] { TampilkanUserName(); });
+    Langkah::jalankan([this] { AturSKIN(); });
+    Langkah::jalankan([] { ModFungsi::CekRegionalSetting(); });
+    Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
+    Langkah::jalankan([] { Tabel::BuatTabel(); });
+    Langkah::jalankan([] { Tabel::TambahKolom(); });
+    Langkah::jalankan([this] { TampilkanUserName(); });
 }
 
 void frmLogin::AturSKIN()
