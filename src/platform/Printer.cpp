@@ -1,5 +1,6 @@
 #include "Printer.h"
 
+#include "Twips.h"
 #include "common/Angka.h"
 
 #include <QFont>
@@ -23,7 +24,9 @@ constexpr double TwipsPerPoint = 20.0;
 
 QFont twipsFont(const PrintFont &f)
 {
-    QFont font(f.name);
+    // The document names the fonts of the original platform ("Arial", "Verdana"); the installed
+    // metric-compatible family is drawn and measured, whatever else fontconfig would pick.
+    QFont font(installedFamily(f.name));
     font.setPixelSize(qMax(1, int(std::lround(f.size * TwipsPerPoint))));
     font.setBold(f.bold);
     font.setItalic(f.italic);
@@ -32,17 +35,53 @@ QFont twipsFont(const PrintFont &f)
     return font;
 }
 
+QString fontKey(const PrintFont &f)
+{
+    return f.name.toLower() + u'|' + QString::number(f.size) + u'|' + QChar(f.bold ? u'b' : u'-')
+        + QChar(f.italic ? u'i' : u'-');
+}
+
 const QFontMetricsF &metricsOf(const PrintFont &f)
 {
     static QHash<QString, QFontMetricsF *> cache;
-    const QString key = f.name.toLower() + u'|' + QString::number(f.size) + u'|' + QChar(f.bold ? u'b' : u'-')
-        + QChar(f.italic ? u'i' : u'-');
+    const QString key = fontKey(f);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return **it;
     auto *m = new QFontMetricsF(twipsFont(f));
     cache.insert(key, m);
     return *m;
+}
+
+// The average character width as the fonts of the original platform declare it: the width of
+// the lower-case letters and the blank weighted by how often they occur in text (the classic
+// xAvgCharWidth). It depends only on those glyphs' advances, so a metric-compatible family gives
+// the original font's value (904/2048 em for Arial and Liberation Sans), where the font's own
+// table, computed over every glyph it carries, would make Liberation Sans columns a third wider.
+double averageCharWidth(const QFontMetricsF &m)
+{
+    static constexpr int weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                        56, 17, 4,  49, 56, 71,  31, 10, 18, 3,  18, 2, 166};
+    double sum = 0;
+    for (int i = 0; i < 26; ++i)
+        sum += weights[i] * m.horizontalAdvance(QChar(u'a' + i));
+    sum += weights[26] * m.horizontalAdvance(QLatin1Char(' '));
+    return sum / 1000.0;
+}
+
+double columnWidthOf(const PrintFont &f)
+{
+    static QHash<QString, double> cache;
+    const QString key = fontKey(f);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    const QFontMetricsF &m = metricsOf(f);
+    double w = averageCharWidth(m);
+    if (!(w > 0))
+        w = m.horizontalAdvance(QLatin1Char('x'));
+    cache.insert(key, w);
+    return w;
 }
 
 std::optional<QPageSize::PageSizeId> paperOf(int code)
@@ -299,9 +338,7 @@ void Printer::setPosition(double x, double y)
 
 double Printer::columnWidth() const
 {
-    const QFontMetricsF &m = metricsOf(m_font);
-    const double w = m.averageCharWidth();
-    return w > 0 ? w : m.horizontalAdvance(QLatin1Char('x'));
+    return columnWidthOf(m_font);
 }
 
 double Printer::lineHeight() const

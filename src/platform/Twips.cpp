@@ -53,6 +53,10 @@ QString installedFamily(const QString &family)
         candidates = {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
     else if (key.contains(QLatin1String("narrow")))
         candidates = {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Liberation Sans")};
+    else if (key.contains(QLatin1String("verdana")))
+        // No free font has Verdana's metrics; DejaVu Sans (from Bitstream Vera) is drawn to the
+        // same wide proportions, so a Verdana layout keeps about its width.
+        candidates = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
     else
         candidates = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 

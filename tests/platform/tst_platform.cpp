@@ -93,6 +93,8 @@ void TstPlatform::fontsMapToInstalled()
     for (const char *sans : {"MS Sans Serif", "Microsoft Sans Serif"})
         QVERIFY2(!platform::installedFamily(QLatin1String(sans)).contains(QStringLiteral("Serif")), sans);
     QVERIFY(platform::installedFamily(QStringLiteral("Times New Roman")).contains(QStringLiteral("Serif")));
+    // Verdana's wide proportions are kept by the Vera design rather than by a narrower Arial.
+    QCOMPARE(platform::installedFamily(QStringLiteral("Verdana")), QStringLiteral("DejaVu Sans"));
 }
 
 void TstPlatform::singleFormClosedAnyWay()

@@ -17,6 +17,8 @@ class TstPrinter : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void columnsAreAverageCharacterWidths();
+    void columnsOfTheOriginalFonts_data();
+    void columnsOfTheOriginalFonts();
     void tabBehindPositionGoesToNextLine();
     void tabZeroAtLineStartLeavesNoEmptyLine();
     void lineBreakKeepsEmptyPrintedLines();
@@ -47,6 +49,32 @@ void TstPrinter::columnsAreAverageCharacterWidths()
     QVERIFY(qAbs(p.columnWidth() - 2 * w10) < 2); // scales with the size
     p.setFontSize(0); // an unusable size keeps the current one
     QCOMPARE(p.font().size, 20.0);
+}
+
+void TstPrinter::columnsOfTheOriginalFonts_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<int>("avgCharWidth"); // the original font's, in 1/2048 em
+    QTest::newRow("Arial") << QStringLiteral("Arial") << 904;
+    QTest::newRow("Times New Roman") << QStringLiteral("Times New Roman") << 821;
+    QTest::newRow("Courier New") << QStringLiteral("Courier New") << 1229;
+}
+
+void TstPrinter::columnsOfTheOriginalFonts()
+{
+    // A layout made for the original fonts keeps its width in their metric-compatible families:
+    // a 10-point column is the original font's average character width (200 twips to the em).
+    QFETCH(QString, font);
+    QFETCH(int, avgCharWidth);
+    RecordingSink sink;
+    Printer p(sink);
+    p.setFontName(font);
+    p.setFontSize(10);
+    QVERIFY2(qAbs(p.columnWidth() - avgCharWidth * 200.0 / 2048) < 0.5, qPrintable(QString::number(p.columnWidth())));
+    // The document keeps the name it asked for; the engine measures the installed family.
+    p.atTab(0, QStringLiteral("x"));
+    p.endDoc();
+    QCOMPARE(sink.recording().items.first().font.name, font);
 }
 
 void TstPrinter::tabBehindPositionGoesToNextLine()
