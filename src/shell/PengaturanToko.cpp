@@ -135,10 +135,15 @@ void simpanRubahTanggalHarga(const std::array<QString, 6> &teks)
 
 HeaderFooter headerFooter()
 {
-    HeaderFooter hf;
+    return headerFooterTersimpan().value_or(HeaderFooter{});
+}
+
+std::optional<HeaderFooter> headerFooterTersimpan()
+{
     const std::optional<QVariantList> b = baris(JenisHeader);
     if (!b)
-        return hf;
+        return std::nullopt;
+    HeaderFooter hf;
     for (int i = 0; i < 5; ++i) {
         hf.header[i] = Teks::dari(b->at(i));
         hf.footer[i] = Teks::dari(b->at(10 + i));

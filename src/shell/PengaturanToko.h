@@ -62,6 +62,9 @@ struct HeaderFooter
 };
 // The stored lines as they are, blanks included; empty lines while the row is missing.
 HeaderFooter headerFooter();
+// The same, empty when there is no row (or it cannot be read): printouts that print an empty
+// stored line as an empty line print no line at all without the row.
+std::optional<HeaderFooter> headerFooterTersimpan();
 // Stores header lines 1 to 4 and footer lines 1 to 4 as typed; the fifth lines are left as they
 // are. Throws Ditolak for a line longer than a column keeps (nothing is stored then), db::DbError.
 void simpanHeaderFooter(const std::array<QString, 4> &header, const std::array<QString, 4> &footer);

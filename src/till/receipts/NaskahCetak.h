@@ -1,0 +1,58 @@
+#pragma once
+// A printed document as data: the print engine's commands (font, colour, position, text at a
+// Tab column, line and page breaks) in the order the document gives them. A layout writes its
+// document here without a printer, so it can be built and inspected without any window or
+// sink; cetakKe() then plays it on the engine (platform::Printer) and ends the document.
+#include <QColor>
+#include <QList>
+#include <QString>
+
+namespace platform {
+class Printer;
+}
+
+struct PerintahCetak
+{
+    enum class Jenis {
+        UkuranHuruf, // angka: points (0 or less keeps the current size)
+        NamaHuruf,   // teks
+        Warna,       // warna
+        Posisi,      // x, y in twips
+        Tebal,       // nyala
+        DiTab,       // kolom, teks: "at Tab n"
+        Cetak,       // teks at the position
+        BarisBaru,   // ends the line
+        HalamanBaru, // ends the page
+    };
+    Jenis jenis = Jenis::Cetak;
+    int kolom = 0;
+    double x = 0, y = 0;
+    double angka = 0;
+    bool nyala = false;
+    QString teks{};
+    QColor warna{};
+};
+
+class NaskahCetak
+{
+public:
+    void ukuranHuruf(double poin);
+    void namaHuruf(const QString &nama);
+    void warna(const QColor &warna);
+    void posisi(double x, double y);
+    void tebal(bool nyala);
+    void diTab(int kolom, const QString &teks);
+    void cetak(const QString &teks);
+    void barisBaru();
+    void halamanBaru();
+
+    const QList<PerintahCetak> &perintah() const { return m_perintah; }
+    bool kosong() const { return m_perintah.isEmpty(); }
+
+    // Plays every command on the engine, then ends the document. False when the printer failed
+    // (missing, or the job could not be started or finished); printer.error() says why.
+    bool cetakKe(platform::Printer &printer) const;
+
+private:
+    QList<PerintahCetak> m_perintah;
+};
