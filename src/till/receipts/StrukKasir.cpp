@@ -49,6 +49,26 @@ struct TataLetak
     Bentuk bentuk;
 };
 
+// Where the values of an item line stand: the name on a line of its own or not, and the Tabs of
+// the quantity, the unit (0: not printed) and the two amounts, which end before their Tabs.
+struct KolomBarang
+{
+    bool namaSendiri;
+    int jumlah, satuan, netto, total;
+};
+
+KolomBarang kolomBarang(Bentuk bentuk)
+{
+    switch (bentuk) {
+    case Bentuk::Sempit:
+        return {true, 5, 0, 15, 25};
+    case Bentuk::DuaBarisSatuan:
+        return {true, 15, 23, 38, 48};
+    default:
+        return {false, 29, 0, 38, 48};
+    }
+}
+
 const QList<Judul> JudulQty = {{0, "Nama"}, {28, "Qty"}, {34, "Harga"}, {44, "Total"}};
 const QList<Judul> JudulqtyKecil = {{0, "Nama"}, {28, "qty"}, {34, "Harga"}, {44, "Total"}};
 
@@ -306,26 +326,19 @@ private:
         };
         switch (t.bentuk) {
         case Bentuk::Standar:
-            n.diTab(0, nama);
-            n.diTab(29, b.jumlah);
-            rataKanan(38, b.hargaBersih);
-            rataKanan(48, b.total);
-            break;
         case Bentuk::Sempit:
-            n.diTab(0, nama);
-            n.barisBaru();
-            n.diTab(5, b.jumlah);
-            rataKanan(15, b.hargaBersih);
-            rataKanan(25, b.total);
+        case Bentuk::DuaBarisSatuan: {
+            const KolomBarang k = kolomBarang(t.bentuk);
+            n.diTab(0, t.bentuk == Bentuk::DuaBarisSatuan ? nama.toUpper() : nama);
+            if (k.namaSendiri)
+                n.barisBaru();
+            n.diTab(k.jumlah, b.jumlah);
+            if (k.satuan > 0)
+                n.diTab(k.satuan, b.satuan);
+            rataKanan(k.netto, b.hargaBersih);
+            rataKanan(k.total, b.total);
             break;
-        case Bentuk::DuaBarisSatuan:
-            n.diTab(0, nama.toUpper());
-            n.barisBaru();
-            n.diTab(15, b.jumlah);
-            n.diTab(23, b.satuan);
-            rataKanan(38, b.hargaBersih);
-            rataKanan(48, b.total);
-            break;
+        }
         case Bentuk::Diskon:
             n.diTab(0, nama);
             n.diTab(24, b.jumlah);
