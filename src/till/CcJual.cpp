@@ -19,6 +19,7 @@
 #include "shell/FrmUtama.h"
 #include "shell/PengaturanToko.h"
 #include "shell/Tampilan.h"
+#include "till/receipts/CetakStruk.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -444,6 +445,9 @@ void CcJual::sambungkan()
 
     connect(CmdSimpan, &QPushButton::clicked, this, &CcJual::CmdSimpan_Click);
     connect(CmdCetak, &QPushButton::clicked, this, &CcJual::CmdCetak_Click);
+    // The save leaves the focus here so that Enter prints; outside a dialog a button takes Enter
+    // only as an auto-default one.
+    CmdCetak->setAutoDefault(true);
     connect(CmdBaru, &QPushButton::clicked, this, &CcJual::CmdBaru_Click);
     connect(CmdPending, &QPushButton::clicked, this, &CcJual::CmdPending_Click);
     connect(CmdDaftarPending, &QPushButton::clicked, this, &CcJual::CmdDaftarPending_Click);
@@ -1094,7 +1098,26 @@ void CcJual::BukaCashDrawer()
 
 void CcJual::CmdCetak_Click()
 {
-    // The receipt printing is attached here with the receipt layouts.
+    const PenjualanKasir::Penolakan tolak = PenjualanKasir::periksa(dataPenjualan());
+    if (tolak != PenjualanKasir::Penolakan::Tidak) {
+        const PenjualanKasir::Pesan p = PenjualanKasir::pesan(tolak);
+        platform::plain(p.teks, p.judul);
+        QWidget *fokus = TxtTunai;
+        if (tolak == PenjualanKasir::Penolakan::KeranjangKosong)
+            fokus = TxtKode;
+        else if (tolak == PenjualanKasir::Penolakan::KreditTanpaPelanggan)
+            fokus = TxtPelangganKode;
+        fokus->setFocus();
+        return;
+    }
+    // Only a stored sale prints: the save button stays enabled until the sale is saved.
+    if (CmdSimpan->isEnabledTo(this)) {
+        platform::plain(QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "));
+        CmdSimpan->setFocus();
+        return;
+    }
+    CetakStruk::jalankan(*this, StrukKasir::pilihRutin(TxtStruk->currentText()));
+    CmdBaru->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
