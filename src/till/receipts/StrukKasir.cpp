@@ -217,7 +217,7 @@ private:
 
     QString waktu(const char *pola) const { return Format::tanggal(s.waktuCetak, QString::fromLatin1(pola)); }
 
-    // A. The printer set-up: the base size is replaced at once by the till's font-size box (a
+    // The printer set-up: the base size is replaced at once by the till's font-size box (a
     // box that reads as no usable size keeps the base size).
     void aturPrinter()
     {
@@ -231,7 +231,7 @@ private:
             n.tebal(true);
     }
 
-    // B. The shop header: three lines, in bold on the receipts that have bold, then the fourth
+    // The shop header: three lines, in bold on the receipts that have bold, then the fourth
     // and fifth only when not blank. Without the settings row no line prints.
     void kepala()
     {
@@ -256,7 +256,7 @@ private:
                     n.diTab(0, hf->header[i]);
     }
 
-    // C. The customer, when the name label holds more than one character besides blanks; the
+    // The customer, when the name label holds more than one character besides blanks; the
     // wide receipt addresses every sale.
     void pelanggan()
     {
@@ -283,7 +283,7 @@ private:
         }
     }
 
-    // D. The sale number, the cashier and the time of printing (a reprint shows its own time).
+    // The sale number, the cashier and the time of printing (a reprint shows its own time).
     void transaksi()
     {
         if (lebar())
@@ -304,7 +304,7 @@ private:
         }
     }
 
-    // E. The column heading at the top of every page of item lines.
+    // The column heading at the top of every page of item lines.
     void judulKolom()
     {
         garis();
@@ -315,7 +315,7 @@ private:
         garis();
     }
 
-    // F. One list row.
+    // One list row.
     void barisBarang(int i)
     {
         const BarisKeranjang &b = j.baris.at(i);
@@ -357,7 +357,7 @@ private:
         }
     }
 
-    // G. Pages of at most barisPerHalaman rows, each under the heading. A page that is full ends
+    // Pages of at most barisPerHalaman rows, each under the heading. A page that is full ends
     // with a page break even after the last row; the heading comes again only for rows left.
     void barang()
     {
@@ -376,7 +376,7 @@ private:
         }
     }
 
-    // H. The totals. The count is of list rows, not of pieces.
+    // The totals. The count is of list rows, not of pieces.
     void total()
     {
         const double pembulatan = Angka::baca(j.pembulatan);
@@ -419,7 +419,7 @@ private:
         n.barisBaru();
     }
 
-    // I. The shop footer: three lines always, the fourth and fifth when not blank; the wide
+    // The shop footer: three lines always, the fourth and fifth when not blank; the wide
     // receipt prints three lines, each on a line of its own even when empty.
     void kaki()
     {
