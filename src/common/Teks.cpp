@@ -42,6 +42,17 @@ QString polaLike(const QString &teks)
     return hasil;
 }
 
+QString buangTandaCari(const QString &teks)
+{
+    static const QString Tanda = QStringLiteral("'[]\\;,./");
+    QString hasil;
+    hasil.reserve(teks.size());
+    for (const QChar c : teks)
+        if (!Tanda.contains(c))
+            hasil.append(c);
+    return hasil;
+}
+
 bool samaTanpaHuruf(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;

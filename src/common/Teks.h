@@ -18,6 +18,10 @@ QString dari(const QVariant &nilai);
 // themselves.
 QString polaLike(const QString &teks);
 
+// A search term of the till's lists without the eight characters ' [ ] \ ; , . and / that those
+// searches drop from what the cashier typed ("a.b/c" searches for "abc").
+QString buangTandaCari(const QString &teks);
+
 // Case-insensitive equality of fixed texts (directions, kinds, "TUNAI").
 bool samaTanpaHuruf(const QString &a, const QString &b);
 

@@ -139,35 +139,43 @@ QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajua
     return baca(q, kemajuan);
 }
 
+SyaratCari syaratCari(const QString &tersimpan)
+{
+    SyaratCari s;
+    // An empty text stands in every text: every item.
+    if (tersimpan.isEmpty())
+        return s;
+    if (const std::optional<QList<qint64>> hits = IndeksCariBarang::cocok(tersimpan)) {
+        if (hits->isEmpty()) {
+            s.tidakAda = true;
+            return s;
+        }
+        QStringList ids;
+        ids.reserve(hits->size());
+        for (qint64 id : *hits)
+            ids << QString::number(id);
+        s.sql = QStringLiteral(" WHERE rowid IN (SELECT value FROM json_each(?))");
+        s.nilai = QString(u'[' + ids.join(u',') + u']');
+        return s;
+    }
+    // Without the index the table itself is scanned. instr() compares byte for byte with the
+    // bound text: exact where LIKE would ignore the case of ASCII letters and read "%" and "_"
+    // as wildcards.
+    s.sql = QStringLiteral(" WHERE instr(ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || "
+                           "ifnull(Nama2, ''), ?) > 0");
+    s.nilai = tersimpan;
+    return s;
+}
+
 QList<QStringList> cari(const QString &diketik)
 {
-    const QString term = EnkripsiNamaBarang::Enkripsi(diketik.toLower());
-    QString syarat;
-    QVariant nilai;
-    if (!term.isEmpty()) {
-        if (const std::optional<QList<qint64>> hits = IndeksCariBarang::cocok(term)) {
-            if (hits->isEmpty())
-                return {};
-            QStringList ids;
-            ids.reserve(hits->size());
-            for (qint64 id : *hits)
-                ids << QString::number(id);
-            syarat = QStringLiteral(" WHERE rowid IN (SELECT value FROM json_each(?))");
-            nilai = QString(u'[' + ids.join(u',') + u']');
-        } else {
-            // Without the index the table itself is scanned. instr() compares byte for byte
-            // with the bound text: exact where LIKE would ignore the case of ASCII letters and
-            // read "%" and "_" as wildcards.
-            syarat = QStringLiteral(" WHERE instr(ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || "
-                                    "ifnull(Nama2, ''), ?) > 0");
-            nilai = term;
-        }
-    }
-    // An empty text stands in every text: it lists every item.
-    db::Query q(QStringLiteral("SELECT ") + KolomBaca + QStringLiteral(" FROM MASTERBARANG") + syarat
+    const SyaratCari syarat = syaratCari(EnkripsiNamaBarang::Enkripsi(diketik.toLower()));
+    if (syarat.tidakAda)
+        return {};
+    db::Query q(QStringLiteral("SELECT ") + KolomBaca + QStringLiteral(" FROM MASTERBARANG") + syarat.sql
                 + QStringLiteral(" ORDER BY Urut, rowid"));
-    if (!syarat.isEmpty())
-        q.bind(nilai);
+    if (!syarat.sql.isEmpty())
+        q.bind(syarat.nilai);
     return baca(q, {});
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 namespace DaftarBarang {
@@ -45,6 +46,18 @@ using Kemajuan = std::function<void(int nomor, const QString &nama)>;
 // A fill: the items with a name (not empty, not null) that pass the filters, in Urut order, at
 // most `jumlah` of them (none for 0 or less). A failed query lists nothing.
 QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajuan = {});
+
+// The condition of a search over the stored fields: a WHERE clause with its one bound value that
+// selects the items whose stored Kode, Nama, Kode2 and Nama2 joined contain `tersimpan` (a stored
+// form) exactly. An empty text gives no clause (every item); `tidakAda` says no item can match.
+// The item list and the till's item picker both search through it.
+struct SyaratCari
+{
+    QString sql;
+    QVariant nilai;
+    bool tidakAda = false;
+};
+SyaratCari syaratCari(const QString &tersimpan);
 
 // A search: every item whose stored Kode, Nama, Kode2 and Nama2 joined contain the stored form
 // of the typed text in lower case, compared exactly (the stored forms are case-sensitive and

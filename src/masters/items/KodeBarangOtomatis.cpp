@@ -1,44 +1,26 @@
 #include "KodeBarangOtomatis.h"
 
-#include "common/Angka.h"
-#include "db/Sql.h"
+#include "db/KodeAuto.h"
 
 namespace KodeBarangOtomatis {
 
 namespace {
-const QString Jenis = QStringLiteral("KodeBarang");
+const KodeAuto::Jenis Jenis{QStringLiteral("KodeBarang"), QStringLiteral("BRG"), 4};
 }
 
 QString kode(qint64 nomor)
 {
-    return QStringLiteral("BRG") + QStringLiteral("%1").arg(nomor, 4, 10, QLatin1Char('0'));
+    return KodeAuto::kode(Jenis, nomor);
 }
 
 qint64 nomorDari(const QString &nilai)
 {
-    const double n = Angka::baca(nilai.mid(3));
-    if (!(n >= 1))
-        return 0;
-    return Angka::keInt64(n);
+    return KodeAuto::nomorDari(Jenis, nilai);
 }
 
 QString ambil(const QSqlDatabase &database)
 {
-    db::Transaksi trx(db::Transaksi::Immediate, database);
-    db::Query baca(database, QStringLiteral("SELECT Nilai FROM KodeAuto WHERE Jenis = ? ORDER BY rowid LIMIT 1"));
-    baca.bind(Jenis).run();
-    const bool adaBaris = baca.next();
-    const qint64 terakhir = adaBaris ? nomorDari(baca.text(0)) : 0;
-    baca.raw().finish();
-    const QString baru = kode(terakhir + 1);
-    if (adaBaris)
-        db::update(QStringLiteral("KodeAuto"), {{QStringLiteral("Nilai"), baru}}, QStringLiteral("Jenis = ?"), {Jenis},
-                   database);
-    else
-        db::insert(QStringLiteral("KodeAuto"), {{QStringLiteral("Jenis"), Jenis}, {QStringLiteral("Nilai"), baru}},
-                   database);
-    trx.commit();
-    return baru;
+    return KodeAuto::ambil(Jenis, database);
 }
 
 } // namespace KodeBarangOtomatis

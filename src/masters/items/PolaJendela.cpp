@@ -24,7 +24,12 @@ Pintasan::~Pintasan()
 
 void Pintasan::tambah(Qt::Key tombol, std::function<bool()> boleh, std::function<void()> aksi)
 {
-    m_entri.push_back({tombol, std::move(boleh), std::move(aksi)});
+    m_entri.push_back({tombol, false, std::move(boleh), std::move(aksi)});
+}
+
+void Pintasan::tambahTanpaPengubah(Qt::Key tombol, std::function<bool()> boleh, std::function<void()> aksi)
+{
+    m_entri.push_back({tombol, true, std::move(boleh), std::move(aksi)});
 }
 
 const Pintasan::Entri *Pintasan::cocok(QObject *watched, QEvent *event) const
@@ -36,11 +41,13 @@ const Pintasan::Entri *Pintasan::cocok(QObject *watched, QEvent *event) const
         return nullptr;
     const auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    if (mods != Qt::ControlModifier && mods != Qt::AltModifier)
-        return nullptr;
-    for (const Entri &e : m_entri)
+    const bool ctrlAtauAlt = mods == Qt::ControlModifier || mods == Qt::AltModifier;
+    for (const Entri &e : m_entri) {
+        if (e.tanpaPengubah ? mods != Qt::NoModifier : !ctrlAtauAlt)
+            continue;
         if (key->key() == e.tombol && (!e.boleh || e.boleh()))
             return &e;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Two window patterns the item windows share: the keyboard conventions (the window sees every
-// key before its focused control and acts on Ctrl+letter or Alt+letter, Shift not held) and the
+// Two window patterns the item windows (and the till's pickers) share: the keyboard conventions
+// (the window sees every key before its focused control and acts on Ctrl+letter or Alt+letter,
+// Shift not held, or on a key pressed alone) and the
 // window's activation (as a top-level window, or as a child window inside the main window).
 #include <QObject>
 #include <QPointer>
@@ -19,6 +20,8 @@ public:
     // Ctrl+`tombol` and Alt+`tombol` run `aksi` while `boleh` holds; a key the window takes runs
     // nothing else (neither the focused control nor a button's underlined letter).
     void tambah(Qt::Key tombol, std::function<bool()> boleh, std::function<void()> aksi);
+    // The key alone, without Shift, Ctrl or Alt (Esc of the till's pickers), likewise.
+    void tambahTanpaPengubah(Qt::Key tombol, std::function<bool()> boleh, std::function<void()> aksi);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,6 +30,7 @@ private:
     struct Entri
     {
         Qt::Key tombol;
+        bool tanpaPengubah;
         std::function<bool()> boleh;
         std::function<void()> aksi;
     };

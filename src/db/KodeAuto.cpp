@@ -1,0 +1,40 @@
+#include "KodeAuto.h"
+
+#include "Sql.h"
+#include "common/Angka.h"
+
+namespace KodeAuto {
+
+QString kode(const Jenis &jenis, qint64 nomor)
+{
+    return jenis.awalan + QStringLiteral("%1").arg(nomor, jenis.digit, 10, QLatin1Char('0'));
+}
+
+qint64 nomorDari(const Jenis &jenis, const QString &nilai)
+{
+    const double n = Angka::baca(nilai.mid(jenis.awalan.size()));
+    if (!(n >= 1))
+        return 0;
+    return Angka::keInt64(n);
+}
+
+QString ambil(const Jenis &jenis, const QSqlDatabase &database)
+{
+    db::Transaksi trx(db::Transaksi::Immediate, database);
+    db::Query baca(database, QStringLiteral("SELECT Nilai FROM KodeAuto WHERE Jenis = ? ORDER BY rowid LIMIT 1"));
+    baca.bind(jenis.nama).run();
+    const bool adaBaris = baca.next();
+    const qint64 terakhir = adaBaris ? nomorDari(jenis, baca.text(0)) : 0;
+    baca.raw().finish();
+    const QString baru = kode(jenis, terakhir + 1);
+    if (adaBaris)
+        db::update(QStringLiteral("KodeAuto"), {{QStringLiteral("Nilai"), baru}}, QStringLiteral("Jenis = ?"),
+                   {jenis.nama}, database);
+    else
+        db::insert(QStringLiteral("KodeAuto"), {{QStringLiteral("Jenis"), jenis.nama}, {QStringLiteral("Nilai"), baru}},
+                   database);
+    trx.commit();
+    return baru;
+}
+
+} // namespace KodeAuto
