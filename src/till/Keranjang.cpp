@@ -94,3 +94,20 @@ void Keranjang::kosongkan()
 {
     db::execute(QStringLiteral("DELETE FROM TempKasir WHERE Operator = ?"), {m_operator});
 }
+
+void Keranjang::ganti(const QList<BarisKeranjang> &baris)
+{
+    db::Transaksi trx;
+    kosongkan();
+    // One moment for every line: the cart keeps them in the order written.
+    const QString waktu = Tanggal::simpan(Tanggal::sekarang());
+    db::Query tulis(QStringLiteral("INSERT INTO TempKasir (a, b, c, d, e, f, g, h, i, j, k, l, Waktu, Operator) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const BarisKeranjang &b : baris) {
+        for (const QString &sel : {b.kode, b.nama, b.jumlah, b.satuan, b.hargaBeli, b.hargaJual, b.diskon, b.hargaBersih,
+                                   b.total, b.laba, b.level, b.labaPerUnit, waktu, m_operator})
+            tulis.bind(sel);
+        tulis.run();
+    }
+    trx.commit();
+}

@@ -67,6 +67,9 @@ public:
     void hapusItem(const QString &kode);
     // Deletes every line of the operator; other operators' carts stay. Throws db::DbError.
     void kosongkan();
+    // Makes these lines, as they are and in this order, the operator's cart (a held sale taken
+    // up again). All or nothing; throws db::DbError.
+    void ganti(const QList<BarisKeranjang> &baris);
 
     const QString &namaOperator() const { return m_operator; }
 

@@ -43,12 +43,6 @@ private:
     std::map<QString, std::unique_ptr<db::Query>> m_siap;
 };
 
-// The due date: the sale date plus the days box read as a whole number of days.
-QDate jatuhTempo(const QDate &tanggal, const QString &hari)
-{
-    return tanggal.addDays(qint64(Angka::bulat(Angka::baca(hari))));
-}
-
 // A number read from a box and kept exactly as its decimal text says.
 double angka(const QString &teks)
 {
@@ -143,11 +137,16 @@ db::Row kolomPihak(const DataPenjualan &d)
     };
 }
 
-void postingKepala(const DataPenjualan &d, const QString &faktur, Penulis &penulis)
+void postingKepala(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur, const QDateTime &waktu,
+                   Penulis &penulis)
 {
     db::Row row = {
         {QStringLiteral("Faktur"), faktur},
         {QStringLiteral("Tanggal"), d.tanggal},
+    };
+    if (waktu.isValid())
+        row.append({QStringLiteral("Waktu"), waktu});
+    row += db::Row{
         {QStringLiteral("TunaiKredit"), Teks::trim(d.tunaiKredit)},
         {QStringLiteral("nHari"), Teks::trim(d.hari)},
         {QStringLiteral("JatuhTempo"), jatuhTempo(d.tanggal, d.hari)},
@@ -167,10 +166,10 @@ void postingKepala(const DataPenjualan &d, const QString &faktur, Penulis &penul
         {QStringLiteral("Tunai"), angka(d.tunai)},
         {QStringLiteral("kembali"), angka(d.kembali)},
     };
-    penulis.tambah("PenjualanGlobal", row);
+    penulis.tambah(tabel.kepala, row);
 }
 
-void postingDetail(const DataPenjualan &d, const QString &faktur, Penulis &penulis)
+void postingDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur, Penulis &penulis)
 {
     const db::Row pihak = kolomPihak(d);
     for (const BarisKeranjang &b : d.baris) {
@@ -194,7 +193,7 @@ void postingDetail(const DataPenjualan &d, const QString &faktur, Penulis &penul
             {QStringLiteral("TunaiKredit"), Teks::trim(d.tunaiKredit)},
         };
         row += pihak;
-        penulis.tambah("PenjualanDetail", row);
+        penulis.tambah(tabel.detail, row);
     }
 }
 
@@ -251,6 +250,19 @@ void postingRating(const DataPenjualan &d, Penulis &penulis)
 }
 
 } // namespace
+
+QDate jatuhTempo(const QDate &tanggal, const QString &hari)
+{
+    return tanggal.addDays(qint64(Angka::bulat(Angka::baca(hari))));
+}
+
+void tulisKepalaDanDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur,
+                          const QDateTime &waktu)
+{
+    Penulis penulis;
+    postingKepala(tabel, d, faktur, waktu, penulis);
+    postingDetail(tabel, d, faktur, penulis);
+}
 
 bool Tunai(const QString &tunaiKredit)
 {
@@ -314,8 +326,8 @@ Hasil simpan(const DataPenjualan &d)
     Penulis penulis;
     postingBarang(d, hasil.faktur, waktu, penulis);
     postingPelanggan(d);
-    postingKepala(d, hasil.faktur, penulis);
-    postingDetail(d, hasil.faktur, penulis);
+    postingKepala(TabelPenjualan, d, hasil.faktur, QDateTime(), penulis);
+    postingDetail(TabelPenjualan, d, hasil.faktur, penulis);
     postingKasAtauPiutang(d, hasil.faktur, penulis);
     postingRating(d, penulis);
     // The saved sale's cart goes with it, so it can never be saved a second time.

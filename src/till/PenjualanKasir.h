@@ -34,6 +34,25 @@ struct DataPenjualan
 
 namespace PenjualanKasir {
 
+// The due date: the sale date plus the days box read as a whole number of days (a text that
+// does not begin with a number gives the sale date).
+QDate jatuhTempo(const QDate &tanggal, const QString &hari);
+
+// A header table and its line table: the saved sales, or the held ones.
+struct TabelJual
+{
+    const char *kepala;
+    const char *detail;
+};
+inline constexpr TabelJual TabelPenjualan{"PenjualanGlobal", "PenjualanDetail"};
+inline constexpr TabelJual TabelPending{"PendingPenjualanGlobal", "PendingPenjualanDetail"};
+
+// The header row and one line row per cart line of the sale, under `faktur`, in the order the
+// cart list holds them. A valid `waktu` also goes into the header's Waktu (the moment of a hold;
+// a saved sale leaves it unset). Runs inside the caller's transaction; throws db::DbError.
+void tulisKepalaDanDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur,
+                          const QDateTime &waktu = QDateTime());
+
 // A cash sale: the terms text is "TUNAI" without regard to letter case.
 bool Tunai(const QString &tunaiKredit);
 

@@ -1,9 +1,17 @@
 #include "DataUji.h"
 
 #include "common/EnkripsiNamaBarang.h"
+#include "common/Tanggal.h"
+#include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "shell/PengaturanToko.h"
+#include "till/BarangKasir.h"
+#include "till/EntriKode.h"
+#include "till/HitungJual.h"
 
+#include <QSqlRecord>
 #include <QStringList>
+#include <QtTest>
 
 namespace uji {
 
@@ -73,6 +81,80 @@ void aturPembulatan(const QString &satuan)
 qint64 jumlahBaris(const QString &tabel)
 {
     return db::scalar(QStringLiteral("SELECT count(*) FROM ") + tabel).toLongLong();
+}
+
+QList<Baris> semuaBaris(const QString &tabel)
+{
+    QList<Baris> hasil;
+    db::Query q(QStringLiteral("SELECT * FROM ") + tabel + QStringLiteral(" ORDER BY rowid"));
+    q.run();
+    while (q.next()) {
+        Baris b;
+        const QSqlRecord r = q.raw().record();
+        for (int i = 0; i < r.count(); ++i)
+            b.insert(r.fieldName(i), r.value(i));
+        hasil << b;
+    }
+    return hasil;
+}
+
+void cocokkan(const Baris &baris, const QMap<QString, QString> &harapan, const char *tabel)
+{
+    for (auto it = harapan.cbegin(); it != harapan.cend(); ++it) {
+        QVERIFY2(baris.contains(it.key()), qPrintable(QLatin1String(tabel) + u'.' + it.key()));
+        QCOMPARE(baris.value(it.key()).toString(), it.value());
+    }
+    for (auto it = baris.cbegin(); it != baris.cend(); ++it)
+        if (!harapan.contains(it.key()))
+            QVERIFY2(it.value().isNull(), qPrintable(QLatin1String(tabel) + u'.' + it.key() + QStringLiteral(" is set")));
+}
+
+DataPenjualan jual(const QStringList &entri, const QString &tunaiKredit, const QString &tunai, const Pelanggan &p,
+                   const QString &hari, const QString &diskonRp)
+{
+    Keranjang keranjang(ModVariableGlobal::strNamaUser);
+    for (const QString &e : entri) {
+        const auto barang = BarangKasir::cari(EntriKode::LihatKodeBarang(e));
+        MasukanKeranjang m;
+        m.entri = e;
+        m.level = p.level;
+        if (barang) {
+            const HitungJual::Baris b = HitungJual::hitungBaris(barang->hargaJual, barang->hargaBeli, barang->diskonPersen, 0);
+            m.nama = barang->nama;
+            m.satuan = barang->satuan;
+            m.hargaBeli = barang->hargaBeli;
+            m.hargaJual = barang->hargaJual;
+            m.diskonRp = b.diskonRp;
+            m.hargaBersih = b.hargaBersih;
+            m.laba = b.laba;
+        }
+        keranjang.tulis(m);
+    }
+    DataPenjualan d;
+    d.tanggal = Tanggal::sekarang().date();
+    d.tunaiKredit = tunaiKredit;
+    d.hari = hari;
+    d.pelangganKode = p.kode;
+    d.pelangganNama = p.nama;
+    d.pelangganAlamat = p.alamat;
+    d.pelangganTelpon = p.telpon;
+    d.pelangganLevel = p.level;
+    d.baris = keranjang.baca();
+    HitungJual::Masukan hm;
+    hm.baris = d.baris;
+    hm.diskonRp = diskonRp;
+    hm.tunai = tunai;
+    const HitungJual::Hasil h = HitungJual::hitung(hm, [] { return PengaturanToko::satuanPembulatan(); });
+    d.subTotal = h.subTotal;
+    d.pembulatan = h.pembulatan;
+    d.diskonRp = h.diskonRp;
+    d.grandTotal = h.grandTotal;
+    d.totalHargaBeli = h.totalHargaBeli;
+    d.totalLaba = h.totalLaba;
+    d.tunai = tunai;
+    d.kembali = h.kembali;
+    d.namaOperator = ModVariableGlobal::strNamaUser;
+    return d;
 }
 
 } // namespace uji

@@ -1,7 +1,13 @@
 #pragma once
 // Small fixtures the till tests share: items stored as the item windows store them (codes and
-// names through the scrambler), customers, operators with rights, and the shop settings rows.
+// names through the scrambler), customers, operators with rights, the shop settings rows, a sale
+// rung up as the till does it, and whole rows read back for comparison.
+#include "till/PenjualanKasir.h"
+
+#include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace uji {
@@ -23,5 +29,22 @@ void aturIzin(const QString &tanggal, const QString &harga, const QString &disko
 void aturPembulatan(const QString &satuan);
 
 qint64 jumlahBaris(const QString &tabel);
+
+using Baris = QMap<QString, QVariant>;
+// Every row of a table in insertion order, each column by name (a null stays null).
+QList<Baris> semuaBaris(const QString &tabel);
+// Compares the listed columns by their stored text and checks that every other column is null.
+void cocokkan(const Baris &baris, const QMap<QString, QString> &harapan, const char *tabel);
+
+struct Pelanggan
+{
+    QString kode, nama, alamat, telpon, level;
+};
+
+// A sale rung up as the till does it, by the operator strNamaUser: each entry looked up, priced by
+// the line arithmetic and written to the operator's cart; the totals worked out from the cart.
+DataPenjualan jual(const QStringList &entri, const QString &tunaiKredit = QStringLiteral("TUNAI"),
+                   const QString &tunai = QString(), const Pelanggan &p = {}, const QString &hari = QStringLiteral("0"),
+                   const QString &diskonRp = QString());
 
 } // namespace uji

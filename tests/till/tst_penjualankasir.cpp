@@ -21,35 +21,11 @@
 
 namespace {
 
-using Baris = QMap<QString, QVariant>;
-
-// Every row of a table in insertion order, each column by name (a null stays null).
-QList<Baris> semuaBaris(const QString &tabel)
-{
-    QList<Baris> hasil;
-    db::Query q(QStringLiteral("SELECT * FROM ") + tabel + QStringLiteral(" ORDER BY rowid"));
-    q.run();
-    while (q.next()) {
-        Baris b;
-        const QSqlRecord r = q.raw().record();
-        for (int i = 0; i < r.count(); ++i)
-            b.insert(r.fieldName(i), r.value(i));
-        hasil << b;
-    }
-    return hasil;
-}
-
-// Compares the listed columns by their stored text and checks that every other column is null.
-void cocokkan(const Baris &baris, const QMap<QString, QString> &harapan, const char *tabel)
-{
-    for (auto it = harapan.cbegin(); it != harapan.cend(); ++it) {
-        QVERIFY2(baris.contains(it.key()), qPrintable(QLatin1String(tabel) + u'.' + it.key()));
-        QCOMPARE(baris.value(it.key()).toString(), it.value());
-    }
-    for (auto it = baris.cbegin(); it != baris.cend(); ++it)
-        if (!harapan.contains(it.key()))
-            QVERIFY2(it.value().isNull(), qPrintable(QLatin1String(tabel) + u'.' + it.key() + QStringLiteral(" is set")));
-}
+using uji::Baris;
+using uji::cocokkan;
+using uji::jual;
+using uji::Pelanggan;
+using uji::semuaBaris;
 
 // The operator of the sales; a worker process takes its own, so the two carts stay apart.
 QString Operator = QStringLiteral("kasir");
@@ -57,62 +33,6 @@ QString Operator = QStringLiteral("kasir");
 void jam(const QDateTime &waktu)
 {
     Tanggal::aturSekarangUntukUji(waktu);
-}
-
-struct Pelanggan
-{
-    QString kode, nama, alamat, telpon, level;
-};
-
-// A sale rung up as the till does it: each entry looked up, priced by the line arithmetic and
-// written to the operator's cart; the totals worked out from the cart.
-DataPenjualan jual(const QStringList &entri, const QString &tunaiKredit = QStringLiteral("TUNAI"),
-                   const QString &tunai = QString(), const Pelanggan &p = {}, const QString &hari = QStringLiteral("0"),
-                   const QString &diskonRp = QString())
-{
-    Keranjang keranjang(Operator);
-    for (const QString &e : entri) {
-        const auto barang = BarangKasir::cari(EntriKode::LihatKodeBarang(e));
-        MasukanKeranjang m;
-        m.entri = e;
-        m.level = p.level;
-        if (barang) {
-            const HitungJual::Baris b = HitungJual::hitungBaris(barang->hargaJual, barang->hargaBeli, barang->diskonPersen, 0);
-            m.nama = barang->nama;
-            m.satuan = barang->satuan;
-            m.hargaBeli = barang->hargaBeli;
-            m.hargaJual = barang->hargaJual;
-            m.diskonRp = b.diskonRp;
-            m.hargaBersih = b.hargaBersih;
-            m.laba = b.laba;
-        }
-        keranjang.tulis(m);
-    }
-    DataPenjualan d;
-    d.tanggal = Tanggal::sekarang().date();
-    d.tunaiKredit = tunaiKredit;
-    d.hari = hari;
-    d.pelangganKode = p.kode;
-    d.pelangganNama = p.nama;
-    d.pelangganAlamat = p.alamat;
-    d.pelangganTelpon = p.telpon;
-    d.pelangganLevel = p.level;
-    d.baris = keranjang.baca();
-    HitungJual::Masukan hm;
-    hm.baris = d.baris;
-    hm.diskonRp = diskonRp;
-    hm.tunai = tunai;
-    const HitungJual::Hasil h = HitungJual::hitung(hm, [] { return PengaturanToko::satuanPembulatan(); });
-    d.subTotal = h.subTotal;
-    d.pembulatan = h.pembulatan;
-    d.diskonRp = h.diskonRp;
-    d.grandTotal = h.grandTotal;
-    d.totalHargaBeli = h.totalHargaBeli;
-    d.totalLaba = h.totalLaba;
-    d.tunai = tunai;
-    d.kembali = h.kembali;
-    d.namaOperator = Operator;
-    return d;
 }
 
 void tokoUji()

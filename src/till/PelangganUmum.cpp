@@ -1,0 +1,50 @@
+#include "PelangganUmum.h"
+
+#include "common/Teks.h"
+#include "db/KodeAuto.h"
+#include "db/Sql.h"
+
+namespace PelangganUmum {
+
+namespace {
+const KodeAuto::Jenis Jenis{QStringLiteral("KodePelanggan"), QStringLiteral("PLG"), 7};
+}
+
+QString kodeOtomatis()
+{
+    return KodeAuto::ambil(Jenis);
+}
+
+QString kodeTersimpan(const QString &kode)
+{
+    return Teks::trim(kode);
+}
+
+Hasil simpan(const Data &data)
+{
+    const QString kode = kodeTersimpan(data.kode);
+    if (kode.isEmpty())
+        return Hasil::KodeKosong;
+    if (data.nama.isEmpty())
+        return Hasil::NamaKosong;
+    try {
+        db::Transaksi trx(db::Transaksi::Immediate);
+        // The key compares codes as the column does (without regard to letter case).
+        if (db::scalar(QStringLiteral("SELECT 1 FROM MASTERPELANGGAN WHERE Kode = ? LIMIT 1"), {kode}).isValid())
+            return Hasil::KodeSudahAda;
+        db::insert(QStringLiteral("MASTERPELANGGAN"), {
+                                                          {QStringLiteral("Kode"), kode},
+                                                          {QStringLiteral("Nama"), data.nama},
+                                                          {QStringLiteral("Alamat"), data.alamat},
+                                                          {QStringLiteral("Telpon"), data.telpon},
+                                                          {QStringLiteral("SaldoPiutang"), QStringLiteral("")},
+                                                          {QStringLiteral("Keterangan"), data.keterangan},
+                                                      });
+        trx.commit();
+    } catch (const db::DbError &) {
+        return Hasil::Gagal;
+    }
+    return Hasil::Tersimpan;
+}
+
+} // namespace PelangganUmum

@@ -1,0 +1,154 @@
+#include "PenjualanTertunda.h"
+
+#include "common/Angka.h"
+#include "common/Format.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "db/Sql.h"
+
+namespace PenjualanTertunda {
+
+namespace {
+
+const QString KolomDaftar = QStringLiteral(
+    "Faktur, Tanggal, Waktu, PelangganKode, PelangganNama, PelangganAlamat, PelangganTelpon, "
+    "SalesKode, SalesNama, SalesAlamat, SalesTelpon");
+
+bool kunciDipakai(const QString &kunci)
+{
+    db::Query q(QStringLiteral("SELECT 1 FROM PendingPenjualanGlobal WHERE Faktur = ? UNION ALL "
+                               "SELECT 1 FROM PendingPenjualanDetail WHERE Faktur = ? LIMIT 1"));
+    q.bind(kunci).bind(kunci).run();
+    return q.next();
+}
+
+QString pihak(const db::Query &q, int kolom)
+{
+    return Teks::trim(q.text(kolom)) + QStringLiteral("  ") + q.text(kolom + 1) + QStringLiteral("  ")
+        + q.text(kolom + 2) + QStringLiteral("  ") + q.text(kolom + 3);
+}
+
+QList<QStringList> daftar(const QString &syarat, const QVariantList &nilai)
+{
+    db::Query q(QStringLiteral("SELECT ") + KolomDaftar + QStringLiteral(" FROM PendingPenjualanGlobal") + syarat
+                + QStringLiteral(" ORDER BY rowid"));
+    for (const QVariant &v : nilai)
+        q.bind(v);
+    q.run();
+    QList<QStringList> hasil;
+    while (q.next()) {
+        QStringList sel(JumlahKolom);
+        sel[KolNo] = QString::number(hasil.size() + 1);
+        sel[KolKunci] = Teks::trim(q.text(0));
+        sel[KolTanggal] = Format::tanggal(Tanggal::bacaTanggal(q.value(1)), QStringLiteral("dd-MMM-yyyy"))
+            + QStringLiteral("    ") + Format::tanggal(Tanggal::baca(q.value(2)), QStringLiteral("HH:mm:ss"));
+        sel[KolPelanggan] = pihak(q, 3);
+        sel[KolSales] = pihak(q, 7);
+        hasil << sel;
+    }
+    return hasil;
+}
+
+QString angka(const db::Query &q, int kolom)
+{
+    return Angka::tulis(Angka::baca(q.value(kolom)));
+}
+
+} // namespace
+
+QString kunci(const QDateTime &waktu, const QString &namaOperator)
+{
+    return Teks::rtrim((waktu.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("-PENDING-") + namaOperator)
+                           .toUpper());
+}
+
+QString tahan(const DataPenjualan &d)
+{
+    db::Transaksi trx(db::Transaksi::Immediate);
+    const QDateTime waktu = Tanggal::sekarang();
+    const QString dasar = kunci(waktu, d.namaOperator);
+    QString k = dasar;
+    for (int n = 2; kunciDipakai(k); ++n)
+        k = dasar + u'-' + QString::number(n);
+    PenjualanKasir::tulisKepalaDanDetail(PenjualanKasir::TabelPending, d, k, waktu);
+    // The cart goes with the hold it was written into, never before.
+    Keranjang(d.namaOperator).kosongkan();
+    trx.commit();
+    return k;
+}
+
+QList<QStringList> daftarOperator(const QString &namaOperator)
+{
+    return daftar(QStringLiteral(" WHERE Operator = ?"), {namaOperator});
+}
+
+QList<QStringList> daftarSemua()
+{
+    return daftar(QString(), {});
+}
+
+QList<QStringList> cari(const QString &diketik)
+{
+    const QString term = Teks::buangTandaCari(diketik);
+    return daftar(QStringLiteral(" WHERE (ifnull(Faktur, '') || ifnull(PelangganKode, '') || ifnull(PelangganNama, '') || "
+                                 "ifnull(PelangganAlamat, '') || ifnull(PelangganTelpon, '') || ifnull(SalesKode, '') || "
+                                 "ifnull(SalesNama, '') || ifnull(SalesAlamat, '') || ifnull(SalesTelpon, '')) "
+                                 "LIKE ? ESCAPE '\\'"),
+                  {QString(u'%' + Teks::polaLike(term) + u'%')});
+}
+
+void hapus(const QString &kunci)
+{
+    db::Transaksi trx(db::Transaksi::Immediate);
+    // Every row under the key: a header left without its lines would be a held sale of nothing.
+    db::execute(QStringLiteral("DELETE FROM PendingPenjualanDetail WHERE Faktur = ?"), {kunci});
+    db::execute(QStringLiteral("DELETE FROM PendingPenjualanGlobal WHERE Faktur = ?"), {kunci});
+    trx.commit();
+}
+
+std::optional<Tertunda> lanjutkan(const QString &kunci, const QString &namaOperator)
+{
+    // The write lock from the first read: of two tills taking up one held sale, the second finds
+    // it gone.
+    db::Transaksi trx(db::Transaksi::Immediate);
+    db::Query kepala(QStringLiteral(
+        "SELECT Faktur, Tanggal, TunaiKredit, nHari, PelangganKode, PelangganNama, DokterKode, DokterNama, "
+        "DokterAlamat, DokterTelpon, SalesKode, SalesNama, SalesAlamat, SalesTelpon, SubTotal, DiskonRp, Pembulatan, "
+        "GrandTotal, Tunai FROM PendingPenjualanGlobal WHERE Faktur = ? ORDER BY rowid LIMIT 1"));
+    kepala.bind(kunci).run();
+    if (!kepala.next())
+        return std::nullopt;
+    Tertunda t;
+    t.faktur = kepala.text(0);
+    t.tanggal = Tanggal::bacaTanggal(kepala.value(1));
+    t.tunaiKredit = kepala.text(2);
+    t.hari = angka(kepala, 3);
+    t.pelangganKode = kepala.text(4);
+    t.pelangganNama = kepala.text(5);
+    t.dokter = {kepala.text(6), kepala.text(7), kepala.text(8), kepala.text(9)};
+    t.sales = {kepala.text(10), kepala.text(11), kepala.text(12), kepala.text(13)};
+    t.subTotal = angka(kepala, 14);
+    t.diskonRp = angka(kepala, 15);
+    t.pembulatan = angka(kepala, 16);
+    t.grandTotal = angka(kepala, 17);
+    t.tunai = angka(kepala, 18);
+    kepala.raw().finish();
+
+    db::Query detail(QStringLiteral("SELECT Kode, Nama, Jumlah, Satuan, HargaBeli, HargaJual, Diskon, HargaBersih, "
+                                    "Total, Laba, Level, LabaPerUnit FROM PendingPenjualanDetail WHERE Faktur = ? "
+                                    "ORDER BY rowid"));
+    detail.bind(kunci).run();
+    while (detail.next())
+        t.baris << BarisKeranjang{Teks::trim(detail.text(0)), Teks::trim(detail.text(1)), angka(detail, 2),
+                                  Teks::trim(detail.text(3)), angka(detail, 4),         angka(detail, 5),
+                                  angka(detail, 6),           angka(detail, 7),         angka(detail, 8),
+                                  angka(detail, 9),           Teks::trim(detail.text(10)), angka(detail, 11)};
+    detail.raw().finish();
+
+    Keranjang(namaOperator).ganti(t.baris);
+    hapus(kunci);
+    trx.commit();
+    return t;
+}
+
+} // namespace PenjualanTertunda
