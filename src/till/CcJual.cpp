@@ -2,19 +2,23 @@
 
 #include "BarangKasir.h"
 #include "CcJualBack.h"
+#include "CcJualPelangganUmumInput.h"
+#include "CcJualPending.h"
 #include "EntriKode.h"
 #include "Keranjang.h"
+#include "PenjualanTertunda.h"
 #include "common/Angka.h"
 #include "common/CahDrawer.h"
 #include "common/Tanggal.h"
-#include "common/Teks.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
-#include "platform/SettingsStore.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
+#include "pickers/CcJualBarang.h"
+#include "pickers/CcJualPelanggan.h"
+#include "pickers/PolaPemilih.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
 #include "shell/PengaturanToko.h"
@@ -32,6 +36,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <exception>
 
@@ -137,6 +142,11 @@ QString pesanJumlahDiluarBatas()
 QString pesanSimpanGagal()
 {
     return QStringLiteral("    Transaksi gagal disimpan, tidak ada yang berubah. Silakan ulangi     ");
+}
+
+QString pesanPendingGagal()
+{
+    return QStringLiteral("    Transaksi gagal dipending, daftar belanja tetap ada. Silakan ulangi     ");
 }
 
 } // namespace
@@ -443,6 +453,21 @@ void CcJual::sambungkan()
     connect(TxtTunai, &QLineEdit::textChanged, this, &CcJual::AturHitungan);
     connect(TxtTunai, &QLineEdit::returnPressed, this, &CcJual::CmdSimpan_Click);
 
+    // Parties, terms and the receipt choice.
+    connect(TxtPelangganKode, &QLineEdit::textChanged, this, &CcJual::TampilkanPelanggan);
+    connect(TxtPelangganKode, &QLineEdit::returnPressed, this, &CcJual::TampilkanPencarianPelanggan);
+    connect(CmdPelanggan, &QPushButton::clicked, this, &CcJual::TampilkanPencarianPelanggan);
+    connect(CmdPelangganInput, &QPushButton::clicked, this, &CcJual::CmdPelangganInput_Click);
+    connect(TxtSalesKode, &QComboBox::currentTextChanged, this, &CcJual::TampilkanSales);
+    connect(TxtSalesKode, &QComboBox::activated, this, &CcJual::TampilkanSales);
+    connect(TxtDokterKode, &QComboBox::currentTextChanged, this, &CcJual::TampilkanDokter);
+    connect(TxtDokterKode, &QComboBox::activated, this, &CcJual::TampilkanDokter);
+    connect(TxtTunaiKredit, &QComboBox::currentTextChanged, this, &CcJual::AturTunaiKredit);
+    connect(TxtTunaiKredit, &QComboBox::activated, this, &CcJual::AturTunaiKredit);
+    connect(TxtHari, &QLineEdit::textChanged, this, &CcJual::TxtHari_Change);
+    for (QComboBox *c : {TxtStruk, TxtFontSize})
+        PolaPemilih::saatDipilih(c, [this] { SimpanPilihanStruk(); });
+
     connect(CmdSimpan, &QPushButton::clicked, this, &CcJual::CmdSimpan_Click);
     connect(CmdCetak, &QPushButton::clicked, this, &CcJual::CmdCetak_Click);
     // The save leaves the focus here so that Enter prints; outside a dialog a button takes Enter
@@ -537,6 +562,10 @@ bool CcJual::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonDblClick:
         if (watched == TxtKode) {
             TampilkanPencarianBarang(LIHATKODE());
+            return true;
+        }
+        if (watched == TxtPelangganKode) {
+            TampilkanPencarianPelanggan();
             return true;
         }
         break;
@@ -641,8 +670,12 @@ void CcJual::AturUkuran()
 
 void CcJual::closeEvent(QCloseEvent *event)
 {
-    // An unsaved sale is held, not lost; a saved or viewed one holds nothing.
-    CmdPending_Click();
+    // An unsaved sale is held, not lost; a saved or viewed one holds nothing. A hold that fails
+    // keeps the till open on the sale, which would be dropped with the next opening's cart.
+    if (!tahan()) {
+        event->ignore();
+        return;
+    }
     if (FrmUtama *utama = FrmUtama::Get())
         utama->show();
     if (CcJualBack *latar = CcJualBack::Get())
@@ -655,15 +688,10 @@ void CcJual::closeEvent(QCloseEvent *event)
 
 void CcJual::AturTransaksiBaru()
 {
-    langkah([this] {
-        TxtStruk->setEditText(Teks::trim(platform::getSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"),
-                                                              QStringLiteral("Jual"), QStringLiteral("KECIL"))));
-    });
-    langkah([this] {
-        TxtFontSize->setEditText(Teks::trim(platform::getSetting(QStringLiteral("Struk"), QStringLiteral("FontSize"),
-                                                                 QStringLiteral("Jual"), QStringLiteral("7"))));
-    });
-    // (The sales-person and doctor lists are refilled here once the party lookups are in.)
+    langkah([this] { TxtStruk->setEditText(PihakKasir::bacaStruk().varian); });
+    langkah([this] { TxtFontSize->setEditText(PihakKasir::bacaStruk().ukuran); });
+    langkah([this] { IsiSales(); });
+    langkah([this] { IsiDokter(); });
     langkah([this] { EnableIsian(); });
     langkah([this] { MenampilkanRubahTanggalHarga(); });
     langkah([this] { BersihkanIsianBaru(); });
@@ -680,6 +708,8 @@ void CcJual::BersihkanIsianBaru()
     TxtTanggal->setDate(Tanggal::sekarang().date());
     TxtFaktur->clear();
     TxtTunaiKredit->setEditText(QStringLiteral("TUNAI"));
+    // Also when the box read "TUNAI" already (no change to react to): the days are "0".
+    AturTunaiKredit();
     TxtPelangganKode->clear();
     for (QLabel *l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon, TxtPelangganJenis, TxtPelangganLevel})
         l->clear();
@@ -742,8 +772,9 @@ void CcJual::CmdBaru_Click()
         const platform::Answer a = platform::ask(
             QStringLiteral("Transaksi Anda belum disimpan, apakah transaksi ingin dimasukkan ke daftar Pending Transaksi ? "),
             QStringLiteral("Konfirmasi Pending"), platform::Icon::Question);
-        if (a == platform::Answer::Yes)
-            PendingPenjualanGLOBAL();
+        // A failed hold keeps the sale: the new sale would drop its cart.
+        if (a == platform::Answer::Yes && !PendingPenjualanGLOBAL())
+            return;
     }
     AturTransaksiBaru();
 }
@@ -877,9 +908,10 @@ void CcJual::TimerJumlah_Timer()
 
 void CcJual::TampilkanPencarianBarang(const QString &cari)
 {
-    // The item picker, searching for `cari`, opens here once it is built; until then the code
-    // box keeps its text and the till stays as it is.
-    Q_UNUSED(cari);
+    CcJualBarang *picker = CcJualBarang::Load();
+    platform::showOwned(picker, this);
+    picker->TxtCari->setText(cari);
+    picker->LakukanPencarian();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1018,6 +1050,136 @@ void CcJual::TampilkanUangFormatAngkaBesar()
 }
 
 // ---------------------------------------------------------------------------------------------
+// Customer, sales person, doctor, payment terms and the receipt choice
+
+void CcJual::TampilkanPelanggan()
+{
+    std::optional<PihakKasir::Pelanggan> p;
+    try {
+        p = PihakKasir::cariPelanggan(TxtPelangganKode->text());
+    } catch (const db::DbError &) {
+        return; // the labels keep what they showed
+    }
+    const PihakKasir::Pelanggan kosong;
+    const PihakKasir::Pelanggan &c = p ? *p : kosong;
+    TxtPelangganNama->setText(c.nama);
+    TxtPelangganAlamat->setText(c.alamat);
+    TxtPelangganTelpon->setText(c.telpon);
+    TxtPelangganLevel->setText(c.level);
+}
+
+void CcJual::isiPihak(PihakKasir::Daftar daftar)
+{
+    QComboBox *combo = daftar == PihakKasir::Daftar::Sales ? TxtSalesKode : TxtDokterKode;
+    // Refilling the list leaves the typed text as it was.
+    const QString teks = combo->currentText();
+    const QSignalBlocker diam(combo);
+    combo->clear();
+    combo->setEditText(teks);
+    combo->addItems(PihakKasir::kode(daftar));
+    combo->setEditText(teks);
+}
+
+void CcJual::IsiSales()
+{
+    isiPihak(PihakKasir::Daftar::Sales);
+}
+
+void CcJual::IsiDokter()
+{
+    isiPihak(PihakKasir::Daftar::Dokter);
+}
+
+void CcJual::tampilkanPihak(PihakKasir::Daftar daftar)
+{
+    const bool sales = daftar == PihakKasir::Daftar::Sales;
+    QComboBox *combo = sales ? TxtSalesKode : TxtDokterKode;
+    std::optional<PihakPenjualan> p;
+    try {
+        p = PihakKasir::cari(daftar, combo->currentText());
+    } catch (const db::DbError &) {
+        return;
+    }
+    const PihakPenjualan kosong;
+    const PihakPenjualan &c = p ? *p : kosong;
+    (sales ? TxtSalesNama : TxtDokterNama)->setText(c.nama);
+    (sales ? TxtSalesAlamat : TxtDokterAlamat)->setText(c.alamat);
+    (sales ? TxtSalesTelpon : TxtDokterTelpon)->setText(c.telpon);
+}
+
+void CcJual::TampilkanSales()
+{
+    tampilkanPihak(PihakKasir::Daftar::Sales);
+}
+
+void CcJual::TampilkanDokter()
+{
+    tampilkanPihak(PihakKasir::Daftar::Dokter);
+}
+
+void CcJual::AturTunaiKredit()
+{
+    const PihakKasir::Termin t = PihakKasir::termin(TxtTunaiKredit->currentText());
+    if (t.tunai) {
+        TxtHari->setText(t.hari);
+        Tunai();
+    } else if (!t.hariDiketik) {
+        TxtHari->setText(t.hari);
+        Kredit();
+    } else {
+        // The days keep their text, for the cashier to overwrite.
+        Kredit();
+        TxtHari->show();
+        LblHari->show();
+    }
+}
+
+void CcJual::Tunai()
+{
+    TxtHari->setText(QStringLiteral("0"));
+    for (QWidget *w : std::initializer_list<QWidget *>{TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo})
+        w->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
+        w->show();
+    setWindowTitle(QStringLiteral("Penjualan TUNAI"));
+}
+
+void CcJual::Kredit()
+{
+    TxtHari->hide();
+    LblHari->hide();
+    TxtJatuhTempo->show();
+    LblJatuhTempo->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
+        w->hide();
+    setWindowTitle(QStringLiteral("Penjualan KREDIT"));
+    TxtTunai->clear();
+}
+
+void CcJual::TxtHari_Change()
+{
+    TxtJatuhTempo->setText(PihakKasir::tampilJatuhTempo(TxtTanggal->date(), TxtHari->text()));
+}
+
+void CcJual::SimpanPilihanStruk()
+{
+    // A store that cannot be written changes nothing: the next sale shows what was kept before.
+    PihakKasir::simpanStruk({TxtStruk->currentText(), TxtFontSize->currentText()});
+    if (aktif(CmdCetak))
+        CmdCetak->setFocus();
+}
+
+void CcJual::TampilkanPencarianPelanggan()
+{
+    platform::showOwned(CcJualPelanggan::Load(), this);
+}
+
+void CcJual::CmdPelangganInput_Click()
+{
+    platform::showOwned(CcJualPelangganUmumInput::Load(), this);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Saving
 
 DataPenjualan CcJual::dataPenjualan() const
@@ -1125,19 +1287,40 @@ void CcJual::CmdCetak_Click()
 
 void CcJual::CmdPending_Click()
 {
-    if (LV1->itemCount() == 0 || !aktif(LV1))
-        return;
-    CmdPending->setEnabled(false);
-    PendingPenjualanGLOBAL();
-    CmdPending->setEnabled(true);
+    tahan();
 }
 
-void CcJual::PendingPenjualanGLOBAL()
+bool CcJual::tahan()
 {
-    // The hold (the held-sale rows, then a new sale) is attached here with the held sales.
+    if (LV1->itemCount() == 0 || !aktif(LV1))
+        return true;
+    // The button is disabled only while the hold runs.
+    CmdPending->setEnabled(false);
+    const bool tertahan = PendingPenjualanGLOBAL();
+    CmdPending->setEnabled(true);
+    return tertahan;
+}
+
+bool CcJual::PendingPenjualanGLOBAL()
+{
+    // A saved sale, or a stored one being viewed, is never held; nor is an empty cart.
+    if (!aktif(LV1) || LV1->itemCount() == 0)
+        return true;
+    AturHitungan();
+    try {
+        PenjualanTertunda::tahan(dataPenjualan());
+    } catch (const db::DbError &) {
+        // Nothing was written and the cart is as it was: the sale stays open for another try.
+        platform::show({pesanPendingGagal(), QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        return false;
+    }
+    AturTransaksiBaru();
+    CmdPending->setEnabled(true);
+    platform::plain(QStringLiteral("Transaksi telah dipending"), QStringLiteral("Pending Transaksi"));
+    return true;
 }
 
 void CcJual::CmdDaftarPending_Click()
 {
-    // The held-sales window opens here once it is built.
+    platform::showOwned(CcJualPending::Load(), this);
 }

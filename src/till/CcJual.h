@@ -3,10 +3,13 @@
 // saves it. It runs owned by its backdrop CcJualBack; its controls are the state of the open sale
 // (other windows read and fill them by name). The work behind the keys lives in poscore: the entry
 // rule (EntriKode), the item lookup (BarangKasir), the open cart (Keranjang), the arithmetic
-// (HitungJual) and the posting (PenjualanKasir); the shop's permissions and rounding unit come
-// from PengaturanToko.
+// (HitungJual), the posting (PenjualanKasir), the parties and terms (PihakKasir) and the held
+// sales (PenjualanTertunda); the shop's permissions and rounding unit come from PengaturanToko.
+// Its pickers, the walk-in customer entry and the held-sales window are owned by it and disable
+// it while they are open.
 #include "HitungJual.h"
 #include "PenjualanKasir.h"
+#include "PihakKasir.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 
@@ -69,6 +72,24 @@ public:
     void TampilkanUangFormatAngkaBesar();
     void TxtSubTotal_Change();
 
+    // Customer, sales person, doctor, payment terms and the receipt choice.
+    void TampilkanPelanggan();
+    void IsiSales();
+    void IsiDokter();
+    void TampilkanSales();
+    void TampilkanDokter();
+    // The term logic: what the terms box's text sets (cash or credit mode, the days).
+    void AturTunaiKredit();
+    void Tunai();
+    void Kredit();
+    // The due date from the sale date and the days box.
+    void TxtHari_Change();
+    // A variant or font size picked from its list: both are remembered for the next sales.
+    void SimpanPilihanStruk();
+    // The customer picker and the walk-in customer entry, owned by the till.
+    void TampilkanPencarianPelanggan();
+    void CmdPelangganInput_Click();
+
     // Saving.
     void CmdSimpan_Click();
     void BukaCashDrawer();
@@ -80,8 +101,12 @@ public:
 
     // Holding a sale and the held-sales list.
     void CmdPending_Click();
-    void PendingPenjualanGLOBAL();
+    // Holds the open sale and starts a new one. True when the till may go on (nothing to hold, or
+    // held); false when the hold failed: the message has been shown and the sale stays open.
+    bool PendingPenjualanGLOBAL();
     void CmdDaftarPending_Click();
+    // The item picker, searching for the text (the code part of an entry).
+    void TampilkanPencarianBarang(const QString &cari);
 
     // Title band
     QLabel *TxtHeader01A = nullptr, *TxtHeader01 = nullptr, *cmdTutup = nullptr;
@@ -144,7 +169,10 @@ private:
     void isiKotakBarang(const QString &kode, bool jalankanEnter);
     void kosongkanKotakBarang();
     void kotakJumlahEnter(QLineEdit *kotak);
-    void TampilkanPencarianBarang(const QString &cari);
+    // The Pending button's hold; false when it failed.
+    bool tahan();
+    void isiPihak(PihakKasir::Daftar daftar);
+    void tampilkanPihak(PihakKasir::Daftar daftar);
     QList<BarisKeranjang> barisDaftar() const;
 
     platform::FormBuilder m_ui;

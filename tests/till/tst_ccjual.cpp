@@ -13,6 +13,7 @@
 #include "till/CcJual.h"
 #include "till/CcJualBack.h"
 #include "till/Keranjang.h"
+#include "till/pickers/CcJualBarang.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -36,6 +37,7 @@ void ketik(CcJual *till, const QString &entri)
 
 void tutupSemua()
 {
+    CcJualBarang::Unload();
     CcJual::Unload();
     CcJualBack::Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -69,6 +71,11 @@ private Q_SLOTS:
     void baruDenganKeranjangBelumDisimpan();
     void tombolKeyPreview();
     void escTidakMengubahApaPun();
+    void pelangganDiketik();
+    void salesDanDokter();
+    void terminDanJatuhTempo();
+    void penjualanKreditDenganPelanggan();
+    void pilihanStruk();
     void aturanUkuran();
 
 private:
@@ -233,9 +240,15 @@ void TstCcJual::kodeTidakAda()
     QCOMPARE(till->TxtKode->text(), QStringLiteral("2*sabun"));
     QCOMPARE(till->LV1->itemCount(), 1);
     QVERIFY(m_pesan->messages.isEmpty());
+    // The item picker takes over, searching for the code part.
+    QVERIFY(CcJualBarang::Get() && CcJualBarang::Get()->isVisible());
+    QCOMPARE(CcJualBarang::Get()->TxtCari->text(), QStringLiteral("sabun"));
+    QVERIFY(!till->isEnabled());
+    CcJualBarang::Get()->CmdKeluar_Click();
     // F1 is Enter wherever the focus is.
     till->KeyDown(Qt::Key_F1);
     QCOMPARE(till->LV1->itemCount(), 1);
+    QVERIFY(CcJualBarang::Get()->isVisible());
 }
 
 void TstCcJual::enterDiKotakJumlahDanHarga()
@@ -250,6 +263,7 @@ void TstCcJual::enterDiKotakJumlahDanHarga()
 
     // With the price permission the cashier moves to the price box, changes it and appends.
     uji::aturIzin(QString(), QStringLiteral("HARGA PENJUALAN BISA DIRUBAH"), QString());
+    m_pesan->answerNext(platform::Answer::No);
     till->CmdBaru_Click(); // the unsaved cart: the hold question
     QCOMPARE(m_pesan->texts().size(), 1);
     QVERIFY(!till->TxtHargaJual->isReadOnly());
@@ -533,6 +547,169 @@ void TstCcJual::escTidakMengubahApaPun()
     // F2 does nothing.
     till->KeyDown(Qt::Key_F2);
     QCOMPARE(m_pesan->messages.size(), 1);
+}
+
+void TstCcJual::pelangganDiketik()
+{
+    uji::tambahPelanggan(QStringLiteral("P12"), QStringLiteral("Budi"), QStringLiteral("Jl. Mawar"), QStringLiteral("0812"),
+                         QStringLiteral("GOLD"));
+    uji::tambahPelanggan(QStringLiteral("P13"), QStringLiteral("Sari"), QString(), QString(), QString());
+    CcJual *till = CcJual::Load();
+    // New sale: the panel is empty, not the design dashes.
+    QVERIFY(till->TxtPelangganNama->text().isEmpty());
+    auto panel = [till] {
+        return QStringList{till->TxtPelangganNama->text(), till->TxtPelangganAlamat->text(),
+                           till->TxtPelangganTelpon->text(), till->TxtPelangganLevel->text()};
+    };
+    const QStringList kosong{QString(), QString(), QString(), QString()};
+    QTest::keyClicks(till->TxtPelangganKode, QStringLiteral("P1"));
+    QCOMPARE(panel(), kosong);
+    QTest::keyClick(till->TxtPelangganKode, Qt::Key_2);
+    QCOMPARE(panel(), (QStringList{"Budi", "Jl. Mawar", "0812", "GOLD"}));
+    QTest::keyClick(till->TxtPelangganKode, Qt::Key_Backspace);
+    QCOMPARE(panel(), kosong);
+    // A customer without an address right after one with.
+    till->TxtPelangganKode->setText(QStringLiteral(" P12 "));
+    QCOMPARE(panel().at(1), QStringLiteral("Jl. Mawar"));
+    till->TxtPelangganKode->setText(QStringLiteral("P13"));
+    QCOMPARE(panel(), (QStringList{"Sari", "", "", ""}));
+    till->TxtPelangganKode->clear();
+    QCOMPARE(panel(), kosong);
+    // The level goes into the lines entered for the customer.
+    till->TxtPelangganKode->setText(QStringLiteral("P12"));
+    ketik(till, QStringLiteral("ABC"));
+    QCOMPARE(till->LV1->text(0, 11), QStringLiteral("GOLD"));
+}
+
+void TstCcJual::salesDanDokter()
+{
+    for (const char *k : {"S2", "S1"})
+        db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QString::fromLatin1(k)},
+                                                   {QStringLiteral("Nama"), QString(QString::fromLatin1(k) + QStringLiteral(" nama"))}});
+    db::insert(QStringLiteral("MASTERDOKTER"), {{QStringLiteral("Kode"), QStringLiteral("D1")},
+                                                {QStringLiteral("Nama"), QStringLiteral("dr. Ani")}});
+    CcJual *till = CcJual::Load();
+    QCOMPARE(till->TxtSalesKode->count(), 2);
+    QCOMPARE(till->TxtSalesKode->itemText(0), QStringLiteral("S1"));
+    QVERIFY(till->TxtSalesKode->currentText().isEmpty());
+    QVERIFY(!till->Frame3->isVisibleTo(till)); // the doctor stays hidden
+    QCOMPARE(till->TxtDokterKode->count(), 1);
+    till->TxtSalesKode->setCurrentIndex(1);
+    QCOMPARE(till->TxtSalesNama->text(), QStringLiteral("S2 nama"));
+    till->TxtSalesKode->setEditText(QStringLiteral("S9")); // not in the list: allowed, finds nothing
+    QVERIFY(till->TxtSalesNama->text().isEmpty());
+    till->TxtDokterKode->setEditText(QStringLiteral("D1"));
+    QCOMPARE(till->TxtDokterNama->text(), QStringLiteral("dr. Ani"));
+    // A sales person added meanwhile is listed at the next sale; the boxes start empty.
+    db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("S0")}});
+    till->CmdBaru_Click();
+    QCOMPARE(till->TxtSalesKode->count(), 3);
+    QCOMPARE(till->TxtSalesKode->itemText(0), QStringLiteral("S0"));
+    QVERIFY(till->TxtSalesKode->currentText().isEmpty() && till->TxtDokterNama->text().isEmpty());
+}
+
+void TstCcJual::terminDanJatuhTempo()
+{
+    CcJual *till = CcJual::Load();
+    // A new sale is a cash sale.
+    QCOMPARE(till->TxtHari->text(), QStringLiteral("0"));
+    QCOMPARE(till->windowTitle(), QStringLiteral("Penjualan TUNAI"));
+    till->TxtTunai->setText(QStringLiteral("5000"));
+    till->TxtTunaiKredit->setCurrentIndex(till->TxtTunaiKredit->findText(QStringLiteral("2 Minggu")));
+    QCOMPARE(till->TxtHari->text(), QStringLiteral("14"));
+    QVERIFY(!till->TxtHari->isVisibleTo(till));
+    QVERIFY(till->TxtJatuhTempo->isVisibleTo(till) && till->LblJatuhTempo->isVisibleTo(till));
+    QCOMPARE(till->TxtJatuhTempo->text(), QStringLiteral("07-September-2023"));
+    QVERIFY(!till->TxtTunai->isVisibleTo(till) && !till->TxtKembali->isVisibleTo(till));
+    QVERIFY(till->TxtTunai->text().isEmpty());
+    QCOMPARE(till->windowTitle(), QStringLiteral("Penjualan KREDIT"));
+    // Custom after 1 Minggu: the days box shows, still holding 7, for typing.
+    till->TxtTunaiKredit->setEditText(QStringLiteral("1 Minggu"));
+    till->TxtTunaiKredit->setEditText(QStringLiteral("Custom"));
+    QVERIFY(till->TxtHari->isVisibleTo(till) && till->LblHari->isVisibleTo(till));
+    QCOMPARE(till->TxtHari->text(), QStringLiteral("7"));
+    till->TxtHari->setText(QStringLiteral("45"));
+    QCOMPARE(till->TxtJatuhTempo->text(), QStringLiteral("08-October-2023"));
+    // The sale date alone leaves the due date as it was.
+    till->TxtTanggal->setDate(QDate(2023, 8, 1));
+    QCOMPARE(till->TxtJatuhTempo->text(), QStringLiteral("08-October-2023"));
+    // Letter case does not count; a leading blank does.
+    till->TxtTunaiKredit->setEditText(QStringLiteral("tunai"));
+    QCOMPARE(till->windowTitle(), QStringLiteral("Penjualan TUNAI"));
+    QCOMPARE(till->TxtHari->text(), QStringLiteral("0"));
+    till->TxtTunaiKredit->setEditText(QStringLiteral(" TUNAI"));
+    QCOMPARE(till->windowTitle(), QStringLiteral("Penjualan KREDIT"));
+    QVERIFY(till->TxtHari->isVisibleTo(till));
+    // Back to cash: days 0, no due date, the cash box shown again and empty.
+    till->TxtTunaiKredit->setCurrentIndex(0);
+    till->TxtTunaiKredit->setEditText(QStringLiteral("TUNAI"));
+    QCOMPARE(till->TxtHari->text(), QStringLiteral("0"));
+    QVERIFY(!till->TxtHari->isVisibleTo(till) && !till->TxtJatuhTempo->isVisibleTo(till));
+    QVERIFY(till->TxtTunai->isVisibleTo(till) && till->TxtTunai->text().isEmpty());
+    // F7 in credit mode reaches no hidden box.
+    till->TxtTunaiKredit->setEditText(QStringLiteral("1 Bulan"));
+    till->TxtKode->setFocus();
+    till->KeyDown(Qt::Key_F7);
+    QVERIFY(till->focusWidget() != till->TxtTunai);
+}
+
+void TstCcJual::penjualanKreditDenganPelanggan()
+{
+    uji::tambahPelanggan(QStringLiteral("P12"), QStringLiteral("Budi"), QStringLiteral("Jl. Mawar"), QStringLiteral("0812"),
+                         QStringLiteral("GOLD"), QStringLiteral("1000"));
+    CcJual *till = CcJual::Load();
+    till->TxtPelangganKode->setText(QStringLiteral("P12"));
+    ketik(till, QStringLiteral("2*ABC"));
+    till->TxtTunaiKredit->setEditText(QStringLiteral("2 Minggu"));
+    // Enter in the cash box is hidden now; F8 saves.
+    till->KeyDown(Qt::Key_F8);
+    QVERIFY(m_pesan->messages.isEmpty());
+    const QString F = QStringLiteral("PJL20230824-0001-KAS-140533");
+    db::Query q(QStringLiteral("SELECT TunaiKredit, nHari, JatuhTempo, Tunai, kembali, GrandTotal, PelangganNama, "
+                               "PelangganAlamat FROM PenjualanGlobal WHERE Faktur = ?"));
+    q.bind(F).run();
+    QVERIFY(q.next());
+    QCOMPARE(q.text(0), QStringLiteral("2 Minggu"));
+    QCOMPARE(q.text(1), QStringLiteral("14"));
+    QCOMPARE(q.text(2), QStringLiteral("2023-09-07 00:00:00"));
+    QCOMPARE(q.text(3), QStringLiteral("0"));
+    QCOMPARE(q.text(4), QStringLiteral("-3000"));
+    QCOMPARE(q.text(5), QStringLiteral("3000"));
+    QCOMPARE(q.text(6), QStringLiteral("Budi"));
+    QCOMPARE(q.text(7), QStringLiteral("Jl. Mawar"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT JatuhTempo FROM Piutang WHERE Faktur = ?"), {F}).toString(),
+             QStringLiteral("2023-09-07 00:00:00"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT SaldoPiutang FROM MASTERPELANGGAN")).toString(), QStringLiteral("4000"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM PenjualanDetail WHERE TunaiKredit = '2 Minggu' "
+                                       "AND PelangganKode = 'P12' AND Level = 'GOLD'")).toInt(), 1);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("Kas")), 0);
+}
+
+void TstCcJual::pilihanStruk()
+{
+    CcJual *till = CcJual::Load();
+    till->show();
+    auto tersimpan = [](const char *bagian) {
+        return platform::getSetting(QStringLiteral("Struk"), QLatin1String(bagian), QStringLiteral("Jual"));
+    };
+    // Typed and confirmed with Enter: this sale prints it, nothing is kept.
+    till->TxtStruk->setEditText(QStringLiteral("BESAR"));
+    QTest::keyClick(till->TxtStruk->lineEdit(), Qt::Key_Return);
+    QVERIFY(tersimpan("Ukuran").isEmpty());
+    QCOMPARE(till->TxtStruk->currentText(), QStringLiteral("BESAR"));
+    // Picked from the list: both choices are kept, the focus goes to the print button.
+    till->TxtFontSize->setEditText(QStringLiteral(" 9 "));
+    const int sedang = till->TxtStruk->findText(QStringLiteral("SEDANG"));
+    till->TxtStruk->setCurrentIndex(sedang);
+    Q_EMIT till->TxtStruk->activated(sedang);
+    QCOMPARE(tersimpan("Ukuran"), QStringLiteral("SEDANG"));
+    QCOMPARE(tersimpan("FontSize"), QStringLiteral("9"));
+    QCOMPARE(till->focusWidget(), till->CmdCetak);
+    // The next sale starts with what was kept.
+    till->TxtStruk->setEditText(QStringLiteral("MICRO"));
+    till->CmdBaru_Click();
+    QCOMPARE(till->TxtStruk->currentText(), QStringLiteral("SEDANG"));
+    QCOMPARE(till->TxtFontSize->currentText(), QStringLiteral("9"));
 }
 
 void TstCcJual::aturanUkuran()

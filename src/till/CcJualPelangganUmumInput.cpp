@@ -1,0 +1,145 @@
+#include "CcJualPelangganUmumInput.h"
+
+#include "CcJual.h"
+#include "PelangganUmum.h"
+#include "db/Sql.h"
+#include "masters/items/PolaJendela.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "shell/Tampilan.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using platform::Kind;
+
+namespace {
+
+void keTill(const QString &kode)
+{
+    if (CcJual *till = CcJual::Get())
+        till->TxtPelangganKode->setText(kode);
+}
+
+} // namespace
+
+CcJualPelangganUmumInput::CcJualPelangganUmumInput() : m_ui(this)
+{
+    setObjectName(QStringLiteral("CcJualPelangganUmumInput"));
+    setWindowTitle(QStringLiteral("Input Data Pelanggan"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(platform::twipsSize(6720, 4990));
+    m_ui.build({
+        {"LblKode", Kind::Label, QStringLiteral("Kode *"), 120, 420, 0, 0},
+        {"TxtKode", Kind::TextBox, QString(), 1320, 360, 2775, 360},
+        {"CmdKodeAuto", Kind::Button, QStringLiteral("Auto"), 4080, 360, 735, 255},
+        {"LblNama", Kind::Label, QStringLiteral("Nama *"), 120, 900, 0, 0},
+        {"TxtNama", Kind::TextBox, QString(), 1320, 840, 5055, 360},
+        {"LblAlamat", Kind::Label, QStringLiteral("Alamat"), 120, 1380, 0, 0},
+        {"TxtAlamat", Kind::TextArea, QString(), 1320, 1320, 5055, 600},
+        {"LblTelpon", Kind::Label, QStringLiteral("Telpon"), 120, 2100, 0, 0},
+        {"TxtTelpon", Kind::TextBox, QString(), 1320, 2040, 5055, 360},
+        {"LblKeterangan", Kind::Label, QStringLiteral("Keterangan"), 120, 2580, 0, 0},
+        {"TxtKeterangan", Kind::TextArea, QString(), 1320, 2520, 5055, 1440},
+        {"CmdSimpan", Kind::Button, QStringLiteral("&Simpan"), 1320, 4320, 1215, 375},
+        {"CmdKeluar", Kind::Button, QStringLiteral("&Keluar"), 4680, 4320, 1215, 375},
+    });
+    TxtKode = m_ui.get<QLineEdit>("TxtKode");
+    TxtNama = m_ui.get<QLineEdit>("TxtNama");
+    TxtAlamat = m_ui.get<QPlainTextEdit>("TxtAlamat");
+    TxtTelpon = m_ui.get<QLineEdit>("TxtTelpon");
+    TxtKeterangan = m_ui.get<QPlainTextEdit>("TxtKeterangan");
+    CmdKodeAuto = m_ui.get<QPushButton>("CmdKodeAuto");
+    CmdSimpan = m_ui.get<QPushButton>("CmdSimpan");
+    CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
+    for (QWidget *w : std::initializer_list<QWidget *>{TxtKode, TxtNama, TxtAlamat, TxtTelpon, TxtKeterangan})
+        w->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+    for (QWidget *w : std::initializer_list<QWidget *>{CmdKodeAuto, CmdSimpan, CmdKeluar})
+        w->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+    for (QPlainTextEdit *t : {TxtAlamat, TxtKeterangan})
+        t->setTabChangesFocus(true);
+    CmdKodeAuto->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(TxtKode, TxtNama);
+    setTabOrder(TxtNama, TxtAlamat);
+    setTabOrder(TxtAlamat, TxtTelpon);
+    setTabOrder(TxtTelpon, TxtKeterangan);
+    setTabOrder(TxtKeterangan, CmdSimpan);
+    setTabOrder(CmdSimpan, CmdKeluar);
+
+    connect(TxtKode, &QLineEdit::textChanged, this, &keTill);
+    connect(CmdKodeAuto, &QPushButton::clicked, this, &CcJualPelangganUmumInput::CmdKodeAuto_Click);
+    connect(CmdSimpan, &QPushButton::clicked, this, &CcJualPelangganUmumInput::CmdSimpan_Click);
+    connect(CmdKeluar, &QPushButton::clicked, this, &CcJualPelangganUmumInput::CmdKeluar_Click);
+    auto *keys = new PolaJendela::Pintasan(this);
+    keys->tambah(Qt::Key_K, {}, [this] { CmdKeluar_Click(); });
+    keys->tambah(Qt::Key_S, {}, [this] { CmdSimpan_Click(); });
+}
+
+void CcJualPelangganUmumInput::FormLoad()
+{
+    Tampilan::terapkan(this, Tampilan::Jenis::Isian);
+    PolaJendela::bukaKoneksi();
+    TxtKode->setFocus();
+}
+
+void CcJualPelangganUmumInput::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The two red rules above and below the buttons.
+    QPainter p(this);
+    p.setPen(QPen(Qt::red, 2));
+    for (int y : {4200, 4800})
+        p.drawLine(platform::px(120), platform::px(y), platform::px(6360), platform::px(y));
+}
+
+void CcJualPelangganUmumInput::CmdKodeAuto_Click()
+{
+    PolaJendela::bukaKoneksi();
+    try {
+        TxtKode->setText(PelangganUmum::kodeOtomatis());
+    } catch (const db::DbError &) {
+        // No code was drawn: the box stays as it was and the next press tries again.
+    }
+}
+
+void CcJualPelangganUmumInput::CmdSimpan_Click()
+{
+    PelangganUmum::Data d{TxtKode->text(), TxtNama->text(), TxtAlamat->toPlainText(), TxtTelpon->text(),
+                          TxtKeterangan->toPlainText()};
+    switch (PelangganUmum::simpan(d)) {
+    case PelangganUmum::Hasil::KodeKosong:
+        platform::plain(QStringLiteral("isi kode pelanggan "));
+        TxtKode->setFocus();
+        return;
+    case PelangganUmum::Hasil::NamaKosong:
+        platform::plain(QStringLiteral("isi nama pelanggan "));
+        TxtNama->setFocus();
+        return;
+    case PelangganUmum::Hasil::KodeSudahAda:
+        platform::plain(QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "));
+        TxtKode->setFocus();
+        return;
+    case PelangganUmum::Hasil::Gagal:
+        // Told apart from a duplicate: the code is free, the write itself failed.
+        platform::show({QStringLiteral("Data pelanggan gagal disimpan, silakan ulangi   "), QString(),
+                        platform::Buttons::Ok, platform::Icon::Critical});
+        TxtKode->setFocus();
+        return;
+    case PelangganUmum::Hasil::Tersimpan:
+        break;
+    }
+    platform::info(QStringLiteral("Data pelanggan berhasil disimpan  "));
+    // The till shows the new customer under the code as stored.
+    keTill(PelangganUmum::kodeTersimpan(d.kode));
+    if (CcJual *till = CcJual::Get())
+        till->TampilkanPelanggan();
+    Unload();
+}
+
+void CcJualPelangganUmumInput::CmdKeluar_Click()
+{
+    Unload();
+}

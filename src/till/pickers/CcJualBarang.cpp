@@ -1,0 +1,117 @@
+#include "CcJualBarang.h"
+
+#include "CariBarangKasir.h"
+#include "PolaPemilih.h"
+#include "db/Sql.h"
+#include "masters/items/PolaJendela.h"
+#include "platform/StripedList.h"
+#include "platform/Twips.h"
+#include "shell/Tampilan.h"
+#include "till/CcJual.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::Kind;
+
+CcJualBarang::CcJualBarang() : m_ui(this)
+{
+    setObjectName(QStringLiteral("CcJualBarang"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(platform::twipsSize(13200, 6690));
+    m_ui.build({
+        {"Label5", Kind::Label, QStringLiteral("Tampilkan"), 11280, 120, 1700, 260},
+        {"TxtView", Kind::ComboBox, QStringLiteral("50"), 11280, 360, 1210, 330},
+        {"Label2", Kind::Label, QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120, 6120, 3980, 260},
+        {"TxtCari", Kind::TextBox, QString(), 4080, 6000, 4815, 420},
+        {"CmdPilih", Kind::Button, QStringLiteral("&Pilih, Enter Atau Dobel Klik"), 9120, 6000, 2420, 380},
+        {"CmdKeluar", Kind::Button, QStringLiteral("Keluar (Esc)"), 11760, 6000, 1220, 380},
+    });
+    TxtView = m_ui.get<QComboBox>("TxtView");
+    TxtCari = m_ui.get<QLineEdit>("TxtCari");
+    CmdPilih = m_ui.get<QPushButton>("CmdPilih");
+    CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
+    TxtView->addItems({"10", "20", "50", "100", "200", "300", "500", "1000", "5000", "10000", "20000", "30000",
+                       "40000", "50000", "75000", "100000"});
+    TxtView->setEditText(QStringLiteral("50"));
+    TxtView->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+    m_ui.widget("Label5")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+    PolaJendela::warnaTeks(m_ui.widget("Label5"), Qt::blue);
+    TxtCari->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
+    for (QWidget *w : {static_cast<QWidget *>(CmdPilih), static_cast<QWidget *>(CmdKeluar)})
+        w->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+
+    LV1 = new platform::StripedList(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setGeometry(platform::twipsRect(120, 960, 12860, 4940));
+    LV1->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+    LV1->setColumns({{QStringLiteral("NO"), 0},
+                     {QStringLiteral("Kode"), 2000},
+                     {QStringLiteral("Nama"), 3700},
+                     {QStringLiteral("Kategori"), 2100},
+                     {QStringLiteral("Stok"), 1300},
+                     {QStringLiteral("Satuan"), 1300},
+                     {QStringLiteral("Harga Jual"), 1600}});
+    LV1->setColumnHidden(CariBarangKasir::KolNo, true);
+    setTabOrder(TxtCari, CmdPilih);
+    setTabOrder(CmdPilih, CmdKeluar);
+    setTabOrder(CmdKeluar, LV1);
+
+    connect(TxtCari, &QLineEdit::returnPressed, this, &CcJualBarang::LakukanPencarian);
+    PolaPemilih::saatDipilih(TxtView, [this] { TxtView_Click(); });
+    connect(CmdPilih, &QPushButton::clicked, this, &CcJualBarang::Pilih);
+    connect(CmdKeluar, &QPushButton::clicked, this, &CcJualBarang::CmdKeluar_Click);
+    PolaPemilih::pasang(this, LV1, TxtCari, {[this] { Pilih(); }, [this] { CmdKeluar_Click(); }, [] { Unload(); }});
+}
+
+void CcJualBarang::FormLoad()
+{
+    m_halaman = CariBarangKasir::ukuranHalaman(TxtView->currentText());
+    Tampilan::terapkan(this, Tampilan::Jenis::Isian);
+    PolaJendela::bukaKoneksi();
+}
+
+void CcJualBarang::LakukanPencarian()
+{
+    QList<QStringList> baris;
+    try {
+        baris = CariBarangKasir::cari(TxtCari->text(), m_halaman);
+    } catch (const db::DbError &) {
+        // A search the database refuses lists nothing.
+    }
+    const bool ada = !baris.isEmpty();
+    LV1->setRows(std::move(baris));
+    if (ada)
+        LV1->setFocus();
+    else
+        TxtCari->setFocus();
+    setWindowTitle(QString());
+}
+
+void CcJualBarang::TxtView_Click()
+{
+    m_halaman = CariBarangKasir::ukuranHalaman(TxtView->currentText());
+    LakukanPencarian();
+}
+
+void CcJualBarang::Pilih()
+{
+    CcJual *till = CcJual::Get();
+    if (till) {
+        const int baris = PolaPemilih::barisTerpilih(LV1);
+        const QString entri = till->TxtKode->text();
+        till->setEnabled(true);
+        till->TxtKode->setText(QString());
+        if (baris >= 0)
+            till->TxtKode->setText(CariBarangKasir::entriKasir(entri, LV1->text(baris, CariBarangKasir::KolKode)));
+        till->TampilkanDataBarang();
+    }
+    hide();
+}
+
+void CcJualBarang::CmdKeluar_Click()
+{
+    hide();
+}
