@@ -3,6 +3,7 @@
 #include "CcJual.h"
 #include "PelangganUmum.h"
 #include "db/Sql.h"
+#include "pickers/PolaPemilih.h"
 #include "masters/items/PolaJendela.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -27,11 +28,8 @@ void keTill(const QString &kode)
 
 CcJualPelangganUmumInput::CcJualPelangganUmumInput() : m_ui(this)
 {
-    setObjectName(QStringLiteral("CcJualPelangganUmumInput"));
+    PolaPemilih::bingkai(this, QStringLiteral("CcJualPelangganUmumInput"), 6720, 4990);
     setWindowTitle(QStringLiteral("Input Data Pelanggan"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::twipsSize(6720, 4990));
     m_ui.build({
         {"LblKode", Kind::Label, QStringLiteral("Kode *"), 120, 420, 0, 0},
         {"TxtKode", Kind::TextBox, QString(), 1320, 360, 2775, 360},

@@ -36,11 +36,8 @@ QString pesanGagal()
 
 CcJualPending::CcJualPending() : m_ui(this)
 {
-    setObjectName(QStringLiteral("CcJualPending"));
+    PolaPemilih::bingkai(this, QStringLiteral("CcJualPending"), 14010, 5250);
     setWindowTitle(QStringLiteral("Daftar Transaksi Pending"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::twipsSize(14010, 5250));
     m_ui.build({
         {"Label1", Kind::Label, QStringLiteral("CARI ATAU TEKAN ENTER :"), 120, 4740, 2400, 255},
         {"TxtCari", Kind::TextBox, QString(), 2520, 4680, 3600, 375},

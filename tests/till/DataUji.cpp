@@ -7,13 +7,51 @@
 #include "shell/PengaturanToko.h"
 #include "till/BarangKasir.h"
 #include "till/EntriKode.h"
+#include "till/CcJual.h"
+#include "till/CcJualBack.h"
+#include "till/CcJualPelangganUmumInput.h"
+#include "till/CcJualPending.h"
 #include "till/HitungJual.h"
+#include "till/pickers/CcJualBarang.h"
+#include "till/pickers/CcJualPelanggan.h"
 
 #include <QSqlRecord>
 #include <QStringList>
 #include <QtTest>
 
 namespace uji {
+
+Kasir::Awal::Awal()
+{
+    testing::resetGlobals();
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
+}
+
+Kasir::~Kasir()
+{
+    tutupJendelaKasir();
+    Tanggal::aturSekarangUntukUji(QDateTime());
+}
+
+void tutupJendelaKasir()
+{
+    CcJualPending::Unload();
+    CcJualBarang::Unload();
+    CcJualPelanggan::Unload();
+    CcJualPelangganUmumInput::Unload();
+    CcJual::Unload();
+    CcJualBack::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList kolom(const QList<QStringList> &baris, int k)
+{
+    QStringList hasil;
+    for (const QStringList &b : baris)
+        hasil << b.value(k);
+    return hasil;
+}
 
 void tambahBarang(const QString &kode, const QString &nama, const QVariant &hargaBeli, const QVariant &hargaJual,
                   const QVariant &stok, const QVariant &diskonPersen, const QString &satuan)

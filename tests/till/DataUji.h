@@ -2,6 +2,7 @@
 // Small fixtures the till tests share: items stored as the item windows store them (codes and
 // names through the scrambler), customers, operators with rights, the shop settings rows, a sale
 // rung up as the till does it, and whole rows read back for comparison.
+#include "support/TestSupport.h"
 #include "till/PenjualanKasir.h"
 
 #include <QList>
@@ -11,6 +12,28 @@
 #include <QVariant>
 
 namespace uji {
+
+// The start of a till window test: the globals as at the start of a run, the operator "kasir",
+// the clock fixed at 24 August 2023 14:05:33, a fresh database and the message boxes answered.
+// Its end closes every window of the till first and gives the clock back.
+class Kasir
+{
+    struct Awal
+    {
+        Awal();
+    } m_awal;
+
+public:
+    ~Kasir();
+    testing::TestDatabase db;
+    testing::MessageLog pesan;
+};
+
+// Closes the till, its backdrop and every window it owns, and lets them go.
+void tutupJendelaKasir();
+
+// The texts of one column of listed rows.
+QStringList kolom(const QList<QStringList> &baris, int k);
 
 void tambahBarang(const QString &kode, const QString &nama, const QVariant &hargaBeli, const QVariant &hargaJual,
                   const QVariant &stok, const QVariant &diskonPersen = QVariant(),

@@ -24,34 +24,14 @@ QString nilaiPenghitung()
     return db::scalar(QStringLiteral("SELECT Nilai FROM KodeAuto WHERE Jenis = 'KodePelanggan'")).toString();
 }
 
-void tutupSemua()
-{
-    CcJualPelangganUmumInput::Unload();
-    CcJual::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class TstCcJualPelangganUmumInput : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        testing::resetGlobals();
-        ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
-        Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
-        m_db = new testing::TestDatabase;
-        m_pesan = new testing::MessageLog;
-    }
-    void cleanup()
-    {
-        tutupSemua();
-        delete m_pesan;
-        delete m_db;
-        Tanggal::aturSekarangUntukUji(QDateTime());
-    }
+    void init() { m_k = std::make_unique<uji::Kasir>(); }
+    void cleanup() { m_k.reset(); }
 
     void kodeOtomatis();
     void simpanBaris();
@@ -69,8 +49,7 @@ private:
         return CcJualPelangganUmumInput::Get();
     }
 
-    testing::TestDatabase *m_db = nullptr;
-    testing::MessageLog *m_pesan = nullptr;
+    std::unique_ptr<uji::Kasir> m_k;
 };
 
 void TstCcJualPelangganUmumInput::kodeOtomatis()
@@ -176,18 +155,18 @@ void TstCcJualPelangganUmumInput::jendelaDanCermin()
     QVERIFY(till->TxtPelangganNama->text().isEmpty());
     // Missing name: its message; nothing written, the window stays.
     w->CmdSimpan->click();
-    QCOMPARE(m_pesan->texts(), QStringList{QStringLiteral("isi nama pelanggan ")});
-    QCOMPARE(m_pesan->last().buttons, platform::Buttons::Ok);
-    QVERIFY(m_pesan->last().title.isEmpty());
+    QCOMPARE(m_k->pesan.texts(), QStringList{QStringLiteral("isi nama pelanggan ")});
+    QCOMPARE(m_k->pesan.last().buttons, platform::Buttons::Ok);
+    QVERIFY(m_k->pesan.last().title.isEmpty());
     QCOMPARE(w->focusWidget(), w->TxtNama);
     QVERIFY(CcJualPelangganUmumInput::IsLoaded());
     w->TxtNama->setText(QStringLiteral("Sari"));
     w->TxtAlamat->setPlainText(QStringLiteral("Jl. Melati"));
     w->TxtTelpon->setText(QStringLiteral("0813"));
     QTest::keyClick(w->TxtTelpon, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(m_pesan->last().text, QStringLiteral("Data pelanggan berhasil disimpan  "));
-    QCOMPARE(m_pesan->last().icon, platform::Icon::Information);
-    QVERIFY(m_pesan->last().title.isEmpty());
+    QCOMPARE(m_k->pesan.last().text, QStringLiteral("Data pelanggan berhasil disimpan  "));
+    QCOMPARE(m_k->pesan.last().icon, platform::Icon::Information);
+    QVERIFY(m_k->pesan.last().title.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!CcJualPelangganUmumInput::IsLoaded());
     QVERIFY(till->isEnabled());
@@ -210,20 +189,20 @@ void TstCcJualPelangganUmumInput::kodeSamaLaluKeluar()
     CcJual *till = CcJual::Load();
     CcJualPelangganUmumInput *w = buka(till);
     w->CmdSimpan->click();
-    QCOMPARE(m_pesan->last().text, QStringLiteral("isi kode pelanggan "));
+    QCOMPARE(m_k->pesan.last().text, QStringLiteral("isi kode pelanggan "));
     QCOMPARE(w->focusWidget(), w->TxtKode);
     w->TxtKode->setText(QStringLiteral("P1"));
     w->TxtNama->setText(QStringLiteral("Budi Lain"));
     w->CmdSimpan->click();
-    QCOMPARE(m_pesan->last().text, QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "));
-    QCOMPARE(m_pesan->last().buttons, platform::Buttons::Ok);
+    QCOMPARE(m_k->pesan.last().text, QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "));
+    QCOMPARE(m_k->pesan.last().buttons, platform::Buttons::Ok);
     QCOMPARE(w->TxtNama->text(), QStringLiteral("Budi Lain"));
     QVERIFY(CcJualPelangganUmumInput::IsLoaded());
     // Another failure has a message of its own.
     db::execute(QStringLiteral("CREATE TRIGGER gagal BEFORE INSERT ON MASTERPELANGGAN BEGIN SELECT RAISE(ABORT, 'x'); END"));
     w->TxtKode->setText(QStringLiteral("P2"));
     w->CmdSimpan->click();
-    QCOMPARE(m_pesan->last().text, QStringLiteral("Data pelanggan gagal disimpan, silakan ulangi   "));
+    QCOMPARE(m_k->pesan.last().text, QStringLiteral("Data pelanggan gagal disimpan, silakan ulangi   "));
     QVERIFY(CcJualPelangganUmumInput::IsLoaded());
     // Leaving keeps the mirrored code in the till, an existing customer or not.
     w->TxtKode->setText(QStringLiteral("P1"));
@@ -251,7 +230,7 @@ void TstCcJualPelangganUmumInput::tombol()
     QTest::keyClick(w->TxtNama, Qt::Key_Escape);
     QVERIFY(w->isVisible());
     QTest::keyClick(w->TxtNama, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    QVERIFY(m_pesan->messages.isEmpty());
+    QVERIFY(m_k->pesan.messages.isEmpty());
     QCOMPARE(uji::jumlahBaris(QStringLiteral("MASTERPELANGGAN")), 0);
     QTest::keyClick(w->TxtNama, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("MASTERPELANGGAN")), 1);

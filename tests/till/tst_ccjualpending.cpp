@@ -34,14 +34,6 @@ void ketik(CcJual *till, const QString &entri)
     QTest::keyClick(till->TxtKode, Qt::Key_Return);
 }
 
-void tutupSemua()
-{
-    CcJualPending::Unload();
-    CcJual::Unload();
-    CcJualBack::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void tokoUji()
 {
     uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1000, 1500, 5);
@@ -100,33 +92,18 @@ private Q_SLOTS:
     void setelahDilanjutkan();
 
 private:
-    void mulai();
-    testing::TestDatabase *m_db = nullptr;
-    testing::MessageLog *m_pesan = nullptr;
+    std::unique_ptr<uji::Kasir> m_k;
 };
-
-void TstCcJualPending::mulai()
-{
-    m_db = new testing::TestDatabase;
-    tokoUji();
-}
 
 void TstCcJualPending::init()
 {
-    testing::resetGlobals();
-    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
-    Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
-    m_pesan = new testing::MessageLog;
-    mulai();
+    m_k = std::make_unique<uji::Kasir>();
+    tokoUji();
 }
 
 void TstCcJualPending::cleanup()
 {
-    tutupSemua();
-    delete m_pesan;
-    delete m_db;
-    m_db = nullptr;
-    Tanggal::aturSekarangUntukUji(QDateTime());
+    m_k.reset();
 }
 
 void TstCcJualPending::sepertiTidakPernahDitahan()
@@ -137,19 +114,18 @@ void TstCcJualPending::sepertiTidakPernahDitahan()
     ringUp(till);
     const QList<QStringList> daftar = till->LV1->rows();
     till->KeyDown(Qt::Key_F8);
-    QVERIFY(m_pesan->messages.isEmpty());
+    QVERIFY(m_k->pesan.messages.isEmpty());
     const auto langsung = jejakSimpan();
     QCOMPARE(langsung.value("PenjualanDetail").size(), 2);
-    tutupSemua();
-    delete m_db;
 
     // The same sale held, listed, resumed and saved, on a fresh database at the same moment.
-    mulai();
+    m_k.reset();
+    init();
     CcJualBack::Show();
     till = CcJual::Get();
     ringUp(till);
     till->KeyDown(Qt::Key_F3);
-    QCOMPARE(m_pesan->texts(), QStringList{Dipending});
+    QCOMPARE(m_k->pesan.texts(), QStringList{Dipending});
     QCOMPARE(till->LV1->itemCount(), 0);
     till->KeyDown(Qt::Key_F4);
     CcJualPending *w = CcJualPending::Get();
@@ -174,7 +150,7 @@ void TstCcJualPending::sepertiTidakPernahDitahan()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 0);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanDetail")), 0);
     till->KeyDown(Qt::Key_F8);
-    QCOMPARE(m_pesan->messages.size(), 1);
+    QCOMPARE(m_k->pesan.messages.size(), 1);
     QCOMPARE(till->TxtFaktur->text(), QStringLiteral("PJL20230824-0001-KAS-140533"));
     const auto lewatTahan = jejakSimpan();
     for (auto it = langsung.cbegin(); it != langsung.cend(); ++it)
@@ -187,13 +163,13 @@ void TstCcJualPending::tahanDenganF3()
     // An empty cart holds nothing and says nothing.
     till->KeyDown(Qt::Key_F3);
     till->CmdPending_Click();
-    QVERIFY(m_pesan->messages.isEmpty());
+    QVERIFY(m_k->pesan.messages.isEmpty());
     ringUp(till);
     QTest::keyClick(till->TxtKode, Qt::Key_F3);
-    QCOMPARE(m_pesan->messages.size(), 1);
-    QCOMPARE(m_pesan->last().text, Dipending);
-    QCOMPARE(m_pesan->last().title, QStringLiteral("Pending Transaksi"));
-    QCOMPARE(m_pesan->last().buttons, platform::Buttons::Ok);
+    QCOMPARE(m_k->pesan.messages.size(), 1);
+    QCOMPARE(m_k->pesan.last().text, Dipending);
+    QCOMPARE(m_k->pesan.last().title, QStringLiteral("Pending Transaksi"));
+    QCOMPARE(m_k->pesan.last().buttons, platform::Buttons::Ok);
     // A new sale: empty cart and boxes, cash again; the button usable.
     QCOMPARE(till->LV1->itemCount(), 0);
     QVERIFY(Keranjang(QStringLiteral("kasir")).baca().isEmpty());
@@ -210,18 +186,18 @@ void TstCcJualPending::tahanDenganF3()
     ketik(till, QStringLiteral("ABC"));
     till->TxtTunai->setText(QStringLiteral("2000"));
     till->KeyDown(Qt::Key_F8);
-    m_pesan->clear();
+    m_k->pesan.clear();
     till->KeyDown(Qt::Key_F3);
     till->CmdPending_Click();
-    QVERIFY(m_pesan->messages.isEmpty());
+    QVERIFY(m_k->pesan.messages.isEmpty());
     QVERIFY(till->CmdPending->isEnabled());
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 1);
     // F5 with an unsaved sale, Yes: held as well.
     till->KeyDown(Qt::Key_F5);
     ketik(till, QStringLiteral("XYZ"));
-    m_pesan->answerNext(platform::Answer::Yes);
+    m_k->pesan.answerNext(platform::Answer::Yes);
     till->KeyDown(Qt::Key_F5);
-    QCOMPARE(m_pesan->texts().last(), Dipending);
+    QCOMPARE(m_k->pesan.texts().last(), Dipending);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 2);
     QCOMPARE(till->LV1->itemCount(), 0);
 }
@@ -240,14 +216,14 @@ void TstCcJualPending::tahanGagalPenjualanTetap()
         QVERIFY2(till->TxtPelangganNama->text() == QStringLiteral("Budi Santoso"), langkah);
         QVERIFY2(till->TxtTunaiKredit->currentText() == QStringLiteral("2 Minggu"), langkah);
         QVERIFY2(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")) == 0, langkah);
-        QVERIFY2(!m_pesan->texts().contains(Dipending), langkah);
-        QVERIFY2(m_pesan->last().text == PendingGagal, langkah);
-        QVERIFY2(m_pesan->last().icon == platform::Icon::Critical, langkah);
+        QVERIFY2(!m_k->pesan.texts().contains(Dipending), langkah);
+        QVERIFY2(m_k->pesan.last().text == PendingGagal, langkah);
+        QVERIFY2(m_k->pesan.last().icon == platform::Icon::Critical, langkah);
     };
     till->KeyDown(Qt::Key_F3);
     tetap("F3");
     QVERIFY(till->CmdPending->isEnabled());
-    m_pesan->answerNext(platform::Answer::Yes);
+    m_k->pesan.answerNext(platform::Answer::Yes);
     till->KeyDown(Qt::Key_F5);
     tetap("F5");
     // Closing would drop the sale with the next opening's cart: the till stays open.
@@ -256,7 +232,7 @@ void TstCcJualPending::tahanGagalPenjualanTetap()
     tetap("closing");
     db::execute(QStringLiteral("DROP TRIGGER gagal"));
     QVERIFY(CcJual::Unload());
-    QCOMPARE(m_pesan->last().text, Dipending);
+    QCOMPARE(m_k->pesan.last().text, Dipending);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanDetail")), 2);
 }
 
@@ -264,11 +240,11 @@ void TstCcJualPending::tutupMenahan()
 {
     CcJual *till = CcJual::Load();
     ketik(till, QStringLiteral("ABC"));
-    m_pesan->answerNext(platform::Answer::Yes);
+    m_k->pesan.answerNext(platform::Answer::Yes);
     till->KeyDown(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!CcJual::IsLoaded());
-    QCOMPARE(m_pesan->last().text, Dipending);
+    QCOMPARE(m_k->pesan.last().text, Dipending);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 1);
     till = CcJual::Load();
     QCOMPARE(till->LV1->itemCount(), 0);
@@ -310,22 +286,22 @@ void TstCcJualPending::daftarCariDanHapus()
     QCOMPARE(w->LV1->itemCount(), 0);
     QCOMPARE(w->focusWidget(), w->TxtCari);
     w->CmdHapus->click(); // nothing selected: nothing asked
-    QVERIFY(m_pesan->messages.isEmpty());
+    QVERIFY(m_k->pesan.messages.isEmpty());
 
     // Delete from the search result: asked first, then the list shows the operator's own again.
     w->TxtCari->setText(QStringLiteral("budi"));
     w->LakukanPencarian();
     QCOMPARE(w->LV1->itemCount(), 2);
     w->LV1->setCurrentRow(1);
-    m_pesan->answerNext(platform::Answer::No);
+    m_k->pesan.answerNext(platform::Answer::No);
     w->CmdHapus->click();
-    QCOMPARE(m_pesan->last().text,
+    QCOMPARE(m_k->pesan.last().text,
              QStringLiteral("Yakin akan hapus :  20230824123005-PENDING-BUDI  24-Aug-2023    12:30:05 ?"));
-    QCOMPARE(m_pesan->last().title, QStringLiteral("Hapus"));
-    QCOMPARE(m_pesan->last().icon, platform::Icon::Question);
-    QCOMPARE(platform::buttonAt(m_pesan->last().buttons, m_pesan->last().defaultButton), platform::Answer::Yes);
+    QCOMPARE(m_k->pesan.last().title, QStringLiteral("Hapus"));
+    QCOMPARE(m_k->pesan.last().icon, platform::Icon::Question);
+    QCOMPARE(platform::buttonAt(m_k->pesan.last().buttons, m_k->pesan.last().defaultButton), platform::Answer::Yes);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 2);
-    m_pesan->answerNext(platform::Answer::Yes);
+    m_k->pesan.answerNext(platform::Answer::Yes);
     w->CmdHapus->click();
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 1);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanDetail")), 1);
@@ -371,7 +347,7 @@ void TstCcJualPending::lanjutkanSaatAdaPenjualanTerbuka()
     w->CmdPilih->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The open sale was held first, with its message; the chosen one is in the till.
-    QCOMPARE(m_pesan->texts(), QStringList{Dipending});
+    QCOMPARE(m_k->pesan.texts(), QStringList{Dipending});
     QCOMPARE(till->LV1->itemCount(), 1);
     QCOMPARE(till->LV1->text(0, 1), QStringLiteral("XYZ"));
     QCOMPARE(Keranjang(QStringLiteral("kasir")).baca().size(), 1);
@@ -393,7 +369,7 @@ void TstCcJualPending::pilihTanpaBaris()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!CcJualPending::IsLoaded());
     QVERIFY(till->isEnabled());
-    QCOMPARE(m_pesan->texts(), QStringList{Dipending});
+    QCOMPARE(m_k->pesan.texts(), QStringList{Dipending});
     QCOMPARE(till->LV1->itemCount(), 0);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 1);
 }
@@ -410,7 +386,7 @@ void TstCcJualPending::sudahDiambilKasirLain()
     PenjualanTertunda::lanjutkan(k, QStringLiteral("budi"));
     w->CmdPilih->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(m_pesan->texts(),
+    QCOMPARE(m_k->pesan.texts(),
              QStringList{QStringLiteral("    Transaksi pending ini sudah tidak ada (sudah diambil atau dihapus di kasir lain)     ")});
     QVERIFY(till->isEnabled());
     QCOMPARE(till->LV1->itemCount(), 0);

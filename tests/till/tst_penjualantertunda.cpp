@@ -70,18 +70,10 @@ class TstPenjualanTertunda : public QObject
 private Q_SLOTS:
     void init()
     {
-        testing::resetGlobals();
-        ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
-        jam(QTime(14, 5, 33));
-        m_db = new testing::TestDatabase;
+        m_k = std::make_unique<uji::Kasir>();
         tokoUji();
     }
-    void cleanup()
-    {
-        delete m_db;
-        m_db = nullptr;
-        Tanggal::aturSekarangUntukUji(QDateTime());
-    }
+    void cleanup() { m_k.reset(); }
 
     void kunci_data();
     void kunci();
@@ -96,7 +88,7 @@ private Q_SLOTS:
     void duaProsesMelanjutkan();
 
 private:
-    testing::TestDatabase *m_db = nullptr;
+    std::unique_ptr<uji::Kasir> m_k;
 };
 
 void TstPenjualanTertunda::kunci_data()
@@ -246,12 +238,7 @@ void TstPenjualanTertunda::daftarDanCari()
     QCOMPARE(PenjualanTertunda::daftarSemua().size(), 2);
     QCOMPARE(PenjualanTertunda::daftarOperator(QStringLiteral("siapa")).size(), 0);
 
-    auto kunciDari = [](const QList<QStringList> &baris) {
-        QStringList k;
-        for (const QStringList &b : baris)
-            k << b.at(PenjualanTertunda::KolKunci);
-        return k;
-    };
+    auto kunciDari = [](const QList<QStringList> &baris) { return uji::kolom(baris, PenjualanTertunda::KolKunci); };
     const QString kA = QStringLiteral("20230824140533-PENDING-KASIR");
     const QString kB = QStringLiteral("20230824123005-PENDING-BUDI");
     struct Kasus
@@ -359,7 +346,7 @@ void TstPenjualanTertunda::duaProsesMelanjutkan()
         auto *p = new QProcess(this);
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--lanjutkan"), m_db->databasePath(), QLatin1String(op), kunci.join(u',')});
+                 {QStringLiteral("--lanjutkan"), m_k->db.databasePath(), QLatin1String(op), kunci.join(u',')});
         proses << p;
     }
     QStringList diambil;
@@ -374,7 +361,7 @@ void TstPenjualanTertunda::duaProsesMelanjutkan()
     QStringList semua = kunci;
     semua.sort();
     QCOMPARE(diambil, semua);
-    m_db->reopen();
+    m_k->db.reopen();
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 0);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanDetail")), 0);
 }

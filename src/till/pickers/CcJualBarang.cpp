@@ -17,10 +17,7 @@ using platform::Kind;
 
 CcJualBarang::CcJualBarang() : m_ui(this)
 {
-    setObjectName(QStringLiteral("CcJualBarang"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::twipsSize(13200, 6690));
+    PolaPemilih::bingkai(this, QStringLiteral("CcJualBarang"), 13200, 6690);
     m_ui.build({
         {"Label5", Kind::Label, QStringLiteral("Tampilkan"), 11280, 120, 1700, 260},
         {"TxtView", Kind::ComboBox, QStringLiteral("50"), 11280, 360, 1210, 330},

@@ -16,10 +16,7 @@ using platform::Kind;
 
 CcJualPelanggan::CcJualPelanggan() : m_ui(this)
 {
-    setObjectName(QStringLiteral("CcJualPelanggan"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::twipsSize(8670, 5110));
+    PolaPemilih::bingkai(this, QStringLiteral("CcJualPelanggan"), 8670, 5110);
     m_ui.build({
         {"Label1", Kind::Label, QStringLiteral("Cari"), 120, 4560, 615, 375},
         {"TxtCari", Kind::TextBox, QString(), 720, 4560, 3735, 420},

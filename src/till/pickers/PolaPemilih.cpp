@@ -2,6 +2,7 @@
 
 #include "masters/items/PolaJendela.h"
 #include "platform/StripedList.h"
+#include "platform/Twips.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -88,6 +89,14 @@ private:
 void saatDipilih(QComboBox *combo, std::function<void()> aksi)
 {
     new PilihDiCombo(combo, std::move(aksi));
+}
+
+void bingkai(QWidget *jendela, const QString &nama, int lebar, int tinggi)
+{
+    jendela->setObjectName(nama);
+    jendela->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                            | Qt::MSWindowsFixedSizeDialogHint);
+    jendela->setFixedSize(platform::twipsSize(lebar, tinggi));
 }
 
 void pasang(QWidget *jendela, platform::StripedList *daftar, QLineEdit *cari, Aksi aksi)

@@ -23,6 +23,10 @@ struct Aksi
     std::function<void()> esc;    // Esc
 };
 
+// The frame of the till's owned windows: a fixed dialog border without minimise or maximise box,
+// the client area in twips, and the window's name.
+void bingkai(QWidget *jendela, const QString &nama, int lebar, int tinggi);
+
 void pasang(QWidget *jendela, platform::StripedList *daftar, QLineEdit *cari, Aksi aksi);
 
 // The row the window acts on: the selected one (a filled list has the first selected until

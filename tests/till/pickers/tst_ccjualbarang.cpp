@@ -21,17 +21,7 @@ namespace {
 
 QStringList kode(const QList<QStringList> &baris)
 {
-    QStringList k;
-    for (const QStringList &b : baris)
-        k << b.at(CariBarangKasir::KolKode);
-    return k;
-}
-
-void tutupSemua()
-{
-    CcJualBarang::Unload();
-    CcJual::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return uji::kolom(baris, CariBarangKasir::KolKode);
 }
 
 } // namespace
@@ -42,11 +32,7 @@ class TstCcJualBarang : public QObject
 private Q_SLOTS:
     void init()
     {
-        testing::resetGlobals();
-        ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
-        Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
-        m_db = new testing::TestDatabase;
-        m_pesan = new testing::MessageLog;
+        m_k = std::make_unique<uji::Kasir>();
         uji::tambahBarang(QStringLiteral("AB01"), QStringLiteral("SABUN CAIR"), 1000, 12500, 12.5);
         uji::tambahBarang(QStringLiteral("ab02"), QStringLiteral("Sabun batang"), 800, 1000, 13.5);
         uji::tambahBarang(QStringLiteral("SAB9"), QStringLiteral("Minyak Goreng"), 12000, 15000, 3);
@@ -54,13 +40,7 @@ private Q_SLOTS:
         uji::tambahBarang(QStringLiteral("%OFF"), QStringLiteral("Kupon"), 0, 0, 0);
         uji::tambahBarang(QStringLiteral("_X1"), QStringLiteral("Kue_Lapis"), 0, 0, 0);
     }
-    void cleanup()
-    {
-        tutupSemua();
-        delete m_pesan;
-        delete m_db;
-        Tanggal::aturSekarangUntukUji(QDateTime());
-    }
+    void cleanup() { m_k.reset(); }
 
     void cari();
     void selBarang();
@@ -73,8 +53,7 @@ private Q_SLOTS:
     void pilihDiDaftarKosong();
 
 private:
-    testing::TestDatabase *m_db = nullptr;
-    testing::MessageLog *m_pesan = nullptr;
+    std::unique_ptr<uji::Kasir> m_k;
 };
 
 void TstCcJualBarang::cari()
@@ -173,7 +152,7 @@ void TstCcJualBarang::dibukaDariKasirDanDipilih()
     QCOMPARE(till->TxtNama->text(), QStringLiteral("Sabun batang"));
     QCOMPARE(till->TxtHargaJual->text(), QStringLiteral("1000"));
     QCOMPARE(till->LV1->itemCount(), 0);
-    QVERIFY(m_pesan->messages.isEmpty());
+    QVERIFY(m_k->pesan.messages.isEmpty());
     QTest::keyClick(till->TxtKode, Qt::Key_Return);
     QCOMPARE(till->LV1->itemCount(), 1);
     QCOMPARE(till->LV1->text(0, 3), QStringLiteral("2"));

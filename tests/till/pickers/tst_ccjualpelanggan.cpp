@@ -21,17 +21,7 @@ namespace {
 
 QStringList kode(const QList<QStringList> &baris)
 {
-    QStringList k;
-    for (const QStringList &b : baris)
-        k << b.at(CariPelanggan::KolKode);
-    return k;
-}
-
-void tutupSemua()
-{
-    CcJualPelanggan::Unload();
-    CcJual::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return uji::kolom(baris, CariPelanggan::KolKode);
 }
 
 void pelangganUji()
@@ -49,21 +39,8 @@ class TstCcJualPelanggan : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
-        testing::resetGlobals();
-        ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
-        Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
-        m_db = new testing::TestDatabase;
-        m_pesan = new testing::MessageLog;
-    }
-    void cleanup()
-    {
-        tutupSemua();
-        delete m_pesan;
-        delete m_db;
-        Tanggal::aturSekarangUntukUji(QDateTime());
-    }
+    void init() { m_k = std::make_unique<uji::Kasir>(); }
+    void cleanup() { m_k.reset(); }
 
     void daftarDanCari();
     void dipilihDariKasir();
@@ -72,8 +49,7 @@ private Q_SLOTS:
     void caraKeluar();
 
 private:
-    testing::TestDatabase *m_db = nullptr;
-    testing::MessageLog *m_pesan = nullptr;
+    std::unique_ptr<uji::Kasir> m_k;
 };
 
 void TstCcJualPelanggan::daftarDanCari()
