@@ -1,5 +1,7 @@
 #include "CcJual.h"
 
+#include "common/Langkah.h"
+
 #include "BarangKasir.h"
 #include "CcJualBack.h"
 #include "CcJualPelangganUmumInput.h"
@@ -116,17 +118,6 @@ void aturTw(QWidget *w, int left, int top, int width, int height)
     const int lebar = width >= 0 ? qMax(1, platform::px(width)) : lama.width();
     const int tinggi = height >= 0 ? qMax(1, platform::px(height)) : lama.height();
     w->setGeometry(kiri, atas, lebar, tinggi);
-}
-
-// Each step of the load and of the new-sale setup runs on its own: one that fails leaves the
-// next to run.
-template <class Fn>
-void langkah(Fn &&fn)
-{
-    try {
-        fn();
-    } catch (const std::exception &) {
-    }
 }
 
 QString pesanKeranjangGagal()
@@ -486,8 +477,8 @@ void CcJual::sambungkan()
 
 void CcJual::FormLoad()
 {
-    langkah([this] { Header(); });
-    langkah([this] {
+    Langkah::jalankan([this] { Header(); });
+    Langkah::jalankan([this] {
         Tampilan::terapkan(this, Tampilan::Jenis::Registrasi);
         warnaLatar(this, WarnaJendela);
         warnaLatar(TxtHeader01A, WarnaPitaJudul);
@@ -505,11 +496,11 @@ void CcJual::FormLoad()
         for (QWidget *w : {Line1, Line2, Line3, Line4})
             warnaLatar(w, WarnaGaris);
     });
-    langkah([] { ModKoneksi::BukaKoneksi(); });
-    langkah([this] { AturTransaksiBaru(); });
-    langkah([this] { TxtHeader01->setText(ModVariableGlobal::strHeader01); });
+    Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
+    Langkah::jalankan([this] { AturTransaksiBaru(); });
+    Langkah::jalankan([this] { TxtHeader01->setText(ModVariableGlobal::strHeader01); });
     // The striped list paints its own stripes, also before the first row exists.
-    langkah([this] { LV1->show(); });
+    Langkah::jalankan([this] { LV1->show(); });
     Timer1->start();
     TimerJumlah->start();
     AturUkuran();
@@ -688,16 +679,16 @@ void CcJual::closeEvent(QCloseEvent *event)
 
 void CcJual::AturTransaksiBaru()
 {
-    langkah([this] { TxtStruk->setEditText(PihakKasir::bacaStruk().varian); });
-    langkah([this] { TxtFontSize->setEditText(PihakKasir::bacaStruk().ukuran); });
-    langkah([this] { IsiSales(); });
-    langkah([this] { IsiDokter(); });
-    langkah([this] { EnableIsian(); });
-    langkah([this] { MenampilkanRubahTanggalHarga(); });
-    langkah([this] { BersihkanIsianBaru(); });
-    langkah([this] { HapusDaftarBelanjaTEMPKASIR(); });
-    langkah([this] { CmdSimpan->setEnabled(true); });
-    langkah([this] {
+    Langkah::jalankan([this] { TxtStruk->setEditText(PihakKasir::bacaStruk().varian); });
+    Langkah::jalankan([this] { TxtFontSize->setEditText(PihakKasir::bacaStruk().ukuran); });
+    Langkah::jalankan([this] { IsiSales(); });
+    Langkah::jalankan([this] { IsiDokter(); });
+    Langkah::jalankan([this] { EnableIsian(); });
+    Langkah::jalankan([this] { MenampilkanRubahTanggalHarga(); });
+    Langkah::jalankan([this] { BersihkanIsianBaru(); });
+    Langkah::jalankan([this] { HapusDaftarBelanjaTEMPKASIR(); });
+    Langkah::jalankan([this] { CmdSimpan->setEnabled(true); });
+    Langkah::jalankan([this] {
         if (isVisible())
             TxtKode->setFocus();
     });
@@ -1208,29 +1199,32 @@ DataPenjualan CcJual::dataPenjualan() const
     return d;
 }
 
+bool CcJual::DitolakPeriksa(const DataPenjualan &d)
+{
+    // The three checks the save and the print command share, each with its message and the box
+    // that gets the focus.
+    const PenjualanKasir::Penolakan tolak = PenjualanKasir::periksa(d);
+    if (tolak == PenjualanKasir::Penolakan::Tidak)
+        return false;
+    const PenjualanKasir::Pesan p = PenjualanKasir::pesan(tolak);
+    platform::plain(p.teks, p.judul);
+    QWidget *fokus = TxtTunai;
+    if (tolak == PenjualanKasir::Penolakan::KeranjangKosong)
+        fokus = TxtKode;
+    else if (tolak == PenjualanKasir::Penolakan::KreditTanpaPelanggan)
+        fokus = TxtPelangganKode;
+    fokus->setFocus();
+    return true;
+}
+
 void CcJual::CmdSimpan_Click()
 {
     if (!aktif(CmdSimpan))
         return;
     AturHitungan();
     const DataPenjualan d = dataPenjualan();
-    const PenjualanKasir::Penolakan tolak = PenjualanKasir::periksa(d);
-    if (tolak != PenjualanKasir::Penolakan::Tidak) {
-        const PenjualanKasir::Pesan p = PenjualanKasir::pesan(tolak);
-        platform::plain(p.teks, p.judul);
-        switch (tolak) {
-        case PenjualanKasir::Penolakan::KeranjangKosong:
-            TxtKode->setFocus();
-            break;
-        case PenjualanKasir::Penolakan::KreditTanpaPelanggan:
-            TxtPelangganKode->setFocus();
-            break;
-        default:
-            TxtTunai->setFocus();
-            break;
-        }
+    if (DitolakPeriksa(d))
         return;
-    }
     CmdSimpan->setEnabled(false);
     PenjualanKasir::Hasil hasil;
     try {
@@ -1260,18 +1254,8 @@ void CcJual::BukaCashDrawer()
 
 void CcJual::CmdCetak_Click()
 {
-    const PenjualanKasir::Penolakan tolak = PenjualanKasir::periksa(dataPenjualan());
-    if (tolak != PenjualanKasir::Penolakan::Tidak) {
-        const PenjualanKasir::Pesan p = PenjualanKasir::pesan(tolak);
-        platform::plain(p.teks, p.judul);
-        QWidget *fokus = TxtTunai;
-        if (tolak == PenjualanKasir::Penolakan::KeranjangKosong)
-            fokus = TxtKode;
-        else if (tolak == PenjualanKasir::Penolakan::KreditTanpaPelanggan)
-            fokus = TxtPelangganKode;
-        fokus->setFocus();
+    if (DitolakPeriksa(dataPenjualan()))
         return;
-    }
     // Only a stored sale prints: the save button stays enabled until the sale is saved.
     if (CmdSimpan->isEnabledTo(this)) {
         platform::plain(QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "));

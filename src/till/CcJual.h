@@ -161,6 +161,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The checks shared by the save and the print command; true when one refused (its message
+    // shown and the focus moved).
+    bool DitolakPeriksa(const DataPenjualan &d);
     void bangun();
     void sambungkan();
     void AturUkuran();
