@@ -4,6 +4,7 @@
 #include "ModVariableGlobal.h"
 #include "Startup.h"
 #include "common/Teks.h"
+#include "platform/Forms.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
@@ -48,8 +49,7 @@ FrmLokasiDatabase::FrmLokasiDatabase() : m_ui(this)
     setObjectName(QStringLiteral("FrmLokasiDatabase"));
     setWindowTitle(QStringLiteral("Select Database Location"));
     // Fixed border, no control box: only the two buttons end the window.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::twipsSize(11200, 3510));
+    platform::setFrame(this, {.border = platform::Border::Fixed, .controlBox = false, .width = 11200, .height = 3510});
 
     m_ui.build({
         {"jcFrames1", Kind::Frame, QString(), 20, 0, 11175, 3495},

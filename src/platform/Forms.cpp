@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include "Twips.h"
+
 #include <QEvent>
 #include <QWindow>
 
@@ -51,6 +53,42 @@ private:
     bool m_released = false;
 };
 
+// An empty title is not left to the window system, which shows the program's name in its
+// place: the native window gets a blank, which shows as an empty title bar. The widget's own
+// title stays empty.
+class EmptyTitle : public QObject
+{
+public:
+    explicit EmptyTitle(QWidget *window) : QObject(window)
+    {
+        setObjectName(QStringLiteral("platform_empty_title"));
+        window->installEventFilter(this);
+        apply(window);
+    }
+
+    static void apply(QWidget *window)
+    {
+        QWindow *handle = window->windowHandle();
+        if (handle && window->windowTitle().isEmpty() && handle->title() != QLatin1String(" "))
+            handle->setTitle(QStringLiteral(" "));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+        case QEvent::WinIdChange:
+        case QEvent::Show:
+            apply(static_cast<QWidget *>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void showOwned(QWidget *window, QWidget *owner, bool disableOwner)
@@ -77,6 +115,36 @@ QWidget *ownerOf(const QWidget *window)
     auto *guard = window->findChild<OwnerGuard *>(QStringLiteral("platform_owner_guard"),
                                                   Qt::FindDirectChildrenOnly);
     return guard ? guard->owner() : nullptr;
+}
+
+void setFrame(QWidget *window, const WindowFrame &frame)
+{
+    if (!window)
+        return;
+    Qt::WindowFlags flags;
+    if (frame.border == Border::None) {
+        flags = (frame.taskbar ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint;
+    } else {
+        // Only the boxes named here: without a control box there is no close box either.
+        flags = (frame.taskbar ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (frame.controlBox)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (frame.minButton)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (frame.maxButton)
+            flags |= Qt::WindowMaximizeButtonHint;
+        if (frame.border == Border::Fixed)
+            flags |= Qt::MSWindowsFixedSizeDialogHint;
+    }
+    window->setWindowFlags(flags);
+    if (frame.width > 0 && frame.height > 0) {
+        if (frame.border == Border::Sizable)
+            window->resize(twipsSize(frame.width, frame.height));
+        else
+            window->setFixedSize(twipsSize(frame.width, frame.height));
+    }
+    if (!window->findChild<EmptyTitle *>(QStringLiteral("platform_empty_title"), Qt::FindDirectChildrenOnly))
+        new EmptyTitle(window);
 }
 
 } // namespace platform

@@ -74,4 +74,29 @@ void showOwned(QWidget *window, QWidget *owner, bool disableOwner = true);
 // The owner a window was shown with, or null.
 QWidget *ownerOf(const QWidget *window);
 
+// The frame of a top-level window as its window table gives it: its border, whether it has a
+// control box (the close box with the window menu) and minimise and maximise boxes, whether it
+// is shown in the task bar, and its client area in twips.
+enum class Border {
+    None,    // no border and no title bar
+    Fixed,   // a fixed single or fixed dialog border: the window keeps its size
+    Sizable, // a sizable border
+};
+struct WindowFrame
+{
+    Border border = Border::Fixed;
+    bool controlBox = true;
+    bool minButton = false;
+    bool maxButton = false;
+    bool taskbar = true;
+    int width = 0; // twips; 0 leaves the size as it is
+    int height = 0;
+};
+
+// Gives `window` (a top-level window, before it is first shown) its frame: the window-manager
+// hints of the border and of each box, and the size (fixed for the fixed borders and for a
+// window without a border that has a size). From then on an empty title shows as an empty title
+// bar, never as the program's name that the window system puts in its place.
+void setFrame(QWidget *window, const WindowFrame &frame);
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
+#include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
@@ -60,11 +61,9 @@ QString empatCR()
 FrmPengaturanDBHapus::FrmPengaturanDBHapus() : m_ui(this)
 {
     setObjectName(QStringLiteral("FrmPengaturanDBHapus"));
-    // Fixed single border with a close box only; a dialog-type window stays off the taskbar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    // Fixed single border with a close box only, off the task bar.
+    platform::setFrame(this, {.border = platform::Border::Fixed, .taskbar = false, .width = 12130, .height = 6930});
     setWindowTitle(QString());
-    setFixedSize(platform::twipsSize(12130, 6930));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 192));
     setPalette(pal);

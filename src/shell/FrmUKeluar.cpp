@@ -4,6 +4,7 @@
 #include "ProgramLuar.h"
 #include "Tampilan.h"
 #include "TombolCandy.h"
+#include "platform/Forms.h"
 #include "platform/Processes.h"
 #include "platform/Twips.h"
 
@@ -19,10 +20,8 @@ FrmUKeluar::FrmUKeluar() : m_ui(this)
 {
     setObjectName(QStringLiteral("FrmUKeluar"));
     setWindowTitle(QString());
-    // Fixed border with a close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::twipsSize(5650, 1450));
+    // Fixed border with a close box only, off the task bar.
+    platform::setFrame(this, {.border = platform::Border::Fixed, .taskbar = false, .width = 5650, .height = 1450});
     // The design colour, which shows only when the palette's cannot be read.
     Tampilan::warnai(this, QColor(255, 192, 192));
 

@@ -9,6 +9,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Tabel.h"
+#include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Processes.h"
 #include "platform/Ribbon.h"
@@ -46,8 +47,7 @@ frmLogin::frmLogin() : m_ui(this)
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login User"));
     // No border, no title bar: only its two buttons end it.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setFixedSize(platform::twipsSize(6870, 2690));
+    platform::setFrame(this, {.border = platform::Border::None, .width = 6870, .height = 2690});
 
     m_ui.build({
         {"Frame1", Kind::Panel, QString(), 120, 120, 6615, 2415},

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -30,6 +31,9 @@ private Q_SLOTS:
     void twipsAndColours();
     void fontsMapToInstalled();
     void singleFormClosedAnyWay();
+    void windowFrames_data();
+    void windowFrames();
+    void emptyTitleStaysEmpty();
     void ribbonContents();
     void ribbonSkins_data();
     void ribbonSkins();
@@ -115,6 +119,75 @@ void TstPlatform::singleFormClosedAnyWay()
     QCOMPARE(b->muat, 1);
     QVERIFY(FormUji::Unload());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstPlatform::windowFrames_data()
+{
+    QTest::addColumn<int>("border");
+    QTest::addColumn<bool>("controlBox");
+    QTest::addColumn<bool>("minButton");
+    QTest::addColumn<bool>("maxButton");
+    QTest::addColumn<bool>("taskbar");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("title");
+    QTest::addColumn<bool>("fixedSize");
+    using B = platform::Border;
+    QTest::newRow("fixed, close box only, off the task bar")
+        << int(B::Fixed) << true << false << false << false << int(Qt::Dialog) << true << true;
+    QTest::newRow("fixed, no control box") << int(B::Fixed) << false << false << false << true << int(Qt::Window)
+                                           << true << true;
+    QTest::newRow("fixed with a minimise box") << int(B::Fixed) << true << true << false << true << int(Qt::Window)
+                                               << true << true;
+    QTest::newRow("sizable with both boxes") << int(B::Sizable) << true << true << true << true << int(Qt::Window)
+                                             << true << false;
+    QTest::newRow("no border") << int(B::None) << true << false << false << true << int(Qt::Window) << false << true;
+    QTest::newRow("no border, off the task bar")
+        << int(B::None) << true << false << false << false << int(Qt::Tool) << false << true;
+}
+
+void TstPlatform::windowFrames()
+{
+    QFETCH(int, border);
+    QFETCH(bool, controlBox);
+    QFETCH(bool, minButton);
+    QFETCH(bool, maxButton);
+    QFETCH(bool, taskbar);
+    QFETCH(int, type);
+    QFETCH(bool, title);
+    QFETCH(bool, fixedSize);
+    QWidget w;
+    // A window starts with every box; the frame takes away what its table does not give.
+    w.setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    platform::setFrame(&w, {platform::Border(border), controlBox, minButton, maxButton, taskbar, 3000, 1500});
+    const Qt::WindowFlags f = w.windowFlags();
+    QCOMPARE(int(f & Qt::WindowType_Mask), type);
+    QCOMPARE(f.testFlag(Qt::FramelessWindowHint), !title);
+    if (title) {
+        QVERIFY(f.testFlag(Qt::CustomizeWindowHint)); // only the boxes asked for
+        QVERIFY(f.testFlag(Qt::WindowTitleHint));
+        QCOMPARE(f.testFlag(Qt::WindowCloseButtonHint), controlBox);
+        QCOMPARE(f.testFlag(Qt::WindowSystemMenuHint), controlBox);
+        QCOMPARE(f.testFlag(Qt::WindowMinimizeButtonHint), minButton);
+        QCOMPARE(f.testFlag(Qt::WindowMaximizeButtonHint), maxButton);
+    }
+    QCOMPARE(w.size(), platform::twipsSize(3000, 1500));
+    QCOMPARE(w.minimumSize() == w.maximumSize(), fixedSize);
+}
+
+void TstPlatform::emptyTitleStaysEmpty()
+{
+    // Left to itself the window system titles an untitled window with the program's name.
+    QWidget w;
+    platform::setFrame(&w, {});
+    w.setWindowTitle(QString());
+    w.show();
+    QVERIFY(w.windowHandle());
+    QCOMPARE(w.windowHandle()->title(), QStringLiteral(" "));
+    w.setWindowTitle(QStringLiteral("Menghapus tabel"));
+    QCOMPARE(w.windowHandle()->title(), QStringLiteral("Menghapus tabel"));
+    w.setWindowTitle(QString());
+    QCOMPARE(w.windowHandle()->title(), QStringLiteral(" "));
+    QCOMPARE(w.windowTitle(), QString()); // what the program reads stays empty
 }
 
 void TstPlatform::ribbonContents()

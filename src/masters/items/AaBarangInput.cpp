@@ -11,6 +11,7 @@
 #include "common/Tanggal.h"
 #include "db/ModKoneksi.h"
 #include "db/Sql.h"
+#include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/AaaaTheme.h"
@@ -40,9 +41,8 @@ AaBarangInput::AaBarangInput() : m_ui(this)
 {
     setObjectName(QStringLiteral("AaBarangInput"));
     setWindowTitle(QStringLiteral("Input Data Barang"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::twipsSize(9520, 5070));
+    // A fixed dialog border with its close box, off the task bar.
+    platform::setFrame(this, {.border = platform::Border::Fixed, .taskbar = false, .width = 9520, .height = 5070});
 
     m_ui.build({
         {"Frame1", Kind::Frame, QString(), 120, 240, 6015, 3615},

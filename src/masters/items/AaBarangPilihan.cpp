@@ -4,6 +4,7 @@
 
 #include "common/Teks.h"
 #include "db/Sql.h"
+#include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
@@ -20,9 +21,7 @@ using platform::Kind;
 AaBarangPilihan::AaBarangPilihan(const KonfigurasiPilihan &k) : m_k(k), m_ui(this)
 {
     setWindowTitle(k.judul);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(platform::twipsSize(k.lebar, k.tinggi));
+    platform::setFrame(this, {.border = platform::Border::Fixed, .taskbar = false, .width = k.lebar, .height = k.tinggi});
     m_ui.add({"LV1", Kind::List, QString(), k.daftar.x(), k.daftar.y(), k.daftar.width(), k.daftar.height()});
     m_ui.add({k.kotak, Kind::TextBox, QString(), k.isian.x(), k.isian.y(), k.isian.width(), k.isian.height()});
     m_ui.add({"CmdTambah1", Kind::Button, QStringLiteral("+"), k.kiriTambah, k.isian.y(), 375, 375});

@@ -4,6 +4,7 @@
 #include "PolaJendela.h"
 
 #include "common/Teks.h"
+#include "platform/Forms.h"
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
@@ -32,7 +33,7 @@ FrmKatalog::FrmKatalog() : m_ui(this)
     setObjectName(QStringLiteral("FrmKatalog"));
     setWindowTitle(QString());
     // No title and no window menu: it closes only through its "CLOSE" label.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    platform::setFrame(this, {.border = platform::Border::None});
     setWindowState(Qt::WindowMaximized);
     setMouseTracking(true);
 
