@@ -17,6 +17,11 @@ QString teksDitolak()
     return Teks::salah();
 }
 
+bool diberikan(const QVariant &nilai)
+{
+    return Teks::dari(nilai) == teksDiberikan();
+}
+
 bool TabelOperatorKosong()
 {
     db::Query q(QStringLiteral("SELECT count(*) FROM MASTERUSER"));
@@ -37,7 +42,7 @@ bool DimilikiOleh(const QString &namaOperator, const QString &kolom)
     q.bind(namaOperator);
     if (!q.exec() || !q.next())
         return false;
-    return Teks::dari(q.value(0)) == teksDiberikan();
+    return diberikan(q.value(0));
 }
 
 bool Dimiliki(const QString &kolom)

@@ -4,12 +4,16 @@
 // missing column, an empty or other value and a failed query all refuse. Only while the
 // operator table is genuinely empty (the first run, no operator at all) is every right granted.
 #include <QString>
+#include <QVariant>
 
 namespace Hak {
 
 // The texts every writer stores in a right column.
 QString teksDiberikan(); // "True"
 QString teksDitolak();   // "False"
+// A stored value grants its right: it is exactly the granted text. The one comparison of every
+// reader, the operator window's load included.
+bool diberikan(const QVariant &nilai);
 
 // The current operator (strNamaUser) holds the right of column `kolom` of MASTERUSER.
 bool Dimiliki(const QString &kolom);

@@ -1,8 +1,158 @@
 #include "FrmPassword.h"
 
-FrmPassword::FrmPassword()
+#include "DataOperator.h"
+#include "shell/Login.h"
+#include "db/ModVariableGlobal.h"
+#include "masters/items/PolaJendela.h"
+#include "platform/MessageBox.h"
+#include "platform/Twips.h"
+#include "shell/FrmUtama.h"
+#include "shell/Tampilan.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+using platform::Kind;
+using DataOperator::Hasil;
+
+FrmPassword::FrmPassword() : m_ui(this)
 {
     setObjectName(QStringLiteral("FrmPassword"));
+    setWindowTitle(QStringLiteral("Password"));
+
+    m_ui.build({
+        {"Label7", Kind::Label, QStringLiteral("PASSWORD"), 120, 0, 0, 0},
+        {"Frame1", Kind::Frame, QStringLiteral("RUBAH PASSWORD"), 600, 1080, 6015, 3255},
+        {"Label4", Kind::Label, QStringLiteral("Nama"), 480, 720, 0, 0, "Frame1"},
+        {"TxtNama", Kind::ComboBox, QString(), 2040, 600, 2895, 360, "Frame1"},
+        {"Label1", Kind::Label, QStringLiteral("Password Lama"), 480, 1200, 0, 0, "Frame1"},
+        {"TxtPasswordLama", Kind::TextBox, QString(), 2040, 1200, 2895, 375, "Frame1"},
+        {"Label2", Kind::Label, QStringLiteral("Password Baru"), 480, 1680, 0, 0, "Frame1"},
+        {"TxtPasswordBaru1", Kind::TextBox, QString(), 2040, 1680, 2895, 375, "Frame1"},
+        {"Label3", Kind::Label, QStringLiteral("Password Baru"), 480, 2160, 0, 0, "Frame1"},
+        {"TxtPasswordBaru2", Kind::TextBox, QString(), 2040, 2160, 2895, 375, "Frame1"},
+        {"CmdRubah", Kind::Button, QStringLiteral("Rubah"), 2040, 2640, 1095, 375, "Frame1"},
+        {"CmdBatal", Kind::Button, QStringLiteral("Batal"), 3840, 2640, 1095, 375, "Frame1"},
+        {"CmdKeluar", Kind::Button, QStringLiteral("Keluar"), 0, 0, 1095, 375},
+    });
+
+    auto *judul = m_ui.get<QLabel>("Label7");
+    QFont f = platform::font(QStringLiteral("Arial Black"), 26.5, true);
+    judul->setFont(f);
+    PolaJendela::warnaTeks(judul, QColor(0, 0, 192));
+    judul->adjustSize();
+    for (const char *n : {"Label4", "Label1", "Label2", "Label3"}) {
+        QWidget *l = m_ui.widget(n);
+        l->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+        PolaJendela::warnaTeks(l, QColor(0, 0, 255));
+        l->adjustSize();
+    }
+
+    TxtNama = m_ui.get<QComboBox>("TxtNama");
+    TxtNama->setFont(platform::font(QStringLiteral("Verdana"), 10));
+    TxtPasswordLama = m_ui.get<QLineEdit>("TxtPasswordLama");
+    TxtPasswordBaru1 = m_ui.get<QLineEdit>("TxtPasswordBaru1");
+    TxtPasswordBaru2 = m_ui.get<QLineEdit>("TxtPasswordBaru2");
+    for (QLineEdit *p : {TxtPasswordLama, TxtPasswordBaru1, TxtPasswordBaru2}) {
+        p->setEchoMode(QLineEdit::Password);
+        p->setFont(platform::font(QStringLiteral("MS Sans Serif"), 18, true));
+    }
+    CmdRubah = m_ui.get<QPushButton>("CmdRubah");
+    CmdBatal = m_ui.get<QPushButton>("CmdBatal");
+    CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
+    for (QPushButton *b : {CmdRubah, CmdBatal, CmdKeluar}) {
+        b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+        // No default button: Enter presses only the focused one.
+        b->setAutoDefault(false);
+    }
+    QWidget::setTabOrder(TxtNama, TxtPasswordLama);
+    QWidget::setTabOrder(TxtPasswordLama, TxtPasswordBaru1);
+    QWidget::setTabOrder(TxtPasswordBaru1, TxtPasswordBaru2);
+    QWidget::setTabOrder(TxtPasswordBaru2, CmdRubah);
+    QWidget::setTabOrder(CmdRubah, CmdBatal);
+
+    connect(CmdRubah, &QPushButton::clicked, this, &FrmPassword::CmdRubah_Click);
+    connect(CmdBatal, &QPushButton::clicked, this, &FrmPassword::CmdBatal_Click);
+    connect(CmdKeluar, &QPushButton::clicked, this, &FrmPassword::CmdKeluar_Click);
+    PolaJendela::padaAktif(this, [this] { Form_Activate(); });
 }
 
-void FrmPassword::FormLoad() {}
+void FrmPassword::FormLoad()
+{
+    Tampilan::terapkan(this, Tampilan::Jenis::Daftar);
+    QWidget *frame = m_ui.widget("Frame1");
+    const QColor latar = palette().color(QPalette::Window);
+    Tampilan::warnai(frame, latar);
+    PolaJendela::bukaKoneksi();
+    TxtNama->setEditText(ModVariableGlobal::strNamaUser);
+}
+
+void FrmPassword::Form_Activate()
+{
+    TxtPasswordLama->setFocus();
+    TampilkanUserName();
+}
+
+void FrmPassword::TampilkanUserName()
+{
+    TxtNama->clear();
+    if (const std::optional<QStringList> nama = Login::DaftarNama())
+        TxtNama->addItems(*nama);
+    TxtNama->setEditText(ModVariableGlobal::strNamaUser);
+}
+
+void FrmPassword::CmdRubah_Click()
+{
+    const QString eksekusiGagal = QStringLiteral("Eksekusi tidak dapat dijalankan..");
+    Hasil hasil;
+    try {
+        hasil = DataOperator::rubahPassword(TxtNama->currentText(), TxtPasswordLama->text(), TxtPasswordBaru1->text(),
+                                            TxtPasswordBaru2->text());
+    } catch (const std::exception &) {
+        // Nothing was written; the boxes keep their text.
+        platform::plain(eksekusiGagal);
+        return;
+    }
+    switch (hasil) {
+    case Hasil::Berhasil:
+        platform::info(QStringLiteral("  Password berhasil dirubah          "));
+        TxtPasswordLama->clear();
+        TxtPasswordBaru1->clear();
+        TxtPasswordBaru2->clear();
+        FrmUtama::FokusBeranda();
+        break;
+    case Hasil::PasswordLamaSalah:
+        platform::warning(QStringLiteral(" Password Lama Salah !!!          "), QStringLiteral("GAGAL"));
+        TxtPasswordLama->setFocus();
+        break;
+    case Hasil::PasswordBeda:
+        platform::plain(QStringLiteral("     Password baru harus diketik dua kali yang sama      "));
+        break;
+    case Hasil::TidakBerhak:
+        platform::warning(QStringLiteral("Anda tidak memiliki hak akses untuk merubah password."));
+        break;
+    default:
+        platform::plain(eksekusiGagal);
+        break;
+    }
+}
+
+void FrmPassword::CmdBatal_Click()
+{
+    FrmUtama::FokusBeranda();
+}
+
+void FrmPassword::CmdKeluar_Click()
+{
+    FrmUtama::FokusBeranda();
+    Unload();
+}
+
+void FrmPassword::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    CmdKeluar->move(width() - platform::px(1600), height() - platform::px(1000));
+}

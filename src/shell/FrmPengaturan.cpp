@@ -13,6 +13,8 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "operators/DataOperator.h"
+#include "operators/FrmOperator.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
@@ -140,16 +142,22 @@ FrmPengaturan::FrmPengaturan() : m_ui(this)
     m_ui.get<QLabel>("Label7")->setFont(judul);
     m_ui.get<QLabel>("Label2")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 8, true));
 
+    // The operator list: "No", "Nama", "Psw" (never the password), three columns of no width and
+    // the stored texts of the first 24 rights after Barang, under no caption.
     LV1 = m_ui.get<QTreeWidget>("LV1");
-    LV1->setHeaderLabels({QStringLiteral("No"), QStringLiteral("Nama"), QStringLiteral("Psw")});
-    LV1->header()->resizeSection(0, platform::px(700));
-    LV1->header()->resizeSection(1, platform::px(3500));
-    LV1->header()->resizeSection(2, platform::px(1500));
+    QStringList kepala{QStringLiteral("No"), QStringLiteral("Nama"), QStringLiteral("Psw")};
+    while (kepala.size() < KolomLV1)
+        kepala << QString();
+    LV1->setHeaderLabels(kepala);
+    for (int c = 0; c < KolomLV1; ++c)
+        LV1->header()->resizeSection(c, platform::px(c == 0 ? 800 : (c >= 3 && c <= 5) ? 0 : 1440));
     CmdBaru = m_ui.get<QPushButton>("CmdBaru");
     CmdEdit = m_ui.get<QPushButton>("CmdEdit");
     CmdHapus = m_ui.get<QPushButton>("CmdHapus");
-    // The operator buttons and the double click on LV1 belong to the operator windows, which
-    // are not part of the program yet; they are present and do nothing.
+    connect(CmdBaru, &QPushButton::clicked, this, &FrmPengaturan::TambahUserBaru);
+    connect(CmdEdit, &QPushButton::clicked, this, &FrmPengaturan::CmdEdit_Click);
+    connect(CmdHapus, &QPushButton::clicked, this, &FrmPengaturan::HapusItemTerpilih);
+    connect(LV1, &QTreeWidget::itemDoubleClicked, this, &FrmPengaturan::CmdEdit_Click);
 
     for (int i = 0; i < 4; ++i) {
         TxtHeader[i] = m_ui.get<QLineEdit>(QStringLiteral("TxtHeader%1").arg(i + 1).toLatin1().constData());
@@ -260,14 +268,98 @@ void FrmPengaturan::resizeEvent(QResizeEvent *e)
 void FrmPengaturan::IsiLV1()
 {
     LV1->clear();
-    db::Query q(QStringLiteral("SELECT Nama FROM MASTERUSER ORDER BY rowid"));
-    if (!q.exec())
+    const std::optional<QList<DataOperator::Baris>> daftar = DataOperator::daftar();
+    if (!daftar)
         return;
     int nomor = 0;
-    while (q.next()) {
+    for (const DataOperator::Baris &b : *daftar) {
         // The password is never shown, only a mark in its place.
-        new QTreeWidgetItem(LV1, {QString::number(++nomor), q.text(0), QStringLiteral("   ?   ")});
+        QStringList sel{QString::number(++nomor), b.nama, QStringLiteral("   ?   "), b.telepon, QString()};
+        for (int i = 0; sel.size() < KolomLV1; ++i)
+            sel << b.hak.value(i);
+        new QTreeWidgetItem(LV1, sel);
     }
+    // The commands act on the first operator until another row is chosen.
+    if (LV1->topLevelItemCount() > 0)
+        LV1->setCurrentItem(LV1->topLevelItem(0));
+}
+
+QString FrmPengaturan::namaTerpilih() const
+{
+    const QTreeWidgetItem *item = LV1->currentItem();
+    return item ? item->text(1) : QString();
+}
+
+void FrmPengaturan::TambahUserBaru()
+{
+    if (!berhak())
+        return;
+    // Opened afresh for every operator: empty boxes, nothing ticked.
+    FrmOperator::Unload();
+    FrmOperator *w = FrmOperator::Load();
+    w->tampilkanModeBaru();
+    platform::showOwned(w, FrmUtama::Get());
+}
+
+void FrmPengaturan::CmdEdit_Click()
+{
+    if (LV1->topLevelItemCount() == 0 || !LV1->currentItem())
+        return;
+    EditingUserYangAda();
+}
+
+void FrmPengaturan::EditingUserYangAda()
+{
+    if (!berhak())
+        return;
+    // The listed name is the key of the load and of the save.
+    const QString kunci = namaTerpilih();
+    const DataOperator::Termuat termuat = DataOperator::muat(kunci);
+    FrmOperator::Unload();
+    FrmOperator *w = FrmOperator::Load();
+    w->tampilkanModeEdit(kunci, termuat);
+    platform::showOwned(w, FrmUtama::Get());
+}
+
+void FrmPengaturan::HapusItemTerpilih()
+{
+    using DataOperator::Hasil;
+    if (!berhak())
+        return;
+    const QString eksekusiGagal = QStringLiteral("Eksekusi tidak dapat dijalankan..");
+    if (!LV1->currentItem()) {
+        platform::plain(eksekusiGagal);
+        IsiLV1();
+        return;
+    }
+    const QString nama = namaTerpilih();
+    try {
+        Hasil hasil = DataOperator::periksaHapus(nama);
+        if (hasil == Hasil::Berhasil) {
+            if (platform::ask(QStringLiteral("Yakin hapus:    ") + nama + QStringLiteral("   ??"), QString(),
+                              platform::Icon::None)
+                != platform::Answer::Yes)
+                return;
+            hasil = DataOperator::hapus(nama);
+        }
+        switch (hasil) {
+        case Hasil::Berhasil:
+            break;
+        case Hasil::PengaturanTerakhir:
+            platform::warning(QStringLiteral("Operator terakhir dengan hak Pengaturan tidak dapat dihapus   "));
+            break;
+        case Hasil::TidakBerhak:
+            platform::warning(PesanTidakBerhak);
+            break;
+        default:
+            platform::plain(eksekusiGagal);
+            break;
+        }
+    } catch (const std::exception &) {
+        platform::plain(eksekusiGagal);
+    }
+    // Whatever the outcome, the list shows the table as it is now.
+    IsiLV1();
 }
 
 void FrmPengaturan::MenampilkanHeaderFooter()

@@ -26,6 +26,15 @@ public:
 
     // The operator list (also refilled by the operator windows after a save or a delete).
     void IsiLV1();
+    // The operator commands: a new operator, the edit of the selected one (also a double click),
+    // the delete of the selected one. Each checks the settings right when it runs.
+    void TambahUserBaru();
+    void CmdEdit_Click();
+    void EditingUserYangAda();
+    void HapusItemTerpilih();
+    // The name in the second column of the selected row; empty without a selection.
+    QString namaTerpilih() const;
+    static constexpr int KolomLV1 = 30;
 
     void MenampilkanHeaderFooter();
     void MenampilkanRubahTanggalHarga();

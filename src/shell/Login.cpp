@@ -3,6 +3,7 @@
 #include "common/Teks.h"
 #include "common/modEncrypt.h"
 #include "db/Sql.h"
+#include "operators/DataOperator.h"
 
 #include <exception>
 
@@ -10,13 +11,12 @@ namespace Login {
 
 std::optional<QStringList> DaftarNama()
 {
-    // The order the rows were written in (the key's index would otherwise sort them by name).
-    db::Query q(QStringLiteral("SELECT Nama FROM MASTERUSER ORDER BY rowid"));
-    if (!q.exec())
+    const std::optional<QList<DataOperator::Baris>> daftar = DataOperator::daftar();
+    if (!daftar)
         return std::nullopt;
     QStringList nama;
-    while (q.next())
-        nama << q.text(0);
+    for (const DataOperator::Baris &b : *daftar)
+        nama << b.nama;
     return nama;
 }
 
