@@ -1,9 +1,11 @@
 // The rights rule: granted only when the operator's row holds the granted text; refused on any
-// doubt; all granted only while the operator table is genuinely empty.
+// doubt; all granted only while the operator table is genuinely empty. The operator window's
+// load follows the same rule for the operator it loads: ticked only for the granted text.
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "operators/DataOperator.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -23,21 +25,22 @@ void TstHak::cases_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("column");
     QTest::addColumn<bool>("granted");
-    QTest::newRow("granted") << "kasir:True" << "Kasir" << "Barang" << true;
-    QTest::newRow("name in other case") << "kasir:True" << "KASIR" << "Barang" << true;
-    QTest::newRow("refused") << "kasir:False" << "Kasir" << "Barang" << false;
-    QTest::newRow("empty value") << "kasir:" << "Kasir" << "Barang" << false;
-    QTest::newRow("null value") << "kasir:null" << "Kasir" << "Barang" << false;
-    QTest::newRow("other text") << "kasir:true" << "Kasir" << "Barang" << false;
-    QTest::newRow("missing row") << "kasir:True" << "Budi" << "Barang" << false;
-    QTest::newRow("apostrophe in name") << "o'neil:True" << "O'Neil" << "Barang" << true;
-    QTest::newRow("not a right column") << "kasir:True" << "Kasir" << "Barang; DROP TABLE MASTERUSER" << false;
-    QTest::newRow("unknown column") << "kasir:True" << "Kasir" << "Gudang" << false;
-    QTest::newRow("missing column") << "narrow" << "Kasir" << "Barang" << false;
-    QTest::newRow("failed query") << "closed" << "Kasir" << "Barang" << false;
-    QTest::newRow("empty table, first run") << "empty" << "" << "pengaturan" << true;
-    QTest::newRow("first run ended: table has a row") << "kasir:True" << "" << "Barang" << false;
-    QTest::newRow("unreadable table, no operator") << "closed" << "" << "Barang" << false;
+    QTest::addColumn<bool>("ticked"); // the load of the named operator (Kasir when none is logged in)
+    QTest::newRow("granted") << "kasir:True" << "Kasir" << "Barang" << true << true;
+    QTest::newRow("name in other case") << "kasir:True" << "KASIR" << "Barang" << true << true;
+    QTest::newRow("refused") << "kasir:False" << "Kasir" << "Barang" << false << false;
+    QTest::newRow("empty value") << "kasir:" << "Kasir" << "Barang" << false << false;
+    QTest::newRow("null value") << "kasir:null" << "Kasir" << "Barang" << false << false;
+    QTest::newRow("other text") << "kasir:true" << "Kasir" << "Barang" << false << false;
+    QTest::newRow("missing row") << "kasir:True" << "Budi" << "Barang" << false << false;
+    QTest::newRow("apostrophe in name") << "o'neil:True" << "O'Neil" << "Barang" << true << true;
+    QTest::newRow("not a right column") << "kasir:True" << "Kasir" << "Barang; DROP TABLE MASTERUSER" << false << false;
+    QTest::newRow("unknown column") << "kasir:True" << "Kasir" << "Gudang" << false << false;
+    QTest::newRow("missing column") << "narrow" << "Kasir" << "Barang" << false << false;
+    QTest::newRow("failed query") << "closed" << "Kasir" << "Barang" << false << false;
+    QTest::newRow("empty table, first run") << "empty" << "" << "pengaturan" << true << false;
+    QTest::newRow("first run ended: table has a row") << "kasir:True" << "" << "Barang" << false << true;
+    QTest::newRow("unreadable table, no operator") << "closed" << "" << "Barang" << false << false;
 }
 
 void TstHak::cases()
@@ -63,6 +66,11 @@ void TstHak::cases()
         ModKoneksi::TutupKoneksi();
     ModVariableGlobal::strNamaUser = user;
     QCOMPARE(Hak::Dimiliki(column), granted);
+    const int hak = TabelHak::indeks(column);
+    if (hak >= 0) {
+        QFETCH(bool, ticked);
+        QCOMPARE(DataOperator::muat(user.isEmpty() ? QStringLiteral("Kasir") : user).hak[hak], ticked);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstHak)
