@@ -3,6 +3,7 @@
 #include "common/modEncrypt.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/AaaaTheme.h"
@@ -124,10 +125,9 @@ std::vector<LetakKotak> letakKotak()
 FrmOperator::FrmOperator() : m_ui(this)
 {
     setObjectName(QStringLiteral("FrmOperator"));
-    // A fixed tool window: a narrow title bar with its close box only, no title text.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral(" "));
-    setFixedSize(platform::twipsSize(14200, 8520));
+    // A fixed tool window: its title bar holds the close box only and no title text; off the task
+    // bar.
+    platform::setFrame(this, {.border = platform::Border::Fixed, .taskbar = false, .width = 14200, .height = 8520});
     // The default font of the boxes that name none.
     setFont(platform::font(QStringLiteral("MS Sans Serif"), 8));
 
