@@ -53,4 +53,9 @@ bool Dimiliki(const QString &kolom)
     return DimilikiOleh(nama, kolom);
 }
 
+bool TampakTerbalik(const QString &kolom, bool tampak)
+{
+    return Dimiliki(kolom) ? false : tampak;
+}
+
 } // namespace Hak

@@ -20,6 +20,11 @@ bool Dimiliki(const QString &kolom);
 // The same for a named operator.
 bool DimilikiOleh(const QString &namaOperator, const QString &kolom);
 
+// The stock-count list's edit and delete buttons (StokOpnameB, StokOpnameC) answer their right
+// the other way round: a granted right hides the button, any other outcome leaves it as it is
+// (`tampak`). Both start hidden and nothing shows them, so neither is ever seen.
+bool TampakTerbalik(const QString &kolom, bool tampak);
+
 // The operator table exists, was read and holds no row.
 bool TabelOperatorKosong();
 

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void init() { testing::resetGlobals(); }
     void cases_data();
     void cases();
+    void stockCountButtonsStayHidden();
 };
 
 void TstHak::cases_data()
@@ -71,6 +72,24 @@ void TstHak::cases()
         QFETCH(bool, ticked);
         QCOMPARE(DataOperator::muat(user.isEmpty() ? QStringLiteral("Kasir") : user).hak[hak], ticked);
     }
+}
+
+void TstHak::stockCountButtonsStayHidden()
+{
+    // Granted hides; refused, unreadable or the first run's all-granted leave the hidden button
+    // hidden: whatever is stored, the buttons never show.
+    testing::TestDatabase base;
+    db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")},
+                                              {QStringLiteral("StokOpnameB"), QStringLiteral("True")},
+                                              {QStringLiteral("StokOpnameC"), QStringLiteral("False")}});
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    for (const char *kolom : {"StokOpnameB", "StokOpnameC"})
+        QVERIFY(!Hak::TampakTerbalik(QLatin1String(kolom), false));
+    QVERIFY(!Hak::TampakTerbalik(QStringLiteral("StokOpnameB"), true));
+    QVERIFY(Hak::TampakTerbalik(QStringLiteral("StokOpnameC"), true));
+    db::execute(QStringLiteral("DELETE FROM MASTERUSER"));
+    ModVariableGlobal::strNamaUser.clear();
+    QVERIFY(!Hak::TampakTerbalik(QStringLiteral("StokOpnameB"), false));
 }
 
 QTEST_GUILESS_MAIN(TstHak)
