@@ -144,6 +144,11 @@ void RecordingSink::text(const PrintedText &item)
     m_data->items << item;
 }
 
+void RecordingSink::image(const PrintedImage &item)
+{
+    m_data->images << item;
+}
+
 void RecordingSink::newPage()
 {
     ++m_data->pages;
@@ -245,6 +250,15 @@ void PainterSink::text(const PrintedText &item)
     m_painter->setFont(twipsFont(item.font));
     m_painter->setPen(item.color);
     m_painter->drawText(QPointF(item.x, item.y + metricsOf(item.font).ascent()), item.text);
+}
+
+void PainterSink::image(const PrintedImage &item)
+{
+    if (!m_painter || item.image.isNull() || item.size.isEmpty())
+        return;
+    // Pixels are repeated, not blended: the bars of a barcode keep sharp edges on paper.
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_painter->drawImage(QRectF(QPointF(item.x, item.y), item.size), item.image);
 }
 
 void PainterSink::newPage()
@@ -371,6 +385,19 @@ void Printer::print(const QString &text)
 {
     const int col = 1 + int(std::floor(m_x / columnWidth() + 1e-9));
     emitText(text, col, false);
+}
+
+void Printer::paintPicture(const QImage &image, double x, double y, double width, double height)
+{
+    if (!ensureBegun())
+        return;
+    PrintedImage item;
+    item.page = m_page;
+    item.x = x;
+    item.y = y;
+    item.size = QSizeF(qMax(0.0, width), qMax(0.0, height));
+    item.image = image;
+    m_sink.image(item);
 }
 
 void Printer::lineBreak()

@@ -2,9 +2,9 @@
 // The print engine every printed document uses (receipts, notes, vouchers, reports, the price
 // catalogue). A document is a sequence of texts placed on the current print line: at a
 // character column ("at Tab n") or at a position in twips, in a font name, size, weight and
-// colour; lines break where a document says or where a column lies behind the position; pages
-// break where a document says or when a line no longer fits; the end of document hands the job
-// over. The engine lays everything out in twips with font metrics that do not depend on the
+// colour, and bit images placed in twips; lines break where a document says or where a column
+// lies behind the position; pages break where a document says or when a line no longer fits;
+// the end of document hands the job over. The engine lays everything out in twips with font metrics that do not depend on the
 // screen, so the same document gives the same positions on the default printer, in a PDF and in
 // the recording sink that tests compare.
 //
@@ -12,6 +12,7 @@
 // the PDF sink; the default printer's sink needs Qt Print Support and lives in
 // DefaultPrinterSink.h (posui). The engine needs a running QGuiApplication (font metrics).
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QSizeF>
 #include <QString>
@@ -47,6 +48,16 @@ struct PrintedText
     QString text;      // may be empty: an empty print still marks its line
 };
 
+// One picture as the engine placed it: a bit image drawn at a size in twips.
+struct PrintedImage
+{
+    int page = 1;
+    double x = 0;      // twips from the left edge of the printable area
+    double y = 0;      // twips from its top edge
+    QSizeF size;       // twips on the page
+    QImage image;
+};
+
 // Where laid-out documents go. begin() is called just before the first output of a document, so
 // a document that prints nothing opens no job at all.
 class PrintSink
@@ -59,6 +70,7 @@ public:
     virtual void setPaperSize(int code);
     virtual bool begin(QString *error) = 0;
     virtual void text(const PrintedText &item) = 0;
+    virtual void image(const PrintedImage &item) = 0;
     virtual void newPage() = 0;
     virtual bool end(QString *error) = 0;
 };
@@ -70,6 +82,7 @@ public:
     struct Recording
     {
         QList<PrintedText> items;
+        QList<PrintedImage> images;
         int pages = 0;        // pages begun
         int documents = 0;    // documents ended
         bool open = false;    // a document has begun and not yet ended
@@ -83,6 +96,7 @@ public:
     void setPaperSize(int code) override;
     bool begin(QString *error) override;
     void text(const PrintedText &item) override;
+    void image(const PrintedImage &item) override;
     void newPage() override;
     bool end(QString *error) override;
 
@@ -113,6 +127,7 @@ public:
     void setPaperSize(int code) override;
     bool begin(QString *error) override;
     void text(const PrintedText &item) override;
+    void image(const PrintedImage &item) override;
     void newPage() override;
     bool end(QString *error) override;
 
@@ -177,6 +192,10 @@ public:
     void atTab(int column, const QString &text);
     // Prints `text` at the position; the position stays behind it.
     void print(const QString &text);
+    // Draws a bit image with its top-left corner at x, y and the given size, all in twips (a
+    // picture printed at its physical size passes its pixels times the twips per pixel of the
+    // screen it was taken from). The print position does not move.
+    void paintPicture(const QImage &image, double x, double y, double width, double height);
     // Ends the current line: the next text starts at the left margin of the next line.
     void lineBreak();
     // Ends the page; the next text prints at the top left of a new page.

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void missingPrinterIsAnError();
     void numbersPrintWithBlanks();
     void pdfSinkWritesFile();
+    void picturesAtTheirSize();
     void defaultPrinterOverride();
     void defaultPrinterWithoutPrinter();
 };
@@ -245,6 +246,56 @@ void TstPrinter::pdfSinkWritesFile()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.read(5).startsWith("%PDF"));
+}
+
+void TstPrinter::picturesAtTheirSize()
+{
+    QImage label(30, 20, QImage::Format_RGB32);
+    label.fill(Qt::white);
+    label.setPixel(3, 4, qRgb(0, 0, 0));
+
+    RecordingSink sink;
+    {
+        Printer p(sink);
+        p.setPosition(60, 90);
+        p.paintPicture(label, 100, 200, 450, 300); // 15 twips a pixel
+        QCOMPARE(p.currentX(), 60.0);              // the print position stays
+        QCOMPARE(p.currentY(), 90.0);
+        p.newPage();
+        p.paintPicture(label, 0, 0, 900, 600);
+        QVERIFY(p.endDoc());
+    }
+    const RecordingSink::Recording &r = sink.recording();
+    QCOMPARE(r.documents, 1);
+    QCOMPARE(r.pages, 2);
+    QVERIFY(r.items.isEmpty());
+    QCOMPARE(r.images.size(), 2);
+    QCOMPARE(r.images[0].page, 1);
+    QCOMPARE(QPointF(r.images[0].x, r.images[0].y), QPointF(100, 200));
+    QCOMPARE(r.images[0].size, QSizeF(450, 300));
+    QCOMPARE(r.images[0].image, label);
+    QCOMPARE(r.images[1].page, 2);
+    QCOMPARE(r.images[1].size, QSizeF(900, 600));
+
+    // A picture alone opens a job; on a missing printer it fails like a text.
+    RecordingSink missing(QSizeF(11520, 15120), QStringLiteral("no printer"));
+    Printer q(missing);
+    q.paintPicture(label, 0, 0, 450, 300);
+    QVERIFY(!q.endDoc());
+    QVERIFY(missing.recording().images.isEmpty());
+
+    // The PDF sink draws it as an image of the page.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gambar.pdf"));
+    {
+        platform::PdfSink pdf(path);
+        Printer p(pdf);
+        p.paintPicture(label, 0, 0, 450, 300);
+        QVERIFY(p.endDoc());
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("/Subtype /Image"));
 }
 
 void TstPrinter::defaultPrinterOverride()
