@@ -1,10 +1,13 @@
 // The platform layer: settings store, owned windows, twips and colour numbers.
+#include "platform/Clipboard.h"
 #include "platform/Forms.h"
 #include "platform/Ribbon.h"
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "support/TestSupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -37,6 +40,7 @@ private Q_SLOTS:
     void ribbonContents();
     void ribbonSkins_data();
     void ribbonSkins();
+    void clipboardHoldsTheImage();
 };
 
 void TstPlatform::settingsStore()
@@ -254,6 +258,26 @@ void TstPlatform::ribbonSkins()
     QVERIFY(!background.isNull());
     // The picture ends in the skin's colour at its far corner, so the colour continues it.
     QCOMPARE(background.toImage().pixelColor(background.width() - 1, background.height() - 1), ribbon.BackColor());
+}
+
+void TstPlatform::clipboardHoldsTheImage()
+{
+    QImage label(40, 25, QImage::Format_RGB32);
+    label.fill(Qt::white);
+    label.setPixel(1, 2, qRgb(0, 0, 0));
+    QGuiApplication::clipboard()->setText(QStringLiteral("what was there before"));
+    QVERIFY(platform::copyImageToClipboard(label));
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    QVERIFY(clipboard->text().isEmpty());
+    QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32), label);
+    QVERIFY(!platform::copyImageToClipboard(QImage())); // nothing to copy is no copy
+
+    // The seam takes the picture instead, and its answer is the outcome.
+    testing::ClipboardLog log;
+    QVERIFY(platform::copyImageToClipboard(label));
+    QCOMPARE(log.images, QList<QImage>{label});
+    log.refuse = true;
+    QVERIFY(!platform::copyImageToClipboard(label));
 }
 
 QTEST_MAIN(TstPlatform)

@@ -86,6 +86,21 @@ QStringList PrintLog::lastLines() const
     return jobs.isEmpty() ? QStringList() : platform::RecordingSink::lines(*jobs.last());
 }
 
+ClipboardLog::ClipboardLog()
+{
+    platform::setClipboardResponder([this](const QImage &image) {
+        if (refuse)
+            return false;
+        images << image;
+        return true;
+    });
+}
+
+ClipboardLog::~ClipboardLog()
+{
+    platform::setClipboardResponder({});
+}
+
 TempProgramFolder::TempProgramFolder()
 {
     platform::setProgramFolder(m_dir.path());

@@ -1,6 +1,7 @@
 #pragma once
 // What the tests share: the message, file-dialog and process seams answered without a person,
 // a throw-away program folder and settings file, and a fresh database file.
+#include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
@@ -61,6 +62,16 @@ public:
     QString failure;
     // The lines of the last document (see RecordingSink::lines), empty when none was printed.
     QStringList lastLines() const;
+};
+
+// Takes every picture put on the clipboard; with `refuse` set the clipboard does not take it.
+class ClipboardLog
+{
+public:
+    ClipboardLog();
+    ~ClipboardLog();
+    QList<QImage> images;
+    bool refuse = false;
 };
 
 // A temporary program folder (database.ini lives there) and per-user settings file.
