@@ -1,0 +1,34 @@
+#pragma once
+// The steps the two item-label windows (the label sheet and the item barcode window) share: the
+// code list, the lookup that fills the name and price boxes, and the label size of the size box.
+#include <QString>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace PolaLabel {
+
+// A code or size box: typed text and a drop-down list, with no completion of what is typed (a
+// typed code is looked up as typed) and no measuring of a long list.
+void siapkanKotak(QComboBox *kotak);
+
+// Fills the code list with every item's code, in the table's order; the box's text is left
+// empty and nothing is selected. Nothing else runs while it fills.
+void isiDaftarKode(QComboBox *kode);
+
+// Looks the code up and writes the item's name and its price ("Rp.15,000") into the two boxes,
+// or empties both when no item has the code; when the table cannot be read they keep their
+// texts. The boxes are written without running their own change steps: the caller draws once.
+void tampilkanDataBarang(const QString &kode, QLineEdit *nama, QLineEdit *harga);
+
+// The label height of a size text in twips: its leading number, 0 when there is none. A
+// negative size, or one above ten inches, is refused (nullopt) and the labels keep theirs.
+std::optional<double> ukuran(const QString &teks);
+
+// The look of the headings "Kode" and "Ukuran": blue MS Sans Serif 10 on the window, sized to
+// the text.
+void aturJudul(QLabel *judul);
+
+} // namespace PolaLabel
