@@ -27,8 +27,8 @@ public:
     void setTinggi(double twips);
 
     // Interior in whole pixels (ScaleWidth, ScaleHeight); the origin is its top-left corner.
-    int lebarPiksel() const { return m_gambar.width(); }
-    int tinggiPiksel() const { return m_gambar.height(); }
+    int lebarPiksel() const { return piksel(m_lebar); }
+    int tinggiPiksel() const { return piksel(m_tinggi); }
 
     // Clears the drawing to white (Cls).
     void bersihkan();
@@ -49,8 +49,8 @@ public:
     // the next text line.
     void cetak(const QString &teks);
 
-    // What is drawn: the picture the windows show, print and copy. Its resolution is the
-    // canvas's, so its physical size is known.
+    // What is drawn: the picture the windows show, print and copy, of the interior's size (null
+    // while the interior is empty). Its resolution is the canvas's, so its physical size is known.
     const QImage &gambar() const { return m_gambar; }
 
     // The largest interior, in pixels each way: a longer text is cut there, not drawn into an

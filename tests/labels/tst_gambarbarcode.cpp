@@ -179,7 +179,12 @@ void TstGambarBarcode::kasusTepi()
     QVERIFY(tinta.last() < tinggi.tinggiPiksel());
     QVERIFY(tinta.contains(qRound(bawahBatang + 0.25 * h + h / 2)));
 
-    // A canvas without height draws nothing and does not fail.
+    // A canvas without width still measures its height; one without height draws nothing and
+    // does not fail.
+    KanvasLabel sempit(96);
+    sempit.setTinggi(600);
+    GambarBarcode::gambar(QStringLiteral("AB"), sempit);
+    QCOMPARE(uji::bacaBaris(sempit.gambar(), 0), QStringList{QStringLiteral("AB")});
     KanvasLabel nol = kanvas(0);
     GambarBarcode::gambarLabel(QStringLiteral("ABC"), nol, QStringLiteral("Rp.1"), QStringLiteral("x"));
     QCOMPARE(nol.tinggi(), 0.0);

@@ -4,10 +4,14 @@
 #include "db/SkemaDefinisi.h"
 #include "db/Sql.h"
 #include "platform/Twips.h"
+#include "labels/FrmBarcode.h"
+#include "labels/FrmBarcode2.h"
 #include "shell/FrmBackOffice.h"
+#include "shell/FrmUtama.h"
 #include "support/TestSupport.h"
 #include "support/Xlsx.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -51,6 +55,7 @@ private Q_SLOTS:
     void wallpaperCopiedOnlyWhenChosen();
     void wallpaperNeedsTheRight();
     void linkHoverColours();
+    void barcodeButtons();
 };
 
 void TstFrmBackOffice::exportLinksCoverTheNineTables()
@@ -193,6 +198,42 @@ void TstFrmBackOffice::linkHoverColours()
     // The window's own background turns every link blue.
     QTest::mouseMove(w, QPoint(w->width() - 5, w->height() / 2));
     QTRY_COMPARE(warna(a12), QColor(0, 0, 255));
+}
+
+void TstFrmBackOffice::barcodeButtons()
+{
+    testing::TestDatabase base;
+    FrmUtama *utama = FrmUtama::Load();
+    utama->show();
+    FrmBackOffice *w = FrmUtama::Fokus<FrmBackOffice>();
+
+    // "Many": the label sheet owned by the main window; the main window and the back office stay
+    // usable, and nothing is preset.
+    w->CmdBarcode->click();
+    FrmBarcode2 *lembar = FrmBarcode2::Get();
+    QVERIFY(lembar && lembar->isVisible());
+    QCOMPARE(platform::ownerOf(lembar), utama);
+    QVERIFY(utama->isEnabled());
+    QVERIFY(w->isEnabled());
+    QVERIFY(lembar->Text1->currentText().isEmpty());
+
+    // "One": the single-label window inside the main window; a second click brings it forward.
+    w->CmdBarcode2->click();
+    FrmBarcode *satu = FrmBarcode::Get();
+    QVERIFY(satu);
+    QVERIFY(utama->anak().contains(satu));
+    QCOMPARE(utama->anak().first(), satu);
+    FrmUtama::Fokus<FrmBackOffice>();
+    w->CmdBarcode2->click();
+    QCOMPARE(FrmBarcode::Get(), satu);
+    QCOMPARE(utama->anak().first(), satu);
+
+    FrmBarcode2::Unload();
+    FrmBarcode::Unload();
+    ModVariableGlobal::nCegahTutup = 0;
+    delete utama;
+    FrmUtama::Forget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TstFrmBackOffice)

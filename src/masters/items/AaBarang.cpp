@@ -8,6 +8,8 @@
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 #include "import/AaMasterBarangImport.h"
+#include "labels/AaBarangBarcode.h"
+#include "labels/FrmBarcode2.h"
 #include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
@@ -70,6 +72,8 @@ AaBarang::AaBarang() : m_ui(this)
         {"CmdRubah", Kind::Button, QStringLiteral("&Edit"), 1560, 8000, 1215, 375},
         {"CmdHapus", Kind::Button, QStringLiteral("&Hapus"), 2880, 8000, 1215, 375},
         {"TxtCari", Kind::TextBox, CariAwal, 6000, 8000, 4000, 375},
+        {"CmdCetakBarcode2", Kind::Button, QStringLiteral("Cetak Barcode"), 9000, 8000, 1400, 375},
+        {"CmdCetakBarcode", Kind::Button, QStringLiteral("Copy Barcode"), 10500, 8000, 1400, 375},
         {"CmdKeluar", Kind::Button, QStringLiteral("Keluar"), 12000, 8000, 1215, 375},
     });
 
@@ -115,6 +119,8 @@ AaBarang::AaBarang() : m_ui(this)
     connect(m_ui.get<QPushButton>("CmdHapus"), &QPushButton::clicked, this, &AaBarang::CmdHapus_Click);
     connect(m_ui.get<QPushButton>("CmdImport"), &QPushButton::clicked, this, &AaBarang::CmdImport_Click);
     connect(m_ui.get<QPushButton>("CmdKeluar"), &QPushButton::clicked, this, &AaBarang::CmdKeluar_Click);
+    connect(m_ui.get<QPushButton>("CmdCetakBarcode2"), &QPushButton::clicked, this, &AaBarang::CmdCetakBarcode2_Click);
+    connect(m_ui.get<QPushButton>("CmdCetakBarcode"), &QPushButton::clicked, this, &AaBarang::CmdCetakBarcode_Click);
     connect(view, &QComboBox::activated, this, [this, view](int index) {
         m_jumlahTampil = DaftarBarang::jumlahTampil(view->itemText(index));
         IsiLV1();
@@ -356,6 +362,25 @@ void AaBarang::CmdImport_Click()
     FrmUtama::Fokus<AaMasterBarangImport>();
 }
 
+void AaBarang::CmdCetakBarcode2_Click()
+{
+    // The label sheet opens with the selected item's code; without a selection it opens empty.
+    FrmBarcode2 *w = FrmBarcode2::Load();
+    const int row = barisTerpilih();
+    if (row >= 0)
+        w->Text1->setEditText(m_lv1->text(row, DaftarBarang::KolKode));
+    platform::showOwned(w, FrmUtama::Get(), false);
+}
+
+void AaBarang::CmdCetakBarcode_Click()
+{
+    AaBarangBarcode *w = AaBarangBarcode::Load();
+    const int row = barisTerpilih();
+    if (row >= 0)
+        w->TxtKode->setEditText(m_lv1->text(row, DaftarBarang::KolKode));
+    platform::showOwned(w, FrmUtama::Get(), false);
+}
+
 void AaBarang::CmdKeluar_Click()
 {
     FrmUtama::FokusBeranda();
@@ -393,6 +418,9 @@ void AaBarang::aturTampil()
     for (const char *n : {"CmdTambah", "CmdRubah", "CmdHapus", "CmdKeluar", "TxtCari"})
         m_ui.widget(n)->move(m_ui.widget(n)->x(), bawah);
     m_ui.widget("CmdKeluar")->move(w - px(1600), bawah);
+    // The two barcode buttons stand just left of "Keluar".
+    m_ui.widget("CmdCetakBarcode")->move(m_ui.widget("CmdKeluar")->x() - px(1500), bawah);
+    m_ui.widget("CmdCetakBarcode2")->move(m_ui.widget("CmdKeluar")->x() - px(3000), bawah);
     m_lv1->setGeometry(px(240), px(840), qMax(px(1000), w - px(500)), qMax(px(1000), h - px(2000)));
     QWidget *cari = m_ui.widget("TxtCari");
     cari->resize(qMax(px(600), w / 3 - px(1000)), cari->height());

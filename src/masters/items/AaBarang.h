@@ -39,6 +39,10 @@ public:
     void CmdRubah_Click();
     void CmdHapus_Click();
     void CmdImport_Click();
+    // The barcode windows, opened with the selected item's code: the label sheet ("Cetak
+    // Barcode") and the item barcode window ("Copy Barcode"); the main window stays usable.
+    void CmdCetakBarcode2_Click();
+    void CmdCetakBarcode_Click();
     void CmdKeluar_Click();
     void CmdRefresh_Click();
 

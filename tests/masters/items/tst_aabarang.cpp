@@ -7,6 +7,8 @@
 #include "masters/items/AaBarangInput.h"
 #include "masters/items/DaftarBarang.h"
 #include "import/AaMasterBarangImport.h"
+#include "labels/AaBarangBarcode.h"
+#include "labels/FrmBarcode2.h"
 #include "masters/items/FrmKodeOtomatis.h"
 #include "shell/FrmUtama.h"
 #include "platform/StripedList.h"
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void editRoundTrip();
     void editOpensWithTheStoredValues();
     void activationInsideTheMainWindow();
+    void barcodeButtonsOpenWithTheSelectedCode();
 };
 
 void TstAaBarang::deferredFirstFill()
@@ -412,6 +415,64 @@ void TstAaBarang::activationInsideTheMainWindow()
     ModVariableGlobal::nCegahTutup = 0;
     delete utama;
     FrmUtama::Forget();
+}
+
+void TstAaBarang::barcodeButtonsOpenWithTheSelectedCode()
+{
+    testing::TestDatabase base;
+    uji::simpan({.kode = "A1", .nama = "Apel", .hargaJual = QStringLiteral("12500"), .urut = QStringLiteral("A")});
+    uji::simpan({.kode = "B1", .nama = "Bayam", .urut = QStringLiteral("B")});
+    FrmUtama *utama = FrmUtama::Load();
+    utama->show();
+    AaBarang *w = FrmUtama::Fokus<AaBarang>();
+    w->timerIsiAwal()->stop();
+    w->IsiLV1();
+    auto *cetak = w->ui().get<QPushButton>("CmdCetakBarcode2");
+    auto *copy = w->ui().get<QPushButton>("CmdCetakBarcode");
+    QCOMPARE(cetak->text(), QStringLiteral("Cetak Barcode"));
+    QCOMPARE(copy->text(), QStringLiteral("Copy Barcode"));
+
+    // "Cetak Barcode": the label sheet, owned by the main window, which stays usable.
+    w->daftar()->setCurrentRow(0);
+    cetak->click();
+    FrmBarcode2 *lembar = FrmBarcode2::Get();
+    QVERIFY(lembar && lembar->isVisible());
+    QVERIFY(lembar->parentWidget() == nullptr);
+    QCOMPARE(platform::ownerOf(lembar), utama);
+    QVERIFY(utama->isEnabled());
+    QCOMPARE(lembar->Text1->currentText(), QStringLiteral("A1"));
+    QCOMPARE(lembar->TxtNama->text(), QStringLiteral("Apel"));
+    QCOMPARE(lembar->TxtHargaJual->text(), QStringLiteral("Rp.12,500"));
+    // Pressed again with another row: the open sheet takes the new code.
+    w->daftar()->setCurrentRow(1);
+    cetak->click();
+    QCOMPARE(FrmBarcode2::Get(), lembar);
+    QCOMPARE(lembar->Text1->currentText(), QStringLiteral("B1"));
+    FrmBarcode2::Unload();
+    QVERIFY(utama->isEnabled());
+
+    // "Copy Barcode" with no row selected: the item barcode window opens without a code.
+    w->daftar()->setCurrentRow(-1);
+    copy->click();
+    AaBarangBarcode *satu = AaBarangBarcode::Get();
+    QVERIFY(satu && satu->isVisible());
+    QCOMPARE(platform::ownerOf(satu), utama);
+    QVERIFY(utama->isEnabled());
+    QVERIFY(satu->TxtKode->currentText().isEmpty());
+    w->daftar()->setCurrentRow(0);
+    copy->click();
+    QCOMPARE(satu->TxtKode->currentText(), QStringLiteral("A1"));
+    QCOMPARE(satu->TxtNama->text(), QStringLiteral("Apel"));
+    // The barcode buttons stand left of "Keluar", clear of the search box.
+    QVERIFY(copy->geometry().right() < w->ui().widget("CmdKeluar")->x());
+    QVERIFY(cetak->geometry().right() < copy->x());
+    QVERIFY(w->ui().widget("TxtCari")->geometry().right() < cetak->x());
+    AaBarangBarcode::Unload();
+
+    ModVariableGlobal::nCegahTutup = 0;
+    delete utama;
+    FrmUtama::Forget();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TstAaBarang)
