@@ -425,6 +425,10 @@ void AaBarang::aturTampil()
     QWidget *cari = m_ui.widget("TxtCari");
     cari->resize(qMax(px(600), w / 3 - px(1000)), cari->height());
     cari->move((w - cari->width()) / 2, bawah);
+    // On a narrow window the search box ends short of the barcode buttons instead of under them.
+    const int batas = m_ui.widget("CmdCetakBarcode2")->x() - px(100);
+    if (cari->geometry().right() >= batas)
+        cari->resize(qMax(px(600), batas - cari->x()), cari->height());
     QWidget *imp = m_ui.widget("CmdImport");
     imp->move(m_lv1->geometry().right() + 1 - imp->width(), imp->y());
     QWidget *frame = m_ui.widget("FrameTotal");
