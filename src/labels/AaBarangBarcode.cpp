@@ -23,8 +23,6 @@ AaBarangBarcode::AaBarangBarcode() : m_ui(this)
 {
     setObjectName(QStringLiteral("AaBarangBarcode"));
     setWindowTitle(QStringLiteral(" Cetak Barcode"));
-    // A fixed border with a close box and neither a minimise nor a maximise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_ui.build({
         {"jcFrames1", Kind::Frame, QString(), 0, 0, 10935, 7935},
         {"Text2", Kind::TextArea, teksBantuan(), 240, 600, 10335, 2775, "jcFrames1"},
@@ -61,7 +59,8 @@ AaBarangBarcode::AaBarangBarcode() : m_ui(this)
     TombolCandy::terapkan(CmdClipboard, QColor(80, 153, 233), QColor(144, 192, 255), QColor(80, 153, 233));
     m_label = new KotakLabel(QStringLiteral("Picture1"), 240, 5520, 120, 1095, m_ui.widget("jcFrames1"));
 
-    setFixedSize(platform::twipsSize(10900, 7870));
+    // A fixed border with a close box and neither a minimise nor a maximise button.
+    platform::setFrame(this, {.border = platform::Border::Fixed, .width = 10900, .height = 7870});
     if (const QScreen *layar = QGuiApplication::primaryScreen())
         move(layar->availableGeometry().center() - rect().center());
 

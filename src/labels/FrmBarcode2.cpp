@@ -73,7 +73,8 @@ FrmBarcode2::FrmBarcode2() : m_ui(this)
         m_label[size_t(n)] = new KotakLabel(QStringLiteral("Picture%1").arg(n + 1), KiriAwal + (n % 3) * 3120,
                                             AtasAwal + (n / 3) * 1200, 3000, 1095, FrameBarcode);
 
-    resize(platform::twipsSize(12270, 8600));
+    platform::setFrame(this, {.border = platform::Border::Sizable, .minButton = true, .maxButton = true,
+                              .width = 12270, .height = 8600});
     if (const QScreen *layar = QGuiApplication::primaryScreen())
         move(layar->availableGeometry().center() - rect().center());
 

@@ -1,5 +1,6 @@
 #include "FrmBarcodePrint.h"
 
+#include "platform/Forms.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
 
@@ -10,9 +11,8 @@ FrmBarcodePrint::FrmBarcodePrint()
 {
     setObjectName(QStringLiteral("FrmBarcodePrint"));
     setWindowTitle(QStringLiteral("Form1"));
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    platform::setFrame(this, {.border = platform::Border::None, .taskbar = false, .width = 9920, .height = 3060});
     setAttribute(Qt::WA_DontShowOnScreen);
-    resize(platform::twipsSize(9920, 3060));
     Tampilan::warnai(this, Qt::white);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
