@@ -33,8 +33,8 @@ bool cetak(const QImage &gambar, const QSizeF &ukuran)
     if (printer.endDoc())
         return true;
     qWarning() << "barcode label not printed:" << printer.error();
-    platform::show({QStringLiteral("    Label barcode tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
-                                   "    Periksa printer lalu klik Cetak lagi.    "),
+    platform::show({QStringLiteral("Label barcode tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
+                                   "Periksa printer lalu klik Cetak lagi.   "),
                     QString(), platform::Buttons::Ok, platform::Icon::Warning});
     return false;
 }
