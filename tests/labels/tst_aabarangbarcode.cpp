@@ -1,6 +1,7 @@
 // The item barcode window: the help text, the code list and lookup, the sizes, the editable name
 // and price, and the copy of the label with its message only when the clipboard holds it.
 #include "BacaCode39.h"
+#include "JendelaLabelUji.h"
 #include "labels/AaBarangBarcode.h"
 #include "labels/GambarBarcode.h"
 #include "labels/KotakLabel.h"
@@ -19,28 +20,6 @@ const QString PesanCopy = QStringLiteral(
     "Label barcode sudah dicopy ke clipboard, silakan paste ke software yang bisa diisi gambar dan mengatur tata "
     "letakknya agar pas dicetak di kertas label");
 
-void tutup()
-{
-    AaBarangBarcode::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-AaBarangBarcode *buka()
-{
-    AaBarangBarcode *w = AaBarangBarcode::Load();
-    w->show();
-    w->Activate();
-    return w;
-}
-
-void pilih(QComboBox *kotak, const QString &teks)
-{
-    const int i = kotak->findText(teks);
-    QVERIFY(i >= 0);
-    kotak->setCurrentIndex(i);
-    Q_EMIT kotak->activated(i);
-}
-
 QStringList baca(const AaBarangBarcode *w)
 {
     return uji::bacaBaris(w->label()->kanvas().gambar(), 0);
@@ -53,7 +32,7 @@ class TstAaBarangBarcode : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing::resetGlobals(); }
-    void cleanup() { tutup(); }
+    void cleanup() { uji::tutupJendela<AaBarangBarcode>(); }
     void opensWithHelpTextAndCodes();
     void codeLookupAndDrawing();
     void sizes();
@@ -64,7 +43,7 @@ void TstAaBarangBarcode::opensWithHelpTextAndCodes()
 {
     testing::TestDatabase base;
     uji::simpan(QStringLiteral("BRG0001"), QStringLiteral("Kopi"));
-    AaBarangBarcode *w = buka();
+    AaBarangBarcode *w = uji::bukaJendela<AaBarangBarcode>();
     QCOMPARE(w->windowTitle(), QStringLiteral(" Cetak Barcode"));
     QVERIFY(w->parentWidget() == nullptr);
     QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -91,7 +70,7 @@ void TstAaBarangBarcode::codeLookupAndDrawing()
 {
     testing::TestDatabase base;
     uji::simpan({.kode = "BRG0001", .nama = "Kopi Bubuk", .hargaJual = QStringLiteral("15000")});
-    AaBarangBarcode *w = buka();
+    AaBarangBarcode *w = uji::bukaJendela<AaBarangBarcode>();
     w->TxtKode->setEditText(QStringLiteral("BRG0001"));
     QCOMPARE(w->TxtNama->text(), QStringLiteral("Kopi Bubuk"));
     QCOMPARE(w->TxtHargaJual->text(), QStringLiteral("Rp.15,000"));
@@ -121,10 +100,10 @@ void TstAaBarangBarcode::codeLookupAndDrawing()
 void TstAaBarangBarcode::sizes()
 {
     testing::TestDatabase base;
-    AaBarangBarcode *w = buka();
+    AaBarangBarcode *w = uji::bukaJendela<AaBarangBarcode>();
     w->TxtKode->setEditText(QStringLiteral("BRG0001"));
     const int lebar = w->label()->kanvas().lebarPiksel();
-    pilih(w->TxtUkuran, QStringLiteral("2000"));
+    uji::pilih(w->TxtUkuran, QStringLiteral("2000"));
     QCOMPARE(w->label()->kanvas().tinggi(), 2000.0);
     QCOMPARE(w->label()->kanvas().lebarPiksel(), 3 * lebar); // 1800 twips: unit 3
     QCOMPARE(baca(w), QStringList{QStringLiteral("BRG0001")});
@@ -143,7 +122,7 @@ void TstAaBarangBarcode::copyOnlySaysSoWhenCopied()
     testing::TestDatabase base;
     testing::MessageLog pesan;
     testing::ClipboardLog clipboard;
-    AaBarangBarcode *w = buka();
+    AaBarangBarcode *w = uji::bukaJendela<AaBarangBarcode>();
 
     // Before any drawing: the blank box.
     w->CmdClipboard->click();

@@ -2,6 +2,7 @@
 // one picture at its size on the screen (again and again), the copy of the first label, and the
 // texts it refuses to print or copy.
 #include "BacaCode39.h"
+#include "JendelaLabelUji.h"
 #include "labels/FrmBarcode2.h"
 #include "labels/GambarBarcode.h"
 #include "labels/KotakLabel.h"
@@ -16,30 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-void tutup()
-{
-    FrmBarcode2::Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The window as an opener leaves it: loaded, shown and activated once.
-FrmBarcode2 *buka()
-{
-    FrmBarcode2 *w = FrmBarcode2::Load();
-    w->show();
-    w->Activate();
-    return w;
-}
-
-// A size picked from the list, as a click on it does.
-void pilih(QComboBox *kotak, const QString &teks)
-{
-    const int i = kotak->findText(teks);
-    QVERIFY(i >= 0);
-    kotak->setCurrentIndex(i);
-    Q_EMIT kotak->activated(i);
-}
 
 QList<double> kiri(const FrmBarcode2 *w)
 {
@@ -77,7 +54,7 @@ class TstFrmBarcode2 : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing::resetGlobals(); }
-    void cleanup() { tutup(); }
+    void cleanup() { uji::tutupJendela<FrmBarcode2>(); }
     void opensEmptyWithEveryCode();
     void typingLooksUpAndDraws();
     void sizesAndGrid();
@@ -92,7 +69,7 @@ void TstFrmBarcode2::opensEmptyWithEveryCode()
 {
     testing::TestDatabase base;
     tigaBarang();
-    FrmBarcode2 *w = buka();
+    FrmBarcode2 *w = uji::bukaJendela<FrmBarcode2>();
     QCOMPARE(w->windowTitle(), QStringLiteral(" Cetak Barcode"));
     QVERIFY(w->parentWidget() == nullptr);
     QCOMPARE(w->size(), platform::twipsSize(12270, 8600));
@@ -121,7 +98,7 @@ void TstFrmBarcode2::typingLooksUpAndDraws()
 {
     testing::TestDatabase base;
     tigaBarang();
-    FrmBarcode2 *w = buka();
+    FrmBarcode2 *w = uji::bukaJendela<FrmBarcode2>();
 
     // Every keystroke looks the code up again: a partial code finds nothing.
     QTest::keyClicks(w->Text1->lineEdit(), QStringLiteral("BRG000"));
@@ -169,11 +146,11 @@ void TstFrmBarcode2::sizesAndGrid()
 {
     testing::TestDatabase base;
     tigaBarang();
-    FrmBarcode2 *w = buka();
+    FrmBarcode2 *w = uji::bukaJendela<FrmBarcode2>();
     w->Text1->setEditText(QStringLiteral("BRG0002"));
     const double lebar1000 = w->label(1)->kanvas().lebar();
 
-    pilih(w->TxtUkuran, QStringLiteral("2000"));
+    uji::pilih(w->TxtUkuran, QStringLiteral("2000"));
     for (int n = 1; n <= 15; ++n)
         QCOMPARE(w->label(n)->kanvas().tinggi(), 2000.0);
     QCOMPARE(atas(w), (QList<double>{120, 2420, 4720, 7020, 9320}));
@@ -200,7 +177,7 @@ void TstFrmBarcode2::sizesAndGrid()
     QCOMPARE(atas(w), (QList<double>{120, 420, 720, 1020, 1320}));
 
     // A long code widens every label and the column step with it.
-    pilih(w->TxtUkuran, QStringLiteral("1000"));
+    uji::pilih(w->TxtUkuran, QStringLiteral("1000"));
     w->Text1->setEditText(QStringLiteral("BRG0002-PANJANG"));
     const double lebar = w->label(1)->kanvas().lebar();
     QCOMPARE(lebar, (13 * 17 + 2) * 15.0);
@@ -211,7 +188,7 @@ void TstFrmBarcode2::nameAndPriceOverwritten()
 {
     testing::TestDatabase base;
     tigaBarang();
-    FrmBarcode2 *w = buka();
+    FrmBarcode2 *w = uji::bukaJendela<FrmBarcode2>();
     w->Text1->setEditText(QStringLiteral("BRG0002"));
     w->TxtNama->setText(QStringLiteral("Gula Pasir 1 kg"));
     w->TxtHargaJual->setText(QStringLiteral("Rp.14,500"));
@@ -237,7 +214,7 @@ void TstFrmBarcode2::printTwiceAndCopyAfterPrint()
     testing::PrintLog cetak;
     testing::ClipboardLog clipboard;
     tigaBarang();
-    FrmBarcode2 *w = buka();
+    FrmBarcode2 *w = uji::bukaJendela<FrmBarcode2>();
     w->Text1->setEditText(QStringLiteral("BRG0002"));
     const QRect letak = w->geometry();
 
@@ -308,7 +285,7 @@ void TstFrmBarcode2::refusedTexts()
     testing::MessageLog pesan;
     testing::PrintLog cetak;
     testing::ClipboardLog clipboard;
-    FrmBarcode2 *w = buka();
+    FrmBarcode2 *w = uji::bukaJendela<FrmBarcode2>();
     w->Text1->setEditText(kode);
     w->CmdCetak->click();
     w->CmdCopy->click();
@@ -338,7 +315,7 @@ void TstFrmBarcode2::failedPrinterAndClipboardSaySo()
     testing::PrintLog cetak;
     testing::ClipboardLog clipboard;
     tigaBarang();
-    FrmBarcode2 *w = buka();
+    FrmBarcode2 *w = uji::bukaJendela<FrmBarcode2>();
     w->Text1->setEditText(QStringLiteral("BRG0002"));
     cetak.failure = QStringLiteral("no printer");
     w->CmdCetak->click();
