@@ -5,6 +5,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/StripedList.h"
 #include "support/BenchSupport.h"
 #include "till/CcJual.h"
@@ -65,7 +66,7 @@ void isiData()
             .bind(QStringLiteral("Penjualan"))
             .run();
     }
-    db::insert(QStringLiteral("MASTERPELANGGAN"), {{QStringLiteral("Kode"), QStringLiteral("PLG0000001")},
+    posting::tambah(QStringLiteral("MASTERPELANGGAN"), {{QStringLiteral("Kode"), QStringLiteral("PLG0000001")},
                                                    {QStringLiteral("Nama"), QStringLiteral("Budi Santoso")}});
     trx.commit();
 }

@@ -1,6 +1,8 @@
 #include "Angka.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -9,29 +11,42 @@ namespace Angka {
 
 namespace {
 
-bool diLewati(QChar c)
+// The leading-number rule over any run of characters: `at(i)` gives the character code at i.
+// Only ASCII characters take part in a number, so UTF-16 text and UTF-8 bytes read alike.
+template <class At>
+double bacaDari(qsizetype n, At at)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
-
-} // namespace
-
-double baca(const QString &teks)
-{
+    auto diLewati = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
     // Collect the characters of the leading number into a plain ASCII buffer, skipping the
-    // blanks the rule allows anywhere, then let from_chars (locale independent) convert it.
-    std::string buf;
-    buf.reserve(32);
-    int i = 0;
-    const int n = teks.size();
+    // blanks the rule allows anywhere, then let from_chars (locale independent) convert it. The
+    // buffer lives on the stack; a number longer than it moves to the heap, digit for digit.
+    struct Puffer
+    {
+        char lokal[96];
+        std::string besar;
+        int n = 0;
+        void tambah(char c)
+        {
+            if (n < int(sizeof lokal) && besar.empty()) {
+                lokal[n++] = c;
+                return;
+            }
+            if (besar.empty())
+                besar.assign(lokal, size_t(n));
+            besar.push_back(c);
+            ++n;
+        }
+        const char *data() const { return besar.empty() ? lokal : besar.data(); }
+    } buf;
+    qsizetype i = 0;
     auto lewati = [&] {
-        while (i < n && diLewati(teks.at(i)))
+        while (i < n && diLewati(at(i)))
             ++i;
     };
     lewati();
     bool negatif = false;
-    if (i < n && (teks.at(i) == u'+' || teks.at(i) == u'-')) {
-        negatif = teks.at(i) == u'-';
+    if (i < n && (at(i) == u'+' || at(i) == u'-')) {
+        negatif = at(i) == u'-';
         ++i;
     }
     bool adaDigit = false;
@@ -40,13 +55,13 @@ double baca(const QString &teks)
         lewati();
         if (i >= n)
             break;
-        const QChar c = teks.at(i);
+        const char16_t c = at(i);
         if (c >= u'0' && c <= u'9') {
-            buf.push_back(char(c.unicode()));
+            buf.tambah(char(c));
             adaDigit = true;
             ++i;
         } else if (c == u'.' && !adaTitik) {
-            buf.push_back('.');
+            buf.tambah('.');
             adaTitik = true;
             ++i;
         } else {
@@ -56,45 +71,69 @@ double baca(const QString &teks)
     if (!adaDigit)
         return 0.0;
     // Exponent: E or D, optional sign, digits. Without digits after it the mantissa stands.
+    long long eksponen = 0;
+    bool adaEksponen = false;
     lewati();
     if (i < n) {
-        const QChar c = teks.at(i).toUpper();
-        if (c == u'E' || c == u'D') {
-            int j = i + 1;
-            std::string eksponen;
+        const char16_t c = at(i);
+        if (c == u'E' || c == u'e' || c == u'D' || c == u'd') {
+            qsizetype j = i + 1;
             auto lewatiJ = [&] {
-                while (j < n && diLewati(teks.at(j)))
+                while (j < n && diLewati(at(j)))
                     ++j;
             };
             lewatiJ();
-            if (j < n && (teks.at(j) == u'+' || teks.at(j) == u'-')) {
-                if (teks.at(j) == u'-')
-                    eksponen.push_back('-');
+            bool negatifE = false;
+            if (j < n && (at(j) == u'+' || at(j) == u'-')) {
+                negatifE = at(j) == u'-';
                 ++j;
             }
-            bool adaDigitE = false;
             for (;;) {
                 lewatiJ();
-                if (j >= n || teks.at(j) < u'0' || teks.at(j) > u'9')
+                if (j >= n || at(j) < u'0' || at(j) > u'9')
                     break;
-                eksponen.push_back(char(teks.at(j).unicode()));
-                adaDigitE = true;
+                if (eksponen < 10000000)
+                    eksponen = eksponen * 10 + (at(j) - u'0');
+                adaEksponen = true;
                 ++j;
             }
-            if (adaDigitE) {
-                buf.push_back('e');
-                buf += eksponen;
-            }
+            if (negatifE)
+                eksponen = -eksponen;
         }
     }
-    if (buf.front() == '.')
-        buf.insert(buf.begin(), '0');
+    if (adaEksponen) {
+        char e[16];
+        const int m = std::snprintf(e, sizeof e, "e%lld", std::clamp(eksponen, -999999LL, 999999LL));
+        for (int k = 0; k < m; ++k)
+            buf.tambah(e[k]);
+    }
+    std::string denganNol;
+    const char *awal = buf.data();
+    int panjang = buf.n;
+    if (awal[0] == '.') {
+        denganNol = "0" + std::string(awal, size_t(panjang));
+        awal = denganNol.data();
+        panjang = int(denganNol.size());
+    }
     double hasil = 0.0;
-    const auto [ptr, ec] = std::from_chars(buf.data(), buf.data() + buf.size(), hasil);
+    const auto [ptr, ec] = std::from_chars(awal, awal + panjang, hasil);
     Q_UNUSED(ptr);
     if (ec != std::errc() || !std::isfinite(hasil))
         return 0.0;
     return negatif ? -hasil : hasil;
+}
+
+} // namespace
+
+double baca(const QString &teks)
+{
+    const QChar *d = teks.constData();
+    return bacaDari(teks.size(), [d](qsizetype i) { return char16_t(d[i].unicode()); });
+}
+
+double baca(const char *utf8, qsizetype panjang)
+{
+    return bacaDari(panjang, [utf8](qsizetype i) { return char16_t(static_cast<unsigned char>(utf8[i])); });
 }
 
 double baca(const QVariant &nilai)

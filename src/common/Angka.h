@@ -12,6 +12,8 @@ namespace Angka {
 // without a leading number, an empty text and a null value read as 0.
 double baca(const QString &teks);
 double baca(const QVariant &nilai);
+// The same rule over UTF-8 bytes (the SQL function ANGKA reads stored text this way).
+double baca(const char *utf8, qsizetype panjang);
 
 // Plain decimal text: no grouping, "." before a fraction, a leading minus, at most 15
 // significant digits, no trailing zeros and never an exponent. -0, NaN and infinities give "0".

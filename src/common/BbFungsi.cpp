@@ -5,6 +5,7 @@
 
 #include <QSqlRecord>
 #include <array>
+#include <optional>
 
 namespace BbFungsi {
 
@@ -27,12 +28,20 @@ void BacaHeaderFooter()
         s.first->clear();
 
     // Older rows may carry the kind only in Jenis; a database without the Kode column makes
-    // the first lookup fail, and the second one still finds the row.
+    // the first lookup fail, and the second one still finds the row. Only when neither lookup
+    // could be read is it a failure; two lookups that find nothing leave the lines empty.
+    int gagal = 0;
+    std::optional<db::DbError> alasan;
     for (const char *kolom : {"Kode", "Jenis"}) {
         db::Query q(QStringLiteral("SELECT * FROM Pengaturan WHERE ") + QLatin1String(kolom)
                     + QStringLiteral(" = ? ORDER BY rowid LIMIT 1"));
         q.bind(QStringLiteral("Header"));
-        if (!q.exec() || !q.next())
+        if (!q.exec()) {
+            ++gagal;
+            alasan = q.kesalahan();
+            continue;
+        }
+        if (!q.next())
             continue;
         const QSqlRecord kolomAda = q.raw().record();
         for (const auto &[global, nama] : sasaran) {
@@ -42,6 +51,8 @@ void BacaHeaderFooter()
         }
         return;
     }
+    if (gagal == 2)
+        throw *alasan;
 }
 
 } // namespace BbFungsi

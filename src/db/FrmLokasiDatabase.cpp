@@ -1,5 +1,7 @@
 #include "FrmLokasiDatabase.h"
 
+#include "common/Catatan.h"
+
 #include "ModKoneksi.h"
 #include "ModVariableGlobal.h"
 #include "Startup.h"
@@ -123,7 +125,8 @@ void FrmLokasiDatabase::TesKon()
 {
     try {
         ModKoneksi::BukaKoneksi();
-    } catch (const ModKoneksi::KoneksiGagalError &) {
+    } catch (const ModKoneksi::KoneksiGagalError &e) {
+        Catatan::gagal("FrmLokasiDatabase", e);
         ModFungsi::KoneksiGagal();
     }
 }
@@ -139,7 +142,8 @@ void FrmLokasiDatabase::CmdOK_Click()
     TesKon();
     try {
         ModKoneksi::BukaKoneksi();
-    } catch (const ModKoneksi::KoneksiGagalError &) {
+    } catch (const ModKoneksi::KoneksiGagalError &e) {
+        Catatan::gagal("FrmLokasiDatabase", e);
     }
     frmLogin::Unload();
     frmLogin::Show();

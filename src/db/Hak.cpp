@@ -1,11 +1,143 @@
 #include "Hak.h"
 
 #include "ModVariableGlobal.h"
-#include "SkemaDefinisi.h"
 #include "Sql.h"
 #include "common/Teks.h"
 
+#include <cstring>
+
 namespace Hak {
+
+namespace {
+
+constexpr Kolom kSemua[] = {
+    Barang,
+    BarangA,
+    BarangB,
+    BarangC,
+    Suplier,
+    SuplierA,
+    SuplierB,
+    SuplierC,
+    Pelanggan,
+    PelangganA,
+    PelangganB,
+    PelangganC,
+    Dokter,
+    DokterA,
+    DokterB,
+    DokterC,
+    Etiket,
+    EtiketA,
+    EtiketB,
+    EtiketC,
+    Sales,
+    SalesA,
+    SalesB,
+    SalesC,
+    Pembelian,
+    PembelianA,
+    PembelianB,
+    PembelianC,
+    PembelianD,
+    PembelianE,
+    Penjualan,
+    PenjualanA,
+    PenjualanB,
+    PenjualanB1,
+    PenjualanB2,
+    PenjualanB3,
+    PenjualanC,
+    PenjualanD,
+    PenjualanE,
+    Hutang,
+    HutangA,
+    HutangB,
+    HutangC,
+    Piutang,
+    PiutangA,
+    PiutangB,
+    PiutangC,
+    Kas,
+    KasA,
+    KasB,
+    KasC,
+    Biaya,
+    BiayaA,
+    BiayaB,
+    BiayaC,
+    StokOpname,
+    StokOpnameA,
+    StokOpnameB,
+    StokOpnameC,
+    Laporan,
+    Laporan1,
+    Laporan2,
+    Laporan3,
+    Laporan4,
+    Laporan5,
+    Laporan6,
+    Laporan7,
+    Laporan8,
+    Laporan9,
+    Laporan10,
+    Laporan11,
+    Laporan12,
+    Laporan13,
+    Laporan14,
+    Laporan15,
+    Laporan16,
+    Laporan17,
+    Laporan18,
+    Laporan19,
+    Laporan20,
+    Laporan21,
+    Laporan22,
+    Laporan23,
+    Laporan24,
+    Laporan25,
+    Laporan26,
+    Laporan27,
+    Laporan28,
+    Laporan29,
+    Laporan30,
+    Laporan31,
+    Laporan32,
+    Laporan33,
+    Laporan34,
+    Laporan35,
+    Laporan36,
+    Laporan37,
+    Laporan38,
+    Laporan39,
+    LainLain,
+    Katalog,
+    Backoffice,
+    Kalkulator,
+    Psw,
+    Pengaturan,
+};
+static_assert(std::size(kSemua) == 105);
+
+bool adalahHak(const char *nama)
+{
+    for (const Kolom &k : kSemua)
+        if (qstricmp(k.nama, nama) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool operator==(const Kolom &a, const Kolom &b)
+{
+    return qstricmp(a.nama, b.nama) == 0;
+}
+
+std::span<const Kolom> semua()
+{
+    return kSemua;
+}
 
 QString teksDiberikan()
 {
@@ -30,32 +162,44 @@ bool TabelOperatorKosong()
     return q.value(0).toLongLong() == 0;
 }
 
-bool DimilikiOleh(const QString &namaOperator, const QString &kolom)
+bool DimilikiOleh(const QString &namaOperator, Kolom hak)
 {
-    // The column name goes into the statement, so it must be a right column of the table.
-    if (!Skema::adaKolom(QStringLiteral("MASTERUSER"), kolom) || !db::isIdentifier(kolom))
+    // The column name goes into the statement, so it must be one of the right columns.
+    if (!hak.nama || !adalahHak(hak.nama))
         return false;
-    if (kolom.compare(QLatin1String("Nama"), Qt::CaseInsensitive) == 0
-        || kolom.compare(QLatin1String("Password"), Qt::CaseInsensitive) == 0)
-        return false;
-    db::Query q(QStringLiteral("SELECT ") + kolom + QStringLiteral(" FROM MASTERUSER WHERE Nama = ?"));
+    db::Query q(QStringLiteral("SELECT ") + hak.kolom() + QStringLiteral(" FROM MASTERUSER WHERE Nama = ?"));
     q.bind(namaOperator);
     if (!q.exec() || !q.next())
         return false;
     return diberikan(q.value(0));
 }
 
-bool Dimiliki(const QString &kolom)
+bool Dimiliki(Kolom hak)
 {
     const QString &nama = ModVariableGlobal::strNamaUser;
     if (nama.isEmpty())
         return TabelOperatorKosong();
-    return DimilikiOleh(nama, kolom);
+    return DimilikiOleh(nama, hak);
 }
 
-bool TampakTerbalik(const QString &kolom, bool tampak)
+Ditolak::Ditolak(Kolom hak) : std::runtime_error(std::string("right refused: ") + (hak.nama ? hak.nama : "")), m_hak(hak)
 {
-    return Dimiliki(kolom) ? false : tampak;
+}
+
+QString Ditolak::pesan() const
+{
+    return QStringLiteral("Anda tidak memiliki hak akses untuk pekerjaan ini.");
+}
+
+void wajib(Kolom hak)
+{
+    if (!Dimiliki(hak))
+        throw Ditolak(hak);
+}
+
+bool TampakTerbalik(Kolom hak, bool tampak)
+{
+    return Dimiliki(hak) ? false : tampak;
 }
 
 } // namespace Hak

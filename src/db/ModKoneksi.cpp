@@ -1,6 +1,8 @@
 #include "ModKoneksi.h"
 
+#include "FungsiSql.h"
 #include "ModVariableGlobal.h"
+#include "Sql.h"
 #include "common/Teks.h"
 #include "platform/ProgramFolder.h"
 
@@ -45,6 +47,8 @@ void lepas(const QString &nama)
 {
     if (nama.isEmpty() || !QSqlDatabase::contains(nama))
         return;
+    // The statements kept for it go first: no query may outlive its connection.
+    db::lepasPernyataan(nama);
     {
         QSqlDatabase lama = QSqlDatabase::database(nama, false);
         lama.close();
@@ -89,6 +93,13 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan)
     q.finish();
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    try {
+        db::daftarkanFungsi(db);
+    } catch (const db::DbError &e) {
+        *alasan = e.reason();
+        db.close();
+        return false;
+    }
     return true;
 }
 
@@ -205,6 +216,11 @@ bool SimpanLokasiDatabase()
     file.write(ModVariableGlobal::LokasiDatabase.toUtf8());
     file.write("\r\n");
     return file.commit();
+}
+
+void tutupKoneksiTerpisah(const QString &connectionName)
+{
+    lepas(connectionName);
 }
 
 QSqlDatabase bukaKoneksiTerpisah(const QString &path, const QString &connectionName)

@@ -49,5 +49,8 @@ inline constexpr int BusyTimeoutMs = 10000;
 // Opens a separate connection on a file with the same settings as the shared one (benchmarks,
 // tests with two copies, a second thread). Throws KoneksiGagalError.
 QSqlDatabase bukaKoneksiTerpisah(const QString &path, const QString &connectionName);
+// Closes and removes such a connection, with the statements kept for it. Call it on the thread
+// that opened the connection, once no Query of it is alive.
+void tutupKoneksiTerpisah(const QString &connectionName);
 
 } // namespace ModKoneksi

@@ -2,121 +2,29 @@
 // A column added later goes to the end of its table's list: existing databases get it appended.
 #include "SkemaDefinisi.h"
 
+#include "Hak.h"
+
 namespace Skema {
 
 namespace {
 
-const Kolom kMASTERUSER[] = {
-    {"Nama", Bentuk::Teks250},
-    {"Alamat", Bentuk::Teks250},
-    {"Telepon", Bentuk::Teks250},
-    {"Password", Bentuk::Teks250},
-    {"Barang", Bentuk::Teks250},
-    {"BarangA", Bentuk::Teks250},
-    {"BarangB", Bentuk::Teks250},
-    {"BarangC", Bentuk::Teks250},
-    {"suplier", Bentuk::Teks250},
-    {"suplierA", Bentuk::Teks250},
-    {"suplierB", Bentuk::Teks250},
-    {"suplierC", Bentuk::Teks250},
-    {"pelanggan", Bentuk::Teks250},
-    {"pelangganA", Bentuk::Teks250},
-    {"pelangganB", Bentuk::Teks250},
-    {"pelangganC", Bentuk::Teks250},
-    {"dokter", Bentuk::Teks250},
-    {"dokterA", Bentuk::Teks250},
-    {"dokterB", Bentuk::Teks250},
-    {"dokterC", Bentuk::Teks250},
-    {"etiket", Bentuk::Teks250},
-    {"etiketA", Bentuk::Teks250},
-    {"etiketB", Bentuk::Teks250},
-    {"etiketC", Bentuk::Teks250},
-    {"sales", Bentuk::Teks250},
-    {"salesA", Bentuk::Teks250},
-    {"salesB", Bentuk::Teks250},
-    {"salesC", Bentuk::Teks250},
-    {"pembelian", Bentuk::Teks250},
-    {"pembelianA", Bentuk::Teks250},
-    {"pembelianB", Bentuk::Teks250},
-    {"pembelianC", Bentuk::Teks250},
-    {"pembelianD", Bentuk::Teks250},
-    {"pembelianE", Bentuk::Teks250},
-    {"penjualan", Bentuk::Teks250},
-    {"penjualanA", Bentuk::Teks250},
-    {"penjualanB", Bentuk::Teks250},
-    {"penjualanB1", Bentuk::Teks250},
-    {"penjualanB2", Bentuk::Teks250},
-    {"penjualanB3", Bentuk::Teks250},
-    {"penjualanC", Bentuk::Teks250},
-    {"penjualanD", Bentuk::Teks250},
-    {"penjualanE", Bentuk::Teks250},
-    {"hutang", Bentuk::Teks250},
-    {"hutangA", Bentuk::Teks250},
-    {"hutangB", Bentuk::Teks250},
-    {"hutangC", Bentuk::Teks250},
-    {"piutang", Bentuk::Teks250},
-    {"piutangA", Bentuk::Teks250},
-    {"piutangB", Bentuk::Teks250},
-    {"piutangC", Bentuk::Teks250},
-    {"kas", Bentuk::Teks250},
-    {"kasA", Bentuk::Teks250},
-    {"kasB", Bentuk::Teks250},
-    {"kasC", Bentuk::Teks250},
-    {"Biaya", Bentuk::Teks250},
-    {"BiayaA", Bentuk::Teks250},
-    {"BiayaB", Bentuk::Teks250},
-    {"BiayaC", Bentuk::Teks250},
-    {"StokOpname", Bentuk::Teks250},
-    {"StokOpnameA", Bentuk::Teks250},
-    {"StokOpnameB", Bentuk::Teks250},
-    {"StokOpnameC", Bentuk::Teks250},
-    {"laporan", Bentuk::Teks250},
-    {"laporan1", Bentuk::Teks250},
-    {"laporan2", Bentuk::Teks250},
-    {"laporan3", Bentuk::Teks250},
-    {"laporan4", Bentuk::Teks250},
-    {"laporan5", Bentuk::Teks250},
-    {"laporan6", Bentuk::Teks250},
-    {"laporan7", Bentuk::Teks250},
-    {"laporan8", Bentuk::Teks250},
-    {"laporan9", Bentuk::Teks250},
-    {"laporan10", Bentuk::Teks250},
-    {"laporan11", Bentuk::Teks250},
-    {"laporan12", Bentuk::Teks250},
-    {"laporan13", Bentuk::Teks250},
-    {"laporan14", Bentuk::Teks250},
-    {"laporan15", Bentuk::Teks250},
-    {"laporan16", Bentuk::Teks250},
-    {"laporan17", Bentuk::Teks250},
-    {"laporan18", Bentuk::Teks250},
-    {"laporan19", Bentuk::Teks250},
-    {"laporan20", Bentuk::Teks250},
-    {"laporan21", Bentuk::Teks250},
-    {"laporan22", Bentuk::Teks250},
-    {"laporan23", Bentuk::Teks250},
-    {"laporan24", Bentuk::Teks250},
-    {"laporan25", Bentuk::Teks250},
-    {"laporan26", Bentuk::Teks250},
-    {"laporan27", Bentuk::Teks250},
-    {"laporan28", Bentuk::Teks250},
-    {"laporan29", Bentuk::Teks250},
-    {"laporan30", Bentuk::Teks250},
-    {"laporan31", Bentuk::Teks250},
-    {"laporan32", Bentuk::Teks250},
-    {"laporan33", Bentuk::Teks250},
-    {"laporan34", Bentuk::Teks250},
-    {"laporan35", Bentuk::Teks250},
-    {"laporan36", Bentuk::Teks250},
-    {"laporan37", Bentuk::Teks250},
-    {"laporan38", Bentuk::Teks250},
-    {"laporan39", Bentuk::Teks250},
-    {"LainLain", Bentuk::Teks250},
-    {"Katalog", Bentuk::Teks250},
-    {"backoffice", Bentuk::Teks250},
-    {"kalkulator", Bentuk::Teks250},
-    {"psw", Bentuk::Teks250},
-    {"pengaturan", Bentuk::Teks250},
-};
+// The operator record: the name, address, telephone and password, then every right column in
+// the order of the rights table (db/Hak.h), which is the one list of them.
+const std::vector<Kolom> &kolomMASTERUSER()
+{
+    static const std::vector<Kolom> kolom = [] {
+        std::vector<Kolom> k = {
+            {"Nama", Bentuk::Teks250},
+            {"Alamat", Bentuk::Teks250},
+            {"Telepon", Bentuk::Teks250},
+            {"Password", Bentuk::Teks250},
+        };
+        for (const Hak::Kolom &hak : Hak::semua())
+            k.push_back({hak.nama, Bentuk::Teks250});
+        return k;
+    }();
+    return kolom;
+}
 const Kolom kMASTERBARANG[] = {
     {"Kode", Bentuk::Teks250, true},
     {"Kode2", Bentuk::Teks250, true},
@@ -542,7 +450,7 @@ const Kolom kSetoranKasir[] = {
 const std::vector<Tabel> &tabel()
 {
     static const std::vector<Tabel> semua = {
-        {"MASTERUSER", "Nama", 1, kMASTERUSER},
+        {"MASTERUSER", "Nama", 1, kolomMASTERUSER()},
         {"MASTERBARANG", "Kode", 2, kMASTERBARANG},
         {"MASTERPELANGGAN", "Kode", 9, kMASTERPELANGGAN},
         {"MASTERSUPLIER", "Kode", 5, kMASTERSUPLIER},

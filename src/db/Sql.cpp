@@ -5,12 +5,83 @@
 #include "common/Teks.h"
 
 #include <QHash>
-#include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlResult>
+#include <unordered_map>
 
 namespace db {
 
-DbError::DbError(const QString &reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+DbError::DbError(const QString &reason, Jenis jenis, int kode)
+    : std::runtime_error(reason.toStdString()), m_reason(reason), m_jenis(jenis), m_kode(kode)
+{
+}
+
+DbError DbError::dari(const QSqlError &error)
+{
+    bool ok = false;
+    const int kode = error.nativeErrorCode().toInt(&ok);
+    QString alasan = error.text();
+    if (alasan.trimmed().isEmpty())
+        alasan = QStringLiteral("the database reported a failure without a reason");
+    return DbError(alasan, ok ? jenisDariKode(kode) : Jenis::Lain, ok ? kode : 0);
+}
+
+DbError::Jenis jenisDariKode(int kode)
+{
+    // Primary codes are the low byte of an extended code.
+    switch (kode) {
+    case 1555: // SQLITE_CONSTRAINT_PRIMARYKEY
+    case 2067: // SQLITE_CONSTRAINT_UNIQUE
+        return DbError::Jenis::KunciGanda;
+    default:
+        break;
+    }
+    switch (kode & 0xff) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return DbError::Jenis::Sibuk;
+    case 3: // SQLITE_PERM
+    case 8: // SQLITE_READONLY
+        return DbError::Jenis::HanyaBaca;
+    case 10: // SQLITE_IOERR
+    case 13: // SQLITE_FULL
+    case 14: // SQLITE_CANTOPEN
+        return DbError::Jenis::DiskAtauIO;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return DbError::Jenis::BukanDatabase;
+    default:
+        return DbError::Jenis::Lain;
+    }
+}
+
+QString barisAlasan(const std::exception &e)
+{
+    const auto *d = dynamic_cast<const DbError *>(&e);
+    if (!d)
+        return QString();
+    switch (d->jenis()) {
+    case DbError::Jenis::HanyaBaca:
+        return QStringLiteral("Berkas database hanya bisa dibaca (read-only), data tidak bisa disimpan.");
+    case DbError::Jenis::DiskAtauIO:
+        return QStringLiteral("Disk penuh atau berkas database tidak bisa dibaca/ditulis.");
+    case DbError::Jenis::BukanDatabase:
+        return QStringLiteral("Berkas database rusak atau bukan berkas database.");
+    case DbError::Jenis::Sibuk:
+        return QStringLiteral("Database sedang dipakai komputer lain, silakan ulangi.");
+    case DbError::Jenis::KunciGanda:
+    case DbError::Jenis::Lain:
+        break;
+    }
+    return QString();
+}
+
+QString denganAlasan(const QString &pesan, const std::exception &e)
+{
+    const QString baris = barisAlasan(e);
+    return baris.isEmpty() ? pesan : pesan + u'\n' + baris;
+}
 
 QVariant stored(const QVariant &value)
 {
@@ -38,25 +109,128 @@ QVariant stored(const QVariant &value)
     }
 }
 
+// A statement kept prepared for one connection.
+struct Query::Tersimpan
+{
+    QSqlQuery query;
+    bool dipakai = false;
+    explicit Tersimpan(const QSqlDatabase &db) : query(db) {}
+};
+
+namespace {
+
+// The kept statements of each connection, per thread: a connection is used only on the thread
+// that opened it. The driver's handle tells a connection reopened under the same name apart.
+struct PernyataanKoneksi
+{
+    const void *handle = nullptr;
+    std::unordered_map<QString, std::unique_ptr<Query::Tersimpan>> menurutTeks;
+};
+
+std::unordered_map<QString, PernyataanKoneksi> &pernyataan()
+{
+    thread_local std::unordered_map<QString, PernyataanKoneksi> p;
+    return p;
+}
+
+const void *handleDari(const QSqlDatabase &db)
+{
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || !h.data())
+        return nullptr;
+    return *static_cast<void *const *>(h.constData());
+}
+
+bool statementHidup(const QSqlQuery &q)
+{
+    const QSqlResult *r = q.result();
+    if (!r)
+        return false;
+    const QVariant h = r->handle();
+    return h.isValid() && h.data() && *static_cast<void *const *>(h.constData()) != nullptr;
+}
+
+} // namespace
+
+void lepasPernyataan(const QString &connectionName)
+{
+    pernyataan().erase(connectionName);
+}
+
 Query::Query(const QString &sql) : Query(ModVariableGlobal::Koneksi(), sql) {}
 
-Query::Query(const QSqlDatabase &database, const QString &sql) : m_query(database)
+Query::Query(const QSqlDatabase &database, const QString &sql)
+    : m_own(std::make_unique<QSqlQuery>(database)), m_query(m_own.get())
 {
-    m_query.setForwardOnly(true);
-    m_prepared = m_query.prepare(sql);
-    if (!m_prepared)
-        m_prepareError = m_query.lastError().text();
+    m_query->setForwardOnly(true);
+    m_prepared = m_query->prepare(sql);
+    if (!m_prepared) {
+        const DbError e = DbError::dari(m_query->lastError());
+        m_prepareError = e.reason();
+        m_prepareKode = e.kode();
+    }
+}
+
+Query Query::siap(const QString &sql, const QSqlDatabase &database)
+{
+    const void *handle = database.isOpen() ? handleDari(database) : nullptr;
+    if (!handle)
+        return Query(database, sql);
+    PernyataanKoneksi &k = pernyataan()[database.connectionName()];
+    if (k.handle != handle) {
+        k.menurutTeks.clear();
+        k.handle = handle;
+    }
+    std::unique_ptr<Tersimpan> &t = k.menurutTeks[sql];
+    // A statement the driver finalized (its connection was closed and opened again) is made anew.
+    if (t && !t->dipakai && !statementHidup(t->query))
+        t.reset();
+    if (t && t->dipakai)
+        return Query(database, sql); // in use further up the stack: a statement of its own
+    if (!t) {
+        auto baru = std::make_unique<Tersimpan>(database);
+        baru->query.setForwardOnly(true);
+        if (!baru->query.prepare(sql)) {
+            k.menurutTeks.erase(sql);
+            return Query(database, sql); // reports the failure as any statement does
+        }
+        t = std::move(baru);
+    }
+    Query q;
+    t->dipakai = true;
+    q.m_tersimpan = t.get();
+    q.m_query = &t->query;
+    q.m_prepared = true;
+    return q;
+}
+
+Query::Query(Query &&other) noexcept
+    : m_own(std::move(other.m_own)),
+      m_query(std::exchange(other.m_query, nullptr)),
+      m_tersimpan(std::exchange(other.m_tersimpan, nullptr)),
+      m_prepared(other.m_prepared),
+      m_prepareError(std::move(other.m_prepareError)),
+      m_prepareKode(other.m_prepareKode)
+{
+}
+
+Query::~Query()
+{
+    if (m_tersimpan) {
+        m_query->finish();
+        m_tersimpan->dipakai = false;
+    }
 }
 
 Query &Query::bind(const QString &placeholder, const QVariant &value)
 {
-    m_query.bindValue(placeholder, stored(value));
+    m_query->bindValue(placeholder, stored(value));
     return *this;
 }
 
 Query &Query::bind(const QVariant &value)
 {
-    m_query.addBindValue(stored(value));
+    m_query->addBindValue(stored(value));
     return *this;
 }
 
@@ -64,116 +238,100 @@ bool Query::exec()
 {
     if (!m_prepared)
         return false;
-    return m_query.exec();
+    return m_query->exec();
 }
 
 Query &Query::run()
 {
     if (!exec())
-        throw DbError(error());
+        throw kesalahan();
     return *this;
 }
 
 bool Query::next()
 {
-    return m_query.next();
+    return m_query->next();
 }
 
 QVariant Query::value(int column) const
 {
-    return m_query.value(column);
+    return m_query->value(column);
 }
 
 QVariant Query::value(const QString &column) const
 {
-    return m_query.value(column);
+    return m_query->value(column);
 }
 
 QString Query::text(const QString &column) const
 {
-    return Teks::dari(m_query.value(column));
+    return Teks::dari(m_query->value(column));
 }
 
 QString Query::text(int column) const
 {
-    return Teks::dari(m_query.value(column));
+    return Teks::dari(m_query->value(column));
 }
 
 double Query::number(const QString &column) const
 {
-    return Angka::baca(m_query.value(column));
+    return Angka::baca(m_query->value(column));
 }
 
 double Query::number(int column) const
 {
-    return Angka::baca(m_query.value(column));
+    return Angka::baca(m_query->value(column));
 }
 
 QDateTime Query::date(const QString &column) const
 {
-    return Tanggal::baca(m_query.value(column));
+    return Tanggal::baca(m_query->value(column));
 }
 
 int Query::rowsAffected() const
 {
-    return m_query.numRowsAffected();
+    return m_query->numRowsAffected();
 }
 
 QString Query::error() const
 {
-    if (!m_prepared)
-        return m_prepareError.isEmpty() ? QStringLiteral("statement could not be prepared") : m_prepareError;
-    return m_query.lastError().text();
+    return kesalahan().reason();
+}
+
+DbError Query::kesalahan() const
+{
+    if (!m_prepared) {
+        const QString alasan =
+            m_prepareError.isEmpty() ? QStringLiteral("statement could not be prepared") : m_prepareError;
+        return DbError(alasan, jenisDariKode(m_prepareKode), m_prepareKode);
+    }
+    if (!m_query->driver() || !m_query->driver()->isOpen())
+        return DbError(QStringLiteral("the database connection is not open"));
+    return DbError::dari(m_query->lastError());
+}
+
+void Query::selesai()
+{
+    m_query->finish();
 }
 
 bool isIdentifier(const QString &name)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(name).hasMatch();
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool huruf = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!huruf && !(i > 0 && c >= u'0' && c <= u'9'))
+            return false;
+    }
+    return true;
 }
 
-namespace {
 void requireIdentifier(const QString &name)
 {
     if (!isIdentifier(name))
         throw DbError(QStringLiteral("not a plain identifier: ") + name);
-}
-} // namespace
-
-void insert(const QString &table, const Row &row, const QSqlDatabase &database)
-{
-    requireIdentifier(table);
-    QStringList columns;
-    QStringList marks;
-    for (const auto &[column, value] : row) {
-        requireIdentifier(column);
-        columns << column;
-        marks << QStringLiteral("?");
-    }
-    Query q(database, QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(u',')
-                          + QStringLiteral(") VALUES (") + marks.join(u',') + u')');
-    for (const auto &entry : row)
-        q.bind(entry.second);
-    q.run();
-}
-
-int update(const QString &table, const Row &set, const QString &where, const QVariantList &whereValues,
-           const QSqlDatabase &database)
-{
-    requireIdentifier(table);
-    QStringList parts;
-    for (const auto &entry : set) {
-        requireIdentifier(entry.first);
-        parts << (entry.first + QStringLiteral("=?"));
-    }
-    Query q(database, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + parts.join(u',')
-                          + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where));
-    for (const auto &entry : set)
-        q.bind(entry.second);
-    for (const QVariant &v : whereValues)
-        q.bind(v);
-    q.run();
-    return q.rowsAffected();
 }
 
 QVariant scalar(const QString &sql, const QVariantList &values, const QSqlDatabase &database)
@@ -209,7 +367,7 @@ void runPlain(const QSqlDatabase &database, const QString &sql)
 {
     QSqlQuery q(database);
     if (!q.exec(sql))
-        throw DbError(q.lastError().text());
+        throw DbError::dari(q.lastError());
 }
 } // namespace
 
@@ -238,10 +396,17 @@ void Transaksi::commit()
 {
     if (!m_active)
         throw DbError(QStringLiteral("the transaction has already ended"));
-    if (m_savepoint.isEmpty())
-        runPlain(m_db, QStringLiteral("COMMIT"));
-    else
-        runPlain(m_db, QStringLiteral("RELEASE ") + m_savepoint);
+    try {
+        if (m_savepoint.isEmpty())
+            runPlain(m_db, QStringLiteral("COMMIT"));
+        else
+            runPlain(m_db, QStringLiteral("RELEASE ") + m_savepoint);
+    } catch (const DbError &) {
+        // A COMMIT that failed may leave the transaction open (a lock, a full disk): end it here,
+        // so nothing of it is kept and the connection takes the next statement.
+        rollback();
+        throw;
+    }
     m_active = false;
     --depths()[m_db.connectionName()];
 }

@@ -1,10 +1,12 @@
 #pragma once
-// Queries with bound values only, and the transaction guard every posting uses.
+// Queries with bound values only, the one error of the database layer, statements kept prepared
+// per connection, and the transaction guard every posting uses.
 //
 // Every value reaches SQL as a bound parameter in its stored form: numbers as plain decimal
 // text (never a floating value), dates in the one sortable form, truth values as "True" or
 // "False". Table and column names come from the program's own constants, never from typed
-// text; insert() and update() refuse a name that is not a plain identifier.
+// text. Rows are written through the row writer of the posting layer (posting/PenulisBaris.h),
+// which builds its statements from plain identifiers only.
 #include "ModVariableGlobal.h"
 
 #include <QDateTime>
@@ -13,22 +15,53 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
+class QSqlError;
+
 namespace db {
 
-// A failed statement, with the database's reason (for the log; the operator sees a message of
-// the window's own).
+// A failed statement: its kind, taken from SQLite's extended result code, and the database's
+// reason (for the log; the operator sees a message of the window's own, followed by the line
+// of barisAlasan() when the kind tells the operator something).
 class DbError : public std::runtime_error
 {
 public:
-    explicit DbError(const QString &reason);
+    enum class Jenis {
+        KunciGanda,    // a key that is already there (unique or primary key)
+        Sibuk,         // another copy holds the lock (busy or locked)
+        HanyaBaca,     // the file or the connection is read-only
+        DiskAtauIO,    // the disk is full, or the file cannot be read or written
+        BukanDatabase, // the file is damaged or is not a database
+        Lain,          // anything else, a statement the program got wrong included
+    };
+
+    explicit DbError(const QString &reason, Jenis jenis = Jenis::Lain, int kode = 0);
+    // The error Qt reports for a statement or a connection.
+    static DbError dari(const QSqlError &error);
+
     QString reason() const { return m_reason; }
+    Jenis jenis() const { return m_jenis; }
+    // SQLite's extended result code; 0 when the failure did not come from SQLite.
+    int kode() const { return m_kode; }
 
 private:
     QString m_reason;
+    Jenis m_jenis;
+    int m_kode;
 };
+
+// The kind of an extended result code (2067 is a unique key, 13 a full disk, ...).
+DbError::Jenis jenisDariKode(int kode);
+
+// The line a window puts under its own failure message: which of a read-only file, a full disk
+// or a damaged file stopped the work, or that another copy holds the database. Empty for every
+// other failure (and for an exception that is not a DbError).
+QString barisAlasan(const std::exception &e);
+// The window's message followed by that line (on a line of its own), when there is one.
+QString denganAlasan(const QString &pesan, const std::exception &e);
 
 // The stored form of a value about to be bound.
 QVariant stored(const QVariant &value);
@@ -38,12 +71,23 @@ class Query
 public:
     explicit Query(const QString &sql);
     Query(const QSqlDatabase &database, const QString &sql);
+    // A statement kept prepared on its connection: the first call prepares it, every later call
+    // with the same text on the same connection reuses it. For statements a loop or a posting
+    // runs many times. While one such Query is alive, another with the same text gets a fresh
+    // statement of its own, so nested use is safe.
+    static Query siap(const QString &sql, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+
+    Query(Query &&other) noexcept;
+    Query &operator=(Query &&) = delete;
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+    ~Query();
 
     // Named (":name") or positional ("?") values, in their stored form.
     Query &bind(const QString &placeholder, const QVariant &value);
     Query &bind(const QVariant &value);
 
-    // Runs the statement: false on failure (error() tells why).
+    // Runs the statement: false on failure (error() and kesalahan() tell why).
     bool exec();
     // Runs the statement and throws DbError on failure.
     Query &run();
@@ -60,32 +104,44 @@ public:
 
     int rowsAffected() const;
     QString error() const;
-    QSqlQuery &raw() { return m_query; }
+    // The last failure as the error the layer throws.
+    DbError kesalahan() const;
+    // Ends the reading of the result, so the statement holds no read lock and can run again.
+    void selesai();
+    QSqlQuery &raw() { return *m_query; }
+
+    struct Tersimpan; // a kept statement (Sql.cpp)
 
 private:
-    QSqlQuery m_query;
+    Query() = default;
+
+    std::unique_ptr<QSqlQuery> m_own;
+    QSqlQuery *m_query = nullptr;
+    Tersimpan *m_tersimpan = nullptr; // the kept statement this Query borrows, or null
     bool m_prepared = false;
     QString m_prepareError;
+    int m_prepareKode = 0;
 };
 
-// An ordered list of column values for insert() and update().
+// Forgets the statements kept for a connection. The connection's owner calls it before it
+// closes or removes the connection (ModKoneksi does for the connections it opens).
+void lepasPernyataan(const QString &connectionName);
+
+// An ordered list of column values, for the row writer.
 using Row = QList<std::pair<QString, QVariant>>;
 
-// INSERT INTO table (columns...) VALUES (...). Throws DbError.
-void insert(const QString &table, const Row &row, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
-// UPDATE table SET columns... WHERE `where` (its own placeholders, bound from whereValues in
-// order). Returns the number of rows changed. Throws DbError.
-int update(const QString &table, const Row &set, const QString &where, const QVariantList &whereValues,
-           const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 // The first column of the first row, or an invalid QVariant when there is none. Throws DbError.
 QVariant scalar(const QString &sql, const QVariantList &values = {},
                 const QSqlDatabase &database = ModVariableGlobal::Koneksi());
-// Runs one statement with positional values. Throws DbError; returns the rows affected.
+// Runs one statement with positional values (a DELETE, a statement of the schema). Throws
+// DbError; returns the rows affected. Rows are added and changed through the row writer.
 int execute(const QString &sql, const QVariantList &values = {},
             const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // True for a plain SQL identifier (letters, digits, underscore; not starting with a digit).
 bool isIdentifier(const QString &name);
+// Throws DbError unless `name` is a plain identifier.
+void requireIdentifier(const QString &name);
 
 // All or nothing: begins in the constructor, rolls back in the destructor unless commit() ran.
 // Immediate takes the write lock at once (BEGIN IMMEDIATE), so that counters read inside are
@@ -100,7 +156,9 @@ public:
     Transaksi(const Transaksi &) = delete;
     Transaksi &operator=(const Transaksi &) = delete;
 
-    void commit(); // throws DbError; the guard then does nothing more
+    // Ends the transaction and keeps its writes. A COMMIT that fails (a full disk, a read-only
+    // file, a lock) rolls everything back and throws DbError: nothing of the transaction stays.
+    void commit();
     void rollback();
     bool active() const { return m_active; }
 

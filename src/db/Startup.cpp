@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "common/Catatan.h"
+
 #include "FrmLokasiDatabase.h"
 #include "ModKoneksi.h"
 #include "ModVariableGlobal.h"
@@ -43,7 +45,8 @@ void MulaiAccess()
         frmLogin::Show();
     } catch (const platform::ProcessEnded &) {
         throw;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        Catatan::gagal("Startup", e);
         FrmLokasiDatabase::Show();
     }
 }

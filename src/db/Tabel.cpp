@@ -1,5 +1,7 @@
 #include "Tabel.h"
 
+#include "common/Catatan.h"
+
 #include "ModKoneksi.h"
 #include "ModVariableGlobal.h"
 #include "SkemaDefinisi.h"
@@ -58,7 +60,8 @@ bool buka()
     try {
         ModKoneksi::BukaKoneksi();
         return true;
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        Catatan::gagal("Tabel", e);
         return false;
     }
 }
@@ -71,14 +74,16 @@ void dalamTransaksi(Fn &&fn)
     std::optional<db::Transaksi> trx;
     try {
         trx.emplace(db::Transaksi::Immediate);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("Tabel", e);
         trx.reset();
     }
     fn();
     if (trx) {
         try {
             trx->commit();
-        } catch (const db::DbError &) {
+        } catch (const db::DbError &e) {
+            Catatan::gagal("Tabel", e);
         }
     }
 }

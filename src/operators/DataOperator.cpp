@@ -4,6 +4,7 @@
 #include "common/modEncrypt.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 
 #include <QSqlRecord>
 
@@ -12,12 +13,10 @@ namespace DataOperator {
 namespace {
 
 const QString Tabel = QStringLiteral("MASTERUSER");
-const QString KolomPengaturan = QStringLiteral("pengaturan");
-const QString KolomPsw = QStringLiteral("psw");
 
 int indeksPengaturan()
 {
-    static const int i = TabelHak::indeks(KolomPengaturan);
+    static const int i = TabelHak::indeks(Hak::Pengaturan.kolom());
     return i;
 }
 
@@ -135,7 +134,7 @@ Termuat muat(const QString &nama)
 
 Hasil simpanBaru(const Isian &isian)
 {
-    if (!Hak::Dimiliki(KolomPengaturan))
+    if (!Hak::Dimiliki(Hak::Pengaturan))
         return Hasil::TidakBerhak;
     const bool pengaturan = isian.hak[indeksPengaturan()];
     // The first operator is the one who can reach the settings later: he must hold them. Rows
@@ -155,14 +154,14 @@ Hasil simpanBaru(const Isian &isian)
         return Hasil::PerluPengaturan;
     if (namaDipakai(nama, QString()))
         return Hasil::NamaSudahAda;
-    db::insert(Tabel, barisSimpan(nama, hash, isian.hak));
+    posting::tambah(Tabel, barisSimpan(nama, hash, isian.hak));
     trx.commit();
     return Hasil::Berhasil;
 }
 
 Hasil simpanEdit(const QString &kunci, const Isian &isian)
 {
-    if (!Hak::Dimiliki(KolomPengaturan))
+    if (!Hak::Dimiliki(Hak::Pengaturan))
         return Hasil::TidakBerhak;
     const QString nama = Teks::trim(isian.nama);
     if (nama.isEmpty())
@@ -186,7 +185,7 @@ Hasil simpanEdit(const QString &kunci, const Isian &isian)
     if (namaDipakai(nama, kunci))
         return Hasil::NamaSudahAda;
     const QString password = hashBaru ? *hashBaru : passwordTetap(tersimpan);
-    if (db::update(Tabel, barisSimpan(nama, password, isian.hak), QStringLiteral("Nama = ?"), {kunci}) < 1)
+    if (posting::ubah(Tabel, barisSimpan(nama, password, isian.hak), QStringLiteral("Nama = ?"), {kunci}) < 1)
         return Hasil::TidakDitemukan;
     trx.commit();
     return Hasil::Berhasil;
@@ -194,14 +193,14 @@ Hasil simpanEdit(const QString &kunci, const Isian &isian)
 
 Hasil periksaHapus(const QString &nama)
 {
-    if (!Hak::Dimiliki(KolomPengaturan))
+    if (!Hak::Dimiliki(Hak::Pengaturan))
         return Hasil::TidakBerhak;
     return cekHapus(nama);
 }
 
 Hasil hapus(const QString &nama)
 {
-    if (!Hak::Dimiliki(KolomPengaturan))
+    if (!Hak::Dimiliki(Hak::Pengaturan))
         return Hasil::TidakBerhak;
     db::Transaksi trx;
     const Hasil cek = cekHapus(nama);
@@ -215,7 +214,7 @@ Hasil hapus(const QString &nama)
 
 Hasil rubahPassword(const QString &nama, const QString &lama, const QString &baru1, const QString &baru2)
 {
-    if (!Hak::Dimiliki(KolomPsw))
+    if (!Hak::Dimiliki(Hak::Psw))
         return Hasil::TidakBerhak;
     QString namaTersimpan;
     QString tersimpan;
@@ -245,7 +244,7 @@ Hasil rubahPassword(const QString &nama, const QString &lama, const QString &bar
         if (q.text(0) != tersimpan)
             return Hasil::PasswordLamaSalah;
     }
-    db::update(Tabel, {{QStringLiteral("Password"), hash}}, QStringLiteral("Nama = ?"), {namaTersimpan});
+    posting::ubah(Tabel, {{QStringLiteral("Password"), hash}}, QStringLiteral("Nama = ?"), {namaTersimpan});
     trx.commit();
     return Hasil::Berhasil;
 }

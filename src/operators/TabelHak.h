@@ -1,6 +1,6 @@
 #pragma once
-// The right columns of MASTERUSER, in the order the schema creates them (after Nama, Alamat,
-// Telepon and Password), each with the check box of the operator entry window that sets it:
+// The right columns of MASTERUSER (the constants of db/Hak.h), in the order the schema creates
+// them (after Nama, Alamat, Telepon and Password), each with the check box of the operator entry window that sets it:
 // the box's name and caption, and whether the box is shown, created hidden (still loaded and
 // saved like the others) or missing (the right is stored refused by every save).
 #include <QString>

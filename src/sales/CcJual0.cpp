@@ -73,15 +73,15 @@ void CcJual0::FormLoad()
 
 void CcJual0::AturKetersediaanTombol()
 {
-    CmdJual->setVisible(Hak::Dimiliki(QStringLiteral("penjualanA")));
-    CmdJualTabel->setVisible(Hak::Dimiliki(QStringLiteral("penjualanB")));
-    CmdReturJual->setVisible(Hak::Dimiliki(QStringLiteral("penjualanC")));
-    CmdReturJualTabel->setVisible(Hak::Dimiliki(QStringLiteral("penjualanD")));
+    CmdJual->setVisible(Hak::Dimiliki(Hak::PenjualanA));
+    CmdJualTabel->setVisible(Hak::Dimiliki(Hak::PenjualanB));
+    CmdReturJual->setVisible(Hak::Dimiliki(Hak::PenjualanC));
+    CmdReturJualTabel->setVisible(Hak::Dimiliki(Hak::PenjualanD));
 }
 
 void CcJual0::CmdJual_Click()
 {
-    if (!Hak::Dimiliki(QStringLiteral("penjualanA")))
+    if (!Hak::Dimiliki(Hak::PenjualanA))
         return;
     CcJualBack::Show();
     // The main window, and this menu inside it, stay hidden until the till closes.

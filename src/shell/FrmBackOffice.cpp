@@ -1,5 +1,7 @@
 #include "FrmBackOffice.h"
 
+#include "common/Catatan.h"
+
 #include "FrmUtama.h"
 #include "Tampilan.h"
 #include "TombolCandy.h"
@@ -170,7 +172,8 @@ void FrmBackOffice::FormLoad()
         Tampilan::warnai(m_ui.widget(nama), QColor(216, 229, 248));
     try {
         ModKoneksi::BukaKoneksi();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        Catatan::gagal("FrmBackOffice", e);
         // An export then hands over an empty workbook, as the table cannot be read.
     }
 }
@@ -224,7 +227,7 @@ void FrmBackOffice::Eksport(const QString &tabel)
 void FrmBackOffice::FungsiRubahWallpaper()
 {
     // The picture is shared by everyone on this program folder: the back-office right decides.
-    if (!Hak::Dimiliki(QStringLiteral("backoffice"))) {
+    if (!Hak::Dimiliki(Hak::Backoffice)) {
         platform::warning(QStringLiteral("Anda tidak memiliki hak akses untuk mengubah wallpaper."));
         return;
     }

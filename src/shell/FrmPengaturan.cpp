@@ -1,5 +1,9 @@
 #include "FrmPengaturan.h"
 
+#include "common/Catatan.h"
+#include "common/Langkah.h"
+#include "db/Sql.h"
+
 #include "FrmPengaturanDBHapus.h"
 #include "FrmUtama.h"
 #include "PengaturanToko.h"
@@ -77,10 +81,16 @@ void jalankanSimpan(Simpan simpan, const QString &pesanBerhasil)
     try {
         simpan();
     } catch (const PengaturanToko::Ditolak &e) {
+        Catatan::gagal("FrmPengaturan", e);
         platform::warning(e.pesan());
         return;
-    } catch (const db::DbError &) {
-        platform::warning(PesanGagalSimpan);
+    } catch (const Hak::Ditolak &e) {
+        Catatan::gagal("FrmPengaturan", e);
+        platform::warning(PesanTidakBerhak);
+        return;
+    } catch (const db::DbError &e) {
+        Catatan::gagal("settings save", e);
+        platform::warning(db::denganAlasan(PesanGagalSimpan, e));
         return;
     }
     platform::info(pesanBerhasil);
@@ -223,13 +233,20 @@ void FrmPengaturan::FormLoad()
 
     try {
         ModKoneksi::BukaKoneksi();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        Catatan::gagal("FrmPengaturan", e);
         // The reads below then find nothing and leave the boxes as they are.
     }
     IsiLV1();
-    MenampilkanHeaderFooter();
-    MenampilkanRubahTanggalHarga();
-    MenampilkanPembulatanPenjualan();
+    try {
+        MenampilkanHeaderFooter();
+        MenampilkanRubahTanggalHarga();
+        MenampilkanPembulatanPenjualan();
+    } catch (const db::DbError &e) {
+        // The boxes keep what they show; saving then writes what the operator sees.
+        Catatan::gagal("settings window load", e);
+        platform::warning(db::denganAlasan(QStringLiteral("Pengaturan toko gagal dibaca."), e));
+    }
 
     if (FrmUtama *utama = FrmUtama::Get()) {
         if (QMdiArea *area = utama->area())
@@ -395,7 +412,7 @@ void FrmPengaturan::MenampilkanPembulatanPenjualan()
 
 bool FrmPengaturan::berhak()
 {
-    if (Hak::Dimiliki(QStringLiteral("pengaturan")))
+    if (Hak::Dimiliki(Hak::Pengaturan))
         return true;
     platform::warning(PesanTidakBerhak);
     return false;
@@ -440,7 +457,7 @@ void FrmPengaturan::CmdHeader_Click()
 {
     MenyimpanHeaderFooter();
     // The lines held for the whole run follow the row.
-    BbFungsi::BacaHeaderFooter();
+    Langkah::jalankan([] { BbFungsi::BacaHeaderFooter(); }, "header lines after saving");
 }
 
 void FrmPengaturan::CmdPembulatanpenjualan_Click()

@@ -153,7 +153,7 @@ void FrmPengaturanDBHapus::HAPUSDATAMASSAL(const QString &namaTabel)
     if (m_sibuk)
         return;
     // The right is checked when the command runs, whoever reached the window.
-    if (!Hak::Dimiliki(QStringLiteral("pengaturan"))) {
+    if (!Hak::Dimiliki(Hak::Pengaturan)) {
         platform::warning(QStringLiteral("Anda tidak memiliki hak akses untuk menghapus data."));
         return;
     }

@@ -59,7 +59,7 @@ void jalankanKalkulator()
 // click opens.
 struct TombolPita
 {
-    const char *hak;
+    Hak::Kolom hak;
     const char *id;
     const char *caption;
     const char *kategori;
@@ -68,23 +68,23 @@ struct TombolPita
 };
 
 const TombolPita DaftarTombol[] = {
-    {"Barang", "barang", " BARANG ", "2", 30, &fokus<AaBarang>},
-    {"suplier", "suplier", "  SUPLIER  ", "2", 31, &fokus<AaSuplier>},
-    {"pelanggan", "pelanggan", "PELANGGAN", "2", 24, &fokus<AaPelanggan>},
-    {"sales", "sales", "  SALES  ", "2", 32, &fokus<AaSales>},
-    {"StokOpname", "stokopname", "STOK OPNAME", "2", 29, &fokus<DjStokOpname>},
-    {"pembelian", "pembelian", "PEMBELIAN", "1", 34, &fokus<BbBeli0>},
-    {"penjualan", "penjualan", "PENJUALAN", "1", 35, &fokus<CcJual0>},
-    {"hutang", "hutang", " HUTANG ", "1", 36, &fokus<DdHutang>},
-    {"piutang", "piutang", " PIUTANG ", "1", 37, &fokus<DdPiutang>},
-    {"Biaya", "biaya", "   BIAYA   ", "1", 38, &fokus<CdBiaya>},
-    {"kas", "kas", "      KAS      ", "1", 39, &fokus<FrmKas>},
-    {"Katalog", "katalog", "KATALOG", "1", 28, &tampilkanKatalog},
-    {"laporan", "laporan", "LAPORAN", "1", 16, &fokus<EeLaporan>},
-    {"backoffice", "backoffice", "BACKOFFICE", "2", 17, &fokus<FrmBackOffice>},
-    {"kalkulator", "kalkulator", "KALKULATOR", "2", 33, &jalankanKalkulator},
-    {"psw", "password", "PASSWORD", "2", 19, &fokus<FrmPassword>},
-    {"pengaturan", "pengaturan", "PENGATURAN", "2", 25, &fokus<FrmPengaturan>},
+    {Hak::Barang, "barang", " BARANG ", "2", 30, &fokus<AaBarang>},
+    {Hak::Suplier, "suplier", "  SUPLIER  ", "2", 31, &fokus<AaSuplier>},
+    {Hak::Pelanggan, "pelanggan", "PELANGGAN", "2", 24, &fokus<AaPelanggan>},
+    {Hak::Sales, "sales", "  SALES  ", "2", 32, &fokus<AaSales>},
+    {Hak::StokOpname, "stokopname", "STOK OPNAME", "2", 29, &fokus<DjStokOpname>},
+    {Hak::Pembelian, "pembelian", "PEMBELIAN", "1", 34, &fokus<BbBeli0>},
+    {Hak::Penjualan, "penjualan", "PENJUALAN", "1", 35, &fokus<CcJual0>},
+    {Hak::Hutang, "hutang", " HUTANG ", "1", 36, &fokus<DdHutang>},
+    {Hak::Piutang, "piutang", " PIUTANG ", "1", 37, &fokus<DdPiutang>},
+    {Hak::Biaya, "biaya", "   BIAYA   ", "1", 38, &fokus<CdBiaya>},
+    {Hak::Kas, "kas", "      KAS      ", "1", 39, &fokus<FrmKas>},
+    {Hak::Katalog, "katalog", "KATALOG", "1", 28, &tampilkanKatalog},
+    {Hak::Laporan, "laporan", "LAPORAN", "1", 16, &fokus<EeLaporan>},
+    {Hak::Backoffice, "backoffice", "BACKOFFICE", "2", 17, &fokus<FrmBackOffice>},
+    {Hak::Kalkulator, "kalkulator", "KALKULATOR", "2", 33, &jalankanKalkulator},
+    {Hak::Psw, "password", "PASSWORD", "2", 19, &fokus<FrmPassword>},
+    {Hak::Pengaturan, "pengaturan", "PENGATURAN", "2", 25, &fokus<FrmPengaturan>},
 };
 
 // ImageList1: the button pictures by position, each a tile of its own colour with a short
@@ -211,7 +211,7 @@ void FrmUtama::bangunPita()
     // One button per right held; every test is on its own and refuses on any error (only the
     // first run, with no operator at all, grants every right).
     for (const TombolPita &t : DaftarTombol) {
-        if (!Hak::Dimiliki(QLatin1String(t.hak)))
+        if (!Hak::Dimiliki(t.hak))
             continue;
         const QString caption = QString::fromLatin1(t.caption);
         ACPRibbon1->AddButton(QLatin1String(t.id), QLatin1String(t.kategori), caption, ImageList1(t.gambar));

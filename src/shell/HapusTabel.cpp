@@ -1,5 +1,7 @@
 #include "HapusTabel.h"
 
+#include "common/Catatan.h"
+
 #include "db/Hak.h"
 #include "db/SkemaDefinisi.h"
 #include "db/Sql.h"
@@ -49,7 +51,7 @@ Hasil kosongkan(const QString &nama, const Kemajuan &kemajuan)
         hasil.status = Status::TidakDikenal;
         return hasil;
     }
-    if (!Hak::Dimiliki(QStringLiteral("pengaturan"))) {
+    if (!Hak::Dimiliki(Hak::Pengaturan)) {
         hasil.status = Status::TidakBerhak;
         hasil.sisa = jumlahBaris(nama);
         return hasil;
@@ -74,6 +76,7 @@ Hasil kosongkan(const QString &nama, const Kemajuan &kemajuan)
         trx.commit();
         hasil.status = Status::Selesai;
     } catch (const db::DbError &e) {
+        Catatan::gagal("HapusTabel", e);
         hasil.status = Status::Gagal;
         hasil.alasan = e.reason();
     }

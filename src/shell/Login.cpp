@@ -1,9 +1,12 @@
 #include "Login.h"
 
+#include "common/Catatan.h"
+
 #include "common/Teks.h"
 #include "common/modEncrypt.h"
 #include "db/Sql.h"
 #include "operators/DataOperator.h"
+#include "posting/PenulisBaris.h"
 
 #include <exception>
 
@@ -41,9 +44,10 @@ HasilPeriksa Periksa(const QString &nama, const QString &password)
 
     if (modEncrypt::PerluDiganti(passwordTersimpan)) {
         try {
-            db::update(QStringLiteral("MASTERUSER"), {{QStringLiteral("Password"), modEncrypt::HashPassword(password)}},
+            posting::ubah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Password"), modEncrypt::HashPassword(password)}},
                        QStringLiteral("Nama = ?"), {namaTersimpan});
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            Catatan::gagal("Login", e);
         }
     }
     return {Hasil::Diterima, namaTersimpan};

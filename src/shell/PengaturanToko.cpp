@@ -2,7 +2,9 @@
 
 #include "common/Angka.h"
 #include "common/Teks.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/SettingsStore.h"
 
 #include <QStringList>
@@ -35,6 +37,7 @@ std::optional<qint64> rowidPertama(const QString &jenis)
 // when a successful read found none, then set the values on it. Nothing is kept on failure.
 void simpanJenis(const QString &jenis, const db::Row &nilai)
 {
+    Hak::wajib(Hak::Pengaturan);
     db::Transaksi trx;
     std::optional<qint64> id = rowidPertama(jenis);
     if (!id) {
@@ -42,12 +45,12 @@ void simpanJenis(const QString &jenis, const db::Row &nilai)
         // The header loader finds the header row by Kode first.
         if (jenis == JenisHeader)
             baru.append({QStringLiteral("Kode"), JenisHeader});
-        db::insert(Tabel, baru);
+        posting::tambah(Tabel, baru);
         id = rowidPertama(jenis);
         if (!id)
             throw db::DbError(QStringLiteral("the settings row of ") + jenis + QStringLiteral(" could not be added"));
     }
-    db::update(Tabel, nilai, QStringLiteral("rowid = ?"), {*id});
+    posting::ubah(Tabel, nilai, QStringLiteral("rowid = ?"), {*id});
     trx.commit();
 }
 
@@ -88,8 +91,8 @@ std::optional<QVariantList> baris(const QString &jenis)
         kolom << namaNilai(i);
     db::Query q(QStringLiteral("SELECT ") + kolom.join(u',')
                 + QStringLiteral(" FROM Pengaturan WHERE Jenis = ? ORDER BY rowid LIMIT 1"));
-    q.bind(jenis);
-    if (!q.exec() || !q.next())
+    q.bind(jenis).run();
+    if (!q.next())
         return std::nullopt;
     QVariantList nilai;
     for (int i = 0; i < 20; ++i)

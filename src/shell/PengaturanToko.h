@@ -3,7 +3,8 @@
 // settings. One row per kind, found by Jenis; only the first row of a kind counts. The settings
 // window writes them; the till, the purchase entry and the printouts read them through the
 // readers here, which give the shop's defaults (nothing allowed, empty lines, no rounding) while
-// a row is missing.
+// a row is missing. A read that fails is not a missing row: every reader then throws
+// db::DbError, and the caller says so.
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -31,7 +32,7 @@ private:
 };
 
 // Nilai01 .. Nilai20 of the first row of a kind (index 0 is Nilai01; a null value stays null).
-// Empty when the kind has no row or the table cannot be read.
+// Empty when the kind has no row; throws db::DbError when the table cannot be read.
 std::optional<QVariantList> baris(const QString &jenis);
 
 // --- "RubahTanggalHarga": six edit permissions, Nilai01 .. Nilai06 in this order.
@@ -50,6 +51,7 @@ QString teksTidakBoleh(Izin izin);
 // letter case; the denying text, any other text, an empty value and a missing row deny.
 bool diizinkan(Izin izin);
 bool izinDariTeks(Izin izin, const QVariant &tersimpan);
+// Every writer needs the right "pengaturan" and throws Hak::Ditolak without it.
 // Stores all six texts (Nilai01 .. Nilai06, in Izin order), each trimmed. Throws Ditolak for a
 // text longer than a column keeps, db::DbError when the row cannot be read or written.
 void simpanRubahTanggalHarga(const std::array<QString, 6> &teks);
@@ -62,7 +64,7 @@ struct HeaderFooter
 };
 // The stored lines as they are, blanks included; empty lines while the row is missing.
 HeaderFooter headerFooter();
-// The same, empty when there is no row (or it cannot be read): printouts that print an empty
+// The same, empty when there is no row: printouts that print an empty
 // stored line as an empty line print no line at all without the row.
 std::optional<HeaderFooter> headerFooterTersimpan();
 // Stores header lines 1 to 4 and footer lines 1 to 4 as typed; the fifth lines are left as they

@@ -10,8 +10,8 @@ std::optional<DataBarang> cari(const QString &kode)
 {
     db::Query q(QStringLiteral("SELECT Nama, Satuan, HargaBeli, HargaJual, DiskonPersen, Jumlah "
                                "FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
-    q.bind(EnkripsiNamaBarang::Enkripsi(kode));
-    if (!q.exec() || !q.next())
+    q.bind(EnkripsiNamaBarang::Enkripsi(kode)).run();
+    if (!q.next())
         return std::nullopt;
     DataBarang d;
     d.nama = EnkripsiNamaBarang::Dekripsi(q.value(0));

@@ -18,11 +18,11 @@ struct DataBarang
 };
 
 // The first item whose stored code equals the scrambled form of `kode`. nullopt when there is
-// none or the query fails (the till treats both as "not found").
+// none; throws db::DbError when the item table cannot be read (which is not "not found").
 std::optional<DataBarang> cari(const QString &kode);
 
-// True when the item's stock is at least `jumlah`; a missing item or an unreadable stock counts
-// as stock 0. What the cart already holds of the item is not counted.
+// True when the item's stock is at least `jumlah`; a missing item counts as stock 0. What the
+// cart already holds of the item is not counted. Throws db::DbError when it cannot be read.
 bool cukup(const QString &kode, double jumlah);
 
 } // namespace BarangKasir

@@ -11,7 +11,9 @@
 #include "PenjualanTertunda.h"
 #include "common/Angka.h"
 #include "common/CahDrawer.h"
+#include "common/Catatan.h"
 #include "common/Tanggal.h"
+#include "db/Hak.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
@@ -138,6 +140,19 @@ QString pesanSimpanGagal()
 QString pesanPendingGagal()
 {
     return QStringLiteral("    Transaksi gagal dipending, daftar belanja tetap ada. Silakan ulangi     ");
+}
+
+QString pesanBarangGagalDibaca()
+{
+    return QStringLiteral("    Data barang gagal dibaca, tidak ada yang dimasukkan. Silakan ulangi     ");
+}
+
+// A failure the cashier is told of: logged with its reason, then the message and, below it, what
+// stopped the work when the database says so (a read-only file, a full disk, a damaged file).
+void tampilkanGagal(const char *di, const QString &pesan, const std::exception &e)
+{
+    Catatan::gagal(di, e);
+    platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, platform::Icon::Critical});
 }
 
 } // namespace
@@ -744,7 +759,13 @@ void CcJual::DisableISIAN()
 void CcJual::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
-    const std::optional<QVariantList> baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
+    // A row that cannot be read allows nothing, as a missing row does, and the cashier is told.
+    std::optional<QVariantList> baris;
+    try {
+        baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
+    } catch (const db::DbError &e) {
+        tampilkanGagal("till permissions", QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "), e);
+    }
     auto boleh = [&](Izin izin) { return baris && PengaturanToko::izinDariTeks(izin, baris->value(int(izin) - 1)); };
     const bool tanggal = boleh(Izin::TanggalPenjualan);
     const bool harga = boleh(Izin::HargaPenjualan);
@@ -790,7 +811,19 @@ bool CcJual::LIHATCUKUP(const QString &strBarangKode, double nJumlah) const
 
 void CcJual::isiKotakBarang(const QString &kode, bool jalankanEnter)
 {
-    const std::optional<BarangKasir::DataBarang> d = BarangKasir::cari(kode);
+    std::optional<BarangKasir::DataBarang> d;
+    try {
+        d = BarangKasir::cari(kode);
+    } catch (const db::DbError &e) {
+        // A failed read is not "not found": no picker, nothing added, the entry stays. Typing
+        // (without Enter) only logs it; Enter tells the cashier.
+        kosongkanKotakBarang();
+        if (jalankanEnter)
+            tampilkanGagal("till item lookup", pesanBarangGagalDibaca(), e);
+        else
+            Catatan::gagal("till item lookup", e);
+        return;
+    }
     if (!d) {
         kosongkanKotakBarang();
         if (jalankanEnter)
@@ -832,7 +865,14 @@ void CcJual::CekBarangCukup()
         platform::plain(pesanJumlahDiluarBatas());
         return;
     }
-    if (LIHATCUKUP(kode, q)) {
+    bool cukup = false;
+    try {
+        cukup = LIHATCUKUP(kode, q);
+    } catch (const db::DbError &e) {
+        tampilkanGagal("till stock check", pesanBarangGagalDibaca(), e);
+        return;
+    }
+    if (cukup) {
         IsiKolomBelanja();
         return;
     }
@@ -860,9 +900,9 @@ void CcJual::IsiKolomBelanja()
     Keranjang::Hasil hasil;
     try {
         hasil = Keranjang(ModVariableGlobal::strNamaUser).tulis(m);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
         // The typed entry stays, so the cashier can try again.
-        platform::show({pesanKeranjangGagal(), QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        tampilkanGagal("till cart write", pesanKeranjangGagal(), e);
         return;
     }
     if (hasil == Keranjang::Hasil::DiluarBatas) {
@@ -927,7 +967,8 @@ void CcJual::TampilkanDaftarBelanjadariTEMPKASIRall()
     QList<BarisKeranjang> baris;
     try {
         baris = Keranjang(ModVariableGlobal::strNamaUser).baca();
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("till cart read", e);
         return; // the list keeps what it showed
     }
     QList<QStringList> sel;
@@ -941,7 +982,8 @@ void CcJual::HapusItem(const QString &kode)
 {
     try {
         Keranjang(ModVariableGlobal::strNamaUser).hapusItem(kode);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("till cart line delete", e);
     }
 }
 
@@ -949,7 +991,8 @@ void CcJual::HapusDaftarBelanjaTEMPKASIR()
 {
     try {
         Keranjang(ModVariableGlobal::strNamaUser).kosongkan();
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("till cart clear", e);
         // The rows stay; the next entry into the cart shows them again.
     }
 }
@@ -996,7 +1039,7 @@ void CcJual::AturHitungan()
     m.diskonRp = TxtDiskonRp->text();
     m.tunai = TxtTunai->text();
     m.totalLaba = TxtTotalLaba->text();
-    const HitungJual::Hasil h = HitungJual::hitung(m, [] { return PengaturanToko::satuanPembulatan(); });
+    const HitungJual::Hasil h = HitungJual::hitung(m, [this] { return satuanPembulatan(); });
     aturTeks(TxtDiskRp, h.diskonRpBaris);
     aturTeks(TxtLaba, h.laba);
     aturTeks(TxtHargaBersih, h.hargaBersih);
@@ -1011,12 +1054,31 @@ void CcJual::AturHitungan()
     TampilkanUangFormatAngkaBesar();
 }
 
+double CcJual::satuanPembulatan()
+{
+    // Read when the subtotal changes. A failed read rounds by nothing, as a missing row does;
+    // the cashier is told once, not at every change, until a read succeeds again.
+    try {
+        const double satuan = PengaturanToko::satuanPembulatan();
+        m_pembulatanGagal = false;
+        return satuan;
+    } catch (const db::DbError &e) {
+        if (!m_pembulatanGagal) {
+            m_pembulatanGagal = true;
+            tampilkanGagal("till rounding", QStringLiteral("    Pengaturan pembulatan gagal dibaca: tanpa pembulatan.     "), e);
+        } else {
+            Catatan::gagal("till rounding", e);
+        }
+        return 0.0;
+    }
+}
+
 void CcJual::TxtSubTotal_Change()
 {
     // For a subtotal written by another window (a stored sale filled in for viewing); the
     // recalculation rounds its own subtotals.
-    aturTeks(TxtPembulatan, Angka::tulis(PengaturanToko::pembulatan(Angka::baca(TxtSubTotal->text()),
-                                                                    PengaturanToko::satuanPembulatan())));
+    aturTeks(TxtPembulatan,
+             Angka::tulis(PengaturanToko::pembulatan(Angka::baca(TxtSubTotal->text()), satuanPembulatan())));
     TampilkanUangFormatAngkaBesar();
 }
 
@@ -1048,7 +1110,8 @@ void CcJual::TampilkanPelanggan()
     std::optional<PihakKasir::Pelanggan> p;
     try {
         p = PihakKasir::cariPelanggan(TxtPelangganKode->text());
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("till customer lookup", e);
         return; // the labels keep what they showed
     }
     const PihakKasir::Pelanggan kosong;
@@ -1088,7 +1151,8 @@ void CcJual::tampilkanPihak(PihakKasir::Daftar daftar)
     std::optional<PihakPenjualan> p;
     try {
         p = PihakKasir::cari(daftar, combo->currentText());
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("till party lookup", e);
         return;
     }
     const PihakPenjualan kosong;
@@ -1229,10 +1293,14 @@ void CcJual::CmdSimpan_Click()
     PenjualanKasir::Hasil hasil;
     try {
         hasil = PenjualanKasir::simpan(d);
-    } catch (const db::DbError &) {
+    } catch (const Hak::Ditolak &e) {
+        CmdSimpan->setEnabled(true);
+        platform::plain(e.pesan());
+        return;
+    } catch (const db::DbError &e) {
         // Nothing was written: the sale stays open as the cashier left it.
         CmdSimpan->setEnabled(true);
-        platform::show({pesanSimpanGagal(), QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        tampilkanGagal("till save", pesanSimpanGagal(), e);
         return;
     }
     TxtFaktur->setText(hasil.faktur);
@@ -1248,7 +1316,8 @@ void CcJual::BukaCashDrawer()
     // The sale is saved whatever the drawer does: a failed kick changes nothing on screen.
     try {
         CahDrawer::BukaCashDrawer();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        Catatan::gagal("cash drawer kick", e);
     }
 }
 
@@ -1293,9 +1362,12 @@ bool CcJual::PendingPenjualanGLOBAL()
     AturHitungan();
     try {
         PenjualanTertunda::tahan(dataPenjualan());
-    } catch (const db::DbError &) {
+    } catch (const Hak::Ditolak &e) {
+        platform::plain(e.pesan());
+        return false;
+    } catch (const db::DbError &e) {
         // Nothing was written and the cart is as it was: the sale stays open for another try.
-        platform::show({pesanPendingGagal(), QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        tampilkanGagal("till hold", pesanPendingGagal(), e);
         return false;
     }
     AturTransaksiBaru();

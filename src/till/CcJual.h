@@ -177,9 +177,12 @@ private:
     void isiPihak(PihakKasir::Daftar daftar);
     void tampilkanPihak(PihakKasir::Daftar daftar);
     QList<BarisKeranjang> barisDaftar() const;
+    // The shop's rounding unit; 0 when it cannot be read (the cashier is told once).
+    double satuanPembulatan();
 
     platform::FormBuilder m_ui;
     bool m_hargaTerkunci = true;
+    bool m_pembulatanGagal = false;
     // The key press being delivered and the control that received it first.
     const QEvent *m_kunciTerakhir = nullptr;
     QPointer<QObject> m_penerimaKunci;

@@ -1,5 +1,8 @@
 #include "CcJualBack.h"
 
+#include "common/Catatan.h"
+#include "db/Sql.h"
+
 #include "CcJual.h"
 #include "common/Teks.h"
 #include "platform/Twips.h"
@@ -52,10 +55,14 @@ void CcJualBack::FormLoad()
 
 void CcJualBack::MenampilkanHeaderFooter()
 {
-    // Without a header row the caption keeps its "-".
-    if (const std::optional<QVariantList> b = PengaturanToko::baris(PengaturanToko::JenisHeader))
-        TxtHeader1->setText(Teks::dari(b->value(0)) + QStringLiteral("  ") + Teks::dari(b->value(1))
-                            + QStringLiteral("  ") + Teks::dari(b->value(2)));
+    // Without a header row, or when it cannot be read, the caption keeps its "-".
+    try {
+        if (const std::optional<QVariantList> b = PengaturanToko::baris(PengaturanToko::JenisHeader))
+            TxtHeader1->setText(Teks::dari(b->value(0)) + QStringLiteral("  ") + Teks::dari(b->value(1))
+                                + QStringLiteral("  ") + Teks::dari(b->value(2)));
+    } catch (const db::DbError &e) {
+        Catatan::gagal("till backdrop header", e);
+    }
     TxtHeader1->adjustSize();
     if (CcJual *till = CcJual::Get())
         TxtHeader1->move(till->geometry().x() - geometry().x(), 0);

@@ -1,5 +1,7 @@
 #include "CcJualPelangganUmumInput.h"
 
+#include "common/Catatan.h"
+
 #include "CcJual.h"
 #include "PelangganUmum.h"
 #include "db/Sql.h"
@@ -98,7 +100,8 @@ void CcJualPelangganUmumInput::CmdKodeAuto_Click()
     PolaJendela::bukaKoneksi();
     try {
         TxtKode->setText(PelangganUmum::kodeOtomatis());
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("CcJualPelangganUmumInput", e);
         // No code was drawn: the box stays as it was and the next press tries again.
     }
 }

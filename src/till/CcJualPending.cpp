@@ -1,5 +1,7 @@
 #include "CcJualPending.h"
 
+#include "common/Catatan.h"
+
 #include "CcJual.h"
 #include "CcJualBack.h"
 #include "db/ModVariableGlobal.h"
@@ -92,7 +94,8 @@ void CcJualPending::isi(const std::function<QList<QStringList>()> &baca)
     QList<QStringList> baris;
     try {
         baris = baca();
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("CcJualPending", e);
         // An unreadable table lists nothing.
     }
     LV1->setRows(std::move(baris));
@@ -136,7 +139,8 @@ void CcJualPending::HapusPendingPenjualanGlobal()
         return;
     try {
         PenjualanTertunda::hapus(kunci);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("CcJualPending", e);
         platform::show({pesanGagal(), QString(), platform::Buttons::Ok, platform::Icon::Critical});
     }
     IsiLV1();
@@ -167,7 +171,8 @@ bool CcJualPending::LIHAT()
     std::optional<Tertunda> t;
     try {
         t = PenjualanTertunda::lanjutkan(kunci, ModVariableGlobal::strNamaUser);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("CcJualPending", e);
         platform::show({pesanGagal(), QString(), platform::Buttons::Ok, platform::Icon::Critical});
         return false;
     }

@@ -5,6 +5,7 @@
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 
 QStringList BarisKeranjang::sel(int nomor) const
 {
@@ -33,7 +34,7 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m)
     cari.bind(kode).bind(m_operator).run();
     const QString waktu = Tanggal::simpan(Tanggal::sekarang());
     if (!cari.next()) {
-        db::insert(QStringLiteral("TempKasir"), {
+        posting::tambah(QStringLiteral("TempKasir"), {
                                                     {QStringLiteral("a"), kode},
                                                     {QStringLiteral("b"), m.nama},
                                                     {QStringLiteral("c"), q},
@@ -57,7 +58,7 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m)
     const double n = Angka::baca(Angka::tulis(cari.number(1) + q));
     if (!EntriKode::JumlahDalamBatas(n))
         return Hasil::DiluarBatas;
-    db::update(QStringLiteral("TempKasir"),
+    posting::ubah(QStringLiteral("TempKasir"),
                {
                    {QStringLiteral("c"), n},
                    {QStringLiteral("e"), n * m.hargaBeli},
@@ -101,13 +102,13 @@ void Keranjang::ganti(const QList<BarisKeranjang> &baris)
     kosongkan();
     // One moment for every line: the cart keeps them in the order written.
     const QString waktu = Tanggal::simpan(Tanggal::sekarang());
-    db::Query tulis(QStringLiteral("INSERT INTO TempKasir (a, b, c, d, e, f, g, h, i, j, k, l, Waktu, Operator) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const BarisKeranjang &b : baris) {
-        for (const QString &sel : {b.kode, b.nama, b.jumlah, b.satuan, b.hargaBeli, b.hargaJual, b.diskon, b.hargaBersih,
-                                   b.total, b.laba, b.level, b.labaPerUnit, waktu, m_operator})
-            tulis.bind(sel);
-        tulis.run();
-    }
+    posting::PenulisBaris tulis(QStringLiteral("TempKasir"),
+                                {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                                 QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h"),
+                                 QStringLiteral("i"), QStringLiteral("j"), QStringLiteral("k"), QStringLiteral("l"),
+                                 QStringLiteral("Waktu"), QStringLiteral("Operator")});
+    for (const BarisKeranjang &b : baris)
+        tulis.tulis({b.kode, b.nama, b.jumlah, b.satuan, b.hargaBeli, b.hargaJual, b.diskon, b.hargaBersih, b.total,
+                     b.laba, b.level, b.labaPerUnit, waktu, m_operator});
     trx.commit();
 }

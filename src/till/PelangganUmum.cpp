@@ -1,8 +1,11 @@
 #include "PelangganUmum.h"
 
+#include "common/Catatan.h"
+
 #include "common/Teks.h"
-#include "db/KodeAuto.h"
+#include "posting/KodeAuto.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 
 namespace PelangganUmum {
 
@@ -32,7 +35,7 @@ Hasil simpan(const Data &data)
         // The key compares codes as the column does (without regard to letter case).
         if (db::scalar(QStringLiteral("SELECT 1 FROM MASTERPELANGGAN WHERE Kode = ? LIMIT 1"), {kode}).isValid())
             return Hasil::KodeSudahAda;
-        db::insert(QStringLiteral("MASTERPELANGGAN"), {
+        posting::tambah(QStringLiteral("MASTERPELANGGAN"), {
                                                           {QStringLiteral("Kode"), kode},
                                                           {QStringLiteral("Nama"), data.nama},
                                                           {QStringLiteral("Alamat"), data.alamat},
@@ -41,7 +44,8 @@ Hasil simpan(const Data &data)
                                                           {QStringLiteral("Keterangan"), data.keterangan},
                                                       });
         trx.commit();
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("PelangganUmum", e);
         return Hasil::Gagal;
     }
     return Hasil::Tersimpan;

@@ -4,44 +4,17 @@
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
-
-#include <map>
-#include <memory>
+#include "posting/Buku.h"
+#include "posting/NomorHarian.h"
+#include "posting/PenulisBaris.h"
+#include "posting/Saldo.h"
+#include "posting/Stok.h"
 
 namespace PenjualanKasir {
 
 namespace {
-
-// Appends rows with one prepared statement per table and column list, so a sale of many lines
-// prepares each of its statements once.
-class Penulis
-{
-public:
-    void tambah(const char *tabel, const db::Row &row)
-    {
-        QString kolom, tanda;
-        for (const auto &entry : row) {
-            if (!kolom.isEmpty()) {
-                kolom += u',';
-                tanda += u',';
-            }
-            kolom += entry.first;
-            tanda += u'?';
-        }
-        const QString sql = QStringLiteral("INSERT INTO ") + QLatin1String(tabel) + QStringLiteral(" (") + kolom
-            + QStringLiteral(") VALUES (") + tanda + u')';
-        std::unique_ptr<db::Query> &q = m_siap[sql];
-        if (!q)
-            q = std::make_unique<db::Query>(sql);
-        for (const auto &entry : row)
-            q->bind(entry.second);
-        q->run();
-    }
-
-private:
-    std::map<QString, std::unique_ptr<db::Query>> m_siap;
-};
 
 // A number read from a box and kept exactly as its decimal text says.
 double angka(const QString &teks)
@@ -49,73 +22,34 @@ double angka(const QString &teks)
     return Angka::baca(teks);
 }
 
-double tarikNomor(const QDate &hari)
+void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTime &waktu)
 {
-    db::Query cari(QStringLiteral("SELECT rowid, Nilai FROM FakturPenjualan WHERE Tanggal = ? ORDER BY rowid LIMIT 1"));
-    cari.bind(hari).run();
-    if (!cari.next()) {
-        db::insert(QStringLiteral("FakturPenjualan"), {{QStringLiteral("Tanggal"), hari}, {QStringLiteral("Nilai"), 1}});
-        return 1;
-    }
-    const double nomor = cari.number(1) + 1;
-    db::update(QStringLiteral("FakturPenjualan"), {{QStringLiteral("Nilai"), nomor}}, QStringLiteral("rowid = ?"),
-               {cari.value(0)});
-    return nomor;
-}
-
-void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTime &waktu, Penulis &penulis)
-{
-    db::Query stok(QStringLiteral("SELECT rowid, Jumlah FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
-    db::Query ubah(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE rowid = ?"));
-    const QDateTime waktuGerak(d.tanggal, waktu.time());
+    posting::Gerakan g;
+    g.faktur = faktur;
+    g.tanggal = d.tanggal;
+    g.waktu = QDateTime(d.tanggal, waktu.time());
+    g.arah = posting::Arah::Keluar;
+    g.keterangan = posting::Keterangan::Penjualan;
+    g.namaOperator = d.namaOperator;
     for (const BarisKeranjang &b : d.baris) {
-        stok.bind(EnkripsiNamaBarang::Enkripsi(b.kode)).run();
+        g.kode = b.kode;
+        g.nama = b.nama;
+        g.jumlah = angka(b.jumlah);
         // An item deleted since it entered the cart has no stock to change and no movement.
-        if (!stok.next())
-            continue;
-        const QVariant rowid = stok.value(0);
-        const double lama = stok.number(1);
-        const double q = angka(b.jumlah);
-        // Stock moves by the exact quantity, so StokLama minus Keluar is always StokBaru.
-        const double baru = Angka::baca(Angka::tulis(lama - q));
-        stok.raw().finish();
-        ubah.bind(baru).bind(rowid).run();
-        penulis.tambah("KeluarMasuk", {
-                                          {QStringLiteral("Faktur"), faktur},
-                                          {QStringLiteral("Tanggal"), d.tanggal},
-                                          {QStringLiteral("Waktu"), waktuGerak},
-                                          {QStringLiteral("Kode"), b.kode},
-                                          {QStringLiteral("Nama"), b.nama},
-                                          {QStringLiteral("Masuk"), 0},
-                                          {QStringLiteral("Keluar"), q},
-                                          {QStringLiteral("StokLama"), lama},
-                                          {QStringLiteral("StokBaru"), baru},
-                                          {QStringLiteral("Operator"), d.namaOperator},
-                                          {QStringLiteral("Status"), QStringLiteral("Keluar")},
-                                          {QStringLiteral("Keterangan"), QStringLiteral("Penjualan")},
-                                      });
+        posting::gerakkanStok(g);
     }
 }
 
 void postingPelanggan(const DataPenjualan &d)
 {
-    const QString kode = Teks::trim(d.pelangganKode);
-    if (kode.isEmpty())
-        return; // a sale without a customer changes no customer
-    db::Query q(QStringLiteral("SELECT rowid, SaldoPiutang, RatingTransaksi, RatingAkumulasi FROM MASTERPELANGGAN "
-                               "WHERE Kode = ? LIMIT 1"));
-    q.bind(kode).run();
-    if (!q.next())
-        return;
+    // A sale without a customer (an empty code) changes no customer.
     const double grand = angka(d.grandTotal);
-    db::Row set;
+    QList<posting::Tambahan> tambahan;
     if (!Tunai(d.tunaiKredit))
-        set.append({QStringLiteral("SaldoPiutang"), q.number(1) + grand});
-    set.append({QStringLiteral("RatingTransaksi"), q.number(2) + 1});
-    set.append({QStringLiteral("RatingAkumulasi"), q.number(3) + grand});
-    const QVariant rowid = q.value(0);
-    q.raw().finish();
-    db::update(QStringLiteral("MASTERPELANGGAN"), set, QStringLiteral("rowid = ?"), {rowid});
+        tambahan << posting::saldo(posting::Pihak::Pelanggan, grand);
+    tambahan << posting::Tambahan{QStringLiteral("RatingTransaksi"), 1}
+             << posting::Tambahan{QStringLiteral("RatingAkumulasi"), grand};
+    posting::ubahPihak(posting::Pihak::Pelanggan, d.pelangganKode, tambahan);
 }
 
 // The twelve party columns in the order the header and the lines write them.
@@ -137,8 +71,7 @@ db::Row kolomPihak(const DataPenjualan &d)
     };
 }
 
-void postingKepala(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur, const QDateTime &waktu,
-                   Penulis &penulis)
+void postingKepala(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur, const QDateTime &waktu)
 {
     db::Row row = {
         {QStringLiteral("Faktur"), faktur},
@@ -166,10 +99,10 @@ void postingKepala(const TabelJual &tabel, const DataPenjualan &d, const QString
         {QStringLiteral("Tunai"), angka(d.tunai)},
         {QStringLiteral("kembali"), angka(d.kembali)},
     };
-    penulis.tambah(tabel.kepala, row);
+    posting::tambah(QLatin1String(tabel.kepala), row);
 }
 
-void postingDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur, Penulis &penulis)
+void postingDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur)
 {
     const db::Row pihak = kolomPihak(d);
     for (const BarisKeranjang &b : d.baris) {
@@ -193,7 +126,7 @@ void postingDetail(const TabelJual &tabel, const DataPenjualan &d, const QString
             {QStringLiteral("TunaiKredit"), Teks::trim(d.tunaiKredit)},
         };
         row += pihak;
-        penulis.tambah(tabel.detail, row);
+        posting::tambah(QLatin1String(tabel.detail), row);
     }
 }
 
@@ -205,48 +138,43 @@ QString keteranganKas(const DataPenjualan &d, const QString &faktur)
         + d.pelangganAlamat + u' ' + d.pelangganTelpon + u' ' + d.pelangganLevel;
 }
 
-void postingKasAtauPiutang(const DataPenjualan &d, const QString &faktur, Penulis &penulis)
+void postingKasAtauPiutang(const DataPenjualan &d, const QString &faktur)
 {
     const double grand = angka(d.grandTotal);
     if (Tunai(d.tunaiKredit)) {
-        penulis.tambah("Kas", {
-                                  {QStringLiteral("Faktur"), faktur},
-                                  {QStringLiteral("Tanggal"), d.tanggal},
-                                  {QStringLiteral("Kategori"), QStringLiteral("Penjualan")},
-                                  {QStringLiteral("Pemasukan"), grand},
-                                  {QStringLiteral("Pengeluaran"), 0},
-                                  {QStringLiteral("Keterangan"), keteranganKas(d, faktur)},
-                                  {QStringLiteral("Operator"), d.namaOperator},
-                                  {QStringLiteral("Status"), QStringLiteral("Pemasukan")},
-                                  {QStringLiteral("PemasukanPengeluaran"), QStringLiteral("Pemasukan")},
-                              });
+        posting::BarisKas kas;
+        kas.faktur = faktur;
+        kas.tanggal = d.tanggal;
+        kas.kategori = posting::KategoriKas::Penjualan;
+        kas.pemasukan = grand;
+        kas.pengeluaran = 0;
+        kas.keterangan = keteranganKas(d, faktur);
+        kas.namaOperator = d.namaOperator;
+        kas.status = QStringLiteral("Pemasukan");
+        kas.arah = QStringLiteral("Pemasukan");
+        posting::tulisKas(kas);
         return;
     }
-    penulis.tambah("Piutang", {
-                                  {QStringLiteral("Faktur"), faktur},
-                                  {QStringLiteral("Tanggal"), d.tanggal},
-                                  {QStringLiteral("Tempo"), d.tunaiKredit},
-                                  {QStringLiteral("JatuhTempo"), jatuhTempo(d.tanggal, d.hari)},
-                                  {QStringLiteral("PelangganKode"), Teks::trim(d.pelangganKode)},
-                                  {QStringLiteral("PelangganNama"), Teks::trim(d.pelangganNama)},
-                                  {QStringLiteral("PiutangAwal"), grand},
-                                  {QStringLiteral("Piutang"), grand},
-                                  {QStringLiteral("Keterangan"), faktur},
-                                  {QStringLiteral("Operator"), d.namaOperator},
-                                  {QStringLiteral("Status"), QStringLiteral("Belum lunas")},
-                              });
+    posting::BarisHutangPiutang p;
+    p.faktur = faktur;
+    p.tanggal = d.tanggal;
+    p.tempo = d.tunaiKredit;
+    p.jatuhTempo = jatuhTempo(d.tanggal, d.hari);
+    p.kode = Teks::trim(d.pelangganKode);
+    p.nama = Teks::trim(d.pelangganNama);
+    p.jumlah = grand;
+    p.keterangan = faktur;
+    p.namaOperator = d.namaOperator;
+    posting::tulisPiutang(p);
 }
 
-void postingRating(const DataPenjualan &d, Penulis &penulis)
+void postingRating(const DataPenjualan &d)
 {
+    posting::PenulisBaris rating(QStringLiteral("RatingBarang"),
+                                 {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Tanggal"),
+                                  QStringLiteral("Rating1"), QStringLiteral("Rating2")});
     for (const BarisKeranjang &b : d.baris)
-        penulis.tambah("RatingBarang", {
-                                           {QStringLiteral("Kode"), b.kode},
-                                           {QStringLiteral("Nama"), b.nama},
-                                           {QStringLiteral("Tanggal"), d.tanggal},
-                                           {QStringLiteral("Rating1"), 1},
-                                           {QStringLiteral("Rating2"), b.jumlah},
-                                       });
+        rating.tulis({b.kode, b.nama, d.tanggal, 1, b.jumlah});
 }
 
 } // namespace
@@ -259,9 +187,8 @@ QDate jatuhTempo(const QDate &tanggal, const QString &hari)
 void tulisKepalaDanDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur,
                           const QDateTime &waktu)
 {
-    Penulis penulis;
-    postingKepala(tabel, d, faktur, waktu, penulis);
-    postingDetail(tabel, d, faktur, penulis);
+    postingKepala(tabel, d, faktur, waktu);
+    postingDetail(tabel, d, faktur);
 }
 
 bool Tunai(const QString &tunaiKredit)
@@ -315,21 +242,21 @@ QString nomorFaktur(double nomor, const QDateTime &waktu, const QString &namaOpe
 
 Hasil simpan(const DataPenjualan &d)
 {
+    Hak::wajib(Hak::PenjualanA);
     db::Transaksi trx(db::Transaksi::Immediate);
     // The clock is read once the write lock is held, so the counter's day and the number's date
     // are the same day.
     const QDateTime waktu = Tanggal::sekarang();
     Hasil hasil;
-    hasil.nomor = tarikNomor(waktu.date());
+    hasil.nomor = posting::tarikNomorHarian(QStringLiteral("FakturPenjualan"), waktu.date());
     hasil.faktur = nomorFaktur(hasil.nomor, waktu, d.namaOperator);
 
-    Penulis penulis;
-    postingBarang(d, hasil.faktur, waktu, penulis);
+    postingBarang(d, hasil.faktur, waktu);
     postingPelanggan(d);
-    postingKepala(TabelPenjualan, d, hasil.faktur, QDateTime(), penulis);
-    postingDetail(TabelPenjualan, d, hasil.faktur, penulis);
-    postingKasAtauPiutang(d, hasil.faktur, penulis);
-    postingRating(d, penulis);
+    postingKepala(TabelPenjualan, d, hasil.faktur, QDateTime());
+    postingDetail(TabelPenjualan, d, hasil.faktur);
+    postingKasAtauPiutang(d, hasil.faktur);
+    postingRating(d);
     // The saved sale's cart goes with it, so it can never be saved a second time.
     Keranjang(d.namaOperator).kosongkan();
     trx.commit();

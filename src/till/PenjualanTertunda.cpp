@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
 
 namespace PenjualanTertunda {
@@ -64,6 +65,7 @@ QString kunci(const QDateTime &waktu, const QString &namaOperator)
 
 QString tahan(const DataPenjualan &d)
 {
+    Hak::wajib(Hak::PenjualanA);
     db::Transaksi trx(db::Transaksi::Immediate);
     const QDateTime waktu = Tanggal::sekarang();
     const QString dasar = kunci(waktu, d.namaOperator);
@@ -99,6 +101,7 @@ QList<QStringList> cari(const QString &diketik)
 
 void hapus(const QString &kunci)
 {
+    Hak::wajib(Hak::PenjualanA);
     db::Transaksi trx(db::Transaksi::Immediate);
     // Every row under the key: a header left without its lines would be a held sale of nothing.
     db::execute(QStringLiteral("DELETE FROM PendingPenjualanDetail WHERE Faktur = ?"), {kunci});
@@ -108,6 +111,7 @@ void hapus(const QString &kunci)
 
 std::optional<Tertunda> lanjutkan(const QString &kunci, const QString &namaOperator)
 {
+    Hak::wajib(Hak::PenjualanA);
     // The write lock from the first read: of two tills taking up one held sale, the second finds
     // it gone.
     db::Transaksi trx(db::Transaksi::Immediate);
@@ -132,7 +136,7 @@ std::optional<Tertunda> lanjutkan(const QString &kunci, const QString &namaOpera
     t.pembulatan = angka(kepala, 16);
     t.grandTotal = angka(kepala, 17);
     t.tunai = angka(kepala, 18);
-    kepala.raw().finish();
+    kepala.selesai();
 
     db::Query detail(QStringLiteral("SELECT Kode, Nama, Jumlah, Satuan, HargaBeli, HargaJual, Diskon, HargaBersih, "
                                     "Total, Laba, Level, LabaPerUnit FROM PendingPenjualanDetail WHERE Faktur = ? "
@@ -143,7 +147,7 @@ std::optional<Tertunda> lanjutkan(const QString &kunci, const QString &namaOpera
                                   Teks::trim(detail.text(3)), angka(detail, 4),         angka(detail, 5),
                                   angka(detail, 6),           angka(detail, 7),         angka(detail, 8),
                                   angka(detail, 9),           Teks::trim(detail.text(10)), angka(detail, 11)};
-    detail.raw().finish();
+    detail.selesai();
 
     Keranjang(namaOperator).ganti(t.baris);
     hapus(kunci);

@@ -4,6 +4,9 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 
+#include "db/Sql.h"
+#include "support/TestSupport.h"
+
 #include <QtTest>
 #include <clocale>
 
@@ -13,6 +16,9 @@ class TstAngka : public QObject
 private Q_SLOTS:
     void baca_data();
     void baca();
+    void bacaSql_data();
+    void bacaSql();
+    void bacaSqlNilaiBukanTeks();
     void tulis_data();
     void tulis();
     void bulat_data();
@@ -55,6 +61,45 @@ void TstAngka::baca()
     QFETCH(QString, teks);
     QFETCH(double, nilai);
     QCOMPARE(Angka::baca(teks), nilai);
+}
+
+// The SQL function ANGKA reads every stored text of the codec's table exactly as the codec does,
+// plus texts only a database holds: non-ASCII junk, long digit runs, a stored exponent.
+void TstAngka::bacaSql_data()
+{
+    baca_data();
+    QTest::newRow("non-ascii before") << QStringLiteral("\u00e9 12") << 0.0;
+    QTest::newRow("non-ascii after") << QStringLiteral("12\u00e9") << 12.0;
+    QTest::newRow("non-ascii digit") << QStringLiteral("\u0661\u0662") << 0.0;
+    QTest::newRow("thousands dots") << QStringLiteral("1.250.000") << 1.25;
+    QTest::newRow("many digits") << QString(120, u'9') << 1e120;
+    QTest::newRow("huge exponent") << QStringLiteral("1e400") << 0.0;
+    QTest::newRow("rupiah text") << QStringLiteral("12500 rupiah") << 12500.0;
+}
+
+void TstAngka::bacaSql()
+{
+    QFETCH(QString, teks);
+    QFETCH(double, nilai);
+    testing::TestDatabase base(false);
+    db::execute(QStringLiteral("CREATE TABLE T (a text(250))"));
+    db::execute(QStringLiteral("INSERT INTO T (a) VALUES (?)"), {teks});
+    const double sql = db::scalar(QStringLiteral("SELECT ANGKA(a) FROM T")).toDouble();
+    QCOMPARE(sql, Angka::baca(teks));
+    QCOMPARE(sql, nilai);
+}
+
+void TstAngka::bacaSqlNilaiBukanTeks()
+{
+    // NULL is empty; a number the column holds as a number stays that number; sums and sorts agree
+    // with the screens where CAST would not.
+    testing::TestDatabase base(false);
+    db::execute(QStringLiteral("CREATE TABLE T (a)"));
+    db::execute(QStringLiteral("INSERT INTO T (a) VALUES (NULL), (7), (2.5), ('12 500'), ('2D2'), ('- 5')"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT sum(ANGKA(a)) FROM T")).toDouble(), 12704.5);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT group_concat(a, '|') FROM (SELECT a FROM T ORDER BY ANGKA(a))")).toString(),
+             QStringLiteral("- 5|2.5|7|2D2|12 500")); // the NULL sorts as 0, group_concat skips it
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T WHERE ANGKA(a) > 100")).toInt(), 2);
 }
 
 void TstAngka::tulis_data()

@@ -3,6 +3,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -21,7 +22,7 @@ void tambahHeader(const QString &jenis, const QString &kode, const QString &awal
     db::Row row{{QStringLiteral("Jenis"), jenis}, {QStringLiteral("Kode"), kode}};
     for (int i : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15})
         row.append({QStringLiteral("Nilai%1").arg(i, 2, 10, QLatin1Char('0')), QVariant(awalan + QString::number(i))});
-    db::insert(QStringLiteral("Pengaturan"), row);
+    posting::tambah(QStringLiteral("Pengaturan"), row);
 }
 
 QStringList diharapkan(const QString &awalan)
@@ -51,7 +52,7 @@ void TstBbFungsi::tanpaBaris()
     testing::TestDatabase database;
     strHeader01 = QStringLiteral("lama");
     strFooter05 = QStringLiteral("lama");
-    db::insert(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("TitleBar")},
+    posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("TitleBar")},
                                               {QStringLiteral("Nilai01"), QStringLiteral("Judul")}});
     BbFungsi::BacaHeaderFooter();
     QCOMPARE(globals(), QStringList(10, QString()));
@@ -90,7 +91,7 @@ void TstBbFungsi::kolomKodeTidakAda()
 void TstBbFungsi::nilaiKosongDanBaruDisimpan()
 {
     testing::TestDatabase database;
-    db::insert(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
+    posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
                                               {QStringLiteral("Kode"), QStringLiteral("Header")},
                                               {QStringLiteral("Nilai01"), QStringLiteral("Toko Lama")}});
     strHeader02 = QStringLiteral("sisa");
@@ -98,7 +99,7 @@ void TstBbFungsi::nilaiKosongDanBaruDisimpan()
     QCOMPARE(strHeader01, QStringLiteral("Toko Lama"));
     QCOMPARE(strHeader02, QString());
     // Saving new lines and loading again shows them without a restart.
-    db::update(QStringLiteral("Pengaturan"), {{QStringLiteral("Nilai01"), QStringLiteral("Toko Baru")}},
+    posting::ubah(QStringLiteral("Pengaturan"), {{QStringLiteral("Nilai01"), QStringLiteral("Toko Baru")}},
                QStringLiteral("Jenis = ?"), {QStringLiteral("Header")});
     BbFungsi::BacaHeaderFooter();
     QCOMPARE(strHeader01, QStringLiteral("Toko Baru"));
@@ -108,7 +109,8 @@ void TstBbFungsi::tanpaKoneksi()
 {
     ModKoneksi::TutupKoneksi();
     strHeader01 = QStringLiteral("lama");
-    BbFungsi::BacaHeaderFooter();
+    // A table that cannot be read is said to be so, not taken for a shop without a header.
+    QVERIFY_THROWS_EXCEPTION(db::DbError, BbFungsi::BacaHeaderFooter());
     QCOMPARE(globals(), QStringList(10, QString()));
 }
 

@@ -4,6 +4,7 @@
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -239,9 +240,9 @@ void TstEnkripsiNamaBarang::melaluiDatabase()
     const QString semua = semuaKarakter();
     const QString kode = Enkripsi(QStringLiteral("BRG0001"));
     const QString nama = Enkripsi(QStringLiteral("Caf\u00e9 \u20ac5 Sirup"));
-    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), semua}, {QStringLiteral("Nama"), semua},
+    posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), semua}, {QStringLiteral("Nama"), semua},
                                                 {QStringLiteral("Kode2"), semua}, {QStringLiteral("Nama2"), semua}});
-    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), kode}, {QStringLiteral("Nama"), nama}});
+    posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), kode}, {QStringLiteral("Nama"), nama}});
 
     db::Query q(QStringLiteral("SELECT Kode, Nama, Kode2, Nama2 FROM MASTERBARANG WHERE Kode = ?"));
     q.bind(semua).run();

@@ -2,6 +2,7 @@
 // text file and the home page's clock text.
 #include "common/ModFungsi.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -96,7 +97,7 @@ void TstModFungsi::terbilang()
 namespace {
 void tambahKeranjang(const QString &op, const QString &kode)
 {
-    db::insert(QStringLiteral("TempKasir"), {{QStringLiteral("a"), kode}, {QStringLiteral("Operator"), op}});
+    posting::tambah(QStringLiteral("TempKasir"), {{QStringLiteral("a"), kode}, {QStringLiteral("Operator"), op}});
 }
 
 int jumlah(const QString &sql, const QVariantList &nilai = {})
@@ -143,7 +144,7 @@ void TstModFungsi::hapusDataOperatorTabelLain()
     QFETCH(QString, tabel);
     testing::TestDatabase database;
     tambahKeranjang(QStringLiteral("Budi"), QStringLiteral("B1"));
-    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("K")}});
+    posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("K")}});
     ModFungsi::HapusDataOperator(tabel, QStringLiteral("Budi"));
     QCOMPARE(jumlah(QStringLiteral("SELECT COUNT(*) FROM TempKasir")), 1);
     QCOMPARE(jumlah(QStringLiteral("SELECT COUNT(*) FROM MASTERBARANG")), 1);

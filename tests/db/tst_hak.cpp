@@ -5,7 +5,9 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "db/SkemaDefinisi.h"
 #include "operators/DataOperator.h"
+#include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void cases_data();
     void cases();
     void stockCountButtonsStayHidden();
+    void oneListOfRights();
 };
 
 void TstHak::cases_data()
@@ -59,14 +62,15 @@ void TstHak::cases()
     } else if (setup.contains(u':')) {
         const QString name = setup.section(u':', 0, 0);
         const QString value = setup.section(u':', 1);
-        db::insert(QStringLiteral("MASTERUSER"),
+        posting::tambah(QStringLiteral("MASTERUSER"),
                    {{QStringLiteral("Nama"), name},
                     {QStringLiteral("Barang"), value == QLatin1String("null") ? QVariant() : QVariant(value)}});
     }
     if (setup == QLatin1String("closed"))
         ModKoneksi::TutupKoneksi();
     ModVariableGlobal::strNamaUser = user;
-    QCOMPARE(Hak::Dimiliki(column), granted);
+    const QByteArray nama = column.toLatin1();
+    QCOMPARE(Hak::Dimiliki(Hak::Kolom{nama.constData()}), granted);
     const int hak = TabelHak::indeks(column);
     if (hak >= 0) {
         QFETCH(bool, ticked);
@@ -79,17 +83,32 @@ void TstHak::stockCountButtonsStayHidden()
     // Granted hides; refused, unreadable or the first run's all-granted leave the hidden button
     // hidden: whatever is stored, the buttons never show.
     testing::TestDatabase base;
-    db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")},
+    posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")},
                                               {QStringLiteral("StokOpnameB"), QStringLiteral("True")},
                                               {QStringLiteral("StokOpnameC"), QStringLiteral("False")}});
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
     for (const char *kolom : {"StokOpnameB", "StokOpnameC"})
-        QVERIFY(!Hak::TampakTerbalik(QLatin1String(kolom), false));
-    QVERIFY(!Hak::TampakTerbalik(QStringLiteral("StokOpnameB"), true));
-    QVERIFY(Hak::TampakTerbalik(QStringLiteral("StokOpnameC"), true));
+        QVERIFY(!Hak::TampakTerbalik(Hak::Kolom{kolom}, false));
+    QVERIFY(!Hak::TampakTerbalik(Hak::StokOpnameB, true));
+    QVERIFY(Hak::TampakTerbalik(Hak::StokOpnameC, true));
     db::execute(QStringLiteral("DELETE FROM MASTERUSER"));
     ModVariableGlobal::strNamaUser.clear();
-    QVERIFY(!Hak::TampakTerbalik(QStringLiteral("StokOpnameB"), false));
+    QVERIFY(!Hak::TampakTerbalik(Hak::StokOpnameB, false));
+}
+
+// The schema, the operator window's boxes and the services all take the right columns from the
+// one list of constants, in its order.
+void TstHak::oneListOfRights()
+{
+    QCOMPARE(Hak::semua().size(), size_t(105));
+    QCOMPARE(TabelHak::semua().size(), Hak::semua().size());
+    const Skema::Tabel *user = Skema::cari(QStringLiteral("MASTERUSER"));
+    QVERIFY(user);
+    for (size_t i = 0; i < Hak::semua().size(); ++i) {
+        QCOMPARE(QLatin1String(TabelHak::semua()[i].kolom), QLatin1String(Hak::semua()[i].nama));
+        QCOMPARE(QLatin1String(user->kolom[i + 4].nama), QLatin1String(Hak::semua()[i].nama));
+    }
+    QCOMPARE(user->kolom.size(), Hak::semua().size() + 4);
 }
 
 QTEST_GUILESS_MAIN(TstHak)

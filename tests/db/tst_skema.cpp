@@ -4,6 +4,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/SkemaDefinisi.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "db/Tabel.h"
 #include "support/TestSupport.h"
 
@@ -161,7 +162,7 @@ void TstSkema::storedFormsKeepText()
     for (const QString &value : {QStringLiteral("0007"), QStringLiteral("1.50"), QStringLiteral("1e3"),
                                  QStringLiteral(" 12 "), QStringLiteral("2026-12-21 00:00:00")}) {
         db::execute(QStringLiteral("DELETE FROM ") + table);
-        db::insert(table, {{column, value}});
+        posting::tambah(table, {{column, value}});
         QCOMPARE(db::scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table).toString(), value);
         QCOMPARE(db::scalar(QStringLiteral("SELECT typeof(") + column + QStringLiteral(") FROM ") + table).toString(),
                  QStringLiteral("text"));
@@ -171,7 +172,7 @@ void TstSkema::storedFormsKeepText()
 void TstSkema::secondPassChangesNothing()
 {
     testing::TestDatabase base;
-    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S1")}});
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S1")}});
     const QString before = schemaText();
     pass();
     QCOMPARE(schemaText(), before);
@@ -214,26 +215,26 @@ void TstSkema::keyedTableWithoutKeyColumn()
     pass();
     QVERIFY(hasKeyOn(QStringLiteral("MASTERSALES"), QStringLiteral("Kode")));
     QVERIFY(!hasKeyOn(QStringLiteral("MASTERSUPLIER"), QStringLiteral("Kode")));
-    db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("S1")}});
+    posting::tambah(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("S1")}});
     QVERIFY_THROWS_EXCEPTION(db::DbError,
-                             db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("s1")}}));
-    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("X")}});
-    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("X")}});
+                             posting::tambah(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("s1")}}));
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("X")}});
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("X")}});
 }
 
 void TstSkema::keysRefuseDuplicatesIgnoringCase()
 {
     testing::TestDatabase base;
-    db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("Ani")},
+    posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("Ani")},
                                               {QStringLiteral("Alamat"), QStringLiteral("first")}});
     QVERIFY_THROWS_EXCEPTION(db::DbError,
-                             db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("ANI")}}));
+                             posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("ANI")}}));
     QCOMPARE(db::scalar(QStringLiteral("SELECT Alamat FROM masteruser WHERE nama = 'ani'")).toString(),
              QStringLiteral("first")); // other letter case reaches the same table and row
     for (const char *table : {"KasKategori1", "BiayaKategori2"}) {
-        db::insert(QString::fromLatin1(table), {{QStringLiteral("Nilai"), QStringLiteral("Listrik")}});
+        posting::tambah(QString::fromLatin1(table), {{QStringLiteral("Nilai"), QStringLiteral("Listrik")}});
         QVERIFY_THROWS_EXCEPTION(
-            db::DbError, db::insert(QString::fromLatin1(table), {{QStringLiteral("Nilai"), QStringLiteral("LISTRIK")}}));
+            db::DbError, posting::tambah(QString::fromLatin1(table), {{QStringLiteral("Nilai"), QStringLiteral("LISTRIK")}}));
     }
 }
 
@@ -241,11 +242,11 @@ void TstSkema::scrambledKeyComparesExactly()
 {
     testing::TestDatabase base;
     // The item scrambler's stored form compares exactly: two codes differing in case are two items.
-    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("abc")}});
-    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("ABC")}});
+    posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("abc")}});
+    posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("ABC")}});
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM MASTERBARANG WHERE Kode = 'abc'")).toInt(), 1);
     QVERIFY_THROWS_EXCEPTION(db::DbError,
-                             db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("abc")}}));
+                             posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("abc")}}));
 }
 
 void TstSkema::noConnectionNoTables()

@@ -1,8 +1,12 @@
 // Bound values in their stored forms and the all-or-nothing transaction guard.
 #include "db/ModKoneksi.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
+#include <QSqlError>
+#include <QSqlResult>
+#include <functional>
 #include <QtTest>
 
 class TstSql : public QObject
@@ -15,6 +19,10 @@ private Q_SLOTS:
     void nestedGuardIsSavepoint();
     void namesMustBeIdentifiers();
     void boundTextIsNeverSql();
+    void errorKinds();
+    void failedCommitKeepsNothing();
+    void keptStatementsAreReused();
+    void messageLineByKind();
 };
 
 namespace {
@@ -28,9 +36,9 @@ void TstSql::storedForms()
 {
     testing::TestDatabase base(false);
     makeTable();
-    db::insert(QStringLiteral("T"), {{QStringLiteral("a"), 1500.0}, {QStringLiteral("b"), QDate(2026, 12, 21)}});
-    db::insert(QStringLiteral("T"), {{QStringLiteral("a"), 0.1 + 0.2}, {QStringLiteral("b"), true}});
-    db::insert(QStringLiteral("T"), {{QStringLiteral("a"), 42}, {QStringLiteral("b"), QVariant()}});
+    posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), 1500.0}, {QStringLiteral("b"), QDate(2026, 12, 21)}});
+    posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), 0.1 + 0.2}, {QStringLiteral("b"), true}});
+    posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), 42}, {QStringLiteral("b"), QVariant()}});
     db::Query q(QStringLiteral("SELECT a, b, typeof(b) FROM T ORDER BY rowid"));
     q.run();
     QVERIFY(q.next());
@@ -50,14 +58,14 @@ void TstSql::guardRollsBackUnlessCommitted()
     makeTable();
     try {
         db::Transaksi trx;
-        db::insert(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("x")}});
+        posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("x")}});
         throw db::DbError(QStringLiteral("midway"));
     } catch (const db::DbError &) {
     }
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T")).toInt(), 0);
     {
         db::Transaksi trx;
-        db::insert(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("y")}});
+        posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("y")}});
         trx.commit();
     }
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T")).toInt(), 1);
@@ -69,10 +77,10 @@ void TstSql::nestedGuardIsSavepoint()
     makeTable();
     {
         db::Transaksi outer;
-        db::insert(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("outer")}});
+        posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("outer")}});
         {
             db::Transaksi inner;
-            db::insert(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("inner")}});
+            posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("inner")}});
         } // rolled back to the savepoint
         outer.commit();
     }
@@ -84,8 +92,8 @@ void TstSql::namesMustBeIdentifiers()
     testing::TestDatabase base(false);
     makeTable();
     QVERIFY_THROWS_EXCEPTION(db::DbError,
-                             db::insert(QStringLiteral("T; DROP TABLE T"), {{QStringLiteral("a"), 1}}));
-    QVERIFY_THROWS_EXCEPTION(db::DbError, db::insert(QStringLiteral("T"), {{QStringLiteral("a) --"), 1}}));
+                             posting::tambah(QStringLiteral("T; DROP TABLE T"), {{QStringLiteral("a"), 1}}));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, posting::tambah(QStringLiteral("T"), {{QStringLiteral("a) --"), 1}}));
     QVERIFY(!db::isIdentifier(QStringLiteral("1a")));
     QVERIFY(db::isIdentifier(QStringLiteral("Nilai01")));
 }
@@ -95,8 +103,165 @@ void TstSql::boundTextIsNeverSql()
     testing::TestDatabase base(false);
     makeTable();
     const QString typed = QStringLiteral("O'Brien'); DROP TABLE T; --");
-    db::insert(QStringLiteral("T"), {{QStringLiteral("a"), typed}});
+    posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), typed}});
     QCOMPARE(db::scalar(QStringLiteral("SELECT a FROM T WHERE a = ?"), {typed}).toString(), typed);
+}
+
+namespace {
+
+db::DbError::Jenis jenisDari(const std::function<void()> &fn)
+{
+    try {
+        fn();
+    } catch (const db::DbError &e) {
+        return e.jenis();
+    }
+    return db::DbError::Jenis(-1);
+}
+
+// A connection of the test's own on the file, with Qt's options.
+QSqlDatabase koneksiLain(const QString &nama, const QString &path, const QString &opsi)
+{
+    QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nama);
+    d.setDatabaseName(path);
+    d.setConnectOptions(opsi);
+    d.open();
+    return d;
+}
+
+} // namespace
+
+// Each failure is told by its kind, from SQLite's own result code, on real files.
+void TstSql::errorKinds()
+{
+    using J = db::DbError::Jenis;
+    testing::TestDatabase base;
+    posting::tambah(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("S1")}});
+    QCOMPARE(jenisDari([] { posting::tambah(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("s1")}}); }),
+             J::KunciGanda);
+    QCOMPARE(jenisDari([] { db::execute(QStringLiteral("SELECT nothing FROM nowhere")); }), J::Lain);
+
+    // A full disk: the file may not grow past its pages.
+    {
+        const int halaman = db::scalar(QStringLiteral("PRAGMA page_count")).toInt();
+        db::execute(QStringLiteral("PRAGMA max_page_count = ") + QString::number(halaman + 1));
+        const QString panjang(240, u'x');
+        QCOMPARE(jenisDari([&] {
+                     db::Transaksi trx;
+                     for (int i = 0; i < 500; ++i)
+                         posting::tambah(QStringLiteral("Kas"), {{QStringLiteral("Keterangan"), panjang}});
+                     trx.commit();
+                 }),
+                 J::DiskAtauIO);
+        db::execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    }
+    // A read-only connection on the file, and another copy holding the write lock.
+    {
+        QSqlDatabase ro = koneksiLain(QStringLiteral("ro"), base.databasePath(), QStringLiteral("QSQLITE_OPEN_READONLY"));
+        QCOMPARE(jenisDari([&] { posting::tambah(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("X")}}, ro); }),
+                 J::HanyaBaca);
+        QSqlDatabase sibuk = koneksiLain(QStringLiteral("sibuk"), base.databasePath(), QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+        db::Transaksi kunci(db::Transaksi::Immediate);
+        QCOMPARE(jenisDari([&] { db::Transaksi trx(db::Transaksi::Immediate, sibuk); }), J::Sibuk);
+        kunci.rollback();
+        ro.close();
+        sibuk.close();
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("ro"));
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("sibuk"));
+    // A file that is no database.
+    {
+        base.writeFile(QStringLiteral("rusak.db"), QByteArray(4096, 'z'));
+        QSqlDatabase rusak = koneksiLain(QStringLiteral("rusak"), base.path() + QStringLiteral("/rusak.db"), QString());
+        QCOMPARE(jenisDari([&] { db::execute(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}, rusak); }),
+                 J::BukanDatabase);
+        rusak.close();
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("rusak"));
+}
+
+// A COMMIT that fails rolls the whole transaction back, reports it, and leaves the connection
+// ready for the next one.
+void TstSql::failedCommitKeepsNothing()
+{
+    testing::TestDatabase base(false);
+    db::execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    db::execute(QStringLiteral("CREATE TABLE Induk (id INTEGER PRIMARY KEY)"));
+    db::execute(QStringLiteral("CREATE TABLE Anak (a text, induk INTEGER REFERENCES Induk(id) DEFERRABLE INITIALLY DEFERRED)"));
+    bool gagal = false;
+    try {
+        db::Transaksi trx;
+        posting::tambah(QStringLiteral("Anak"), {{QStringLiteral("a"), QStringLiteral("x")}, {QStringLiteral("induk"), 9}});
+        trx.commit(); // the deferred key is checked here
+    } catch (const db::DbError &e) {
+        gagal = true;
+        QVERIFY(!e.reason().isEmpty());
+    }
+    QVERIFY(gagal);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Anak")).toInt(), 0);
+    QVERIFY(db::scalar(QStringLiteral("SELECT 1")).isValid());
+    db::Transaksi lagi; // no transaction is left open
+    posting::tambah(QStringLiteral("Induk"), {{QStringLiteral("id"), 1}});
+    lagi.commit();
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Induk")).toInt(), 1);
+}
+
+// A kept statement is prepared once per connection; a nested use of the same text gets its own,
+// and a connection opened again under the same name does not reuse a dead one.
+void TstSql::keptStatementsAreReused()
+{
+    testing::TestDatabase base(false);
+    makeTable();
+    const QString sql = QStringLiteral("SELECT count(*) FROM T WHERE a = ?");
+    // The SQLite statement behind a Query.
+    auto pernyataan = [](db::Query &q) {
+        const QVariant h = q.raw().result()->handle();
+        return h.isValid() ? *static_cast<void *const *>(h.constData()) : nullptr;
+    };
+    void *pertama = nullptr;
+    {
+        db::Query q = db::Query::siap(sql);
+        pertama = pernyataan(q);
+        QVERIFY(pertama);
+        q.bind(QStringLiteral("x")).run();
+        db::Query dalam = db::Query::siap(sql); // the first is still in use
+        QVERIFY(&dalam.raw() != &q.raw());
+        dalam.bind(QStringLiteral("y")).run();
+        QVERIFY(dalam.next());
+    }
+    {
+        db::Query q = db::Query::siap(sql);
+        QCOMPARE(pernyataan(q), pertama);
+        q.bind(QStringLiteral("x")).run();
+        QVERIFY(q.next());
+    }
+    // Rows written through the row writer reuse one statement too and land in order.
+    for (int i = 0; i < 3; ++i)
+        posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), i}});
+    base.reopen();
+    posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), 3}});
+    QCOMPARE(db::scalar(QStringLiteral("SELECT group_concat(a) FROM T")).toString(), QStringLiteral("0,1,2,3"));
+}
+
+// The line a window adds below its own message says which of the file's troubles stopped it.
+void TstSql::messageLineByKind()
+{
+    using J = db::DbError::Jenis;
+    QVERIFY(db::barisAlasan(db::DbError(QStringLiteral("x"), J::HanyaBaca)).contains(QStringLiteral("read-only")));
+    QVERIFY(db::barisAlasan(db::DbError(QStringLiteral("x"), J::DiskAtauIO)).contains(QStringLiteral("Disk penuh")));
+    QVERIFY(db::barisAlasan(db::DbError(QStringLiteral("x"), J::BukanDatabase)).contains(QStringLiteral("rusak")));
+    QVERIFY(db::barisAlasan(db::DbError(QStringLiteral("x"), J::Lain)).isEmpty());
+    QVERIFY(db::barisAlasan(std::runtime_error("x")).isEmpty());
+    QCOMPARE(db::denganAlasan(QStringLiteral("Gagal."), db::DbError(QStringLiteral("x"), J::Lain)), QStringLiteral("Gagal."));
+    QCOMPARE(db::denganAlasan(QStringLiteral("Gagal."), db::DbError(QStringLiteral("x"), J::DiskAtauIO)),
+             QStringLiteral("Gagal.\n") + db::barisAlasan(db::DbError(QStringLiteral("x"), J::DiskAtauIO)));
+    QCOMPARE(db::jenisDariKode(2067), J::KunciGanda);
+    QCOMPARE(db::jenisDariKode(1555), J::KunciGanda);
+    QCOMPARE(db::jenisDariKode(1299), J::Lain); // NOT NULL is no duplicate key
+    QCOMPARE(db::jenisDariKode(517), J::Sibuk);
+    QCOMPARE(db::jenisDariKode(1032), J::HanyaBaca);
+    QCOMPARE(db::jenisDariKode(3850), J::DiskAtauIO);
+    QCOMPARE(db::jenisDariKode(26), J::BukanDatabase);
 }
 
 QTEST_GUILESS_MAIN(TstSql)

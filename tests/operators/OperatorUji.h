@@ -3,6 +3,7 @@
 // and reading a stored value back.
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "operators/TabelHak.h"
 
 #include <QStringList>
@@ -30,7 +31,7 @@ inline void tulis(const QString &nama, const QString &passwordTersimpan = QStrin
             continue;
         row.append({k, benar.contains(k, Qt::CaseInsensitive) ? QStringLiteral("True") : QStringLiteral("False")});
     }
-    db::insert(QStringLiteral("MASTERUSER"), row);
+    posting::tambah(QStringLiteral("MASTERUSER"), row);
 }
 
 // The shop's administrator, logged in: he holds the settings and the password rights.

@@ -1,5 +1,6 @@
 // Workbooks as the exports write them: sheet "Sheet1", texts kept as texts, columns fitted.
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "db/SkemaDefinisi.h"
 #include "platform/Spreadsheet.h"
 #include "support/TestSupport.h"
@@ -39,7 +40,7 @@ void TstSpreadsheet::exportTableHandsOverWorkbook()
 {
     testing::TestDatabase base;
     testing::ProcessLog processes;
-    db::insert(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("KAS-1")},
+    posting::tambah(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("KAS-1")},
                                        {QStringLiteral("Tanggal"), QDate(2026, 12, 21)},
                                        {QStringLiteral("Pemasukan"), QStringLiteral("1500")}});
     const platform::SpreadsheetResult r = platform::exportTable(QStringLiteral("Kas"));

@@ -6,6 +6,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "debts/DdHutang.h"
 #include "debts/DdPiutang.h"
 #include "masters/items/AaBarang.h"
@@ -62,7 +63,7 @@ inline void operatorBaru(const QString &nama, const QString &passwordTersimpan, 
             continue;
         row.append({hak, granted.contains(hak) ? QStringLiteral("True") : QStringLiteral("False")});
     }
-    db::insert(QStringLiteral("MASTERUSER"), row);
+    posting::tambah(QStringLiteral("MASTERUSER"), row);
 }
 
 // The title sources: a 'TitleBar' row (an invalid value: no row; a null one: Nilai01 left null)
@@ -74,7 +75,7 @@ inline void siapkanJudul(const testing::TempProgramFolder &folder, const QVarian
         db::Row row{{QStringLiteral("Jenis"), QStringLiteral("TitleBar")}};
         if (!titleBar.isNull())
             row.append({QStringLiteral("Nilai01"), titleBar.toString()});
-        db::insert(QStringLiteral("Pengaturan"), row);
+        posting::tambah(QStringLiteral("Pengaturan"), row);
     }
     if (!namaFile.isEmpty())
         folder.writeFile(namaFile, isiFile);

@@ -3,6 +3,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/SkemaDefinisi.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/Twips.h"
 #include "labels/FrmBarcode.h"
 #include "labels/FrmBarcode2.h"
@@ -74,11 +75,11 @@ void TstFrmBackOffice::exportHandsOverWholeTable()
     testing::TestDatabase base;
     testing::ProcessLog proses;
     testing::MessageLog messages;
-    db::insert(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("KAS-1")},
+    posting::tambah(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("KAS-1")},
                                        {QStringLiteral("Tanggal"), QDate(2026, 1, 5)},
                                        {QStringLiteral("Pemasukan"), QStringLiteral("1500")},
                                        {QStringLiteral("Keterangan"), QStringLiteral("=SUM(A1:A9)")}});
-    db::insert(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("0007")},
+    posting::tambah(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("0007")},
                                        {QStringLiteral("Pengeluaran"), QStringLiteral("250.5")}});
     FrmBackOffice *w = FrmBackOffice::Load();
     w->KlikLink(QStringLiteral("A15"));
@@ -163,7 +164,7 @@ void TstFrmBackOffice::wallpaperNeedsTheRight()
     testing::TestDatabase base;
     testing::FileDialogLog dialogs;
     testing::MessageLog messages;
-    db::insert(QStringLiteral("MASTERUSER"),
+    posting::tambah(QStringLiteral("MASTERUSER"),
                {{QStringLiteral("Nama"), QStringLiteral("kasir")}, {QStringLiteral("backoffice"), QStringLiteral("False")}});
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
     base.writeFile(QStringLiteral("pantai.jpg"), QByteArray("picture"));

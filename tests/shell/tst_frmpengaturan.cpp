@@ -5,6 +5,7 @@
 #include "db/FrmLokasiDatabase.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/SettingsStore.h"
 #include "shell/FrmPengaturan.h"
 #include "shell/FrmPengaturanDBHapus.h"
@@ -213,7 +214,7 @@ void TstFrmPengaturan::operatorWithoutRightChangesNothing()
 {
     testing::TestDatabase base;
     testing::MessageLog messages;
-    db::insert(QStringLiteral("MASTERUSER"),
+    posting::tambah(QStringLiteral("MASTERUSER"),
                {{QStringLiteral("Nama"), QStringLiteral("kasir")}, {QStringLiteral("pengaturan"), QStringLiteral("False")}});
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
     FrmPengaturan *w = buka();
@@ -330,7 +331,7 @@ void TstFrmPengaturan::operatorListHidesPasswords()
 {
     testing::TestDatabase base;
     for (const char *nama : {"admin", "kasir"})
-        db::insert(QStringLiteral("MASTERUSER"),
+        posting::tambah(QStringLiteral("MASTERUSER"),
                    {{QStringLiteral("Nama"), QLatin1String(nama)}, {QStringLiteral("Password"), QStringLiteral("rahasia")}});
     FrmPengaturan *w = buka();
     QCOMPARE(w->LV1->topLevelItemCount(), 2);

@@ -3,6 +3,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "shell/FrmPengaturanDBHapus.h"
 #include "shell/HapusTabel.h"
 #include "support/TestSupport.h"
@@ -18,7 +19,7 @@ void isiKas(int jumlah)
 {
     db::Transaksi trx;
     for (int i = 1; i <= jumlah; ++i)
-        db::insert(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("KAS-%1").arg(i)},
+        posting::tambah(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("KAS-%1").arg(i)},
                                            {QStringLiteral("Pemasukan"), QStringLiteral("1000")}});
     trx.commit();
 }
@@ -30,7 +31,7 @@ qint64 hitung(const QString &tabel)
 
 void operatorTanpaHak()
 {
-    db::insert(QStringLiteral("MASTERUSER"),
+    posting::tambah(QStringLiteral("MASTERUSER"),
                {{QStringLiteral("Nama"), QStringLiteral("kasir")}, {QStringLiteral("pengaturan"), QStringLiteral("False")}});
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
 }
@@ -103,8 +104,8 @@ void TstHapusTabel::onlyTheNamedTableIsEmptied()
 {
     testing::TestDatabase base;
     for (const char *tabel : {"PenjualanGlobal", "PenjualanDetail"})
-        db::insert(QLatin1String(tabel), {{QStringLiteral("Faktur"), QStringLiteral("PJL1")}});
-    db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("admin")}});
+        posting::tambah(QLatin1String(tabel), {{QStringLiteral("Faktur"), QStringLiteral("PJL1")}});
+    posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("admin")}});
     ModVariableGlobal::strNamaUser = QString(); // no operator logged in: not the first run either
     QCOMPARE(HapusTabel::kosongkan(QStringLiteral("PENJUALANGLOBAL")).status, HapusTabel::Status::TidakBerhak);
 

@@ -3,6 +3,7 @@
 // without regard to letter case. Also the workstation's cash-drawer settings.
 #include "common/CahDrawer.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "shell/PengaturanToko.h"
 #include "support/TestSupport.h"
 
@@ -70,8 +71,8 @@ void TstPengaturanToko::readersGiveDefaultsWithoutRows()
     QVERIFY(!PengaturanToko::baris(PengaturanToko::JenisHeader).has_value());
 
     // A row whose values were never written reads like a missing one.
-    db::insert(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("PembulatanPenjualan")}});
-    db::insert(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("RubahTanggalHarga")}});
+    posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("PembulatanPenjualan")}});
+    posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("RubahTanggalHarga")}});
     QCOMPARE(PengaturanToko::satuanPembulatan(), 0.0);
     QVERIFY(!PengaturanToko::diizinkan(Izin::TanggalPenjualan));
 }
@@ -124,7 +125,7 @@ void TstPengaturanToko::permissionCompare()
     QFETCH(QVariant, stored);
     QFETCH(bool, granted);
     testing::TestDatabase base;
-    db::insert(QStringLiteral("Pengaturan"),
+    posting::tambah(QStringLiteral("Pengaturan"),
                {{QStringLiteral("Jenis"), QStringLiteral("RubahTanggalHarga")}, {QStringLiteral("Nilai05"), stored}});
     QCOMPARE(PengaturanToko::diizinkan(Izin::HargaPenjualan), granted);
     QCOMPARE(PengaturanToko::izinDariTeks(Izin::HargaPenjualan, stored), granted);
@@ -225,9 +226,9 @@ void TstPengaturanToko::roundingAmount()
 void TstPengaturanToko::onlyFirstRowOfKindCounts()
 {
     testing::TestDatabase base;
-    db::insert(QStringLiteral("Pengaturan"),
+    posting::tambah(QStringLiteral("Pengaturan"),
                {{QStringLiteral("Jenis"), QStringLiteral("PembulatanPenjualan")}, {QStringLiteral("Nilai01"), QStringLiteral("100")}});
-    db::insert(QStringLiteral("Pengaturan"),
+    posting::tambah(QStringLiteral("Pengaturan"),
                {{QStringLiteral("Jenis"), QStringLiteral("PembulatanPenjualan")}, {QStringLiteral("Nilai01"), QStringLiteral("900")}});
     QCOMPARE(PengaturanToko::satuanPembulatan(), 100.0);
     PengaturanToko::simpanPembulatanPenjualan(QStringLiteral("200"));
@@ -252,8 +253,9 @@ void TstPengaturanToko::unreadableTableIsNotAMissingRow()
     testing::TestDatabase base;
     db::execute(QStringLiteral("ALTER TABLE Pengaturan RENAME TO PengaturanLama"));
     QVERIFY_THROWS_EXCEPTION(db::DbError, PengaturanToko::simpanHeaderFooter({}, {}));
-    QVERIFY(!PengaturanToko::diizinkan(Izin::TanggalPembelian));
-    QCOMPARE(PengaturanToko::satuanPembulatan(), 0.0);
+    QVERIFY_THROWS_EXCEPTION(db::DbError, PengaturanToko::diizinkan(Izin::TanggalPembelian));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, PengaturanToko::satuanPembulatan());
+    QVERIFY_THROWS_EXCEPTION(db::DbError, PengaturanToko::headerFooterTersimpan());
 }
 
 void TstPengaturanToko::cashDrawerSettings()

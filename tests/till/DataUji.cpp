@@ -4,6 +4,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "shell/PengaturanToko.h"
 #include "till/BarangKasir.h"
 #include "till/EntriKode.h"
@@ -26,6 +27,12 @@ Kasir::Awal::Awal()
     testing::resetGlobals();
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
     Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
+}
+
+DatabaseKasir::DatabaseKasir()
+{
+    for (const char *nama : {"kasir", "budi", "kasir1", "kasir2"})
+        tambahOperator(QLatin1String(nama), {QStringLiteral("penjualanA")});
 }
 
 Kasir::~Kasir()
@@ -57,7 +64,7 @@ void tambahBarang(const QString &kode, const QString &nama, const QVariant &harg
                   const QVariant &stok, const QVariant &diskonPersen, const QString &satuan)
 {
     using EnkripsiNamaBarang::Enkripsi;
-    db::insert(QStringLiteral("MASTERBARANG"), {
+    posting::tambah(QStringLiteral("MASTERBARANG"), {
                                                    {QStringLiteral("Kode"), Enkripsi(kode)},
                                                    {QStringLiteral("Kode2"), Enkripsi(kode.toLower())},
                                                    {QStringLiteral("Nama"), Enkripsi(nama)},
@@ -80,7 +87,7 @@ QString stok(const QString &kode)
 void tambahPelanggan(const QString &kode, const QString &nama, const QString &alamat, const QString &telpon,
                      const QString &level, const QVariant &saldo)
 {
-    db::insert(QStringLiteral("MASTERPELANGGAN"), {
+    posting::tambah(QStringLiteral("MASTERPELANGGAN"), {
                                                       {QStringLiteral("Kode"), kode},
                                                       {QStringLiteral("Nama"), nama},
                                                       {QStringLiteral("Alamat"), alamat},
@@ -95,13 +102,13 @@ void tambahOperator(const QString &nama, const QStringList &hak)
     db::Row row = {{QStringLiteral("Nama"), nama}};
     for (const QString &h : hak)
         row.append({h, QStringLiteral("True")});
-    db::insert(QStringLiteral("MASTERUSER"), row);
+    posting::tambah(QStringLiteral("MASTERUSER"), row);
 }
 
 void aturIzin(const QString &tanggal, const QString &harga, const QString &diskon)
 {
     db::execute(QStringLiteral("DELETE FROM Pengaturan WHERE Jenis = 'RubahTanggalHarga'"));
-    db::insert(QStringLiteral("Pengaturan"), {
+    posting::tambah(QStringLiteral("Pengaturan"), {
                                                  {QStringLiteral("Jenis"), QStringLiteral("RubahTanggalHarga")},
                                                  {QStringLiteral("Nilai04"), tanggal},
                                                  {QStringLiteral("Nilai05"), harga},
@@ -112,7 +119,7 @@ void aturIzin(const QString &tanggal, const QString &harga, const QString &disko
 void aturPembulatan(const QString &satuan)
 {
     db::execute(QStringLiteral("DELETE FROM Pengaturan WHERE Jenis = 'PembulatanPenjualan'"));
-    db::insert(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("PembulatanPenjualan")},
+    posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("PembulatanPenjualan")},
                                               {QStringLiteral("Nilai01"), satuan}});
 }
 

@@ -13,6 +13,14 @@
 
 namespace uji {
 
+// A fresh database whose operators "kasir", "budi", "kasir1" and "kasir2" hold the till's right (penjualanA), which
+// the sale, the hold and the resume check.
+class DatabaseKasir : public testing::TestDatabase
+{
+public:
+    DatabaseKasir();
+};
+
 // The start of a till window test: the globals as at the start of a run, the operator "kasir",
 // the clock fixed at 24 August 2023 14:05:33, a fresh database and the message boxes answered.
 // Its end closes every window of the till first and gives the clock back.
@@ -25,7 +33,7 @@ class Kasir
 
 public:
     ~Kasir();
-    testing::TestDatabase db;
+    DatabaseKasir db;
     testing::MessageLog pesan;
 };
 

@@ -5,6 +5,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/SettingsStore.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
@@ -61,11 +62,14 @@ private Q_SLOTS:
     void enterDiKotakJumlahDanHarga();
     void jumlahDiluarBatas();
     void keranjangGagalDitulis();
+    void barangGagalDibaca();
     void hapusBaris();
     void angkaDanTampilan();
     void simpanTunaiSekali();
     void simpanDitolak();
     void simpanGagalSemuaTetap();
+    void commitGagalPenjualanTetapTerbuka();
+    void diskPenuhDanHanyaBacaDisebut();
     void laciDibukaSetelahSimpan();
     void laciGagalPenjualanTetapTersimpan();
     void baruDenganKeranjangBelumDisimpan();
@@ -89,7 +93,7 @@ void TstCcJual::init()
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
     ModVariableGlobal::strHeader01 = QStringLiteral("TOKO MAJU JAYA");
     Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
-    m_db = new testing::TestDatabase;
+    m_db = new uji::DatabaseKasir;
     m_pesan = new testing::MessageLog;
     uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1000, 1500, 5);
     uji::tambahBarang(QStringLiteral("XYZ"), QStringLiteral("Minyak Goreng"), 12000, 12345, 10, 2.5);
@@ -105,7 +109,7 @@ void TstCcJual::cleanup()
 
 void TstCcJual::bukaDariLatar()
 {
-    db::insert(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
+    posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
                                               {QStringLiteral("Nilai01"), QStringLiteral("TOKO MAJU")},
                                               {QStringLiteral("Nilai03"), QStringLiteral("Telp 123")}});
     CcJualBack::Show();
@@ -308,6 +312,25 @@ void TstCcJual::keranjangGagalDitulis()
     QCOMPARE(till->LV1->itemCount(), 1);
 }
 
+// A failed read of the item table is not "not found": the cashier is told, no picker opens and
+// nothing enters the cart.
+void TstCcJual::barangGagalDibaca()
+{
+    CcJual *till = CcJual::Load();
+    db::execute(QStringLiteral("ALTER TABLE MASTERBARANG RENAME TO MASTERBARANG_lama"));
+    ketik(till, QStringLiteral("2*ABC"));
+    QCOMPARE(m_pesan->texts(),
+             QStringList{QStringLiteral("    Data barang gagal dibaca, tidak ada yang dimasukkan. Silakan ulangi     ")});
+    QCOMPARE(m_pesan->last().icon, platform::Icon::Critical);
+    QVERIFY(!CcJualBarang::Get());
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("2*ABC"));
+    QCOMPARE(till->LV1->itemCount(), 0);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 0);
+    db::execute(QStringLiteral("ALTER TABLE MASTERBARANG_lama RENAME TO MASTERBARANG"));
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+    QCOMPARE(till->LV1->itemCount(), 1);
+}
+
 void TstCcJual::hapusBaris()
 {
     CcJual *till = CcJual::Load();
@@ -461,6 +484,61 @@ void TstCcJual::simpanGagalSemuaTetap()
     QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("3"));
 }
 
+// The COMMIT itself fails (a deferred check the database makes only then): nothing of the sale
+// is kept, the cashier is told, and the sale stays open to be saved again.
+void TstCcJual::commitGagalPenjualanTetapTerbuka()
+{
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("2*ABC"));
+    till->TxtTunai->setText(QStringLiteral("5000"));
+    db::execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    db::execute(QStringLiteral("CREATE TABLE Induk (id INTEGER PRIMARY KEY)"));
+    db::execute(QStringLiteral("CREATE TABLE Jaga (induk INTEGER REFERENCES Induk(id) DEFERRABLE INITIALLY DEFERRED)"));
+    db::execute(QStringLiteral("CREATE TRIGGER jaga AFTER INSERT ON PenjualanGlobal BEGIN INSERT INTO Jaga VALUES (7); END"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(m_pesan->texts(),
+             QStringList{QStringLiteral("    Transaksi gagal disimpan, tidak ada yang berubah. Silakan ulangi     ")});
+    QVERIFY(till->CmdSimpan->isEnabled() && till->TxtKode->isEnabled());
+    QVERIFY(till->TxtFaktur->text().isEmpty());
+    QCOMPARE(till->LV1->itemCount(), 1);
+    QCOMPARE(Keranjang(QStringLiteral("kasir")).baca().size(), 1);
+    for (const char *tabel : {"FakturPenjualan", "KeluarMasuk", "Kas", "PenjualanGlobal", "PenjualanDetail", "RatingBarang", "Jaga"})
+        QVERIFY2(uji::jumlahBaris(QLatin1String(tabel)) == 0, tabel);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("5"));
+    db::execute(QStringLiteral("DROP TRIGGER jaga"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+}
+
+// A full disk and a read-only database stop the save; the message says which.
+void TstCcJual::diskPenuhDanHanyaBacaDisebut()
+{
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("ABC"));
+    till->TxtTunai->setText(QStringLiteral("5000"));
+    const QString gagal = QStringLiteral("    Transaksi gagal disimpan, tidak ada yang berubah. Silakan ulangi     ");
+    // The file may not grow, and the save's header row brings a large row along.
+    db::execute(QStringLiteral("CREATE TABLE Besar (b)"));
+    db::execute(QStringLiteral("CREATE TRIGGER besar AFTER INSERT ON PenjualanGlobal BEGIN "
+                               "INSERT INTO Besar VALUES (randomblob(200000)); END"));
+    const int halaman = db::scalar(QStringLiteral("PRAGMA page_count")).toInt();
+    db::execute(QStringLiteral("PRAGMA max_page_count = ") + QString::number(halaman + 2));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(m_pesan->texts(), QStringList{gagal + QStringLiteral("\nDisk penuh atau berkas database tidak bisa dibaca/ditulis.")});
+    db::execute(QStringLiteral("DROP TRIGGER besar"));
+    db::execute(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    db::execute(QStringLiteral("PRAGMA query_only = ON"));
+    m_pesan->clear();
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(m_pesan->texts(),
+             QStringList{gagal + QStringLiteral("\nBerkas database hanya bisa dibaca (read-only), data tidak bisa disimpan.")});
+    QVERIFY(till->CmdSimpan->isEnabled());
+    db::execute(QStringLiteral("PRAGMA query_only = OFF"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 0);
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+}
+
 void TstCcJual::laciDibukaSetelahSimpan()
 {
     testing::FifoUji port;
@@ -584,9 +662,9 @@ void TstCcJual::pelangganDiketik()
 void TstCcJual::salesDanDokter()
 {
     for (const char *k : {"S2", "S1"})
-        db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QString::fromLatin1(k)},
+        posting::tambah(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QString::fromLatin1(k)},
                                                    {QStringLiteral("Nama"), QString(QString::fromLatin1(k) + QStringLiteral(" nama"))}});
-    db::insert(QStringLiteral("MASTERDOKTER"), {{QStringLiteral("Kode"), QStringLiteral("D1")},
+    posting::tambah(QStringLiteral("MASTERDOKTER"), {{QStringLiteral("Kode"), QStringLiteral("D1")},
                                                 {QStringLiteral("Nama"), QStringLiteral("dr. Ani")}});
     CcJual *till = CcJual::Load();
     QCOMPARE(till->TxtSalesKode->count(), 2);
@@ -601,7 +679,7 @@ void TstCcJual::salesDanDokter()
     till->TxtDokterKode->setEditText(QStringLiteral("D1"));
     QCOMPARE(till->TxtDokterNama->text(), QStringLiteral("dr. Ani"));
     // A sales person added meanwhile is listed at the next sale; the boxes start empty.
-    db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("S0")}});
+    posting::tambah(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("S0")}});
     till->CmdBaru_Click();
     QCOMPARE(till->TxtSalesKode->count(), 3);
     QCOMPARE(till->TxtSalesKode->itemText(0), QStringLiteral("S0"));

@@ -5,6 +5,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/Forms.h"
 #include "support/TestSupport.h"
 #include "till/CcJual.h"
@@ -68,7 +69,7 @@ void TstCcJualPelangganUmumInput::kodeOtomatis()
     QCOMPARE(PelangganUmum::kodeOtomatis(), QStringLiteral("PLG10000001"));
     // An empty or unreadable counter starts again at 1; the item codes' counter is another row.
     db::execute(QStringLiteral("UPDATE KodeAuto SET Nilai = 'abc'"));
-    db::insert(QStringLiteral("KodeAuto"), {{QStringLiteral("Jenis"), QStringLiteral("KodeBarang")},
+    posting::tambah(QStringLiteral("KodeAuto"), {{QStringLiteral("Jenis"), QStringLiteral("KodeBarang")},
                                             {QStringLiteral("Nilai"), QStringLiteral("BRG0005")}});
     QCOMPARE(PelangganUmum::kodeOtomatis(), QStringLiteral("PLG0000001"));
     QCOMPARE(db::scalar(QStringLiteral("SELECT Nilai FROM KodeAuto WHERE Jenis = 'KodeBarang'")).toString(),
@@ -133,7 +134,7 @@ void TstCcJualPelangganUmumInput::jendelaDanCermin()
 {
     uji::tambahPelanggan(QStringLiteral("PLG0000001"), QStringLiteral("Budi"), QStringLiteral("Jl. Mawar"),
                          QStringLiteral("0812"), QStringLiteral("GOLD"));
-    db::insert(QStringLiteral("KodeAuto"), {{QStringLiteral("Jenis"), QStringLiteral("KodePelanggan")},
+    posting::tambah(QStringLiteral("KodeAuto"), {{QStringLiteral("Jenis"), QStringLiteral("KodePelanggan")},
                                             {QStringLiteral("Nilai"), QStringLiteral("PLG0000001")}});
     CcJual *till = CcJual::Load();
     CcJualPelangganUmumInput *w = buka(till);

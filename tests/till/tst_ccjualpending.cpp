@@ -7,6 +7,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/Forms.h"
 #include "platform/StripedList.h"
 #include "support/TestSupport.h"
@@ -40,7 +41,7 @@ void tokoUji()
     uji::tambahBarang(QStringLiteral("XYZ"), QStringLiteral("Minyak Goreng"), 12000, 12345, 10, 2.5);
     uji::tambahPelanggan(QStringLiteral("PLG0000007"), QStringLiteral("Budi Santoso"), QStringLiteral("Jl. Mawar 1"),
                          QStringLiteral("0812"), QStringLiteral("GOLD"), QStringLiteral("1000"));
-    db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("S1")},
+    posting::tambah(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QStringLiteral("S1")},
                                                {QStringLiteral("Nama"), QStringLiteral("Andi")},
                                                {QStringLiteral("Alamat"), QStringLiteral("Jl. Melati")},
                                                {QStringLiteral("Telpon"), QStringLiteral("0813")}});

@@ -7,13 +7,16 @@
 #include "common/Tanggal.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "shell/PengaturanToko.h"
 #include "support/TestSupport.h"
 #include "till/BarangKasir.h"
 #include "till/EntriKode.h"
 #include "till/HitungJual.h"
 #include "till/PenjualanKasir.h"
+#include "till/PenjualanTertunda.h"
 
 #include <QProcess>
 #include <QSqlRecord>
@@ -96,6 +99,7 @@ private Q_SLOTS:
     void gagalDiTengahTidakAdaYangTertulis_data();
     void gagalDiTengahTidakAdaYangTertulis();
     void duaProsesSatuBerkas();
+    void hakDitolak();
 };
 
 void TstPenjualanKasir::periksa_data()
@@ -159,7 +163,7 @@ void TstPenjualanKasir::nomorFaktur()
 
 void TstPenjualanKasir::penjualanTunai()
 {
-    testing::TestDatabase base;
+    uji::DatabaseKasir base;
     tokoUji();
     uji::aturPembulatan(QStringLiteral("500"));
     const DataPenjualan d = jual({QStringLiteral("2*ABC"), QStringLiteral("3*XYZ")}, QStringLiteral("TUNAI"),
@@ -264,7 +268,7 @@ void TstPenjualanKasir::penjualanTunai()
 
 void TstPenjualanKasir::penjualanKredit()
 {
-    testing::TestDatabase base;
+    uji::DatabaseKasir base;
     tokoUji();
     jam(QDateTime(QDate(2024, 3, 1), QTime(9, 0, 7)));
     const DataPenjualan d = jual({QStringLiteral("ABC")}, QStringLiteral("2 Minggu"), QString(), Budi, QStringLiteral("14"));
@@ -314,7 +318,7 @@ void TstPenjualanKasir::penjualanKredit()
 
 void TstPenjualanKasir::tanpaPelanggan()
 {
-    testing::TestDatabase base;
+    uji::DatabaseKasir base;
     tokoUji();
     // A name of two characters is no customer for the cash-book remark.
     const Pelanggan pendek{QStringLiteral("PLG9"), QStringLiteral("Bo"), QStringLiteral("x"), QStringLiteral("y"),
@@ -335,7 +339,7 @@ void TstPenjualanKasir::tanpaPelanggan()
 
 void TstPenjualanKasir::termCustomTanpaAngka()
 {
-    testing::TestDatabase base;
+    uji::DatabaseKasir base;
     tokoUji();
     PenjualanKasir::simpan(jual({QStringLiteral("ABC")}, QStringLiteral("Custom"), QString(), Budi, QStringLiteral(" abc ")));
     const Baris kepala = semuaBaris(QStringLiteral("PenjualanGlobal")).at(0);
@@ -347,7 +351,7 @@ void TstPenjualanKasir::termCustomTanpaAngka()
 
 void TstPenjualanKasir::penghitungHarian()
 {
-    testing::TestDatabase base;
+    uji::DatabaseKasir base;
     tokoUji();
     // A date box set to yesterday still counts on today's row and carries today's date.
     DataPenjualan kemarin = jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("1500"));
@@ -361,11 +365,11 @@ void TstPenjualanKasir::penghitungHarian()
              QStringLiteral("2,1"));
     // A counter that is not a number starts again at 1.
     jam(QDateTime(QDate(2023, 8, 26), QTime(8, 0, 0)));
-    db::insert(QStringLiteral("FakturPenjualan"), {{QStringLiteral("Tanggal"), QDate(2023, 8, 26)},
+    posting::tambah(QStringLiteral("FakturPenjualan"), {{QStringLiteral("Tanggal"), QDate(2023, 8, 26)},
                                                    {QStringLiteral("Nilai"), QStringLiteral("x")}});
     QCOMPARE(PenjualanKasir::simpan(jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("1500"))).nomor, 1.0);
     jam(QDateTime(QDate(2023, 8, 27), QTime(8, 0, 0)));
-    db::insert(QStringLiteral("FakturPenjualan"), {{QStringLiteral("Tanggal"), QDate(2023, 8, 27)},
+    posting::tambah(QStringLiteral("FakturPenjualan"), {{QStringLiteral("Tanggal"), QDate(2023, 8, 27)},
                                                    {QStringLiteral("Nilai"), QStringLiteral("9999")}});
     const PenjualanKasir::Hasil besar =
         PenjualanKasir::simpan(jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("1500")));
@@ -389,7 +393,7 @@ void TstPenjualanKasir::stokTepat_data()
 
 void TstPenjualanKasir::stokTepat()
 {
-    testing::TestDatabase base;
+    uji::DatabaseKasir base;
     QFETCH(QVariant, stok);
     QFETCH(QString, entri);
     uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun"), 1000, 1500, stok);
@@ -405,7 +409,7 @@ void TstPenjualanKasir::stokTepat()
 
 void TstPenjualanKasir::barangDihapusSebelumSimpan()
 {
-    testing::TestDatabase base;
+    uji::DatabaseKasir base;
     tokoUji();
     const DataPenjualan d = jual({QStringLiteral("ABC"), QStringLiteral("XYZ")}, QStringLiteral("TUNAI"),
                                  QStringLiteral("20000"));
@@ -435,7 +439,7 @@ void TstPenjualanKasir::gagalDiTengahTidakAdaYangTertulis_data()
 
 void TstPenjualanKasir::gagalDiTengahTidakAdaYangTertulis()
 {
-    testing::TestDatabase base;
+    uji::DatabaseKasir base;
     tokoUji();
     const DataPenjualan d = jual({QStringLiteral("2*ABC"), QStringLiteral("XYZ")}, QStringLiteral("TUNAI"),
                                  QStringLiteral("50000"), Budi);
@@ -458,7 +462,7 @@ void TstPenjualanKasir::gagalDiTengahTidakAdaYangTertulis()
 
 void TstPenjualanKasir::duaProsesSatuBerkas()
 {
-    testing::TestDatabase base;
+    uji::DatabaseKasir base;
     uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun"), 1000, 1500, 100);
     ModKoneksi::TutupKoneksi();
     const int perProses = 20;
@@ -487,6 +491,28 @@ void TstPenjualanKasir::duaProsesSatuBerkas()
     // Every movement starts from the stock the one before left.
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(DISTINCT StokBaru) FROM KeluarMasuk")).toInt(), semua);
     QCOMPARE(db::scalar(QStringLiteral("SELECT min(CAST(StokBaru AS INTEGER)) FROM KeluarMasuk")).toInt(), 100 - semua);
+}
+
+// The sale, the hold and the resume check the till's right themselves, whoever calls them.
+void TstPenjualanKasir::hakDitolak()
+{
+    uji::DatabaseKasir base;
+    uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun"), 1000, 1500, 10);
+    uji::tambahOperator(QStringLiteral("tamu"), {QStringLiteral("penjualanB")});
+    ModVariableGlobal::strNamaUser = QStringLiteral("tamu");
+    const DataPenjualan d = jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("2000"));
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, PenjualanKasir::simpan(d));
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, PenjualanTertunda::tahan(d));
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, PenjualanTertunda::lanjutkan(QStringLiteral("X"), QStringLiteral("tamu")));
+    for (const char *tabel : {"FakturPenjualan", "KeluarMasuk", "PenjualanGlobal", "PendingPenjualanGlobal"})
+        QVERIFY2(uji::jumlahBaris(QLatin1String(tabel)) == 0, tabel);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    try {
+        PenjualanKasir::simpan(d);
+    } catch (const Hak::Ditolak &e) {
+        QCOMPARE(e.hak(), Hak::PenjualanA);
+        QVERIFY(!e.pesan().isEmpty());
+    }
 }
 
 int main(int argc, char *argv[])

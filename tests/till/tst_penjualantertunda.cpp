@@ -7,6 +7,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 #include "till/Keranjang.h"
 #include "till/PenjualanKasir.h"
@@ -50,6 +51,7 @@ int pekerja(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     ModVariableGlobal::LokasiDatabase = args.at(2);
+    ModVariableGlobal::strNamaUser = args.at(3);
     try {
         ModKoneksi::BukaKoneksi();
         for (const QString &kunci : args.at(4).split(u','))
@@ -191,7 +193,7 @@ void TstPenjualanTertunda::duaTahanDalamSatuDetik()
     // A key whose lines outlived their header (an older fault) is not given again either.
     db::execute(QStringLiteral("DELETE FROM PendingPenjualanGlobal WHERE Faktur = ?"), {k1});
     jam(QTime(14, 6, 0));
-    db::insert(QStringLiteral("PendingPenjualanDetail"), {{QStringLiteral("Faktur"), QStringLiteral("20230824140600-PENDING-KASIR")}});
+    posting::tambah(QStringLiteral("PendingPenjualanDetail"), {{QStringLiteral("Faktur"), QStringLiteral("20230824140600-PENDING-KASIR")}});
     QCOMPARE(PenjualanTertunda::tahan(uji::jual({QStringLiteral("ABC")})), QStringLiteral("20230824140600-PENDING-KASIR-2"));
 }
 
@@ -270,11 +272,11 @@ void TstPenjualanTertunda::hapusSemuaBaris()
     const QString lain = PenjualanTertunda::tahan(uji::jual({QStringLiteral("ABC")}));
     // A held sale of 600 lines, as a long hold writes it.
     const QString k = QStringLiteral("20230801090000-PENDING-KASIR");
-    db::insert(QStringLiteral("PendingPenjualanGlobal"), {{QStringLiteral("Faktur"), k}});
+    posting::tambah(QStringLiteral("PendingPenjualanGlobal"), {{QStringLiteral("Faktur"), k}});
     {
         db::Transaksi trx;
         for (int i = 0; i < 600; ++i)
-            db::insert(QStringLiteral("PendingPenjualanDetail"),
+            posting::tambah(QStringLiteral("PendingPenjualanDetail"),
                        {{QStringLiteral("Faktur"), k}, {QStringLiteral("Kode"), QStringLiteral("B%1").arg(i)}});
         trx.commit();
     }

@@ -3,6 +3,7 @@
 // shown, and the receipt choice kept in the settings store.
 #include "DataUji.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "till/PihakKasir.h"
@@ -39,7 +40,7 @@ void TstPihakKasir::pelanggan()
 {
     uji::tambahPelanggan(QStringLiteral("PLG0000007"), QStringLiteral("Budi"), QStringLiteral("Jl. Mawar"),
                          QStringLiteral("0812"), QStringLiteral("GOLD"));
-    db::insert(QStringLiteral("MASTERPELANGGAN"), {{QStringLiteral("Kode"), QStringLiteral("TANPA")},
+    posting::tambah(QStringLiteral("MASTERPELANGGAN"), {{QStringLiteral("Kode"), QStringLiteral("TANPA")},
                                                    {QStringLiteral("Nama"), QStringLiteral("Sari")}});
     const auto budi = PihakKasir::cariPelanggan(QStringLiteral("  PLG0000007 "));
     QVERIFY(budi);
@@ -62,9 +63,9 @@ void TstPihakKasir::pelanggan()
 void TstPihakKasir::salesDanDokter()
 {
     for (const char *kode : {"S3", "S1", "S2"})
-        db::insert(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QString::fromLatin1(kode)},
+        posting::tambah(QStringLiteral("MASTERSALES"), {{QStringLiteral("Kode"), QString::fromLatin1(kode)},
                                                    {QStringLiteral("Nama"), QString(QStringLiteral("Sales ") + QString::fromLatin1(kode))}});
-    db::insert(QStringLiteral("MASTERDOKTER"), {{QStringLiteral("Kode"), QStringLiteral("D1")},
+    posting::tambah(QStringLiteral("MASTERDOKTER"), {{QStringLiteral("Kode"), QStringLiteral("D1")},
                                                 {QStringLiteral("Nama"), QStringLiteral("dr. Ani")},
                                                 {QStringLiteral("Alamat"), QStringLiteral("Klinik")},
                                                 {QStringLiteral("Telpon"), QStringLiteral("021")}});

@@ -250,9 +250,9 @@ void AaBarang::TampilkanSatuan()
 
 void AaBarang::AturKetersediaanTombol()
 {
-    m_ui.widget("CmdTambah")->setVisible(Hak::Dimiliki(QStringLiteral("BarangA")));
-    m_ui.widget("CmdRubah")->setVisible(Hak::Dimiliki(QStringLiteral("BarangB")));
-    m_ui.widget("CmdHapus")->setVisible(Hak::Dimiliki(QStringLiteral("BarangC")));
+    m_ui.widget("CmdTambah")->setVisible(Hak::Dimiliki(Hak::BarangA));
+    m_ui.widget("CmdRubah")->setVisible(Hak::Dimiliki(Hak::BarangB));
+    m_ui.widget("CmdHapus")->setVisible(Hak::Dimiliki(Hak::BarangC));
 }
 
 void AaBarang::Activate()
@@ -291,7 +291,7 @@ void AaBarang::bukaIsian(bool baru)
 
 void AaBarang::CmdTambah_Click()
 {
-    if (!Hak::Dimiliki(QStringLiteral("BarangA"))) {
+    if (!Hak::Dimiliki(Hak::BarangA)) {
         platform::plain(pesanTanpaHak(QStringLiteral("menambah")));
         return;
     }
@@ -303,7 +303,7 @@ void AaBarang::CmdRubah_Click()
     // Filler rows of an empty list, and no selection, are not items.
     if (m_lv1->itemCount() == 0 || barisTerpilih() < 0)
         return;
-    if (!Hak::Dimiliki(QStringLiteral("BarangB"))) {
+    if (!Hak::Dimiliki(Hak::BarangB)) {
         platform::plain(pesanTanpaHak(QStringLiteral("mengubah")));
         return;
     }
@@ -315,7 +315,7 @@ void AaBarang::CmdHapus_Click()
     const int row = barisTerpilih();
     if (m_lv1->itemCount() == 0 || row < 0)
         return;
-    if (!Hak::Dimiliki(QStringLiteral("BarangC"))) {
+    if (!Hak::Dimiliki(Hak::BarangC)) {
         platform::plain(pesanTanpaHak(QStringLiteral("menghapus")));
         return;
     }

@@ -1,5 +1,7 @@
 #include "AaBarangInput.h"
 
+#include "common/Catatan.h"
+
 #include "AaBarang.h"
 #include "AaBarangKategori.h"
 #include "AaBarangSatuan.h"
@@ -287,8 +289,8 @@ void AaBarangInput::CmdKodeAuto_Click()
         ModKoneksi::BukaKoneksi();
         m_ui.get<QLineEdit>("TxtKode")->setText(KodeBarangOtomatis::ambil());
     } catch (const std::exception &e) {
+        Catatan::gagal("AaBarangInput", e);
         // A code that could not be recorded is not handed out: it would be handed out again.
-        qWarning() << "automatic item code:" << e.what();
         platform::plain(QStringLiteral("Kode otomatis tidak dapat dibuat, silakan coba lagi   "));
     }
 }

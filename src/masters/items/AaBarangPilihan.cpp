@@ -1,5 +1,7 @@
 #include "AaBarangPilihan.h"
 
+#include "common/Catatan.h"
+
 #include "PolaJendela.h"
 
 #include "common/Teks.h"
@@ -70,8 +72,8 @@ void AaBarangPilihan::CmdTambah1_Click()
     try {
         PilihanBarang::tambah(m_k.jenis, box->text());
     } catch (const db::DbError &e) {
+        Catatan::gagal("AaBarangPilihan", e);
         // The operator's entry stays for another try.
-        qWarning() << "pick list add:" << e.reason();
         platform::plain(QStringLiteral("Data gagal disimpan, silakan coba lagi   "));
         return;
     }
@@ -93,7 +95,7 @@ void AaBarangPilihan::CmdHapus1_Click()
     try {
         terhapus = PilihanBarang::hapusPertama(m_k.jenis, nilai);
     } catch (const db::DbError &e) {
-        qWarning() << "pick list delete:" << e.reason();
+        Catatan::gagal("AaBarangPilihan", e);
         platform::plain(QStringLiteral("Data gagal dihapus, silakan coba lagi   "));
         return;
     }

@@ -1,5 +1,7 @@
 #include "DaftarBarang.h"
 
+#include "common/Catatan.h"
+
 #include "IndeksCariBarang.h"
 #include "PilihanBarang.h"
 
@@ -55,7 +57,7 @@ QList<QStringList> baca(db::Query &q, const Kemajuan &kemajuan)
 {
     QList<QStringList> rows;
     if (!q.exec()) {
-        qWarning() << "item list:" << q.error();
+        Catatan::gagal("item list", q.error());
         return rows;
     }
     QString nama;

@@ -3,14 +3,14 @@
 #include "PilihanBarang.h"
 
 #include "common/Angka.h"
+#include "common/Catatan.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Format.h"
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 
-#include <QDebug>
-#include <QSqlError>
 
 namespace DataBarang {
 
@@ -47,14 +47,14 @@ db::Row barisSimpan(const Barang &b)
     };
 }
 
-HasilSimpan gagal(db::Query &q)
+HasilSimpan gagal(const db::DbError &e)
 {
-    const QSqlError e = q.raw().lastError();
     HasilSimpan h;
-    h.alasan = q.error();
-    h.hasil = pelanggaranKunci(e.nativeErrorCode()) ? Hasil::KodeSudahAda : Hasil::Gagal;
+    h.alasan = e.reason();
+    h.keterangan = db::barisAlasan(e);
+    h.hasil = e.jenis() == db::DbError::Jenis::KunciGanda ? Hasil::KodeSudahAda : Hasil::Gagal;
     if (h.hasil == Hasil::Gagal)
-        qWarning() << "item write failed:" << h.alasan;
+        Catatan::gagal("item write", e);
     return h;
 }
 
@@ -110,61 +110,41 @@ std::optional<Kekurangan> periksa(const Barang &b)
     return std::nullopt;
 }
 
-bool pelanggaranKunci(const QString &nativeErrorCode)
-{
-    bool ok = false;
-    const int code = nativeErrorCode.toInt(&ok);
-    // SQLITE_CONSTRAINT (19) and its extended codes (19 + 256 * n), e.g. 1555 for a primary key.
-    return ok && (code & 0xff) == 19;
-}
-
 HasilSimpan simpanBaru(const Barang &barang)
 {
-    if (!Hak::Dimiliki(QStringLiteral("BarangA")))
+    if (!Hak::Dimiliki(Hak::BarangA))
         return {Hasil::TidakBerhak, QString()};
-    const db::Row row = barisSimpan(barang);
-    QStringList kolom;
-    QStringList tanda;
-    for (const auto &entry : row) {
-        kolom << entry.first;
-        tanda << QStringLiteral("?");
+    try {
+        posting::tambah(QStringLiteral("MASTERBARANG"), barisSimpan(barang));
+    } catch (const db::DbError &e) {
+        return gagal(e);
     }
-    db::Query q(QStringLiteral("INSERT INTO MASTERBARANG (") + kolom.join(u',') + QStringLiteral(") VALUES (")
-                + tanda.join(u',') + u')');
-    for (const auto &entry : row)
-        q.bind(entry.second);
-    if (!q.exec())
-        return gagal(q);
     return {Hasil::Berhasil, QString()};
 }
 
 HasilSimpan simpanEdit(const QString &kodeLama, const Barang &barang)
 {
-    if (!Hak::Dimiliki(QStringLiteral("BarangB")))
+    if (!Hak::Dimiliki(Hak::BarangB))
         return {Hasil::TidakBerhak, QString()};
-    const db::Row row = barisSimpan(barang);
-    QStringList set;
-    for (const auto &entry : row)
-        set << (entry.first + QStringLiteral("=?"));
-    db::Query q(QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(u',') + QStringLiteral(" WHERE Kode = ?"));
-    for (const auto &entry : row)
-        q.bind(entry.second);
-    q.bind(EnkripsiNamaBarang::Enkripsi(kodeLama));
-    if (!q.exec())
-        return gagal(q);
-    if (q.rowsAffected() < 1)
-        return {Hasil::TidakDitemukan, QString()};
+    try {
+        if (posting::ubah(QStringLiteral("MASTERBARANG"), barisSimpan(barang), QStringLiteral("Kode = ?"),
+                          {EnkripsiNamaBarang::Enkripsi(kodeLama)})
+            < 1)
+            return {Hasil::TidakDitemukan, QString()};
+    } catch (const db::DbError &e) {
+        return gagal(e);
+    }
     return {Hasil::Berhasil, QString()};
 }
 
 HasilSimpan hapus(const QString &kodePolos)
 {
-    if (!Hak::Dimiliki(QStringLiteral("BarangC")))
+    if (!Hak::Dimiliki(Hak::BarangC))
         return {Hasil::TidakBerhak, QString()};
     db::Query q(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"));
     q.bind(EnkripsiNamaBarang::Enkripsi(kodePolos));
     if (!q.exec())
-        return gagal(q);
+        return gagal(q.kesalahan());
     if (q.rowsAffected() < 1)
         return {Hasil::TidakDitemukan, QString()};
     return {Hasil::Berhasil, QString()};

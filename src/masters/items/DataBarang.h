@@ -61,7 +61,8 @@ enum class Hasil {
 struct HasilSimpan
 {
     Hasil hasil = Hasil::Gagal;
-    QString alasan; // the database's reason, for the log
+    QString alasan;     // the database's reason, for the log
+    QString keterangan; // the line under the window's message (db::barisAlasan), or empty
     bool ok() const { return hasil == Hasil::Berhasil; }
 };
 
@@ -93,8 +94,5 @@ QStringList daftarKodeSuplier();
 // The stored name of the supplier with that code (trimmed before the lookup); nullopt when
 // there is no such supplier or it has no name.
 std::optional<QString> namaSuplier(const QString &kode);
-
-// True for the SQLite error of a refused key or other constraint.
-bool pelanggaranKunci(const QString &nativeErrorCode);
 
 } // namespace DataBarang

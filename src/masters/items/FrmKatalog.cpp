@@ -1,5 +1,7 @@
 #include "FrmKatalog.h"
 
+#include "common/Catatan.h"
+
 #include "KatalogHarga.h"
 #include "PolaJendela.h"
 
@@ -180,7 +182,7 @@ void FrmKatalog::CmdCetak_Click()
     std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
     platform::Printer printer(*sink);
     if (!KatalogHarga::cetak(teksDaftar(), printer)) {
-        qWarning() << "catalogue print:" << printer.error();
+        Catatan::gagal("catalogue print", printer.error());
         platform::plain(QStringLiteral("Daftar katalog tidak dapat dicetak. Periksa printer lalu coba lagi.   "));
     }
 }

@@ -1,5 +1,7 @@
 #include "FrmKodeOtomatis.h"
 
+#include "common/Catatan.h"
+
 #include "db/ModVariableGlobal.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -93,7 +95,7 @@ void FrmKodeOtomatis::Eksport(bool ok, const QString &alasan)
     m_kemajuan->stop();
     if (!ok) {
         // Nothing was written: the table keeps the previous batch.
-        qWarning() << "code batch:" << alasan;
+        Catatan::gagal("code batch", alasan);
         akhiri();
         platform::plain(QStringLiteral("Kode otomatis gagal dibuat, tidak ada kode yang disimpan   "));
         Q_EMIT selesai();
@@ -107,7 +109,7 @@ void FrmKodeOtomatis::Eksport(bool ok, const QString &alasan)
     const platform::SpreadsheetResult r = platform::handOver(book, QStringLiteral("KodeOtomatis"));
     akhiri();
     if (!r.ok) {
-        qWarning() << "code batch hand-over:" << r.error;
+        Catatan::gagal("code batch hand-over", r.error);
         platform::plain(QStringLiteral("Kode sudah dibuat, tetapi lembar kerja tidak dapat dibuka   "));
     }
     Q_EMIT selesai();

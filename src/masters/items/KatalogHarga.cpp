@@ -1,5 +1,7 @@
 #include "KatalogHarga.h"
 
+#include "common/Catatan.h"
+
 #include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Format.h"
@@ -27,7 +29,7 @@ QList<Baris> cari(const QString &diketik)
                                "WHERE instr(ifnull(Kode, '') || ifnull(Nama, ''), ?) > 0 ORDER BY rowid"));
     q.bind(EnkripsiNamaBarang::Enkripsi(diketik));
     if (!q.exec()) {
-        qWarning() << "catalogue search:" << q.error();
+        Catatan::gagal("catalogue search", q.error());
         return lines;
     }
     int nomor = 0;

@@ -1,6 +1,6 @@
 #include "KodeBarangOtomatis.h"
 
-#include "db/KodeAuto.h"
+#include "posting/KodeAuto.h"
 
 namespace KodeBarangOtomatis {
 

@@ -3,6 +3,8 @@
 #include "common/Angka.h"
 #include "db/ModKoneksi.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
+#include "common/Catatan.h"
 
 #include <QThread>
 #include <QUuid>
@@ -82,11 +84,11 @@ void Penulis::jalankan(QString path, QString prefix, qint64 jumlah)
                 db::Transaksi trx(db::Transaksi::Immediate, database);
                 db::execute(QStringLiteral("DELETE FROM KodeOtomatis"), {}, database);
                 m_dikosongkan.store(true);
-                db::Query q(database, QStringLiteral("INSERT INTO KodeOtomatis (Kode) VALUES (?)"));
+                posting::PenulisBaris tulis(QStringLiteral("KodeOtomatis"), {QStringLiteral("Kode")}, database);
                 for (qint64 k = 1; k <= jumlah; ++k) {
                     if (m_batal.load())
                         throw db::DbError(QStringLiteral("cancelled"));
-                    q.bind(kode(prefix, k)).run();
+                    tulis.tulis({kode(prefix, k)});
                     m_ditulis.store(k);
                 }
                 trx.commit();
@@ -95,11 +97,13 @@ void Penulis::jalankan(QString path, QString prefix, qint64 jumlah)
             m_ok = true;
         } catch (const db::DbError &e) {
             m_alasan = e.reason();
+            Catatan::gagal("batch codes", e);
         } catch (const ModKoneksi::KoneksiGagalError &e) {
             m_alasan = e.reason();
+            Catatan::gagal("batch codes", e);
         }
     }
-    QSqlDatabase::removeDatabase(nama);
+    ModKoneksi::tutupKoneksiTerpisah(nama);
 }
 
 void isiBukuKerja(platform::Workbook &book)

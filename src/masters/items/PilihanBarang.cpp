@@ -2,6 +2,7 @@
 
 #include "common/Teks.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 
 namespace PilihanBarang {
 
@@ -32,7 +33,7 @@ QStringList daftar(Jenis jenis)
 
 void tambah(Jenis jenis, const QString &nilai)
 {
-    db::insert(nama(jenis), {{nama(jenis), Teks::trim(nilai)}});
+    posting::tambah(nama(jenis), {{nama(jenis), Teks::trim(nilai)}});
 }
 
 int hapusPertama(Jenis jenis, const QString &nilai)

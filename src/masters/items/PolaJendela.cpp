@@ -1,5 +1,7 @@
 #include "PolaJendela.h"
 
+#include "common/Catatan.h"
+
 #include "db/ModKoneksi.h"
 #include "shell/Tampilan.h"
 
@@ -141,7 +143,8 @@ void bukaKoneksi()
 {
     try {
         ModKoneksi::BukaKoneksi();
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        Catatan::gagal("PolaJendela", e);
     }
 }
 

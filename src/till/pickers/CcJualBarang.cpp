@@ -1,5 +1,7 @@
 #include "CcJualBarang.h"
 
+#include "common/Catatan.h"
+
 #include "CariBarangKasir.h"
 #include "PolaPemilih.h"
 #include "db/Sql.h"
@@ -75,7 +77,8 @@ void CcJualBarang::LakukanPencarian()
     QList<QStringList> baris;
     try {
         baris = CariBarangKasir::cari(TxtCari->text(), m_halaman);
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("CcJualBarang", e);
         // A search the database refuses lists nothing.
     }
     const bool ada = !baris.isEmpty();

@@ -1,5 +1,7 @@
 #include "CcJualPelanggan.h"
 
+#include "common/Catatan.h"
+
 #include "CariPelanggan.h"
 #include "PolaPemilih.h"
 #include "db/Sql.h"
@@ -65,7 +67,8 @@ void CcJualPelanggan::IsiLV1()
     QList<QStringList> baris;
     try {
         baris = CariPelanggan::semua();
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("CcJualPelanggan", e);
         // An unreadable table lists nothing; the blank rows still show the stripes.
     }
     isi(baris);
@@ -77,7 +80,8 @@ void CcJualPelanggan::LakukanPencarian()
     QList<QStringList> baris;
     try {
         baris = CariPelanggan::cari(TxtCari->text());
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
+        Catatan::gagal("CcJualPelanggan", e);
     }
     isi(baris);
 }

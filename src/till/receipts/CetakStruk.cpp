@@ -1,6 +1,8 @@
 #include "CetakStruk.h"
 
+#include "common/Catatan.h"
 #include "common/Tanggal.h"
+#include "db/Sql.h"
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
@@ -16,7 +18,17 @@ namespace {
 
 void cetakStruk(CcJual &till, StrukKasir::Rutin rutin)
 {
-    const NaskahCetak naskah = StrukKasir::susun(rutin, dariTill(till));
+    StrukPenjualan struk;
+    try {
+        struk = dariTill(till);
+    } catch (const db::DbError &e) {
+        // A receipt without the shop's header would look like a shop without one.
+        Catatan::gagal("receipt header", e);
+        platform::show({db::denganAlasan(pesanHeaderGagal(), e), QString(), platform::Buttons::Ok,
+                        platform::Icon::Warning});
+        return;
+    }
+    const NaskahCetak naskah = StrukKasir::susun(rutin, struk);
     const std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
     platform::Printer printer(*sink);
     if (!naskah.cetakKe(printer))
@@ -35,6 +47,12 @@ StrukPenjualan dariTill(const CcJual &till)
     s.kepalaKaki = PengaturanToko::headerFooterTersimpan();
     s.waktuCetak = Tanggal::sekarang();
     return s;
+}
+
+QString pesanHeaderGagal()
+{
+    return QStringLiteral("    Struk tidak dapat dicetak: header toko gagal dibaca.\n"
+                          "    Transaksi tetap tersimpan; tekan Cetak [F9] lagi.    ");
 }
 
 QString pesanPrinterGagal()

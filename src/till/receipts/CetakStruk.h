@@ -10,7 +10,7 @@ class CcJual;
 namespace CetakStruk {
 
 // The sale as the till's controls show it now, the settings row "Header" as stored now, and
-// the moment of printing.
+// the moment of printing. Throws db::DbError when the header row cannot be read.
 StrukPenjualan dariTill(const CcJual &till);
 
 // Runs the print routine for the till's shown sale. A receipt that cannot be printed (no default
@@ -18,8 +18,10 @@ StrukPenjualan dariTill(const CcJual &till);
 // can be printed again.
 void jalankan(CcJual &till, StrukKasir::Rutin rutin);
 
-// The message of a receipt the printer could not print.
+// The message of a receipt the printer could not print, and of one whose header could not be
+// read (nothing is printed then).
 QString pesanPrinterGagal();
+QString pesanHeaderGagal();
 
 // Delivery notes and invoices of the sale the till shows (the sales documents).
 void CetakStrukSURATJALAN(CcJual &till);

@@ -3,6 +3,7 @@
 // tests hold whatever stored form the scrambler gives).
 #include "common/EnkripsiNamaBarang.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 
 #include <QDate>
 #include <QString>
@@ -49,7 +50,7 @@ inline void simpan(const Item &i)
         row << std::pair{QStringLiteral("Kode2"), QVariant(Enkripsi(i.kode.toLower()))}
             << std::pair{QStringLiteral("Nama2"), QVariant(Enkripsi(i.nama.toLower()))};
     }
-    db::insert(QStringLiteral("MASTERBARANG"), row);
+    posting::tambah(QStringLiteral("MASTERBARANG"), row);
 }
 
 inline void simpan(const QString &kode, const QString &nama)
@@ -75,7 +76,7 @@ inline QVariant kolom(const QString &kode, const QString &namaKolom)
 // A logged-in operator with the three item rights as given.
 inline void operatorDenganHak(const QString &nama, bool a, bool b, bool c)
 {
-    db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), nama},
+    posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), nama},
                                               {QStringLiteral("BarangA"), a},
                                               {QStringLiteral("BarangB"), b},
                                               {QStringLiteral("BarangC"), c}});

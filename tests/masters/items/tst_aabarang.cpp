@@ -377,7 +377,7 @@ void TstAaBarang::editOpensWithTheStoredValues()
     i.hargaBeli = QString(QLatin1String(""));
     uji::simpan(i);
     db::execute(QStringLiteral("UPDATE MASTERBARANG SET Expired = '2025-06-15 00:00:00'"));
-    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S01")},
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S01")},
                                                  {QStringLiteral("Nama"), QStringLiteral("Nama Baru")}});
     AaBarang *w = bukaDaftar();
     w->daftar()->setCurrentRow(0);

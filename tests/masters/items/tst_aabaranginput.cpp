@@ -302,7 +302,7 @@ void TstAaBarangInput::automaticCode()
 void TstAaBarangInput::supplierLookup()
 {
     testing::TestDatabase base;
-    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S01")},
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S01")},
                                                  {QStringLiteral("Nama"), QStringLiteral("Sumber Jaya")}});
     AaBarangInput *w = bukaBaru();
     auto *kode = w->ui().get<QComboBox>("TxtSuplierKode");

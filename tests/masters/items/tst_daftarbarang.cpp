@@ -242,7 +242,7 @@ void TstDaftarBarang::searchFollowsEveryChange()
     {
         // Another copy of the program.
         QSqlDatabase other = ModKoneksi::bukaKoneksiTerpisah(base.databasePath(), QStringLiteral("other"));
-        db::insert(QStringLiteral("MASTERBARANG"),
+        posting::tambah(QStringLiteral("MASTERBARANG"),
                    {{QStringLiteral("Kode"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("ZZ2"))},
                     {QStringLiteral("Nama"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("Zebra"))},
                     {QStringLiteral("Kode2"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("zz2"))},
@@ -250,7 +250,7 @@ void TstDaftarBarang::searchFollowsEveryChange()
                    other);
         other.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("other"));
     QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("ZZ"))), (QStringList{"ZZ1", "ZZ2"}));
     db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"), {EnkripsiNamaBarang::Enkripsi(QStringLiteral("ZZ1"))});
     QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("zz"))), QStringList{"ZZ2"});
@@ -305,7 +305,7 @@ void TstDaftarBarang::filterChoices()
     tigaBarang();
     db::execute(QStringLiteral("UPDATE MASTERBARANG SET Kategori = NULL WHERE Kode = ?"),
                 {EnkripsiNamaBarang::Enkripsi(QStringLiteral("D1"))});
-    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S09")}});
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S09")}});
     QStringList kategori = DaftarBarang::pilihanKategori();
     QCOMPARE(kategori.takeFirst(), QStringLiteral("SEMUA"));
     kategori.sort();

@@ -55,7 +55,6 @@ private Q_SLOTS:
     void margin();
     void expiryDates();
     void supplierLookup();
-    void constraintCodes();
 };
 
 void TstDataBarang::checks_data()
@@ -203,7 +202,7 @@ void TstDataBarang::deleteRemovesOnlyTheItem()
     testing::TestDatabase base;
     QVERIFY(DataBarang::simpanBaru(contoh(QStringLiteral("A"))).ok());
     QVERIFY(DataBarang::simpanBaru(contoh(QStringLiteral("B"))).ok());
-    db::insert(QStringLiteral("KeluarMasuk"), {{QStringLiteral("Kode"), QStringLiteral("A")}});
+    posting::tambah(QStringLiteral("KeluarMasuk"), {{QStringLiteral("Kode"), QStringLiteral("A")}});
     QVERIFY(DataBarang::hapus(QStringLiteral("A")).ok());
     QCOMPARE(uji::jumlahBarang(), 1);
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM KeluarMasuk WHERE Kode = 'A'")).toInt(), 1);
@@ -303,24 +302,14 @@ void TstDataBarang::expiryDates()
 void TstDataBarang::supplierLookup()
 {
     testing::TestDatabase base;
-    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S01")},
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S01")},
                                                  {QStringLiteral("Nama"), QStringLiteral("Sumber Jaya")}});
-    db::insert(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S00")}});
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S00")}});
     QCOMPARE(DataBarang::namaSuplier(QStringLiteral(" S01 ")).value_or(QString()), QStringLiteral("Sumber Jaya"));
     QVERIFY(!DataBarang::namaSuplier(QStringLiteral("S0")));
     QVERIFY(!DataBarang::namaSuplier(QStringLiteral("S00"))); // no name: nothing to take
     QVERIFY(!DataBarang::namaSuplier(QString()));
     QCOMPARE(DataBarang::daftarKodeSuplier(), (QStringList{"S00", "S01"}));
-}
-
-void TstDataBarang::constraintCodes()
-{
-    QVERIFY(DataBarang::pelanggaranKunci(QStringLiteral("19")));
-    QVERIFY(DataBarang::pelanggaranKunci(QStringLiteral("1555")));
-    QVERIFY(DataBarang::pelanggaranKunci(QStringLiteral("2067")));
-    QVERIFY(!DataBarang::pelanggaranKunci(QStringLiteral("1")));
-    QVERIFY(!DataBarang::pelanggaranKunci(QStringLiteral("5")));
-    QVERIFY(!DataBarang::pelanggaranKunci(QString()));
 }
 
 QTEST_MAIN(TstDataBarang)

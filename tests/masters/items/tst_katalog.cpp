@@ -158,7 +158,7 @@ void TstKatalog::shopHeader()
     FrmKatalog *w = FrmKatalog::Load();
     QCOMPARE(w->ui().get<QLabel>("TxtHeader01")->text(), QStringLiteral("NAMA TOKO"));
     QCOMPARE(w->ui().get<QLabel>("TxtHeader03")->text(), QStringLiteral("Telpon Toko"));
-    db::insert(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
+    posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
                                               {QStringLiteral("Nilai01"), QStringLiteral("Toko Makmur")},
                                               {QStringLiteral("Nilai02"), QStringLiteral("Jl. Merdeka 1")}});
     w->Activate();

@@ -2,6 +2,7 @@
 // copies of the program drawing at the same time.
 #include "db/ModKoneksi.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "masters/items/KodeBarangOtomatis.h"
 #include "support/TestSupport.h"
 
@@ -19,7 +20,7 @@ QString nilaiTersimpan()
 void aturNilai(const QVariant &nilai)
 {
     db::execute(QStringLiteral("DELETE FROM KodeAuto"));
-    db::insert(QStringLiteral("KodeAuto"), {{QStringLiteral("Jenis"), QStringLiteral("KodeBarang")},
+    posting::tambah(QStringLiteral("KodeAuto"), {{QStringLiteral("Jenis"), QStringLiteral("KodeBarang")},
                                             {QStringLiteral("Nilai"), nilai}});
 }
 
@@ -118,7 +119,7 @@ void TstKodeBarangOtomatis::twoConnectionsDrawingAtOnce()
                     failures[t] = QString::fromUtf8(e.what());
                 }
             }
-            QSqlDatabase::removeDatabase(name);
+            ModKoneksi::tutupKoneksiTerpisah(name);
         });
     }
     for (QThread *th : threads)

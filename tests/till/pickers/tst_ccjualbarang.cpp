@@ -5,6 +5,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/Forms.h"
 #include "platform/StripedList.h"
 #include "support/TestSupport.h"
@@ -88,7 +89,7 @@ void TstCcJualBarang::cari()
 
 void TstCcJualBarang::selBarang()
 {
-    db::insert(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("zz")},
+    posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("zz")},
                                                 {QStringLiteral("Kategori"), QStringLiteral("  SABUN ")}});
     const QList<QStringList> baris = CariBarangKasir::cari(QString(), 50);
     QCOMPARE(baris.at(0), (QStringList{"1", "AB01", "SABUN CAIR", "", "12", "PCS", "12,500"}));

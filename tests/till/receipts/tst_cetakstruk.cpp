@@ -6,6 +6,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "platform/StripedList.h"
 #include "support/TestSupport.h"
 #include "till/CcJual.h"
@@ -62,12 +63,12 @@ void TstCetakStruk::init()
     testing::resetGlobals();
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
     Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
-    m_db = new testing::TestDatabase;
+    m_db = new uji::DatabaseKasir;
     m_pesan = new testing::MessageLog;
     m_printer = new testing::PrintLog;
     uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1000, 1500, 5);
     uji::tambahBarang(QStringLiteral("XYZ"), QStringLiteral("Minyak Goreng"), 12000, 12345, 10, 2.5);
-    db::insert(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
+    posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
                                               {QStringLiteral("Nilai01"), QStringLiteral("TOKO MAJU")},
                                               {QStringLiteral("Nilai02"), QStringLiteral("Jl. Pahlawan")},
                                               {QStringLiteral("Nilai03"), QStringLiteral("Telp 123")},
@@ -229,7 +230,7 @@ void TstCetakStruk::dilihatTanpaSimpan()
     till->TxtSubTotal->setText(QStringLiteral("1500"));
     till->TxtKembali->setText(QStringLiteral("-1500"));
     till->CmdSimpan->setEnabled(false);
-    db::update(QStringLiteral("Pengaturan"), {{QStringLiteral("Nilai05"), QStringLiteral("NPWP 1")}},
+    posting::ubah(QStringLiteral("Pengaturan"), {{QStringLiteral("Nilai05"), QStringLiteral("NPWP 1")}},
                QStringLiteral("Jenis = ?"), {QStringLiteral("Header")});
     till->TxtStruk->setEditText(QStringLiteral("KECIL"));
     till->CmdCetak_Click();

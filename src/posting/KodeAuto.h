@@ -7,7 +7,7 @@
 // The number is written with at least the kind's digits, zeros in front; beyond them it takes as
 // many digits as it needs, and the counter reads every digit after the prefix, so the codes go
 // on without repeating.
-#include "ModVariableGlobal.h"
+#include "db/ModVariableGlobal.h"
 
 #include <QSqlDatabase>
 #include <QString>

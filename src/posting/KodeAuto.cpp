@@ -1,6 +1,6 @@
 #include "KodeAuto.h"
 
-#include "Sql.h"
+#include "PenulisBaris.h"
 #include "common/Angka.h"
 
 namespace KodeAuto {
@@ -25,14 +25,14 @@ QString ambil(const Jenis &jenis, const QSqlDatabase &database)
     baca.bind(jenis.nama).run();
     const bool adaBaris = baca.next();
     const qint64 terakhir = adaBaris ? nomorDari(jenis, baca.text(0)) : 0;
-    baca.raw().finish();
+    baca.selesai();
     const QString baru = kode(jenis, terakhir + 1);
     if (adaBaris)
-        db::update(QStringLiteral("KodeAuto"), {{QStringLiteral("Nilai"), baru}}, QStringLiteral("Jenis = ?"),
-                   {jenis.nama}, database);
+        posting::ubah(QStringLiteral("KodeAuto"), {{QStringLiteral("Nilai"), baru}}, QStringLiteral("Jenis = ?"),
+                      {jenis.nama}, database);
     else
-        db::insert(QStringLiteral("KodeAuto"), {{QStringLiteral("Jenis"), jenis.nama}, {QStringLiteral("Nilai"), baru}},
-                   database);
+        posting::tambah(QStringLiteral("KodeAuto"),
+                        {{QStringLiteral("Jenis"), jenis.nama}, {QStringLiteral("Nilai"), baru}}, database);
     trx.commit();
     return baru;
 }

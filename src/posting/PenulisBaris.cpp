@@ -1,0 +1,137 @@
+#include "PenulisBaris.h"
+
+namespace posting {
+
+namespace {
+
+QString teksInsert(const QString &tabel, const QStringList &kolom)
+{
+    db::requireIdentifier(tabel);
+    QString sql = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (");
+    QString tanda;
+    for (qsizetype i = 0; i < kolom.size(); ++i) {
+        db::requireIdentifier(kolom.at(i));
+        if (i > 0) {
+            sql += u',';
+            tanda += u',';
+        }
+        sql += kolom.at(i);
+        tanda += u'?';
+    }
+    return sql + QStringLiteral(") VALUES (") + tanda + u')';
+}
+
+} // namespace
+
+PenulisBaris::PenulisBaris(const QString &tabel, const QStringList &kolom, const QSqlDatabase &database)
+    : m_jumlahKolom(int(kolom.size())), m_query(db::Query::siap(teksInsert(tabel, kolom), database))
+{
+}
+
+void PenulisBaris::tulis(const QVariantList &nilai)
+{
+    if (nilai.size() != m_jumlahKolom)
+        throw db::DbError(QStringLiteral("a row of %1 values for %2 columns").arg(nilai.size()).arg(m_jumlahKolom));
+    for (const QVariant &v : nilai)
+        m_query.bind(v);
+    m_query.run();
+}
+
+void tambah(const QString &tabel, const db::Row &baris, const QSqlDatabase &database)
+{
+    db::requireIdentifier(tabel);
+    QString sql;
+    sql.reserve(32 + tabel.size() + 12 * baris.size());
+    sql += QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (");
+    for (qsizetype i = 0; i < baris.size(); ++i) {
+        db::requireIdentifier(baris.at(i).first);
+        if (i > 0)
+            sql += u',';
+        sql += baris.at(i).first;
+    }
+    sql += QStringLiteral(") VALUES (");
+    for (qsizetype i = 0; i < baris.size(); ++i)
+        sql += i > 0 ? QStringLiteral(",?") : QStringLiteral("?");
+    sql += u')';
+    db::Query q = db::Query::siap(sql, database);
+    for (const auto &entry : baris)
+        q.bind(entry.second);
+    q.run();
+}
+
+int ubah(const QString &tabel, const db::Row &set, const QString &syarat, const QVariantList &nilaiSyarat,
+         const QSqlDatabase &database)
+{
+    db::requireIdentifier(tabel);
+    QString sql = QStringLiteral("UPDATE ") + tabel + QStringLiteral(" SET ");
+    for (qsizetype i = 0; i < set.size(); ++i) {
+        db::requireIdentifier(set.at(i).first);
+        if (i > 0)
+            sql += u',';
+        sql += set.at(i).first + QStringLiteral("=?");
+    }
+    if (!syarat.isEmpty())
+        sql += QStringLiteral(" WHERE ") + syarat;
+    db::Query q = db::Query::siap(sql, database);
+    for (const auto &entry : set)
+        q.bind(entry.second);
+    for (const QVariant &v : nilaiSyarat)
+        q.bind(v);
+    q.run();
+    return q.rowsAffected();
+}
+
+std::optional<qint64> barisPertama(const QString &tabel, const QString &kolom, const QVariant &nilai,
+                                   const QSqlDatabase &database)
+{
+    db::requireIdentifier(tabel);
+    db::requireIdentifier(kolom);
+    db::Query q = db::Query::siap(QStringLiteral("SELECT rowid FROM ") + tabel + QStringLiteral(" WHERE ") + kolom
+                                      + QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
+                                  database);
+    q.bind(nilai).run();
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+bool ubahPertama(const QString &tabel, const QString &kolom, const QVariant &nilai, const db::Row &set,
+                 const QSqlDatabase &database)
+{
+    const std::optional<qint64> rowid = barisPertama(tabel, kolom, nilai, database);
+    if (!rowid)
+        return false;
+    ubah(tabel, set, QStringLiteral("rowid = ?"), {*rowid}, database);
+    return true;
+}
+
+bool tambahkan(const QString &tabel, const QString &kolom, const QVariant &nilai, const QList<Tambahan> &tambahan,
+               const QSqlDatabase &database)
+{
+    db::requireIdentifier(tabel);
+    db::requireIdentifier(kolom);
+    QString daftar = QStringLiteral("rowid");
+    for (const Tambahan &t : tambahan) {
+        db::requireIdentifier(t.kolom);
+        daftar += u',' + t.kolom;
+    }
+    db::Row set;
+    qint64 rowid = 0;
+    {
+        db::Query q = db::Query::siap(QStringLiteral("SELECT ") + daftar + QStringLiteral(" FROM ") + tabel
+                                          + QStringLiteral(" WHERE ") + kolom
+                                          + QStringLiteral(" = ? ORDER BY rowid LIMIT 1"),
+                                      database);
+        q.bind(nilai).run();
+        if (!q.next())
+            return false;
+        rowid = q.value(0).toLongLong();
+        for (qsizetype i = 0; i < tambahan.size(); ++i)
+            set.append({tambahan.at(i).kolom, q.number(int(i) + 1) + tambahan.at(i).jumlah});
+    }
+    if (!set.isEmpty())
+        ubah(tabel, set, QStringLiteral("rowid = ?"), {rowid}, database);
+    return true;
+}
+
+} // namespace posting
