@@ -211,8 +211,10 @@ FrmOperator::FrmOperator() : m_ui(this)
     CmdSimpan = m_ui.get<QPushButton>("CmdSimpan");
     CmdSimpanEdit = m_ui.get<QPushButton>("CmdSimpanEdit");
     CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
-    for (QPushButton *b : {CmdSimpan, CmdSimpanEdit, CmdKeluar})
+    for (QPushButton *b : {CmdSimpan, CmdSimpanEdit, CmdKeluar}) {
         b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+        b->setAutoDefault(true); // Enter presses the focused button; no key saves or closes otherwise
+    }
     connect(CmdSimpan, &QPushButton::clicked, this, &FrmOperator::CmdSimpan_Click);
     connect(CmdSimpanEdit, &QPushButton::clicked, this, &FrmOperator::CmdSimpanEdit_Click);
     connect(CmdKeluar, &QPushButton::clicked, this, &FrmOperator::CmdKeluar_Click);

@@ -65,8 +65,8 @@ FrmPassword::FrmPassword() : m_ui(this)
     CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
     for (QPushButton *b : {CmdRubah, CmdBatal, CmdKeluar}) {
         b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
-        // No default button: Enter presses only the focused one.
-        b->setAutoDefault(false);
+        // No default button; Enter presses the focused one.
+        b->setAutoDefault(true);
     }
     QWidget::setTabOrder(TxtNama, TxtPasswordLama);
     QWidget::setTabOrder(TxtPasswordLama, TxtPasswordBaru1);

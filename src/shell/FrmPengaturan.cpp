@@ -164,6 +164,8 @@ FrmPengaturan::FrmPengaturan() : m_ui(this)
     CmdBaru = m_ui.get<QPushButton>("CmdBaru");
     CmdEdit = m_ui.get<QPushButton>("CmdEdit");
     CmdHapus = m_ui.get<QPushButton>("CmdHapus");
+    for (QPushButton *b : {CmdBaru, CmdEdit, CmdHapus})
+        b->setAutoDefault(true); // Enter presses the focused button
     connect(CmdBaru, &QPushButton::clicked, this, &FrmPengaturan::TambahUserBaru);
     connect(CmdEdit, &QPushButton::clicked, this, &FrmPengaturan::CmdEdit_Click);
     connect(CmdHapus, &QPushButton::clicked, this, &FrmPengaturan::HapusItemTerpilih);

@@ -388,7 +388,9 @@ void TstFrmOperator::keluarTanpaSimpan()
     FrmOperator *w = FrmOperator::Get();
     w->TxtNama->setText(QStringLiteral("kasir"));
     w->kotak("Barang")->setChecked(true);
-    w->CmdKeluar->click();
+    // Enter on the focused "Keluar" presses it.
+    w->CmdKeluar->setFocus();
+    QTest::keyClick(w->CmdKeluar, Qt::Key_Return);
     QVERIFY(!FrmOperator::IsLoaded());
     QVERIFY(FrmUtama::Get()->isEnabled());
     QVERIFY(messages.messages.isEmpty());

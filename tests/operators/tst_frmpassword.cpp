@@ -115,8 +115,9 @@ void TstFrmPassword::pesanGagal()
 
     // A wrong old password is reported even when the new ones differ.
     isi(w, QStringLiteral("Kasir1"), QStringLiteral("LAMA"), QStringLiteral("a"), QStringLiteral("b"));
-    w->TxtPasswordBaru2->setFocus();
-    w->CmdRubah->click();
+    // Enter on the focused "Rubah" presses it.
+    w->CmdRubah->setFocus();
+    QTest::keyClick(w->CmdRubah, Qt::Key_Return);
     QCOMPARE(messages.texts(), QStringList{QStringLiteral(" Password Lama Salah !!!          ")});
     QCOMPARE(messages.last().title, QStringLiteral("GAGAL"));
     QCOMPARE(messages.last().icon, platform::Icon::Warning);
