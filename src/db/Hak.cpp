@@ -117,7 +117,7 @@ constexpr Kolom kSemua[] = {
     Psw,
     Pengaturan,
 };
-static_assert(std::size(kSemua) == 105);
+static_assert(std::size(kSemua) == Jumlah);
 
 bool adalahHak(const char *nama)
 {
@@ -137,6 +137,14 @@ bool operator==(const Kolom &a, const Kolom &b)
 std::span<const Kolom> semua()
 {
     return kSemua;
+}
+
+int indeks(const QString &kolom)
+{
+    for (std::size_t i = 0; i < std::size(kSemua); ++i)
+        if (kolom.compare(QLatin1String(kSemua[i].nama), Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
 }
 
 QString teksDiberikan()

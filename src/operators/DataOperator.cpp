@@ -16,7 +16,7 @@ const QString Tabel = QStringLiteral("MASTERUSER");
 
 int indeksPengaturan()
 {
-    static const int i = TabelHak::indeks(Hak::Pengaturan.kolom());
+    static const int i = Hak::indeks(Hak::Pengaturan.kolom());
     return i;
 }
 
@@ -24,10 +24,10 @@ int indeksPengaturan()
 db::Row barisSimpan(const QString &nama, const QString &password, const Centang &hak)
 {
     db::Row row{{QStringLiteral("Nama"), nama}, {QStringLiteral("Password"), password}};
-    const auto semua = TabelHak::semua();
+    const auto semua = Hak::semua();
     for (std::size_t i = 0; i < semua.size(); ++i) {
-        const bool benar = semua[i].jenis != TabelHak::Kotak::Tanpa && hak[i];
-        row.append({QLatin1String(semua[i].kolom), benar ? Hak::teksDiberikan() : Hak::teksDitolak()});
+        const bool benar = semua[i].jenis != Hak::Kotak::Tanpa && hak[i];
+        row.append({semua[i].kolom(), benar ? Hak::teksDiberikan() : Hak::teksDitolak()});
     }
     return row;
 }
@@ -41,15 +41,20 @@ std::optional<qint64> jumlahOperator()
     return q.value(0).toLongLong();
 }
 
-// Another operator than `kecuali` (an empty text: none excepted) already has the name; names
-// that differ only in letter case are one name, as the key has them. This check runs under the
-// write lock, so no other copy can take the name between it and the write.
-bool namaDipakai(const QString &nama, const QString &kecuali)
+// Writes a row; a name that another operator already has (the key treats names that differ only
+// in letter case as one) is refused by the key under the write lock, so no other copy can take
+// the name between a check and the write.
+template <class Tulis>
+bool tulisKecualiNamaGanda(Tulis tulis)
 {
-    const QVariant n = kecuali.isNull()
-        ? db::scalar(QStringLiteral("SELECT count(*) FROM MASTERUSER WHERE Nama = ?"), {nama})
-        : db::scalar(QStringLiteral("SELECT count(*) FROM MASTERUSER WHERE Nama = ? AND Nama <> ?"), {nama, kecuali});
-    return n.toLongLong() > 0;
+    try {
+        tulis();
+        return true;
+    } catch (const db::DbError &e) {
+        if (e.jenis() != db::DbError::Jenis::KunciGanda)
+            throw;
+        return false;
+    }
 }
 
 // An operator other than `nama` holds the settings right.
@@ -100,8 +105,8 @@ std::optional<QList<Baris>> daftar()
     const int iNama = r.indexOf(QStringLiteral("Nama"));
     const int iTelepon = r.indexOf(QStringLiteral("Telepon"));
     std::vector<int> iHak;
-    for (const TabelHak::Baris &b : TabelHak::semua())
-        iHak.push_back(r.indexOf(QLatin1String(b.kolom)));
+    for (const Hak::Kolom &b : Hak::semua())
+        iHak.push_back(r.indexOf(b.kolom()));
     QList<Baris> hasil;
     while (q.next()) {
         Baris b;
@@ -124,9 +129,9 @@ Termuat muat(const QString &nama)
     const QSqlRecord r = q.raw().record();
     t.ada = true;
     t.nama = q.text(r.indexOf(QStringLiteral("Nama")));
-    const auto semua = TabelHak::semua();
+    const auto semua = Hak::semua();
     for (std::size_t i = 0; i < semua.size(); ++i) {
-        const int kolom = r.indexOf(QLatin1String(semua[i].kolom));
+        const int kolom = r.indexOf(semua[i].kolom());
         t.hak[i] = kolom >= 0 && Hak::diberikan(q.value(kolom));
     }
     return t;
@@ -134,8 +139,7 @@ Termuat muat(const QString &nama)
 
 Hasil simpanBaru(const Isian &isian)
 {
-    if (!Hak::Dimiliki(Hak::Pengaturan))
-        return Hasil::TidakBerhak;
+    Hak::wajib(Hak::Pengaturan);
     const bool pengaturan = isian.hak[indeksPengaturan()];
     // The first operator is the one who can reach the settings later: he must hold them. Rows
     // that cannot be counted may be none.
@@ -152,17 +156,15 @@ Hasil simpanBaru(const Isian &isian)
     db::Transaksi trx;
     if (!pengaturan && db::scalar(QStringLiteral("SELECT count(*) FROM MASTERUSER")).toLongLong() == 0)
         return Hasil::PerluPengaturan;
-    if (namaDipakai(nama, QString()))
+    if (!tulisKecualiNamaGanda([&] { posting::tambah(Tabel, barisSimpan(nama, hash, isian.hak)); }))
         return Hasil::NamaSudahAda;
-    posting::tambah(Tabel, barisSimpan(nama, hash, isian.hak));
     trx.commit();
     return Hasil::Berhasil;
 }
 
 Hasil simpanEdit(const QString &kunci, const Isian &isian)
 {
-    if (!Hak::Dimiliki(Hak::Pengaturan))
-        return Hasil::TidakBerhak;
+    Hak::wajib(Hak::Pengaturan);
     const QString nama = Teks::trim(isian.nama);
     if (nama.isEmpty())
         return Hasil::NamaKosong;
@@ -182,10 +184,13 @@ Hasil simpanEdit(const QString &kunci, const Isian &isian)
     q.raw().finish();
     if (memegang && !isian.hak[indeksPengaturan()] && !adaPemegangPengaturanLain(kunci))
         return Hasil::PengaturanTerakhir;
-    if (namaDipakai(nama, kunci))
-        return Hasil::NamaSudahAda;
     const QString password = hashBaru ? *hashBaru : passwordTetap(tersimpan);
-    if (posting::ubah(Tabel, barisSimpan(nama, password, isian.hak), QStringLiteral("Nama = ?"), {kunci}) < 1)
+    int diubah = 0;
+    if (!tulisKecualiNamaGanda([&] {
+            diubah = posting::ubah(Tabel, barisSimpan(nama, password, isian.hak), QStringLiteral("Nama = ?"), {kunci});
+        }))
+        return Hasil::NamaSudahAda;
+    if (diubah < 1)
         return Hasil::TidakDitemukan;
     trx.commit();
     return Hasil::Berhasil;
@@ -193,15 +198,13 @@ Hasil simpanEdit(const QString &kunci, const Isian &isian)
 
 Hasil periksaHapus(const QString &nama)
 {
-    if (!Hak::Dimiliki(Hak::Pengaturan))
-        return Hasil::TidakBerhak;
+    Hak::wajib(Hak::Pengaturan);
     return cekHapus(nama);
 }
 
 Hasil hapus(const QString &nama)
 {
-    if (!Hak::Dimiliki(Hak::Pengaturan))
-        return Hasil::TidakBerhak;
+    Hak::wajib(Hak::Pengaturan);
     db::Transaksi trx;
     const Hasil cek = cekHapus(nama);
     if (cek != Hasil::Berhasil)
@@ -214,8 +217,7 @@ Hasil hapus(const QString &nama)
 
 Hasil rubahPassword(const QString &nama, const QString &lama, const QString &baru1, const QString &baru2)
 {
-    if (!Hak::Dimiliki(Hak::Psw))
-        return Hasil::TidakBerhak;
+    Hak::wajib(Hak::Psw);
     QString namaTersimpan;
     QString tersimpan;
     {

@@ -4,11 +4,11 @@
 // delete and the password change.
 //
 // Every writer checks its right when it runs (the settings right `pengaturan`; the password
-// change `psw`), whoever calls it. Passwords are stored only as salted hashes. The last operator
-// holding `pengaturan` can neither be deleted nor lose that right: without one, no operator
-// could reach the settings window again, and an empty table would open the next start with
-// every right and no login.
-#include "TabelHak.h"
+// change `psw`), whoever calls it, and throws Hak::Ditolak without it. Passwords are stored
+// only as salted hashes. The last operator holding `pengaturan` can neither be deleted nor lose
+// that right: without one, no operator could reach the settings window again, and an empty
+// table would open the next start with every right and no login.
+#include "db/Hak.h"
 
 #include <QList>
 #include <QString>
@@ -18,8 +18,8 @@
 
 namespace DataOperator {
 
-// One flag per right, in the order of TabelHak::semua().
-using Centang = std::array<bool, TabelHak::Jumlah>;
+// One flag per right, in the order of Hak::semua().
+using Centang = std::array<bool, Hak::Jumlah>;
 
 // --- The list.
 struct Baris
@@ -55,7 +55,6 @@ struct Isian
 
 enum class Hasil {
     Berhasil,
-    TidakBerhak,        // the current operator does not hold the command's right
     PerluPengaturan,    // the first operator must hold pengaturan (also when the rows cannot be counted)
     NamaKosong,         // the name is empty or blanks only
     PasswordBeda,       // the two new password boxes differ
@@ -66,24 +65,25 @@ enum class Hasil {
 };
 
 // Saves a new operator: Nama (trimmed), the hash of password1, every right false and then true
-// for each ticked box, in one transaction. Throws db::DbError for a failed write that is not a
-// duplicate name, modEncrypt::HashGagal.
+// for each ticked box, in one transaction. Throws Hak::Ditolak, db::DbError for a failed write
+// that is not a taken name, modEncrypt::HashGagal.
 Hasil simpanBaru(const Isian &isian);
 // Saves over the operator stored under `kunci` (the listed name, as loaded): a changed name
 // renames him; empty password boxes keep the stored password (an older stored form becomes the
 // hash of the password it stands for), a typed pair replaces it. Throws as simpanBaru.
 Hasil simpanEdit(const QString &kunci, const Isian &isian);
 
-// The checks of a delete without deleting (TidakBerhak, TidakDitemukan, PengaturanTerakhir or
-// Berhasil), for the question before it. Throws db::DbError.
+// The checks of a delete without deleting (TidakDitemukan, PengaturanTerakhir or Berhasil), for
+// the question before it. Throws Hak::Ditolak, db::DbError.
 Hasil periksaHapus(const QString &nama);
-// Deletes the operator, after the same checks made again under the write lock. Throws db::DbError.
+// Deletes the operator, after the same checks made again under the write lock. Throws
+// Hak::Ditolak, db::DbError.
 Hasil hapus(const QString &nama);
 
 // The password change: the operator found under `nama`, whose stored name must equal `nama`
 // exactly and whose stored password must match `lama` (a hash, or the older code form); then the
-// two new boxes must be equal; the hash of `baru1` is stored. Needs the right psw. Throws
-// db::DbError, modEncrypt::HashGagal.
+// two new boxes must be equal; the hash of `baru1` is stored. Throws Hak::Ditolak (the right
+// psw), db::DbError, modEncrypt::HashGagal.
 Hasil rubahPassword(const QString &nama, const QString &lama, const QString &baru1, const QString &baru2);
 
 } // namespace DataOperator

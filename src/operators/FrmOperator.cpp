@@ -1,5 +1,6 @@
 #include "FrmOperator.h"
 
+#include "common/Catatan.h"
 #include "common/modEncrypt.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
@@ -31,7 +32,6 @@ const QString PesanNamaAda =
 const QString PesanBerhasil = QStringLiteral("     Data operator berhasil disimpan        ");
 const QString PesanGagal = QStringLiteral("Data operator gagal disimpan ke database, silakan ulangi.");
 const QString PesanTidakAda = QStringLiteral("Data operator ini tidak ada lagi dalam daftar, tidak ada yang disimpan.");
-const QString PesanTidakBerhak = QStringLiteral("Anda tidak memiliki hak akses untuk mengubah pengaturan.");
 const QString PesanPengaturanTerakhir =
     QStringLiteral("Operator terakhir dengan hak Pengaturan harus tetap memiliki hak Pengaturan   ");
 
@@ -173,7 +173,7 @@ FrmOperator::FrmOperator() : m_ui(this)
     const QColor latarKotak(230, 245, 250);
     for (const LetakKotak &l : letakKotak()) {
         const int hak = [&] {
-            const auto semua = TabelHak::semua();
+            const auto semua = Hak::semua();
             for (std::size_t i = 0; i < semua.size(); ++i)
                 if (semua[i].kotak && l.kotak == semua[i].kotak)
                     return int(i);
@@ -182,7 +182,7 @@ FrmOperator::FrmOperator() : m_ui(this)
         Q_ASSERT_X(hak >= 0, "FrmOperator", "every laid-out box is a right's box");
         if (hak < 0)
             continue;
-        const TabelHak::Baris &b = TabelHak::semua()[hak];
+        const Hak::Kolom &b = Hak::semua()[hak];
         auto *box = static_cast<QCheckBox *>(m_ui.add({l.kotak.constData(), Kind::CheckBox,
                                                        QString::fromLatin1(b.caption), l.left, l.top, l.width,
                                                        tinggi(l.ukuran), l.wadah}));
@@ -198,7 +198,7 @@ FrmOperator::FrmOperator() : m_ui(this)
             break;
         }
         Tampilan::warnai(box, latarKotak);
-        box->setVisible(b.jenis == TabelHak::Kotak::Tampak);
+        box->setVisible(b.jenis == Hak::Kotak::Tampak);
     }
     QCheckBox *pengaturan = kotak("Pengaturan");
     QFont tebal = pengaturan->font();
@@ -236,7 +236,7 @@ void FrmOperator::FormLoad()
 
 QCheckBox *FrmOperator::kotak(std::size_t hak) const
 {
-    const auto semua = TabelHak::semua();
+    const auto semua = Hak::semua();
     if (hak >= semua.size() || !semua[hak].kotak)
         return nullptr;
     return m_ui.get<QCheckBox>(semua[hak].kotak);
@@ -265,7 +265,7 @@ void FrmOperator::tampilkanModeEdit(const QString &kunci, const DataOperator::Te
     TxtPassword1->clear();
     TxtPassword2->clear();
     // The hidden boxes are loaded like the others, so a save writes them back as they were.
-    for (std::size_t i = 0; i < TabelHak::Jumlah; ++i)
+    for (std::size_t i = 0; i < Hak::Jumlah; ++i)
         if (QCheckBox *box = kotak(i))
             box->setChecked(termuat.hak[i]);
 }
@@ -276,7 +276,7 @@ DataOperator::Isian FrmOperator::kumpulkan() const
     isian.nama = TxtNama->text();
     isian.password1 = TxtPassword1->text();
     isian.password2 = TxtPassword2->text();
-    for (std::size_t i = 0; i < TabelHak::Jumlah; ++i) {
+    for (std::size_t i = 0; i < Hak::Jumlah; ++i) {
         const QCheckBox *box = kotak(i);
         isian.hak[i] = box && box->isChecked();
     }
@@ -297,10 +297,19 @@ void FrmOperator::simpan(bool baru)
 {
     const DataOperator::Isian isian = kumpulkan();
     Hasil hasil;
+    // A failure stores nothing; the window stays open with everything typed and ticked.
     try {
         hasil = baru ? DataOperator::simpanBaru(isian) : DataOperator::simpanEdit(m_kunci, isian);
-    } catch (const std::exception &) {
-        // A failed write (or a hash that could not be made): nothing was stored, the input stays.
+    } catch (const Hak::Ditolak &e) {
+        Catatan::gagal("operator save", e);
+        platform::warning(e.pesan());
+        return;
+    } catch (const db::DbError &e) {
+        Catatan::gagal("operator save", e);
+        platform::critical(db::denganAlasan(PesanGagal, e));
+        return;
+    } catch (const modEncrypt::HashGagal &e) {
+        Catatan::gagal("operator save", e);
         platform::critical(PesanGagal);
         return;
     }
@@ -336,9 +345,6 @@ bool FrmOperator::lapor(Hasil hasil, bool baru)
         break;
     case Hasil::TidakDitemukan:
         platform::warning(PesanTidakAda);
-        break;
-    case Hasil::TidakBerhak:
-        platform::warning(PesanTidakBerhak);
         break;
     case Hasil::PengaturanTerakhir:
         platform::warning(PesanPengaturanTerakhir);

@@ -33,7 +33,7 @@ public:
     void CmdSimpanEdit_Click();
     void CmdKeluar_Click();
 
-    // The box of a right (by its position in TabelHak::semua()), null for a right without one.
+    // The box of a right (by its position in Hak::semua()), null for a right without one.
     QCheckBox *kotak(std::size_t hak) const;
     QCheckBox *kotak(const char *nama) const;
 

@@ -1,6 +1,9 @@
 #include "FrmPassword.h"
 
 #include "DataOperator.h"
+#include "common/Catatan.h"
+#include "common/modEncrypt.h"
+#include "db/Sql.h"
 #include "shell/Login.h"
 #include "db/ModVariableGlobal.h"
 #include "masters/items/PolaJendela.h"
@@ -111,8 +114,17 @@ void FrmPassword::CmdRubah_Click()
     try {
         hasil = DataOperator::rubahPassword(TxtNama->currentText(), TxtPasswordLama->text(), TxtPasswordBaru1->text(),
                                             TxtPasswordBaru2->text());
-    } catch (const std::exception &) {
+    } catch (const Hak::Ditolak &e) {
+        Catatan::gagal("password change", e);
+        platform::warning(e.pesan());
+        return;
+    } catch (const db::DbError &e) {
         // Nothing was written; the boxes keep their text.
+        Catatan::gagal("password change", e);
+        platform::plain(db::denganAlasan(eksekusiGagal, e));
+        return;
+    } catch (const modEncrypt::HashGagal &e) {
+        Catatan::gagal("password change", e);
         platform::plain(eksekusiGagal);
         return;
     }
@@ -130,9 +142,6 @@ void FrmPassword::CmdRubah_Click()
         break;
     case Hasil::PasswordBeda:
         platform::plain(QStringLiteral("     Password baru harus diketik dua kali yang sama      "));
-        break;
-    case Hasil::TidakBerhak:
-        platform::warning(QStringLiteral("Anda tidak memiliki hak akses untuk merubah password."));
         break;
     default:
         platform::plain(eksekusiGagal);

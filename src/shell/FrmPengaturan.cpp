@@ -367,15 +367,16 @@ void FrmPengaturan::HapusItemTerpilih()
         case Hasil::PengaturanTerakhir:
             platform::warning(QStringLiteral("Operator terakhir dengan hak Pengaturan tidak dapat dihapus   "));
             break;
-        case Hasil::TidakBerhak:
-            platform::warning(PesanTidakBerhak);
-            break;
         default:
             platform::plain(eksekusiGagal);
             break;
         }
-    } catch (const std::exception &) {
-        platform::plain(eksekusiGagal);
+    } catch (const Hak::Ditolak &e) {
+        Catatan::gagal("operator delete", e);
+        platform::warning(PesanTidakBerhak);
+    } catch (const db::DbError &e) {
+        Catatan::gagal("operator delete", e);
+        platform::plain(db::denganAlasan(eksekusiGagal, e));
     }
     // Whatever the outcome, the list shows the table as it is now.
     IsiLV1();

@@ -71,7 +71,7 @@ void TstHak::cases()
     ModVariableGlobal::strNamaUser = user;
     const QByteArray nama = column.toLatin1();
     QCOMPARE(Hak::Dimiliki(Hak::Kolom{nama.constData()}), granted);
-    const int hak = TabelHak::indeks(column);
+    const int hak = Hak::indeks(column);
     if (hak >= 0) {
         QFETCH(bool, ticked);
         QCOMPARE(DataOperator::muat(user.isEmpty() ? QStringLiteral("Kasir") : user).hak[hak], ticked);
@@ -97,18 +97,29 @@ void TstHak::stockCountButtonsStayHidden()
 }
 
 // The schema, the operator window's boxes and the services all take the right columns from the
-// one list of constants, in its order.
+// one list of constants, in its order; each right names its box, or has none.
 void TstHak::oneListOfRights()
 {
-    QCOMPARE(Hak::semua().size(), size_t(105));
-    QCOMPARE(TabelHak::semua().size(), Hak::semua().size());
     const Skema::Tabel *user = Skema::cari(QStringLiteral("MASTERUSER"));
     QVERIFY(user);
-    for (size_t i = 0; i < Hak::semua().size(); ++i) {
-        QCOMPARE(QLatin1String(TabelHak::semua()[i].kolom), QLatin1String(Hak::semua()[i].nama));
-        QCOMPARE(QLatin1String(user->kolom[i + 4].nama), QLatin1String(Hak::semua()[i].nama));
+    QCOMPARE(user->kolom.size(), Hak::Jumlah + 4);
+    QMap<Hak::Kotak, int> jenis;
+    QSet<QString> kotak;
+    for (size_t i = 0; i < Hak::Jumlah; ++i) {
+        const Hak::Kolom &hak = Hak::semua()[i];
+        QCOMPARE(QLatin1String(user->kolom[i + 4].nama), QLatin1String(hak.nama));
+        QCOMPARE(Hak::indeks(hak.kolom().toUpper()), int(i)); // names match without letter case
+        ++jenis[hak.jenis];
+        QCOMPARE(hak.kotak == nullptr, hak.jenis == Hak::Kotak::Tanpa);
+        if (hak.kotak)
+            kotak.insert(QLatin1String(hak.kotak));
     }
-    QCOMPARE(user->kolom.size(), Hak::semua().size() + 4);
+    QCOMPARE(jenis.value(Hak::Kotak::Tampak), 78);
+    QCOMPARE(jenis.value(Hak::Kotak::Tersembunyi), 19);
+    QCOMPARE(jenis.value(Hak::Kotak::Tanpa), 8);
+    QCOMPARE(kotak.size(), 97);
+    QCOMPARE(QLatin1String(Hak::Psw.kotak), QLatin1String("Password"));
+    QCOMPARE(Hak::indeks(QStringLiteral("Nama")), -1);
 }
 
 QTEST_GUILESS_MAIN(TstHak)

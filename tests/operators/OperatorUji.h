@@ -4,7 +4,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
-#include "operators/TabelHak.h"
+#include "db/Hak.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -15,8 +15,8 @@ namespace operatoruji {
 inline QStringList semuaKolom()
 {
     QStringList k;
-    for (const TabelHak::Baris &b : TabelHak::semua())
-        k << QLatin1String(b.kolom);
+    for (const Hak::Kolom &b : Hak::semua())
+        k << b.kolom();
     return k;
 }
 

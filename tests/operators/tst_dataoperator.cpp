@@ -1,11 +1,9 @@
-// The operator records without windows: the rights table against the schema, saving and loading
-// the rights, the first-operator rule, names and duplicates, stored passwords, the delete that
+// The operator records without windows: saving and loading the rights, the first-operator rule, names and duplicates, stored passwords, the delete that
 // keeps the last settings holder, the rights each writer checks, and the password change.
 #include "OperatorUji.h"
 
 #include "common/modEncrypt.h"
 #include "db/ModKoneksi.h"
-#include "db/SkemaDefinisi.h"
 #include "operators/DataOperator.h"
 #include "support/TestSupport.h"
 
@@ -18,11 +16,6 @@ Q_DECLARE_METATYPE(DataOperator::Hasil)
 
 namespace {
 
-int indeks(const char *kolom)
-{
-    return TabelHak::indeks(QLatin1String(kolom));
-}
-
 DataOperator::Isian isian(const QString &nama, const QString &password = QString(), const QStringList &hak = {})
 {
     DataOperator::Isian i;
@@ -30,7 +23,7 @@ DataOperator::Isian isian(const QString &nama, const QString &password = QString
     i.password1 = password;
     i.password2 = password;
     for (const QString &k : hak)
-        i.hak[TabelHak::indeks(k)] = true;
+        i.hak[Hak::indeks(k)] = true;
     return i;
 }
 
@@ -52,7 +45,6 @@ private Q_SLOTS:
     void init() { testing::resetGlobals(); }
     void cleanup() { ModKoneksi::TutupKoneksi(); }
 
-    void tabelHakSesuaiSkema();
     void simpanDanMuat_data();
     void simpanDanMuat();
     void operatorPertama();
@@ -66,38 +58,14 @@ private Q_SLOTS:
     void daftarMenurutUrutanTulis();
 };
 
-void TstDataOperator::tabelHakSesuaiSkema()
-{
-    // The schema creates the right columns in the table's order, after the four record columns.
-    const Skema::Tabel *t = Skema::cari(QStringLiteral("MASTERUSER"));
-    QVERIFY(t);
-    QCOMPARE(t->kolom.size(), 4 + TabelHak::Jumlah);
-    QMap<TabelHak::Kotak, int> jenis;
-    QSet<QString> kotak;
-    for (std::size_t i = 0; i < TabelHak::Jumlah; ++i) {
-        const TabelHak::Baris &b = TabelHak::semua()[i];
-        QCOMPARE(QLatin1String(t->kolom[4 + i].nama), QLatin1String(b.kolom));
-        ++jenis[b.jenis];
-        QCOMPARE(b.kotak == nullptr, b.jenis == TabelHak::Kotak::Tanpa);
-        if (b.kotak)
-            kotak.insert(QLatin1String(b.kotak));
-    }
-    QCOMPARE(jenis.value(TabelHak::Kotak::Tampak), 78);
-    QCOMPARE(jenis.value(TabelHak::Kotak::Tersembunyi), 19);
-    QCOMPARE(jenis.value(TabelHak::Kotak::Tanpa), 8);
-    QCOMPARE(kotak.size(), 97);
-    QCOMPARE(QLatin1String(TabelHak::semua()[indeks("psw")].kotak), QLatin1String("Password"));
-    QCOMPARE(TabelHak::indeks(QStringLiteral("KAS")), indeks("kas")); // names match without letter case
-}
-
 void TstDataOperator::simpanDanMuat_data()
 {
     QTest::addColumn<QStringList>("dicentang");
     QStringList semua = operatoruji::semuaKolom();
     QStringList tersembunyi;
-    for (const TabelHak::Baris &b : TabelHak::semua())
-        if (b.jenis == TabelHak::Kotak::Tersembunyi)
-            tersembunyi << QLatin1String(b.kolom);
+    for (const Hak::Kolom &b : Hak::semua())
+        if (b.jenis == Hak::Kotak::Tersembunyi)
+            tersembunyi << b.kolom();
     QTest::newRow("every right") << semua;
     QTest::newRow("none") << QStringList();
     QTest::newRow("hidden ones only") << tersembunyi;
@@ -113,9 +81,9 @@ void TstDataOperator::simpanDanMuat()
     // Every column is written: true for a ticked box, false for the rest and for every right
     // without a box, whatever it was given.
     const QStringList awal = tersimpan(QStringLiteral("kasir"));
-    for (std::size_t i = 0; i < TabelHak::Jumlah; ++i) {
-        const TabelHak::Baris &b = TabelHak::semua()[i];
-        const bool benar = b.jenis != TabelHak::Kotak::Tanpa && dicentang.contains(QLatin1String(b.kolom));
+    for (std::size_t i = 0; i < Hak::Jumlah; ++i) {
+        const Hak::Kolom &b = Hak::semua()[i];
+        const bool benar = b.jenis != Hak::Kotak::Tanpa && dicentang.contains(b.kolom());
         QCOMPARE(awal.at(int(i)), benar ? QStringLiteral("True") : QStringLiteral("False"));
     }
 
@@ -123,7 +91,7 @@ void TstDataOperator::simpanDanMuat()
     const DataOperator::Termuat t = DataOperator::muat(QStringLiteral("kasir"));
     QVERIFY(t.ada);
     QCOMPARE(t.nama, QStringLiteral("kasir"));
-    for (std::size_t i = 0; i < TabelHak::Jumlah; ++i)
+    for (std::size_t i = 0; i < Hak::Jumlah; ++i)
         QCOMPARE(t.hak[i], awal.at(int(i)) == QLatin1String("True"));
     DataOperator::Isian ulang = isian(t.nama);
     ulang.hak = t.hak;
@@ -141,7 +109,7 @@ void TstDataOperator::operatorPertama()
     QCOMPARE(DataOperator::simpanBaru(isian(QStringLiteral("admin"), QString(), {QStringLiteral("pengaturan")})),
              Hasil::Berhasil);
     // From then on the unnamed operator of the first run holds nothing until someone logs in.
-    QCOMPARE(DataOperator::simpanBaru(isian(QStringLiteral("kasir"))), Hasil::TidakBerhak);
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, DataOperator::simpanBaru(isian(QStringLiteral("kasir"))));
     ModVariableGlobal::strNamaUser = QStringLiteral("admin");
     QCOMPARE(DataOperator::simpanBaru(isian(QStringLiteral("kasir"))), Hasil::Berhasil);
     QCOMPARE(operatoruji::jumlah(), 2);
@@ -258,16 +226,15 @@ void TstDataOperator::setiapPenulisMemeriksaHak()
     operatoruji::tulis(QStringLiteral("kasir"), modEncrypt::Encrypt(QStringLiteral("k")), {QStringLiteral("Barang")});
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
     const QStringList awal = tersimpan(QStringLiteral("kasir"));
-    QCOMPARE(DataOperator::simpanBaru(isian(QStringLiteral("baru"), QString(), {QStringLiteral("pengaturan")})),
-             Hasil::TidakBerhak);
-    QCOMPARE(DataOperator::simpanEdit(QStringLiteral("kasir"), isian(QStringLiteral("kasir"), QString(),
-                                                                     {QStringLiteral("pengaturan")})),
-             Hasil::TidakBerhak);
-    QCOMPARE(DataOperator::periksaHapus(QStringLiteral("admin")), Hasil::TidakBerhak);
-    QCOMPARE(DataOperator::hapus(QStringLiteral("admin")), Hasil::TidakBerhak);
-    QCOMPARE(DataOperator::rubahPassword(QStringLiteral("kasir"), QStringLiteral("k"), QStringLiteral("x"),
-                                         QStringLiteral("x")),
-             Hasil::TidakBerhak);
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, DataOperator::simpanBaru(isian(QStringLiteral("baru"), QString(),
+                                                                          {QStringLiteral("pengaturan")})));
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak,
+                             DataOperator::simpanEdit(QStringLiteral("kasir"), isian(QStringLiteral("kasir"), QString(),
+                                                                                     {QStringLiteral("pengaturan")})));
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, DataOperator::periksaHapus(QStringLiteral("admin")));
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, DataOperator::hapus(QStringLiteral("admin")));
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, DataOperator::rubahPassword(QStringLiteral("kasir"), QStringLiteral("k"),
+                                                                       QStringLiteral("x"), QStringLiteral("x")));
     QCOMPARE(operatoruji::jumlah(), 2);
     QCOMPARE(tersimpan(QStringLiteral("kasir")), awal);
     QCOMPARE(nilai(QStringLiteral("kasir"), QStringLiteral("Password")).toString(),
@@ -276,8 +243,8 @@ void TstDataOperator::setiapPenulisMemeriksaHak()
     // A failed rights test refuses too.
     ModVariableGlobal::strNamaUser = QStringLiteral("admin");
     ModKoneksi::TutupKoneksi();
-    QCOMPARE(DataOperator::simpanBaru(isian(QStringLiteral("baru"), QString(), {QStringLiteral("pengaturan")})),
-             Hasil::TidakBerhak);
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, DataOperator::simpanBaru(isian(QStringLiteral("baru"), QString(),
+                                                                          {QStringLiteral("pengaturan")})));
 }
 
 void TstDataOperator::rubahPassword_data()
@@ -342,7 +309,7 @@ void TstDataOperator::daftarMenurutUrutanTulis()
     QCOMPARE(d.at(1).nama, QStringLiteral("ani"));
     QCOMPARE(d.at(1).telepon, QStringLiteral("0274"));
     QCOMPARE(d.at(1).hak.at(0), QString()); // never written
-    QCOMPARE(d.at(1).hak.size(), int(TabelHak::Jumlah));
+    QCOMPARE(d.at(1).hak.size(), int(Hak::Jumlah));
     ModKoneksi::TutupKoneksi();
     QVERIFY(!DataOperator::daftar()); // unreadable is not empty
 }

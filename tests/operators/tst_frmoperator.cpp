@@ -76,15 +76,15 @@ void TstFrmOperator::kotakMenurutTabel()
     QWidget *frame = w->ui().widget("Frame1");
     QList<QRect> tempat;
     int tampak = 0;
-    for (std::size_t i = 0; i < TabelHak::Jumlah; ++i) {
-        const TabelHak::Baris &b = TabelHak::semua()[i];
+    for (std::size_t i = 0; i < Hak::Jumlah; ++i) {
+        const Hak::Kolom &b = Hak::semua()[i];
         QCheckBox *box = w->kotak(i);
         QCOMPARE(box != nullptr, b.kotak != nullptr);
         if (!box)
             continue;
         QCOMPARE(box->objectName(), QLatin1String(b.kotak));
         QCOMPARE(box->text(), QLatin1String(b.caption));
-        QCOMPARE(box->isVisibleTo(w), b.jenis == TabelHak::Kotak::Tampak);
+        QCOMPARE(box->isVisibleTo(w), b.jenis == Hak::Kotak::Tampak);
         QVERIFY(!box->isChecked());
         if (box->isVisibleTo(w)) {
             ++tampak;
@@ -238,7 +238,7 @@ void TstFrmOperator::semuaKotakTampakPulangPergi()
     daftar->CmdBaru->click();
     FrmOperator *w = FrmOperator::Get();
     w->TxtNama->setText(QStringLiteral("kasir"));
-    for (std::size_t i = 0; i < TabelHak::Jumlah; ++i)
+    for (std::size_t i = 0; i < Hak::Jumlah; ++i)
         if (QCheckBox *box = w->kotak(i); box && box->isVisibleTo(w))
             box->setChecked(true);
     w->CmdSimpan->click();
@@ -251,11 +251,11 @@ void TstFrmOperator::semuaKotakTampakPulangPergi()
     pilih(daftar, QStringLiteral("kasir"));
     daftar->CmdEdit->click();
     w = FrmOperator::Get();
-    for (std::size_t i = 0; i < TabelHak::Jumlah; ++i) {
-        const TabelHak::Baris &b = TabelHak::semua()[i];
+    for (std::size_t i = 0; i < Hak::Jumlah; ++i) {
+        const Hak::Kolom &b = Hak::semua()[i];
         if (QCheckBox *box = w->kotak(i))
-            QCOMPARE(box->isChecked(), b.jenis == TabelHak::Kotak::Tampak);
-        QCOMPARE(awal.at(int(i)), b.jenis == TabelHak::Kotak::Tampak ? QStringLiteral("True") : QStringLiteral("False"));
+            QCOMPARE(box->isChecked(), b.jenis == Hak::Kotak::Tampak);
+        QCOMPARE(awal.at(int(i)), b.jenis == Hak::Kotak::Tampak ? QStringLiteral("True") : QStringLiteral("False"));
     }
     w->CmdSimpanEdit->click();
     QStringList lagi;
@@ -375,6 +375,17 @@ void TstFrmOperator::perintahTanpaHak()
     daftar->CmdHapus->click();
     QCOMPARE(messages.texts(), QStringList(3, PesanTidakBerhak));
     QVERIFY(!FrmOperator::IsLoaded());
+
+    // The entry window opened while the right was held: its save is refused by the service.
+    messages.clear();
+    ModVariableGlobal::strNamaUser = QStringLiteral("admin");
+    daftar->CmdBaru->click();
+    FrmOperator *w = FrmOperator::Get();
+    w->TxtNama->setText(QStringLiteral("budi"));
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    w->CmdSimpan->click();
+    QCOMPARE(messages.texts(), QStringList{Hak::Ditolak(Hak::Pengaturan).pesan()});
+    QCOMPARE(FrmOperator::Get(), w);
     QCOMPARE(operatoruji::jumlah(), 2);
 }
 
