@@ -4,7 +4,6 @@
 #include "common/Catatan.h"
 #include "common/modEncrypt.h"
 #include "db/Sql.h"
-#include "shell/Login.h"
 #include "db/ModVariableGlobal.h"
 #include "masters/items/PolaJendela.h"
 #include "platform/MessageBox.h"
@@ -102,8 +101,9 @@ void FrmPassword::Form_Activate()
 void FrmPassword::TampilkanUserName()
 {
     TxtNama->clear();
-    if (const std::optional<QStringList> nama = Login::DaftarNama())
-        TxtNama->addItems(*nama);
+    if (const std::optional<QList<DataOperator::Baris>> daftar = DataOperator::daftar())
+        for (const DataOperator::Baris &b : *daftar)
+            TxtNama->addItem(b.nama);
     TxtNama->setEditText(ModVariableGlobal::strNamaUser);
 }
 
