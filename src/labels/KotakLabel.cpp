@@ -1,6 +1,5 @@
 #include "KotakLabel.h"
 
-#include "platform/Twips.h"
 
 #include <QPainter>
 #include <cmath>
@@ -32,7 +31,10 @@ void KotakLabel::pindah(double left, double top)
 {
     m_kiri = left;
     m_atas = top;
-    move(platform::px(int(std::lround(left))), platform::px(int(std::lround(top))));
+    // In the canvas's pixels, so the steps between labels keep their twips beside the labels'
+    // own sizes on any screen.
+    const double tpp = m_kanvas.twipsPerPiksel();
+    move(int(std::lround(left / tpp)), int(std::lround(top / tpp)));
 }
 
 void KotakLabel::paintEvent(QPaintEvent *)
