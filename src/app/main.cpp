@@ -1,5 +1,5 @@
 // The program's entry: the start-up sequence, then the window loop.
-#include "db/Startup.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -22,14 +22,29 @@ void FormBuilder::build(std::initializer_list<ControlSpec> rows)
         add(row);
 }
 
+QWidget *FormBuilder::widget(const char *name) const
+{
+    QWidget *w = m_controls.value(QString::fromLatin1(name));
+    if (!w)
+        qFatal("FormBuilder: %s has no control named %s", qPrintable(m_form->objectName()), name);
+    return w;
+}
+
+void FormBuilder::gagalJenis(const char *name, const QWidget *w, const char *diminta)
+{
+    qFatal("FormBuilder: control %s is a %s, not a %s", name, w->metaObject()->className(), diminta);
+}
+
 QWidget *FormBuilder::add(const ControlSpec &row)
 {
+    if (m_controls.contains(QString::fromLatin1(row.name)))
+        qFatal("FormBuilder: %s has two controls named %s", qPrintable(m_form->objectName()), row.name);
     QWidget *parent = m_form;
     if (row.container) {
         QWidget *c = m_controls.value(QString::fromLatin1(row.container));
-        Q_ASSERT_X(c, "FormBuilder", "container row must come first");
-        if (c)
-            parent = c;
+        if (!c)
+            qFatal("FormBuilder: container %s of %s must come before it", row.container, row.name);
+        parent = c;
     }
     QWidget *w = nullptr;
     switch (row.kind) {

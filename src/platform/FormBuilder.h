@@ -44,14 +44,23 @@ public:
     void build(std::initializer_list<ControlSpec> rows);
     QWidget *add(const ControlSpec &row);
 
+    // The control of that name, as its kind. A name the table does not have, or a control of
+    // another kind, is a fault of the window's code: it stops the program (and the test) at once
+    // with the name, never hands back null.
     template <class T>
     T *get(const char *name) const
     {
-        return qobject_cast<T *>(m_controls.value(QString::fromLatin1(name)));
+        QWidget *w = widget(name);
+        T *t = qobject_cast<T *>(w);
+        if (!t)
+            gagalJenis(name, w, T::staticMetaObject.className());
+        return t;
     }
-    QWidget *widget(const char *name) const { return m_controls.value(QString::fromLatin1(name)); }
+    QWidget *widget(const char *name) const;
 
 private:
+    [[noreturn]] static void gagalJenis(const char *name, const QWidget *w, const char *diminta);
+
     QWidget *m_form;
     QHash<QString, QWidget *> m_controls;
 };

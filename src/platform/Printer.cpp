@@ -1,7 +1,6 @@
 #include "Printer.h"
 
 #include "Twips.h"
-#include "common/Angka.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -474,10 +473,9 @@ bool Printer::endDoc()
     return !failed();
 }
 
-QString Printer::asNumber(double value)
+QString Printer::asNumber(const QString &digits)
 {
-    const QString digits = Angka::tulis(std::fabs(value));
-    return (value < 0 && digits != QLatin1String("0") ? QStringLiteral("-") : QStringLiteral(" ")) + digits + u' ';
+    return (digits.startsWith(u'-') ? QString() : QStringLiteral(" ")) + digits + u' ';
 }
 
 void setDefaultPrinterOverride(PrintSinkFactory factory)

@@ -207,8 +207,9 @@ public:
     bool failed() const { return !m_error.isEmpty(); }
     QString error() const { return m_error; }
 
-    // A number printed as a number: a blank (the sign's place) before it and a blank after it.
-    static QString asNumber(double value);
+    // A number printed as a number, from its plain decimal text ("3", "-2.5"): a blank (the
+    // sign's place) before it unless it is negative, and a blank after it.
+    static QString asNumber(const QString &digits);
 
 private:
     void emitText(const QString &text, int column, bool atTab);

@@ -45,8 +45,6 @@ struct SpreadsheetResult
 // it in the desktop's default spreadsheet application.
 SpreadsheetResult handOver(const Workbook &workbook, const QString &baseName);
 
-// Every row of a schema table, every column in the table's order, no heading row: texts as texts,
-// DateTime columns as dates. The table must be one of the schema's tables.
-SpreadsheetResult exportTable(const QString &table);
+
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "FrmBackOffice.h"
 
+#include "core/EksporTabel.h"
+
 #include "common/Catatan.h"
 
 #include "FrmUtama.h"
@@ -218,8 +220,17 @@ void FrmBackOffice::KlikLink(const QString &nama)
 void FrmBackOffice::Eksport(const QString &tabel)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const platform::SpreadsheetResult hasil = platform::exportTable(tabel);
+    platform::SpreadsheetResult hasil;
+    try {
+        hasil = EksporTabel::ekspor(tabel);
+    } catch (const Hak::Ditolak &e) {
+        QGuiApplication::restoreOverrideCursor();
+        platform::warning(e.pesan());
+        return;
+    }
     QGuiApplication::restoreOverrideCursor();
+    if (!hasil.ok)
+        Catatan::gagal("table export", hasil.error);
     if (!hasil.ok)
         platform::warning(QStringLiteral("Eksport data ") + tabel + QStringLiteral(" ke Excel gagal dilaksanakan."));
 }

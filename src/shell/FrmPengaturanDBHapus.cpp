@@ -1,6 +1,6 @@
 #include "FrmPengaturanDBHapus.h"
 
-#include "HapusTabel.h"
+#include "core/HapusTabel.h"
 #include "TombolCandy.h"
 #include "common/Format.h"
 #include "common/Tanggal.h"

@@ -3,7 +3,7 @@
 #include "common/Langkah.h"
 
 #include "FrmUtama.h"
-#include "Login.h"
+#include "core/Login.h"
 #include "Tampilan.h"
 #include "common/RegionalSetting.h"
 #include "db/ModKoneksi.h"

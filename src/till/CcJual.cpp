@@ -25,7 +25,7 @@
 #include "pickers/PolaPemilih.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
-#include "shell/PengaturanToko.h"
+#include "core/PengaturanToko.h"
 #include "shell/Tampilan.h"
 #include "till/receipts/CetakStruk.h"
 

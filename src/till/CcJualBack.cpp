@@ -7,7 +7,7 @@
 #include "common/Teks.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/PengaturanToko.h"
+#include "core/PengaturanToko.h"
 #include "shell/Tampilan.h"
 
 #include <QEvent>

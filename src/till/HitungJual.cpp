@@ -2,7 +2,7 @@
 
 #include "common/Angka.h"
 #include "common/Format.h"
-#include "shell/PengaturanToko.h"
+#include "core/PengaturanToko.h"
 
 
 namespace HitungJual {

@@ -1,5 +1,6 @@
 // The platform layer: settings store, owned windows, twips and colour numbers.
 #include "platform/Clipboard.h"
+#include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 #include "platform/Ribbon.h"
 #include "platform/SettingsStore.h"
@@ -7,7 +8,10 @@
 #include "support/TestSupport.h"
 
 #include <QClipboard>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -41,6 +45,8 @@ private Q_SLOTS:
     void ribbonSkins_data();
     void ribbonSkins();
     void clipboardHoldsTheImage();
+    void controlTableFaultsStopAtOnce_data();
+    void controlTableFaultsStopAtOnce();
 };
 
 void TstPlatform::settingsStore()
@@ -280,5 +286,49 @@ void TstPlatform::clipboardHoldsTheImage()
     QVERIFY(!platform::copyImageToClipboard(label));
 }
 
-QTEST_MAIN(TstPlatform)
+// The fault modes of this executable: a window's code asking its control table for a name it
+// does not have, for a control of another kind, or naming a control twice.
+int salahTabel(const char *mode)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("Jendela"));
+    platform::FormBuilder ui(&w);
+    ui.build({{"CmdOk", platform::Kind::Button, QStringLiteral("Ok"), 0, 0, 900, 300}});
+    if (qstrcmp(mode, "nama") == 0)
+        ui.widget("CmdBatal");
+    else if (qstrcmp(mode, "jenis") == 0)
+        ui.get<QLineEdit>("CmdOk");
+    else
+        ui.add({"CmdOk", platform::Kind::Button, QStringLiteral("Ok"), 0, 400, 900, 300});
+    return 0;
+}
+
+void TstPlatform::controlTableFaultsStopAtOnce_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("pesan");
+    QTest::newRow("unknown name") << "nama" << "Jendela has no control named CmdBatal";
+    QTest::newRow("wrong kind") << "jenis" << "control CmdOk is a QPushButton, not a QLineEdit";
+    QTest::newRow("named twice") << "dua" << "Jendela has two controls named CmdOk";
+}
+
+void TstPlatform::controlTableFaultsStopAtOnce()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, pesan);
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--salah-tabel"), mode});
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY(p.exitStatus() == QProcess::CrashExit || p.exitCode() != 0);
+    QVERIFY2(QString::fromUtf8(p.readAllStandardError()).contains(pesan), qPrintable(pesan));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], "--salah-tabel") == 0)
+        return salahTabel(argv[2]);
+    TstPlatform test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_platform.moc"

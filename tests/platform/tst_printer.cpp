@@ -223,10 +223,10 @@ void TstPrinter::missingPrinterIsAnError()
 
 void TstPrinter::numbersPrintWithBlanks()
 {
-    QCOMPARE(Printer::asNumber(3), QStringLiteral(" 3 "));
-    QCOMPARE(Printer::asNumber(-2.5), QStringLiteral("-2.5 "));
-    QCOMPARE(Printer::asNumber(0), QStringLiteral(" 0 "));
-    QCOMPARE(Printer::asNumber(1250000), QStringLiteral(" 1250000 "));
+    QCOMPARE(Printer::asNumber(QStringLiteral("3")), QStringLiteral(" 3 "));
+    QCOMPARE(Printer::asNumber(QStringLiteral("-2.5")), QStringLiteral("-2.5 "));
+    QCOMPARE(Printer::asNumber(QStringLiteral("0")), QStringLiteral(" 0 "));
+    QCOMPARE(Printer::asNumber(QStringLiteral("1250000")), QStringLiteral(" 1250000 "));
 }
 
 void TstPrinter::pdfSinkWritesFile()

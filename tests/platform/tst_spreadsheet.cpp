@@ -2,6 +2,7 @@
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 #include "db/SkemaDefinisi.h"
+#include "core/EksporTabel.h"
 #include "platform/Spreadsheet.h"
 #include "support/TestSupport.h"
 #include "support/Xlsx.h"
@@ -43,7 +44,7 @@ void TstSpreadsheet::exportTableHandsOverWorkbook()
     posting::tambah(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("KAS-1")},
                                        {QStringLiteral("Tanggal"), QDate(2026, 12, 21)},
                                        {QStringLiteral("Pemasukan"), QStringLiteral("1500")}});
-    const platform::SpreadsheetResult r = platform::exportTable(QStringLiteral("Kas"));
+    const platform::SpreadsheetResult r = EksporTabel::ekspor(QStringLiteral("Kas"));
     QVERIFY2(r.ok, qPrintable(r.error));
     QCOMPARE(processes.started.size(), 1);
     QCOMPARE(processes.started.first(), (QStringList{QStringLiteral("open"), r.file}));
@@ -67,7 +68,7 @@ void TstSpreadsheet::unknownTableRefused()
 {
     testing::TestDatabase base;
     testing::ProcessLog processes;
-    const platform::SpreadsheetResult r = platform::exportTable(QStringLiteral("Kas; DROP TABLE Kas"));
+    const platform::SpreadsheetResult r = EksporTabel::ekspor(QStringLiteral("Kas; DROP TABLE Kas"));
     QVERIFY(!r.ok);
     QVERIFY(processes.started.isEmpty());
 }

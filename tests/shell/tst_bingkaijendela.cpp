@@ -1,7 +1,7 @@
 // The frames of the separate windows as their window tables give them: border, control box,
 // minimise and maximise boxes, size; and an empty title that never shows the program's name.
 #include "ShellFixture.h"
-#include "db/FrmLokasiDatabase.h"
+#include "shell/FrmLokasiDatabase.h"
 #include "masters/items/AaBarangInput.h"
 #include "masters/items/AaBarangKategori.h"
 #include "masters/items/AaBarangSatuan.h"

@@ -2,7 +2,7 @@
 // fresh database, what a pick or a save stores, its messages, and its refusal for an operator
 // without the settings right.
 #include "common/CahDrawer.h"
-#include "db/FrmLokasiDatabase.h"
+#include "shell/FrmLokasiDatabase.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
@@ -10,7 +10,7 @@
 #include "shell/FrmPengaturan.h"
 #include "shell/FrmPengaturanDBHapus.h"
 #include "shell/FrmUtama.h"
-#include "shell/PengaturanToko.h"
+#include "core/PengaturanToko.h"
 #include "support/TestSupport.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
-#include "shell/PengaturanToko.h"
+#include "core/PengaturanToko.h"
 #include "till/BarangKasir.h"
 #include "till/EntriKode.h"
 #include "till/CcJual.h"

@@ -10,7 +10,7 @@
 #include "db/Hak.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
-#include "shell/PengaturanToko.h"
+#include "core/PengaturanToko.h"
 #include "support/TestSupport.h"
 #include "till/BarangKasir.h"
 #include "till/EntriKode.h"

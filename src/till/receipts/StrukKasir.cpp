@@ -347,7 +347,7 @@ private:
                 n.diTab(tab - panjangBulat(teks), jumlah(teks, t.barang));
             break;
         case Bentuk::Lebar:
-            n.diTab(3, platform::Printer::asNumber(i + 1));
+            n.diTab(3, platform::Printer::asNumber(Angka::tulis(i + 1)));
             n.diTab(13, nama);
             n.diTab(65, b.jumlah);
             n.diTab(75, b.satuan);
@@ -387,7 +387,7 @@ private:
             n.barisBaru();
         }
         const QString jumlahBaris = sempit() ? QStringLiteral("Total")
-                                             : QStringLiteral("Total---") + platform::Printer::asNumber(j.baris.size())
+                                             : QStringLiteral("Total---") + platform::Printer::asNumber(Angka::tulis(qint64(j.baris.size())))
                 + QStringLiteral("---item(s).");
         barisTotal(jumlahBaris, angkaTotal(j.subTotal));
         if (lebar()) {

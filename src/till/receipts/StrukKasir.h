@@ -7,7 +7,7 @@
 // receipt-variant text (pilihRutin); five of its routines are the delivery notes and invoices,
 // which are not receipts and have no layout here.
 #include "NaskahCetak.h"
-#include "shell/PengaturanToko.h"
+#include "core/PengaturanToko.h"
 #include "till/PenjualanKasir.h"
 
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // The start-up sequence and the database-location window, driven through their real entry
 // points with every message, dialog and process end answered by the seams.
-#include "db/FrmLokasiDatabase.h"
+#include "shell/FrmLokasiDatabase.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
-#include "db/Startup.h"
+#include "shell/Startup.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"

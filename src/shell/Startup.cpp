@@ -3,16 +3,16 @@
 #include "common/Catatan.h"
 
 #include "FrmLokasiDatabase.h"
-#include "ModKoneksi.h"
-#include "ModVariableGlobal.h"
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
 #include "common/BbFungsi.h"
 #include "common/Langkah.h"
 #include "platform/MessageBox.h"
 #include "platform/Processes.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/AaaaTheme.h"
-#include "shell/frmLogin.h"
+#include "AaaaTheme.h"
+#include "frmLogin.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 
 #include "common/Catatan.h"
 
-#include "ModKoneksi.h"
-#include "ModVariableGlobal.h"
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
 #include "Startup.h"
 #include "common/Teks.h"
 #include "platform/Forms.h"
@@ -12,9 +12,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Processes.h"
 #include "platform/Twips.h"
-#include "shell/AaaaTheme.h"
-#include "shell/FrmUtama.h"
-#include "shell/frmLogin.h"
+#include "AaaaTheme.h"
+#include "FrmUtama.h"
+#include "frmLogin.h"
 
 #include <QFrame>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "common/CahDrawer.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
-#include "shell/PengaturanToko.h"
+#include "core/PengaturanToko.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

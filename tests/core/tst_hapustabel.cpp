@@ -5,7 +5,7 @@
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 #include "shell/FrmPengaturanDBHapus.h"
-#include "shell/HapusTabel.h"
+#include "core/HapusTabel.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
