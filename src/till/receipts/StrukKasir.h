@@ -6,7 +6,7 @@
 // builder, so the receipts differ in data only. The print command chooses the routine by the
 // receipt-variant text (pilihRutin); five of its routines are the delivery notes and invoices,
 // which are not receipts and have no layout here.
-#include "NaskahCetak.h"
+#include "platform/NaskahCetak.h"
 #include "core/PengaturanToko.h"
 #include "till/PenjualanKasir.h"
 

@@ -1,6 +1,6 @@
 #include "NaskahCetak.h"
 
-#include "platform/Printer.h"
+#include "Printer.h"
 
 using Jenis = PerintahCetak::Jenis;
 
