@@ -1,87 +1,281 @@
-// The item list on 100,000 items: the first fill of 100 rows, a search by the start of a code
-// or a name, and a fill of all 100,000 rows, each through the list window's own path (the rows
-// from DaftarBarang into the striped list).
+// The item list and its search at 10,000, 100,000 and (with --1m) 1,000,000 items, each through
+// the list window's own path until the list is painted, beside the raw floor: SQLite's C
+// interface on the same file running the same statement (for the search, the scan over the
+// joined stored fields that returns the same rows).
+//
+// The search is timed in every state the operator meets: right after a scan at the till (the
+// headline: the cashier's cart was just written), right after a sale, right after an item was
+// changed in this copy and in another copy sharing the file, with the index untouched, and the
+// first search of all.
 #include "common/EnkripsiNamaBarang.h"
 #include "db/Sql.h"
 #include "masters/items/AaBarang.h"
 #include "masters/items/DaftarBarang.h"
+#include "masters/items/DataBarang.h"
 #include "masters/items/IndeksCariBarang.h"
 #include "platform/StripedList.h"
 #include "support/BenchSupport.h"
+#include "till/Keranjang.h"
+#include "till/PenjualanKasir.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
 
-void isiBarang(int jumlah)
+using EnkripsiNamaBarang::Enkripsi;
+
+const QStringList Kata = {QStringLiteral("Gula"),  QStringLiteral("Beras"), QStringLiteral("Kopi"),
+                          QStringLiteral("Teh"),   QStringLiteral("Susu"),  QStringLiteral("Minyak"),
+                          QStringLiteral("Sabun"), QStringLiteral("Garam"), QStringLiteral("Mie")};
+const QStringList Kategori = {QStringLiteral("SEMBAKO"), QStringLiteral("MINUMAN"), QStringLiteral("SABUN")};
+
+QString kodeBarang(int i)
 {
-    using EnkripsiNamaBarang::Enkripsi;
-    const QStringList kata = {QStringLiteral("Gula"),  QStringLiteral("Beras"), QStringLiteral("Kopi"),
-                              QStringLiteral("Teh"),   QStringLiteral("Susu"),  QStringLiteral("Minyak"),
-                              QStringLiteral("Sabun"), QStringLiteral("Garam"), QStringLiteral("Mie")};
-    const QStringList kategori = {QStringLiteral("SEMBAKO"), QStringLiteral("MINUMAN"), QStringLiteral("SABUN")};
-    db::Transaksi trx;
-    db::Query q(QStringLiteral(
-        "INSERT INTO MASTERBARANG (Kode, Kode2, Nama, Nama2, Urut, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, "
-        "SuplierKode, SuplierNama, BarangJasa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    return QStringLiteral("BRG%1").arg(i, 7, 10, QLatin1Char('0'));
+}
+
+QString namaBarang(int i)
+{
+    return Kata.at(i % Kata.size()) + QStringLiteral(" Merk ") + QString::number(i);
+}
+
+// The items, written through the floor's connection in one transaction.
+void isiBarang(bench::Mentah &m, int jumlah)
+{
+    m.exec("BEGIN IMMEDIATE");
     for (int i = 0; i < jumlah; ++i) {
-        const QString kode = QStringLiteral("BRG%1").arg(i, 6, 10, QLatin1Char('0'));
-        const QString nama = kata.at(i % kata.size()) + QStringLiteral(" Merk ") + QString::number(i);
-        q.bind(Enkripsi(kode)).bind(Enkripsi(kode.toLower())).bind(Enkripsi(nama)).bind(Enkripsi(nama.toLower()))
-            .bind(nama.left(1)).bind(kategori.at(i % kategori.size())).bind(QStringLiteral("PCS"))
-            .bind(QString::number(1000 + i % 5000)).bind(QString::number(1500 + i % 5000))
-            .bind(QString::number(i % 100)).bind(QStringLiteral("S01")).bind(QStringLiteral("Sumber Jaya"))
-            .bind(QStringLiteral("BARANG"));
-        q.run();
+        const QString kode = kodeBarang(i);
+        const QString nama = namaBarang(i);
+        m.sql("INSERT INTO MASTERBARANG (Kode, Kode2, Nama, Nama2, Urut, Kategori, Satuan, HargaBeli, HargaJual, "
+              "Jumlah, SuplierKode, SuplierNama, BarangJasa) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .bind(Enkripsi(kode))
+            .bind(Enkripsi(kode.toLower()))
+            .bind(Enkripsi(nama))
+            .bind(Enkripsi(nama.toLower()))
+            .bind(nama.left(1))
+            .bind(Kategori.at(i % Kategori.size()))
+            .bind(i % 7 == 0 ? "BOX" : "PCS")
+            .bind(QString::number(1000 + i % 5000))
+            .bind(QString::number(1500 + i % 5000))
+            .bind(QString::number(i % 100))
+            .bind("S01")
+            .bind("Sumber Jaya")
+            .bind("BARANG")
+            .step();
     }
-    trx.commit();
+    m.exec("COMMIT");
+}
+
+// The columns and statements of the item list, as the program sends them.
+const char *const KolomDaftar = "Kode, Nama, Kategori, Jumlah, Satuan, HargaBeli, HargaJual, SuplierKode, SuplierNama";
+
+QString sqlIsi()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(KolomDaftar)
+        + QStringLiteral(" FROM MASTERBARANG WHERE Nama <> '' ORDER BY Urut, rowid LIMIT ?");
+}
+
+QString sqlCariScan()
+{
+    return QStringLiteral("SELECT ") + QLatin1String(KolomDaftar)
+        + QStringLiteral(" FROM MASTERBARANG WHERE instr(ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || "
+                         "ifnull(Nama2, ''), ?) > 0 ORDER BY Urut, rowid");
+}
+
+void lukis(platform::StripedList *list)
+{
+    list->viewport()->repaint();
+}
+
+// A 2-line cash sale, as the till hands it to the save.
+DataPenjualan penjualan(int n)
+{
+    DataPenjualan d;
+    d.tanggal = QDate(2023, 8, 24);
+    d.tunaiKredit = QStringLiteral("TUNAI");
+    d.hari = QStringLiteral("0");
+    for (int i = 0; i < 2; ++i)
+        d.baris.append({kodeBarang((n * 7 + i * 3) % 1000), QStringLiteral("Barang"), QStringLiteral("1"),
+                        QStringLiteral("PCS"), QStringLiteral("1000"), QStringLiteral("1500"), QStringLiteral("0"),
+                        QStringLiteral("1500"), QStringLiteral("1500"), QStringLiteral("500"), QString(),
+                        QStringLiteral("500")});
+    d.subTotal = d.grandTotal = QStringLiteral("3000");
+    d.tunai = QStringLiteral("3000");
+    d.kembali = QStringLiteral("0");
+    d.namaOperator = QStringLiteral("kasir");
+    return d;
+}
+
+void periksa(bool benar, const char *apa)
+{
+    if (!benar) {
+        std::fprintf(stderr, "benchmark check failed: %s\n", apa);
+        std::exit(3);
+    }
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Database base;
-    isiBarang(100000);
+    const QList<int> sizes = bench::ukuran(argc, argv);
+    bench::TabelTumbuh tabel(QStringLiteral("Item list and item search (median ms; the window's own path, painted)"),
+                             sizes);
 
-    AaBarang *w = AaBarang::Load();
-    w->timerIsiAwal()->stop();
-    platform::StripedList *list = w->daftar();
+    const QString tCari = QStringLiteral("search by code \"brg00012\", right after a scan (headline)");
+    const QStringList keadaan = {
+        tCari,
+        QStringLiteral("search by code, right after a sale"),
+        QStringLiteral("search by code, right after an item edit in this copy"),
+        QStringLiteral("search by code, right after an item edit in another copy"),
+        QStringLiteral("search by code, index untouched"),
+        QStringLiteral("search by code, the first search of all (index read)"),
+    };
+    const QString tLantaiCari = QStringLiteral("  raw SQLite: scan of the joined fields, same rows");
+    const QString tNama = QStringLiteral("search by name \"kopi merk 5000\", right after a scan");
+    const QString tLantaiNama = QStringLiteral("  raw SQLite: scan of the joined fields, same rows ");
+    const QString tIsi = QStringLiteral("first fill of 100 rows, painted");
+    const QString tLantaiIsi = QStringLiteral("  raw SQLite: the same statement");
+    const QString tPilihan = QStringLiteral("category and unit choices (window load)");
+    const QString tLantaiPilihan = QStringLiteral("  raw SQLite: the same two statements");
+    const QString tSemua = QStringLiteral("fill of up to 100,000 rows, painted");
+    const QString tMemori = QStringLiteral("peak memory of the process so far");
 
-    const double first = bench::medianMs(21, [&] { w->IsiLV1(); });
-    std::printf("rows listed: %d\n", list->itemCount());
-    bench::report(QStringLiteral("first fill of 100 rows (of 100,000 items)"), first, QStringLiteral("ms"),
-                  QStringLiteral("< 50 ms"));
+    for (const int n : sizes) {
+        std::printf("-- %s items\n", qPrintable(bench::angka(n)));
+        std::fflush(stdout);
+        bench::Database base;
+        auto lantai = std::make_unique<bench::Mentah>(base.path());
+        isiBarang(*lantai, n);
+        const int runs = n >= 1000000 ? 7 : 21;
 
-    const double byCode = bench::medianMs(21, [&] { list->setRows(DaftarBarang::cari(QStringLiteral("brg0123"))); });
-    std::printf("rows found: %d\n", list->itemCount());
-    bench::report(QStringLiteral("search by code prefix \"brg0123\""), byCode, QStringLiteral("ms"),
-                  QStringLiteral("< 20 ms"));
-    const double byName = bench::medianMs(21, [&] { list->setRows(DaftarBarang::cari(QStringLiteral("kopi merk 5000"))); });
-    std::printf("rows found: %d\n", list->itemCount());
-    bench::report(QStringLiteral("search by name prefix \"kopi merk 5000\""), byName, QStringLiteral("ms"),
-                  QStringLiteral("< 20 ms"));
+        AaBarang *w = AaBarang::Load();
+        w->timerIsiAwal()->stop();
+        w->resize(1280, 800);
+        w->show();
+        // The window's activation (its rights check) is over before anything is timed.
+        QCoreApplication::processEvents();
+        platform::StripedList *list = w->daftar();
+        auto *txtCari = w->ui().get<QLineEdit>("TxtCari");
 
-    // The first search after the table changed reads the search index again.
-    const double cold = bench::medianMs(5, [&] {
-        IndeksCariBarang::lupakan();
-        list->setRows(DaftarBarang::cari(QStringLiteral("brg0123")));
-    });
-    bench::report(QStringLiteral("search right after a change (search index read again)"), cold,
-                  QStringLiteral("ms"), QStringLiteral("none; the first search after a change"));
+        // The first fill, as the window's deferred fill runs it, until the rows are painted.
+        {
+            bench::Rekaman rekam;
+            w->IsiLV1();
+            const QStringList program = rekam.pernyataan();
+            bench::Rekaman rekamLantai(lantai->handle());
+            lantai->sql(sqlIsi()).bind(qint64(100)).semua();
+            bench::samaPernyataan(QStringLiteral("first fill"), program, rekamLantai.pernyataan());
+        }
+        periksa(list->itemCount() == 100, "the first fill lists 100 rows");
+        tabel.isi(tIsi, n, bench::medianMs(runs, [&] {
+            w->IsiLV1();
+            lukis(list);
+        }));
+        tabel.isi(tLantaiIsi, n, bench::medianMs(runs, [&] { lantai->sql(sqlIsi()).bind(qint64(100)).semua(); }));
 
-    auto *view = w->ui().get<QComboBox>("TxtView");
-    view->setEditText(QStringLiteral("100000"));
-    w->CmdRefresh_Click();
-    const double all = bench::medianMs(5, [&] { w->IsiLV1(); });
-    std::printf("rows listed: %d\n", list->itemCount());
-    bench::report(QStringLiteral("fill of 100,000 rows"), all, QStringLiteral("ms"), QStringLiteral("< 2000 ms"));
+        tabel.isi(tPilihan, n, bench::medianMs(runs, [&] {
+            w->TampilkanKATEGORI();
+            w->TampilkanSatuan();
+        }));
+        tabel.isi(tLantaiPilihan, n, bench::medianMs(runs, [&] {
+            lantai->sql("SELECT DISTINCT Kategori FROM MASTERBARANG").semua();
+            lantai->sql("SELECT DISTINCT Satuan FROM MASTERBARANG").semua();
+        }));
 
-    AaBarang::Unload();
+        // The search, in each state. The term is typed into the search box and Enter runs it.
+        auto cari = [&](const QString &teks) {
+            txtCari->setText(teks);
+            w->LakukanPencarian();
+            lukis(list);
+        };
+        const QString kode = QStringLiteral("brg00012");
+        cari(kode);
+        const int hitsKode = list->itemCount();
+        periksa(hitsKode == 100, "the code search finds 100 items");
+        int nomor = 0;
+        Keranjang keranjang(QStringLiteral("kasir"));
+        auto scan = [&] {
+            MasukanKeranjang m;
+            m.entri = kodeBarang(++nomor % 1000);
+            m.nama = QStringLiteral("Barang");
+            m.hargaJual = m.hargaBersih = 1500;
+            keranjang.tulis(m);
+        };
+        // An edit renames an item far from the searched codes into one the search finds.
+        auto ubahDiSini = [&] {
+            const QString lama = kodeBarang(n - 1 - (nomor % 50));
+            std::optional<Barang> b = DataBarang::baca(lama);
+            periksa(b.has_value(), "the item to edit is stored");
+            b->nama = QStringLiteral("Barang ubahan %1").arg(++nomor);
+            periksa(DataBarang::simpanEdit(lama, *b).ok(), "the edit is saved");
+        };
+        auto ubahDiSana = [&] {
+            const QString nama = QStringLiteral("Barang lain %1").arg(++nomor);
+            lantai->sql("UPDATE MASTERBARANG SET Nama = ?, Nama2 = ? WHERE Kode = ?")
+                .bind(Enkripsi(nama))
+                .bind(Enkripsi(nama.toLower()))
+                .bind(Enkripsi(kodeBarang(n - 1 - (nomor % 50))))
+                .step();
+        };
+        const std::vector<std::function<void()>> sebelum = {
+            scan,
+            [&] { PenjualanKasir::simpan(penjualan(++nomor)); },
+            ubahDiSini,
+            ubahDiSana,
+            {},
+            [] { IndeksCariBarang::lupakan(); },
+        };
+        for (int k = 0; k < keadaan.size(); ++k)
+            tabel.isi(keadaan.at(k), n, bench::medianMs(runs, sebelum[size_t(k)], [&] { cari(kode); }));
+        periksa(list->itemCount() == hitsKode, "the code search still finds its items");
+        tabel.isi(tLantaiCari, n, bench::medianMs(runs, [&] { lantai->sql(sqlCariScan()).bind(Enkripsi(kode)).semua(); }));
+
+        // The edits are found at once, in this copy and from the other.
+        ubahDiSini();
+        cari(QStringLiteral("barang ubahan %1").arg(nomor));
+        periksa(list->itemCount() == 1, "an edit in this copy is found");
+        ubahDiSana();
+        cari(QStringLiteral("barang lain %1").arg(nomor));
+        periksa(list->itemCount() == 1, "an edit in another copy is found");
+
+        const QString nama = QStringLiteral("kopi merk 5000");
+        tabel.isi(tNama, n, bench::medianMs(runs, scan, [&] { cari(nama); }));
+        tabel.isi(tLantaiNama, n,
+                  bench::medianMs(runs, [&] { lantai->sql(sqlCariScan()).bind(Enkripsi(nama)).semua(); }));
+
+        auto *view = w->ui().get<QComboBox>("TxtView");
+        view->setEditText(QStringLiteral("100000"));
+        w->CmdRefresh_Click();
+        tabel.isi(tSemua, n, bench::medianMs(n >= 1000000 ? 3 : 5, [&] {
+            w->IsiLV1();
+            lukis(list);
+        }));
+        tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
+
+        AaBarang::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        lantai.reset();
+    }
+
+    for (const QString &k : keadaan) {
+        tabel.target(k, 100000, 20, QStringLiteral("at 100,000 items, ") + k.section(u',', 1).trimmed() + QStringLiteral(" < 20 ms"));
+        tabel.target(k, 1000000, 100,
+                     QStringLiteral("at 1,000,000 items, ") + k.section(u',', 1).trimmed() + QStringLiteral(" < 100 ms"));
+    }
+    tabel.target(tNama, 100000, 20, QStringLiteral("at 100,000 items, search by name right after a scan < 20 ms"));
+    tabel.target(tNama, 1000000, 100, QStringLiteral("at 1,000,000 items, search by name right after a scan < 100 ms"));
+    tabel.target(tIsi, 1000000, 50, QStringLiteral("at 1,000,000 items, first fill of the item list < 50 ms"));
+    tabel.target(tIsi, 100000, 50, QStringLiteral("at 100,000 items, first fill of the item list < 50 ms"));
+    tabel.cetak();
+    if (!sizes.contains(1000000))
+        std::printf("(run with --1m for 1,000,000 items)\n");
     return 0;
 }

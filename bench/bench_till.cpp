@@ -1,11 +1,16 @@
-// The till on a database of 100,000 items and 1,000,000 stock movements: Enter on a scanned code
-// until the line is in the cart list, saving a 20-line cash sale (against the same reads and
-// writes as plain SQL in one transaction), and one recalculation tick with 200 cart lines.
+// The till at 10,000, 100,000 and (with --1m) 1,000,000 items, with ten stock movements per item
+// (at most 1,000,000) and one sale of two lines per item (at most 100,000):
+// - a scan as the cashier makes it: the code typed into the code box key by key (each key looks
+//   the item up), Enter, and the cart list painted, on a till shown offscreen;
+// - saving a 20-line cash sale;
+// - one tick of the live recalculation with 200 cart lines.
+// The scan and the save are timed beside the raw floor: SQLite's C interface on the same file, in
+// the same process, running the same statements with the same synchronous setting, prepared once.
+// Before timing, the floor's statements are compared with a record of the program's.
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "posting/PenulisBaris.h"
 #include "platform/StripedList.h"
 #include "support/BenchSupport.h"
 #include "till/CcJual.h"
@@ -16,69 +21,88 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QSqlQuery>
-#include <algorithm>
+#include <QTest>
+#include <cstdio>
 #include <vector>
 
 namespace {
 
-const int JumlahBarang = 100000;
-const int JumlahGerak = 1000000;
+using EnkripsiNamaBarang::Enkripsi;
 
 QString kodeBarang(int i)
 {
     return QStringLiteral("899%1").arg(i, 10, 10, QLatin1Char('0'));
 }
 
-void isiData()
+void isiData(bench::Mentah &m, int jumlahBarang)
 {
-    db::Transaksi trx;
-    db::Query barang(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Kode2, Nama, Nama2, Satuan, HargaBeli, HargaJual, "
-                                    "DiskonPersen, Jumlah) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (int i = 0; i < JumlahBarang; ++i) {
+    const int gerak = std::min(10 * jumlahBarang, 1000000);
+    const int jual = std::min(jumlahBarang, 100000);
+    m.exec("BEGIN IMMEDIATE");
+    for (int i = 0; i < jumlahBarang; ++i) {
         const QString kode = kodeBarang(i);
         const QString nama = QStringLiteral("Barang nomor %1").arg(i);
-        barang.bind(EnkripsiNamaBarang::Enkripsi(kode))
-            .bind(EnkripsiNamaBarang::Enkripsi(kode.toLower()))
-            .bind(EnkripsiNamaBarang::Enkripsi(nama))
-            .bind(EnkripsiNamaBarang::Enkripsi(nama.toLower()))
-            .bind(QStringLiteral("PCS"))
-            .bind(QStringLiteral("1000"))
-            .bind(QStringLiteral("1500"))
-            .bind(QStringLiteral("2.5"))
-            .bind(QStringLiteral("1000000"))
-            .run();
+        m.sql("INSERT INTO MASTERBARANG (Kode, Kode2, Nama, Nama2, Urut, Satuan, HargaBeli, HargaJual, DiskonPersen, "
+              "Jumlah) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .bind(Enkripsi(kode))
+            .bind(Enkripsi(kode.toLower()))
+            .bind(Enkripsi(nama))
+            .bind(Enkripsi(nama.toLower()))
+            .bind("B")
+            .bind("PCS")
+            .bind("1000")
+            .bind("1500")
+            .bind("2.5")
+            .bind("1000000")
+            .step();
     }
-    db::Query gerak(QStringLiteral("INSERT INTO KeluarMasuk (Faktur, Tanggal, Waktu, Kode, Nama, Masuk, Keluar, StokLama, "
-                                   "StokBaru, Operator, Status, Keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (int i = 0; i < JumlahGerak; ++i) {
-        gerak.bind(QStringLiteral("PJL20230101-%1-KAS-120000").arg(i % 10000, 4, 10, QLatin1Char('0')))
-            .bind(QStringLiteral("2023-01-01 00:00:00"))
-            .bind(QStringLiteral("2023-01-01 12:00:00"))
-            .bind(kodeBarang(i % JumlahBarang))
-            .bind(QStringLiteral("Barang"))
-            .bind(QStringLiteral("0"))
-            .bind(QStringLiteral("1"))
-            .bind(QStringLiteral("10"))
-            .bind(QStringLiteral("9"))
-            .bind(QStringLiteral("kasir"))
-            .bind(QStringLiteral("Keluar"))
-            .bind(QStringLiteral("Penjualan"))
-            .run();
+    for (int i = 0; i < gerak; ++i) {
+        m.sql("INSERT INTO KeluarMasuk (Faktur, Tanggal, Waktu, Kode, Nama, Masuk, Keluar, StokLama, StokBaru, "
+              "Operator, Status, Keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .bind(QStringLiteral("PJL20230101-%1-KAS-120000").arg(i % 10000, 4, 10, QLatin1Char('0')))
+            .bind("2023-01-01 00:00:00")
+            .bind("2023-01-01 12:00:00")
+            .bind(kodeBarang(i % jumlahBarang))
+            .bind("Barang")
+            .bind("0")
+            .bind("1")
+            .bind("10")
+            .bind("9")
+            .bind("kasir")
+            .bind("Keluar")
+            .bind("Penjualan")
+            .step();
     }
-    posting::tambah(QStringLiteral("MASTERPELANGGAN"), {{QStringLiteral("Kode"), QStringLiteral("PLG0000001")},
-                                                   {QStringLiteral("Nama"), QStringLiteral("Budi Santoso")}});
-    trx.commit();
-}
-
-double median(std::vector<double> t)
-{
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    for (int i = 0; i < jual; ++i) {
+        const QString faktur = QStringLiteral("PJL20230101-%1-KAS-%2").arg(i % 10000, 4, 10, QLatin1Char('0')).arg(i);
+        m.sql("INSERT INTO PenjualanGlobal (Faktur, Tanggal, TunaiKredit, Operator, SubTotal, GrandTotal) "
+              "VALUES (?, ?, ?, ?, ?, ?)")
+            .bind(faktur)
+            .bind("2023-01-01 00:00:00")
+            .bind("TUNAI")
+            .bind("kasir")
+            .bind("3000")
+            .bind("3000")
+            .step();
+        for (int k = 0; k < 2; ++k)
+            m.sql("INSERT INTO PenjualanDetail (Faktur, Tanggal, Kode, Nama, Jumlah, HargaJual, Total, Operator) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                .bind(faktur)
+                .bind("2023-01-01 00:00:00")
+                .bind(kodeBarang((i * 2 + k) % jumlahBarang))
+                .bind("Barang")
+                .bind("1")
+                .bind("1500")
+                .bind("1500")
+                .bind("kasir")
+                .step();
+    }
+    m.sql("INSERT INTO MASTERPELANGGAN (Kode, Nama) VALUES (?, ?)").bind("PLG0000001").bind("Budi Santoso").step();
+    m.exec("COMMIT");
 }
 
 // A 20-line cash sale as the till holds it at the save.
-DataPenjualan penjualan20()
+DataPenjualan penjualan20(int jumlahBarang)
 {
     DataPenjualan d;
     d.tanggal = Tanggal::sekarang().date();
@@ -87,12 +111,14 @@ DataPenjualan penjualan20()
     d.pelangganKode = QStringLiteral("PLG0000001");
     d.pelangganNama = QStringLiteral("Budi Santoso");
     for (int i = 0; i < 20; ++i) {
-        d.baris.append({kodeBarang(i * 4001), QStringLiteral("Barang"), QStringLiteral("2"), QStringLiteral("PCS"),
-                        QStringLiteral("2000"), QStringLiteral("1500"), QStringLiteral("37.5"), QStringLiteral("1463"),
-                        QStringLiteral("2926"), QStringLiteral("925"), QString(), QStringLiteral("462.5")});
+        d.baris.append({kodeBarang((i * 4001) % jumlahBarang), QStringLiteral("Barang"), QStringLiteral("2"),
+                        QStringLiteral("PCS"), QStringLiteral("2000"), QStringLiteral("1500"), QStringLiteral("37.5"),
+                        QStringLiteral("1463"), QStringLiteral("2926"), QStringLiteral("925"), QString(),
+                        QStringLiteral("462.5")});
     }
     d.subTotal = QStringLiteral("58520");
     d.pembulatan = QStringLiteral("0");
+    d.diskonRp = QStringLiteral("0");
     d.grandTotal = QStringLiteral("58520");
     d.totalHargaBeli = QStringLiteral("40000");
     d.totalLaba = QStringLiteral("18500");
@@ -102,113 +128,146 @@ DataPenjualan penjualan20()
     return d;
 }
 
-// The floor: the same reads and writes as plain prepared statements in one transaction.
-class Lantai
+// The floor of a scan: the lookups the code box makes while the code is typed (one per key), and
+// the lookup, the stock check, the cart write and the cart read of Enter.
+void lantaiScan(bench::Mentah &m, const QString &kode, int nomor)
+{
+    auto cari = [&](const QString &k) {
+        bench::Mentah::Pernyataan &q =
+            m.sql("SELECT Nama, Satuan, HargaBeli, HargaJual, DiskonPersen, Jumlah FROM MASTERBARANG WHERE Kode = ? LIMIT 1");
+        q.bind(Enkripsi(k));
+        if (q.step())
+            for (int c = 0; c < 6; ++c)
+                q.text(c);
+        q.reset();
+    };
+    for (qsizetype i = 1; i <= kode.size(); ++i)
+        cari(kode.left(i));
+    cari(kode); // Enter
+    cari(kode); // the stock check
+    m.exec("BEGIN IMMEDIATE");
+    bench::Mentah::Pernyataan &ada =
+        m.sql("SELECT rowid, c FROM TempKasir WHERE a = ? COLLATE BINARY AND Operator = ? ORDER BY rowid LIMIT 1");
+    ada.bind(kode).bind("lantai");
+    const bool sudahAda = ada.step();
+    ada.reset();
+    if (!sudahAda) {
+        const QString waktu = QStringLiteral("2023-08-24 14:05:%1").arg(nomor % 60, 2, 10, QLatin1Char('0'));
+        m.sql("INSERT INTO TempKasir (a,b,c,d,e,f,g,h,i,j,k,l,Waktu,Operator) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+            .bind(kode).bind("Barang nomor").bind("1").bind("PCS").bind("1000").bind("1500").bind("37.5")
+            .bind("1462.5").bind("1462.5").bind("462.5").bind("").bind("462.5").bind(waktu).bind("lantai")
+            .step();
+    }
+    m.exec("COMMIT");
+    cari(QString()); // the emptied code box
+    m.sql("SELECT a, b, c, d, e, f, g, h, i, j, k, l FROM TempKasir WHERE Operator = ? ORDER BY Waktu, rowid")
+        .bind("lantai")
+        .semua();
+    // The shop's rounding unit, read when the subtotal changes.
+    bench::Mentah::Pernyataan &bulat =
+        m.sql("SELECT Nilai01,Nilai02,Nilai03,Nilai04,Nilai05,Nilai06,Nilai07,Nilai08,Nilai09,Nilai10,Nilai11,Nilai12,"
+              "Nilai13,Nilai14,Nilai15,Nilai16,Nilai17,Nilai18,Nilai19,Nilai20 FROM Pengaturan WHERE Jenis = ? ORDER "
+              "BY rowid LIMIT 1");
+    bulat.bind("PembulatanPenjualan");
+    bulat.step();
+    bulat.reset();
+}
+
+// The floor of the save: the same reads and writes as the program's save, in one transaction.
+void lantaiSimpan(bench::Mentah &m, const DataPenjualan &d, int nomor)
+{
+    const QString hari = QStringLiteral("2023-08-24 00:00:00");
+    const QString faktur = QStringLiteral("PJL20230824-%1-KAS-140533").arg(nomor, 4, 10, QLatin1Char('0'));
+    m.exec("BEGIN IMMEDIATE");
+    bench::Mentah::Pernyataan &no =
+        m.sql("SELECT rowid, Nilai FROM FakturPenjualan WHERE Tanggal = ? ORDER BY rowid LIMIT 1");
+    no.bind(hari);
+    if (no.step()) {
+        const qint64 id = no.integer(0);
+        const QString nilai = QString::number(no.text(1).toLongLong() + 1);
+        no.reset();
+        m.sql("UPDATE FakturPenjualan SET Nilai=? WHERE rowid = ?").bind(nilai).bind(id).step();
+    } else {
+        no.reset();
+        m.sql("INSERT INTO FakturPenjualan (Tanggal,Nilai) VALUES (?,?)").bind(hari).bind("1").step();
+    }
+    for (const BarisKeranjang &b : d.baris) {
+        bench::Mentah::Pernyataan &stok = m.sql("SELECT rowid, Jumlah FROM MASTERBARANG WHERE Kode = ? LIMIT 1");
+        stok.bind(Enkripsi(b.kode));
+        if (!stok.step()) {
+            stok.reset();
+            continue;
+        }
+        const qint64 id = stok.integer(0);
+        const double lama = stok.text(1).toDouble();
+        stok.reset();
+        const QString baru = QString::number(lama - 2);
+        m.sql("UPDATE MASTERBARANG SET Jumlah = ? WHERE rowid = ?").bind(baru).bind(id).step();
+        m.sql("INSERT INTO KeluarMasuk (Faktur,Tanggal,Waktu,Kode,Nama,Masuk,Keluar,StokLama,StokBaru,Operator,Status,"
+              "Keterangan) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")
+            .bind(faktur).bind(hari).bind(QStringLiteral("2023-08-24 14:05:33")).bind(b.kode).bind(b.nama).bind("0")
+            .bind(b.jumlah).bind(QString::number(lama)).bind(baru).bind(d.namaOperator).bind("Keluar").bind("Penjualan")
+            .step();
+    }
+    bench::Mentah::Pernyataan &p = m.sql(
+        "SELECT rowid, SaldoPiutang, RatingTransaksi, RatingAkumulasi FROM MASTERPELANGGAN WHERE Kode = ? LIMIT 1");
+    p.bind(d.pelangganKode);
+    if (p.step()) {
+        const qint64 id = p.integer(0);
+        const QString rt = QString::number(p.text(2).toLongLong() + 1);
+        const QString ra = QString::number(p.text(3).toDouble() + 58520);
+        p.reset();
+        m.sql("UPDATE MASTERPELANGGAN SET RatingTransaksi=?,RatingAkumulasi=? WHERE rowid = ?").bind(rt).bind(ra).bind(id).step();
+    }
+    {
+        bench::Mentah::Pernyataan &k = m.sql(
+            "INSERT INTO PenjualanGlobal (Faktur,Tanggal,TunaiKredit,nHari,JatuhTempo,PelangganKode,PelangganNama,"
+            "PelangganAlamat,PelangganTelpon,DokterKode,DokterNama,DokterAlamat,DokterTelpon,SalesKode,SalesNama,"
+            "SalesAlamat,SalesTelpon,Operator,SubTotal,Pembulatan,DiskonRp,GrandTotal,HPP,Laba,Tunai,kembali) "
+            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        k.bind(faktur).bind(hari).bind(d.tunaiKredit).bind(d.hari).bind(hari).bind(d.pelangganKode).bind(d.pelangganNama);
+        for (int i = 0; i < 10; ++i)
+            k.bind("");
+        k.bind(d.namaOperator).bind(d.subTotal).bind(d.pembulatan).bind(d.diskonRp).bind(d.grandTotal)
+            .bind(d.totalHargaBeli).bind(d.totalLaba).bind(d.tunai).bind(d.kembali).step();
+    }
+    for (const BarisKeranjang &b : d.baris) {
+        bench::Mentah::Pernyataan &r = m.sql(
+            "INSERT INTO PenjualanDetail (Faktur,Tanggal,Kode,Nama,Jumlah,Satuan,HargaBeli,HargaJual,Diskon,HargaBersih,"
+            "Total,Laba,Level,LabaPerUnit,Operator,TunaiKredit,PelangganKode,PelangganNama,PelangganAlamat,"
+            "PelangganTelpon,DokterKode,DokterNama,DokterAlamat,DokterTelpon,SalesKode,SalesNama,SalesAlamat,"
+            "SalesTelpon) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        r.bind(faktur).bind(hari).bind(b.kode).bind(b.nama).bind(b.jumlah).bind(b.satuan).bind(b.hargaBeli)
+            .bind(b.hargaJual).bind(b.diskon).bind(b.hargaBersih).bind(b.total).bind(b.laba).bind(b.level)
+            .bind(b.labaPerUnit).bind(d.namaOperator).bind(d.tunaiKredit).bind(d.pelangganKode).bind(d.pelangganNama);
+        for (int i = 0; i < 10; ++i)
+            r.bind("");
+        r.step();
+    }
+    m.sql("INSERT INTO Kas (Faktur,Tanggal,Kategori,Pemasukan,Pengeluaran,Keterangan,Operator,Status,"
+          "PemasukanPengeluaran) VALUES (?,?,?,?,?,?,?,?,?)")
+        .bind(faktur).bind(hari).bind("Penjualan").bind(d.grandTotal).bind("0").bind(faktur).bind(d.namaOperator)
+        .bind("Pemasukan").bind("Pemasukan").step();
+    for (const BarisKeranjang &b : d.baris)
+        m.sql("INSERT INTO RatingBarang (Kode,Nama,Tanggal,Rating1,Rating2) VALUES (?,?,?,?,?)")
+            .bind(b.kode).bind(b.nama).bind(hari).bind("1").bind(b.jumlah).step();
+    m.sql("DELETE FROM TempKasir WHERE Operator = ?").bind(d.namaOperator).step();
+    m.exec("COMMIT");
+}
+
+// Counts the paint events of a widget.
+class PenghitungLukis : public QObject
 {
 public:
-    Lantai()
-        : db(ModVariableGlobal::Koneksi()), nomor(db), ubahNomor(db), stok(db), ubahStok(db), gerak(db), pelanggan(db),
-          ubahPelanggan(db), kepala(db), detail(db), kas(db), rating(db), keranjang(db)
-    {
-        nomor.prepare(QStringLiteral("SELECT rowid, Nilai FROM FakturPenjualan WHERE Tanggal = ? LIMIT 1"));
-        ubahNomor.prepare(QStringLiteral("UPDATE FakturPenjualan SET Nilai = ? WHERE rowid = ?"));
-        stok.prepare(QStringLiteral("SELECT rowid, Jumlah FROM MASTERBARANG WHERE Kode = ?"));
-        ubahStok.prepare(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE rowid = ?"));
-        gerak.prepare(QStringLiteral("INSERT INTO KeluarMasuk (Faktur, Tanggal, Waktu, Kode, Nama, Masuk, Keluar, StokLama, "
-                                     "StokBaru, Operator, Status, Keterangan) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
-        pelanggan.prepare(QStringLiteral("SELECT rowid, RatingTransaksi, RatingAkumulasi FROM MASTERPELANGGAN WHERE Kode = ?"));
-        ubahPelanggan.prepare(QStringLiteral("UPDATE MASTERPELANGGAN SET RatingTransaksi = ?, RatingAkumulasi = ? WHERE rowid = ?"));
-        kepala.prepare(QStringLiteral(
-            "INSERT INTO PenjualanGlobal (Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, PelangganKode, PelangganNama, "
-            "PelangganAlamat, PelangganTelpon, DokterKode, DokterNama, DokterAlamat, DokterTelpon, SalesKode, SalesNama, "
-            "SalesAlamat, SalesTelpon, Operator, SubTotal, Pembulatan, DiskonRp, GrandTotal, HPP, Laba, Tunai, kembali) "
-            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        detail.prepare(QStringLiteral(
-            "INSERT INTO PenjualanDetail (Faktur, Tanggal, Kode, Nama, Jumlah, Satuan, HargaBeli, HargaJual, Diskon, "
-            "HargaBersih, Total, Laba, Level, LabaPerUnit, Operator, TunaiKredit, PelangganKode, PelangganNama, "
-            "PelangganAlamat, PelangganTelpon, DokterKode, DokterNama, DokterAlamat, DokterTelpon, SalesKode, SalesNama, "
-            "SalesAlamat, SalesTelpon) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        kas.prepare(QStringLiteral("INSERT INTO Kas (Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, Operator, "
-                                   "Status, PemasukanPengeluaran) VALUES (?,?,?,?,?,?,?,?,?)"));
-        rating.prepare(QStringLiteral("INSERT INTO RatingBarang (Kode, Nama, Tanggal, Rating1, Rating2) VALUES (?,?,?,?,?)"));
-        keranjang.prepare(QStringLiteral("DELETE FROM TempKasir WHERE Operator = ?"));
-    }
+    int jumlah = 0;
 
-    void simpan(const DataPenjualan &d)
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
     {
-        QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE"));
-        const QString hari = QStringLiteral("2023-08-24 00:00:00");
-        nomor.addBindValue(hari);
-        nomor.exec();
-        nomor.next();
-        const QVariant id = nomor.value(0);
-        const int n = nomor.value(1).toInt() + 1;
-        nomor.finish();
-        ubahNomor.addBindValue(QString::number(n));
-        ubahNomor.addBindValue(id);
-        ubahNomor.exec();
-        const QString faktur = QStringLiteral("PJL20230824-0001-KAS-140533");
-        for (const BarisKeranjang &b : d.baris) {
-            stok.addBindValue(EnkripsiNamaBarang::Enkripsi(b.kode));
-            stok.exec();
-            stok.next();
-            const QVariant rowid = stok.value(0);
-            const double lama = stok.value(1).toDouble();
-            stok.finish();
-            ubahStok.addBindValue(QString::number(lama - 2));
-            ubahStok.addBindValue(rowid);
-            ubahStok.exec();
-            for (const QVariant &v : QVariantList{faktur, hari, hari, b.kode, b.nama, QStringLiteral("0"), b.jumlah,
-                                                  QString::number(lama), QString::number(lama - 2), d.namaOperator,
-                                                  QStringLiteral("Keluar"), QStringLiteral("Penjualan")})
-                gerak.addBindValue(v);
-            gerak.exec();
-        }
-        pelanggan.addBindValue(d.pelangganKode);
-        pelanggan.exec();
-        pelanggan.next();
-        const QVariant pid = pelanggan.value(0);
-        pelanggan.finish();
-        ubahPelanggan.addBindValue(QStringLiteral("1"));
-        ubahPelanggan.addBindValue(d.grandTotal);
-        ubahPelanggan.addBindValue(pid);
-        ubahPelanggan.exec();
-        QVariantList k{faktur, hari, d.tunaiKredit, d.hari, hari, d.pelangganKode, d.pelangganNama};
-        for (int i = 0; i < 10; ++i)
-            k << QString();
-        k << d.namaOperator << d.subTotal << d.pembulatan << QStringLiteral("0") << d.grandTotal << d.totalHargaBeli
-          << d.totalLaba << d.tunai << d.kembali;
-        for (const QVariant &v : k)
-            kepala.addBindValue(v);
-        kepala.exec();
-        for (const BarisKeranjang &b : d.baris) {
-            QVariantList r{faktur,        hari,     b.kode,  b.nama,     b.jumlah,       b.satuan,      b.hargaBeli,
-                           b.hargaJual,   b.diskon, b.hargaBersih, b.total, b.laba, b.level, b.labaPerUnit,
-                           d.namaOperator, d.tunaiKredit, d.pelangganKode, d.pelangganNama};
-            for (int i = 0; i < 10; ++i)
-                r << QString();
-            for (const QVariant &v : r)
-                detail.addBindValue(v);
-            detail.exec();
-        }
-        for (const QVariant &v : QVariantList{faktur, hari, QStringLiteral("Penjualan"), d.grandTotal, QStringLiteral("0"),
-                                              faktur, d.namaOperator, QStringLiteral("Pemasukan"),
-                                              QStringLiteral("Pemasukan")})
-            kas.addBindValue(v);
-        kas.exec();
-        for (const BarisKeranjang &b : d.baris) {
-            for (const QVariant &v : QVariantList{b.kode, b.nama, hari, QStringLiteral("1"), b.jumlah})
-                rating.addBindValue(v);
-            rating.exec();
-        }
-        keranjang.addBindValue(d.namaOperator);
-        keranjang.exec();
-        QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+        if (e->type() == QEvent::Paint)
+            ++jumlah;
+        return false;
     }
-
-private:
-    QSqlDatabase db;
-    QSqlQuery nomor, ubahNomor, stok, ubahStok, gerak, pelanggan, ubahPelanggan, kepala, detail, kas, rating, keranjang;
 };
 
 } // namespace
@@ -218,66 +277,150 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Database base;
-    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
-    Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
-    isiData();
+    const QList<int> sizes = bench::ukuran(argc, argv);
+    bench::TabelTumbuh tabel(QStringLiteral("The till (median ms)"), sizes);
+    const QString tScan = QStringLiteral("scan: code typed key by key, Enter, cart list painted");
+    const QString tScanLantai = QStringLiteral("  raw SQLite: the same statements");
+    const QString tEnter = QStringLiteral("  of which Enter until the cart list is painted");
+    const QString tSimpan = QStringLiteral("save of a 20-line cash sale");
+    const QString tSimpanLantai = QStringLiteral("  raw SQLite: the same statements in one transaction");
+    const QString tTick = QStringLiteral("one recalculation tick with 200 cart lines");
+    const QString tMemori = QStringLiteral("peak memory of the process so far");
 
-    // Enter on a scanned code until the line is in the cart list: 10 sales of 20 scans each.
-    CcJual *till = CcJual::Load();
-    std::vector<double> enter;
-    for (int jual = 0; jual < 10; ++jual) {
-        for (int i = 0; i < 20; ++i) {
-            till->TxtKode->setText(kodeBarang(jual * 997 + i * 31)); // typed by the scanner, looked up as it types
+    for (const int n : sizes) {
+        std::printf("-- %s items\n", qPrintable(bench::angka(n)));
+        std::fflush(stdout);
+        bench::Database base;
+        ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+        Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 33)));
+        auto lantai = std::make_unique<bench::Mentah>(base.path());
+        isiData(*lantai, n);
+
+        CcJual *till = CcJual::Load();
+        till->resize(1280, 800);
+        till->show();
+        till->activateWindow();
+        QCoreApplication::processEvents();
+        PenghitungLukis lukis;
+        till->LV1->viewport()->installEventFilter(&lukis);
+
+        auto scan = [&](const QString &kode, double *enterMs) {
+            till->TxtKode->setFocus();
+            QTest::keyClicks(till->TxtKode, kode);
+            const int sebelum = lukis.jumlah;
             QElapsedTimer t;
             t.start();
-            till->TampilkanDataBarangENTER();
-            enter.push_back(double(t.nsecsElapsed()) / 1e6);
+            QTest::keyClick(till->TxtKode, Qt::Key_Return);
+            QElapsedTimer batas;
+            batas.start();
+            while (lukis.jumlah == sebelum && batas.elapsed() < 1000)
+                QCoreApplication::processEvents();
+            if (enterMs)
+                *enterMs = double(t.nsecsElapsed()) / 1e6;
+        };
+
+        // The statements of one scan, the program's and the floor's.
+        {
+            bench::Rekaman rekam;
+            scan(kodeBarang(n / 2), nullptr);
+            const QStringList program = rekam.pernyataan();
+            bench::Rekaman rekamLantai(lantai->handle());
+            lantaiScan(*lantai, kodeBarang(n / 2 + 1), 0);
+            bench::samaPernyataan(QStringLiteral("scan"), program, rekamLantai.pernyataan());
+            if (qEnvironmentVariableIsSet("BENCH_PERNYATAAN"))
+                for (const QString &s : program)
+                    std::printf("    program: %s\n", qPrintable(s));
+            till->AturTransaksiBaru();
+            lantai->sql("DELETE FROM TempKasir WHERE Operator = ?").bind("lantai").step();
+        }
+
+        // One sale not counted (the till's first paints), then 10 sales of 20 scans each; the
+        // floor's scans alternate with the program's.
+        for (int i = 0; i < 20; ++i) {
+            scan(kodeBarang((i * 53 + 11) % n), nullptr);
+            lantaiScan(*lantai, kodeBarang((i * 53 + 12) % n), i);
         }
         till->AturTransaksiBaru();
-    }
-    bench::report(QStringLiteral("Enter on a scanned code to the line in the cart list"), median(enter),
-                  QStringLiteral("ms"), QStringLiteral("< 5 ms"));
+        lantai->sql("DELETE FROM TempKasir WHERE Operator = ?").bind("lantai").step();
+        std::vector<double> kita, enter, dasar;
+        for (int jual = 0; jual < 10; ++jual) {
+            for (int i = 0; i < 20; ++i) {
+                const QString kode = kodeBarang((jual * 997 + i * 31) % n);
+                double e = 0;
+                QElapsedTimer t;
+                t.start();
+                scan(kode, &e);
+                kita.push_back(double(t.nsecsElapsed()) / 1e6);
+                enter.push_back(e);
+                t.restart();
+                lantaiScan(*lantai, kodeBarang((jual * 997 + i * 31 + 7) % n), i);
+                dasar.push_back(double(t.nsecsElapsed()) / 1e6);
+            }
+            if (till->LV1->itemCount() != 20) {
+                std::fprintf(stderr, "benchmark check failed: 20 scans make 20 cart lines (%d)\n", till->LV1->itemCount());
+                return 3;
+            }
+            till->AturTransaksiBaru();
+            lantai->sql("DELETE FROM TempKasir WHERE Operator = ?").bind("lantai").step();
+        }
+        tabel.isi(tScan, n, bench::median(kita));
+        tabel.isi(tEnter, n, bench::median(enter));
+        tabel.isi(tScanLantai, n, bench::median(dasar));
 
-    // Saving a 20-line cash sale, against the plain statements.
-    const DataPenjualan d = penjualan20();
-    Lantai lantai;
-    std::vector<double> kita, dasar;
-    for (int i = 0; i < 41; ++i) {
-        QElapsedTimer t;
-        t.start();
+        // The save, against the floor; after one save of each (the day's counter row is then
+        // there for both), a pair compares their statements.
+        const DataPenjualan d = penjualan20(n);
         PenjualanKasir::simpan(d);
-        kita.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        lantai.simpan(d);
-        dasar.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    const double mKita = median(kita);
-    const double mDasar = median(dasar);
-    bench::report(QStringLiteral("save of a 20-line cash sale"), mKita, QStringLiteral("ms"), QStringLiteral("-"));
-    bench::report(QStringLiteral("  the same reads and writes as plain SQL in one transaction"), mDasar,
-                  QStringLiteral("ms"), QStringLiteral("-"));
-    bench::report(QStringLiteral("  save / plain SQL"), mKita / mDasar, QStringLiteral("x"), QStringLiteral("<= 3"));
+        lantaiSimpan(*lantai, d, 1);
+        {
+            bench::Rekaman rekam;
+            PenjualanKasir::simpan(d);
+            const QStringList program = rekam.pernyataan();
+            bench::Rekaman rekamLantai(lantai->handle());
+            lantaiSimpan(*lantai, d, 1);
+            bench::samaPernyataan(QStringLiteral("save"), program, rekamLantai.pernyataan());
+        }
+        std::vector<double> simpan, simpanLantai;
+        for (int i = 0; i < 41; ++i) {
+            QElapsedTimer t;
+            t.start();
+            PenjualanKasir::simpan(d);
+            simpan.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            lantaiSimpan(*lantai, d, i + 2);
+            simpanLantai.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        tabel.isi(tSimpan, n, bench::median(simpan));
+        tabel.isi(tSimpanLantai, n, bench::median(simpanLantai));
 
-    // One tick of the live recalculation with 200 cart lines.
-    QList<QStringList> sel;
-    for (int i = 0; i < 200; ++i)
-        sel.append(BarisKeranjang{kodeBarang(i), QStringLiteral("Barang"), QStringLiteral("3"), QStringLiteral("PCS"),
-                                  QStringLiteral("3000"), QStringLiteral("1500"), QStringLiteral("37.5"),
-                                  QStringLiteral("1463"), QStringLiteral("4389"), QStringLiteral("1387.5"), QString(),
-                                  QStringLiteral("462.5")}
-                       .sel(i + 1));
-    till->LV1->setRows(sel);
-    till->TxtTunai->setText(QStringLiteral("1000000"));
-    till->AturHitungan();
-    std::vector<double> tick;
-    for (int i = 0; i < 2001; ++i) {
-        QElapsedTimer t;
-        t.start();
-        till->AturHitungan();
-        tick.push_back(double(t.nsecsElapsed()) / 1e6);
+        // One tick of the live recalculation with 200 cart lines.
+        QList<QStringList> sel;
+        for (int i = 0; i < 200; ++i)
+            sel.append(BarisKeranjang{kodeBarang(i), QStringLiteral("Barang"), QStringLiteral("3"), QStringLiteral("PCS"),
+                                      QStringLiteral("3000"), QStringLiteral("1500"), QStringLiteral("37.5"),
+                                      QStringLiteral("1463"), QStringLiteral("4389"), QStringLiteral("1387.5"),
+                                      QString(), QStringLiteral("462.5")}
+                           .sel(i + 1));
+        till->LV1->setRows(sel);
+        till->TxtTunai->setText(QStringLiteral("1000000"));
+        tabel.isi(tTick, n, bench::medianMs(2001, [&] { till->AturHitungan(); }));
+        tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
+
+        till->LV1->viewport()->removeEventFilter(&lukis);
+        till->LV1->setRows({});
+        till->AturTransaksiBaru();
+        CcJual::Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        lantai.reset();
     }
-    bench::report(QStringLiteral("one recalculation tick with 200 cart lines"), median(tick), QStringLiteral("ms"),
-                  QStringLiteral("< 1 ms"));
+    for (int n : sizes) {
+        tabel.target(tScan, n, 3, QStringLiteral("at %1 items, scan to the painted cart line < 3 ms").arg(bench::angka(n)));
+        tabel.targetRasio(tSimpan, tSimpanLantai, n, 2,
+                          QStringLiteral("at %1 items, 20-line save / raw C transaction <= 2").arg(bench::angka(n)));
+        tabel.target(tTick, n, 1, QStringLiteral("at %1 items, recalculation tick < 1 ms").arg(bench::angka(n)));
+    }
+    tabel.cetak();
+    if (!sizes.contains(1000000))
+        std::printf("(run with --1m for 1,000,000 items)\n");
     return 0;
 }

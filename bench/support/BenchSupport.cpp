@@ -2,6 +2,7 @@
 
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
 #include "db/Tabel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
@@ -9,14 +10,21 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QVariant>
 #include <algorithm>
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
+#include <cstring>
+#include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace bench {
 
 Database::Database()
 {
+    pasangPencatat();
     platform::setProgramFolder(m_dir.path());
     platform::setSettingsFile(QDir(m_dir.path()).filePath(QStringLiteral("settings.ini")));
     m_path = QDir(m_dir.path()).filePath(QStringLiteral("bench.db"));
@@ -34,24 +42,383 @@ Database::~Database()
     ModKoneksi::TutupKoneksi();
 }
 
+double median(std::vector<double> t)
+{
+    if (t.empty())
+        return 0;
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
 double medianMs(int runs, const std::function<void()> &fn)
+{
+    return medianMs(runs, {}, fn);
+}
+
+double medianMs(int runs, const std::function<void()> &siapkan, const std::function<void()> &fn)
 {
     std::vector<double> times;
     times.reserve(size_t(runs));
     for (int i = 0; i < runs; ++i) {
+        if (siapkan)
+            siapkan();
         QElapsedTimer t;
         t.start();
         fn();
         times.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(std::move(times));
 }
 
 void report(const QString &name, double value, const QString &unit, const QString &target)
 {
     std::printf("%-60s %10.3f %s   (target %s)\n", qPrintable(name), value, qPrintable(unit), qPrintable(target));
     std::fflush(stdout);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The raw floor
+
+namespace {
+
+// The floor's connections, which a record of the program's statements leaves out.
+std::vector<sqlite3 *> &handleLantai()
+{
+    static std::vector<sqlite3 *> h;
+    return h;
+}
+
+[[noreturn]] void gagal(sqlite3 *db, const char *apa)
+{
+    std::fprintf(stderr, "raw SQLite: %s: %s\n", apa, db ? sqlite3_errmsg(db) : "no connection");
+    std::exit(2);
+}
+
+} // namespace
+
+Mentah::Mentah(const QString &path)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        gagal(m_db, "open");
+    handleLantai().push_back(m_db);
+    sqlite3_busy_timeout(m_db, ModKoneksi::BusyTimeoutMs);
+    exec("PRAGMA journal_mode=WAL");
+    // The same durability as the shared connection, whatever it is set to.
+    const QVariant sinkron = db::scalar(QStringLiteral("PRAGMA synchronous"));
+    const QByteArray pragma = "PRAGMA synchronous=" + QByteArray::number(sinkron.isValid() ? sinkron.toInt() : 2);
+    exec(pragma.constData());
+    exec("PRAGMA foreign_keys=OFF");
+}
+
+Mentah::~Mentah()
+{
+    for (auto &entry : m_siap)
+        sqlite3_finalize(entry.second->m_stmt);
+    std::erase(handleLantai(), m_db);
+    sqlite3_close(m_db);
+}
+
+Mentah::Pernyataan &Mentah::sql(const char *teks)
+{
+    return sql(QString::fromUtf8(teks));
+}
+
+Mentah::Pernyataan &Mentah::sql(const QString &teks)
+{
+    std::unique_ptr<Pernyataan> &p = m_siap[teks];
+    if (!p) {
+        p = std::make_unique<Pernyataan>();
+        const QByteArray utf8 = teks.toUtf8();
+        if (sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &p->m_stmt,
+                               nullptr)
+            != SQLITE_OK)
+            gagal(m_db, utf8.constData());
+    }
+    p->reset();
+    return *p;
+}
+
+void Mentah::exec(const char *teks)
+{
+    char *pesan = nullptr;
+    if (sqlite3_exec(m_db, teks, nullptr, nullptr, &pesan) != SQLITE_OK) {
+        std::fprintf(stderr, "raw SQLite: %s: %s\n", teks, pesan ? pesan : "?");
+        std::exit(2);
+    }
+}
+
+Mentah::Pernyataan &Mentah::Pernyataan::bind(const QString &teks)
+{
+    // Qt's driver binds text as UTF-16; the floor binds the same.
+    sqlite3_bind_text16(m_stmt, ++m_bind, teks.utf16(), int(teks.size() * 2), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Mentah::Pernyataan &Mentah::Pernyataan::bind(const char *teks)
+{
+    return bind(QString::fromUtf8(teks));
+}
+
+Mentah::Pernyataan &Mentah::Pernyataan::bind(qint64 nilai)
+{
+    sqlite3_bind_int64(m_stmt, ++m_bind, nilai);
+    return *this;
+}
+
+Mentah::Pernyataan &Mentah::Pernyataan::bindNull()
+{
+    sqlite3_bind_null(m_stmt, ++m_bind);
+    return *this;
+}
+
+bool Mentah::Pernyataan::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        gagal(sqlite3_db_handle(m_stmt), sqlite3_sql(m_stmt));
+    return false;
+}
+
+int Mentah::Pernyataan::semua()
+{
+    int n = 0;
+    const int kolom = sqlite3_column_count(m_stmt);
+    qsizetype panjang = 0;
+    while (step()) {
+        ++n;
+        for (int k = 0; k < kolom; ++k)
+            panjang += text(k).size();
+    }
+    return panjang >= 0 ? n : -1;
+}
+
+QString Mentah::Pernyataan::text(int kolom) const
+{
+    const void *p = sqlite3_column_text16(m_stmt, kolom);
+    if (!p)
+        return QString();
+    return QString(reinterpret_cast<const QChar *>(p), sqlite3_column_bytes16(m_stmt, kolom) / 2);
+}
+
+qint64 Mentah::Pernyataan::integer(int kolom) const
+{
+    return sqlite3_column_int64(m_stmt, kolom);
+}
+
+double Mentah::Pernyataan::real(int kolom) const
+{
+    return sqlite3_column_double(m_stmt, kolom);
+}
+
+void Mentah::Pernyataan::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+    m_bind = 0;
+}
+
+sqlite3 *handleKoneksi()
+{
+    const QVariant v = ModVariableGlobal::Koneksi().driver()->handle();
+    if (!v.isValid() || std::strcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(v.constData());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statement records
+
+namespace {
+
+// Qt's driver sends positional placeholders as ":0", ":1", ...; outside quotes they read as "?".
+QString tandaPosisi(const QString &sql)
+{
+    QString hasil;
+    hasil.reserve(sql.size());
+    QChar kutip;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!kutip.isNull()) {
+            if (c == kutip)
+                kutip = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            kutip = c;
+        } else if (c == u':' && i + 1 < sql.size() && sql.at(i + 1).isDigit()) {
+            while (i + 1 < sql.size() && sql.at(i + 1).isDigit())
+                ++i;
+            hasil += u'?';
+            continue;
+        }
+        hasil += c;
+    }
+    return hasil;
+}
+
+std::vector<Rekaman *> &rekamanAktif()
+{
+    static std::vector<Rekaman *> r;
+    return r;
+}
+
+int lapor(unsigned, void *, void *p, void *)
+{
+    if (rekamanAktif().empty())
+        return 0;
+    auto *stmt = static_cast<sqlite3_stmt *>(p);
+    // The statement's own text, without its bound values.
+    const QString teks = tandaPosisi(QString::fromUtf8(sqlite3_sql(stmt))).simplified();
+    for (Rekaman *r : rekamanAktif())
+        r->catat(sqlite3_db_handle(stmt), teks);
+    return 0;
+}
+
+int pasangPada(sqlite3 *db, char **, const sqlite3_api_routines *)
+{
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &lapor, nullptr);
+    return SQLITE_OK;
+}
+
+} // namespace
+
+void pasangPencatat()
+{
+    static const bool sekali = [] {
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&pasangPada));
+        return true;
+    }();
+    (void)sekali;
+}
+
+Rekaman::Rekaman(sqlite3 *lantai) : m_lantai(lantai)
+{
+    rekamanAktif().push_back(this);
+}
+
+Rekaman::~Rekaman()
+{
+    std::erase(rekamanAktif(), this);
+}
+
+void Rekaman::catat(sqlite3 *db, const QString &teks)
+{
+    const bool dariLantai = std::find(handleLantai().begin(), handleLantai().end(), db) != handleLantai().end();
+    if (m_lantai ? db == m_lantai : !dariLantai)
+        m_teks << teks;
+}
+
+bool samaPernyataan(const QString &judul, const QStringList &program, const QStringList &lantai)
+{
+    std::map<QString, int> hitung;
+    for (const QString &s : program)
+        ++hitung[s];
+    for (const QString &s : lantai)
+        --hitung[s];
+    bool sama = true;
+    for (const auto &[teks, n] : hitung) {
+        if (n == 0)
+            continue;
+        if (sama)
+            std::printf("  %s: the floor differs from the program's statements (+ program only, - floor only):\n",
+                        qPrintable(judul));
+        sama = false;
+        std::printf("    %+d  %s\n", n, qPrintable(teks));
+    }
+    if (sama)
+        std::printf("  %s: the floor ran the program's %lld statements, the same texts the same number of times\n",
+                    qPrintable(judul), qlonglong(program.size()));
+    std::fflush(stdout);
+    return sama;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sizes, memory, the growth table
+
+QList<int> ukuran(int argc, char *argv[])
+{
+    QList<int> u{10000, 100000};
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--1m") == 0)
+            u << 1000000;
+    return u;
+}
+
+QString angka(qint64 n)
+{
+    QString s = QString::number(n);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3)
+        s.insert(i, u',');
+    return s;
+}
+
+double puncakMemoriMiB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_maxrss) / 1024.0;
+}
+
+TabelTumbuh::TabelTumbuh(QString judul, QList<int> ukuran) : m_judul(std::move(judul)), m_ukuran(std::move(ukuran)) {}
+
+void TabelTumbuh::isi(const QString &baris, int ukuran, double nilai, const QString &satuan)
+{
+    if (!m_urutan.contains(baris))
+        m_urutan << baris;
+    m_satuan[baris] = satuan;
+    m_nilai[{baris, ukuran}] = nilai;
+}
+
+void TabelTumbuh::target(const QString &baris, int ukuran, double batas, const QString &teks, bool palingBanyak)
+{
+    m_target.push_back({baris, QString(), ukuran, batas, teks, palingBanyak});
+}
+
+void TabelTumbuh::targetRasio(const QString &baris, const QString &lantai, int ukuran, double batas, const QString &teks)
+{
+    m_target.push_back({baris, lantai, ukuran, batas, teks, true});
+}
+
+int TabelTumbuh::cetak() const
+{
+    std::printf("\n%s\n", qPrintable(m_judul));
+    std::printf("%-64s %-4s", "items", "");
+    for (int u : m_ukuran)
+        std::printf(" %12s", qPrintable(angka(u)));
+    std::printf("\n");
+    for (const QString &baris : m_urutan) {
+        std::printf("%-64s %-4s", qPrintable(baris.left(64)), qPrintable(m_satuan.at(baris)));
+        for (int u : m_ukuran) {
+            const auto it = m_nilai.find({baris, u});
+            if (it == m_nilai.end())
+                std::printf(" %12s", "-");
+            else
+                std::printf(" %12.3f", it->second);
+        }
+        std::printf("\n");
+    }
+    int gagal = 0;
+    std::printf("\nTargets\n");
+    for (const Target &t : m_target) {
+        if (!m_ukuran.contains(t.ukuran))
+            continue;
+        const auto a = m_nilai.find({t.baris, t.ukuran});
+        if (a == m_nilai.end())
+            continue;
+        double nilai = a->second;
+        if (!t.lantai.isEmpty()) {
+            const auto b = m_nilai.find({t.lantai, t.ukuran});
+            if (b == m_nilai.end() || b->second <= 0)
+                continue;
+            nilai = a->second / b->second;
+        }
+        const bool terpenuhi = t.palingBanyak ? nilai <= t.batas : nilai < t.batas;
+        gagal += terpenuhi ? 0 : 1;
+        std::printf("  %-8s %s: %.3f %s %g%s\n", terpenuhi ? "met" : "NOT MET", qPrintable(t.teks), nilai,
+                    t.palingBanyak ? "<=" : "<", t.batas, t.lantai.isEmpty() ? " ms" : " x");
+    }
+    std::fflush(stdout);
+    return gagal;
 }
 
 } // namespace bench
