@@ -522,6 +522,31 @@ const std::vector<Indeks> &indeks()
     return semua;
 }
 
+const std::vector<ObjekPencatat> &pencatatUbahBarang()
+{
+    // Nomor counts the changes: a reader that saw number n reads the rows of the entries after
+    // n. The last entry is never dropped, so the numbers only grow.
+    static const std::vector<ObjekPencatat> semua = {
+        {"table", "UbahBarang", "CREATE TABLE UbahBarang (Nomor INTEGER PRIMARY KEY, Baris INTEGER NOT NULL)"},
+        {"trigger", "UbahBarang_tambah",
+         "CREATE TRIGGER UbahBarang_tambah AFTER INSERT ON MASTERBARANG BEGIN "
+         "INSERT INTO UbahBarang (Baris) VALUES (new.rowid); END"},
+        {"trigger", "UbahBarang_ubah",
+         "CREATE TRIGGER UbahBarang_ubah AFTER UPDATE ON MASTERBARANG WHEN old.rowid IS NOT new.rowid "
+         "OR old.Kode IS NOT new.Kode COLLATE BINARY OR old.Nama IS NOT new.Nama COLLATE BINARY "
+         "OR old.Kode2 IS NOT new.Kode2 COLLATE BINARY OR old.Nama2 IS NOT new.Nama2 COLLATE BINARY BEGIN "
+         "INSERT INTO UbahBarang (Baris) VALUES (old.rowid); "
+         "INSERT INTO UbahBarang (Baris) SELECT new.rowid WHERE new.rowid IS NOT old.rowid; END"},
+        {"trigger", "UbahBarang_hapus",
+         "CREATE TRIGGER UbahBarang_hapus AFTER DELETE ON MASTERBARANG BEGIN "
+         "INSERT INTO UbahBarang (Baris) VALUES (old.rowid); END"},
+        {"trigger", "UbahBarang_pangkas",
+         "CREATE TRIGGER UbahBarang_pangkas AFTER INSERT ON UbahBarang WHEN new.Nomor % 1000 = 0 BEGIN "
+         "DELETE FROM UbahBarang WHERE Nomor <= new.Nomor - 1000; END"},
+    };
+    return semua;
+}
+
 bool adaKolom(const QString &namaTabel, const QString &kolom)
 {
     const Tabel *t = cari(namaTabel);

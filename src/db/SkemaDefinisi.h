@@ -48,6 +48,21 @@ struct Indeks
 };
 const std::vector<Indeks> &indeks();
 
+// The program's own record of changes to the searched fields of MASTERBARANG: triggers in the
+// file append the rowid of each item added, removed, or changed in Kode, Nama, Kode2 or Nama2,
+// whichever copy of the program (or other tool) makes the change; the oldest entries go as new
+// ones come, so the record stays small. The item search index reads it to follow the table
+// without reading the table again. It holds no shop data and is not one of the shop's tables.
+inline constexpr const char *TabelUbahBarang = "UbahBarang";
+struct ObjekPencatat
+{
+    const char *jenis; // "table" or "trigger", as sqlite_master names it
+    const char *nama;
+    const char *sql;
+};
+// The record's table and triggers, in the order they are created.
+const std::vector<ObjekPencatat> &pencatatUbahBarang();
+
 // The SQLite declared type of a stored form. Each has text affinity, so a column keeps exactly
 // the text written into it ("0007" stays "0007", "1.50" stays "1.50").
 QString tipeDeklarasi(Bentuk bentuk);

@@ -386,6 +386,11 @@ Transaksi::Transaksi(Mode mode, const QSqlDatabase &database) : m_db(database)
     m_active = true;
 }
 
+bool Transaksi::berjalan(const QSqlDatabase &database)
+{
+    return depths().value(database.connectionName()) > 0;
+}
+
 Transaksi::~Transaksi()
 {
     if (m_active)

@@ -161,6 +161,8 @@ public:
     void commit();
     void rollback();
     bool active() const { return m_active; }
+    // True while a guard is open on the connection in this thread.
+    static bool berjalan(const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 private:
     QSqlDatabase m_db;

@@ -7,6 +7,7 @@
 #include "SkemaDefinisi.h"
 #include "Sql.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <exception>
@@ -37,12 +38,14 @@ std::optional<QSet<QString>> kolomAda(const QSqlDatabase &db, const char *tabel)
     return names;
 }
 
-// The names of the indexes the database has, in lower case.
-QSet<QString> indeksYangAda(const QSqlDatabase &db)
+// The names of the objects of one kind (index, trigger, table) the database has, in lower case.
+QSet<QString> objekYangAda(const QSqlDatabase &db, const QString &jenis)
 {
     QSet<QString> names;
     QSqlQuery q(db);
-    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")))
+    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"));
+    q.addBindValue(jenis);
+    if (q.exec())
         while (q.next())
             names.insert(q.value(0).toString().toLower());
     return names;
@@ -147,11 +150,19 @@ void TambahKolom()
                                   + QLatin1String(t->nama) + QStringLiteral(" (") + QLatin1String(k.nama) + u')');
             }
         }
-        const QSet<QString> indeksAda = indeksYangAda(db);
+        const QSet<QString> indeksAda = objekYangAda(db, QStringLiteral("index"));
         for (const Skema::Indeks &i : Skema::indeks())
             if (!indeksAda.contains(QString::fromLatin1(i.nama).toLower()))
                 kirim(db, QStringLiteral("create index ") + QLatin1String(i.nama) + QStringLiteral(" on ")
                               + QLatin1String(i.tabel) + QStringLiteral(" (") + QLatin1String(i.kolom) + u')');
+        QHash<QString, QSet<QString>> ada;
+        for (const Skema::ObjekPencatat &o : Skema::pencatatUbahBarang()) {
+            const QString jenis = QLatin1String(o.jenis);
+            if (!ada.contains(jenis))
+                ada.insert(jenis, objekYangAda(db, jenis));
+            if (!ada.value(jenis).contains(QString::fromLatin1(o.nama).toLower()))
+                kirim(db, QLatin1String(o.sql));
+        }
     });
 }
 

@@ -4,8 +4,8 @@
 #include "db/ModVariableGlobal.h"
 #include "db/SkemaDefinisi.h"
 #include "db/Sql.h"
-#include "posting/PenulisBaris.h"
 #include "db/Tabel.h"
+#include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
 #include <QSqlQuery>
@@ -94,6 +94,7 @@ private Q_SLOTS:
     void keysRefuseDuplicatesIgnoringCase();
     void scrambledKeyComparesExactly();
     void noConnectionNoTables();
+    void itemChangesAreRecorded();
 };
 
 void TstSkema::newFileGetsEverything()
@@ -103,7 +104,8 @@ void TstSkema::newFileGetsEverything()
     for (const Skema::Tabel &t : Skema::tabel())
         expected << QString::fromLatin1(t.nama);
     QCOMPARE(expected.size(), 45);
-    QStringList sortedExpected = expected;
+    // Beside the shop's tables, the program's own record of item changes.
+    QStringList sortedExpected = expected + QStringList{QString::fromLatin1(Skema::TabelUbahBarang)};
     sortedExpected.sort(Qt::CaseSensitive);
     QCOMPARE(tables(), sortedExpected);
 
@@ -256,6 +258,53 @@ void TstSkema::noConnectionNoTables()
     pass(); // reports nothing, creates nothing
     QVERIFY(!QFile::exists(ModVariableGlobal::LokasiDatabase));
     ModKoneksi::TutupKoneksi();
+}
+
+void TstSkema::itemChangesAreRecorded()
+{
+    // An older database without the record gets it; existing items are not in it.
+    testing::TestDatabase base(false);
+    db::execute(QStringLiteral("CREATE TABLE MASTERBARANG (Kode text(250), Nama text(250), Jumlah text(250))"));
+    db::execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama) VALUES ('K0', 'lama')"));
+    pass();
+    auto tercatat = [] {
+        QList<qint64> baris;
+        db::Query q(QStringLiteral("SELECT Baris FROM UbahBarang ORDER BY Nomor"));
+        q.run();
+        while (q.next())
+            baris << q.value(0).toLongLong();
+        return baris;
+    };
+    QCOMPARE(tercatat(), QList<qint64>{});
+    auto rowidOf = [](const char *kode) {
+        return db::scalar(QStringLiteral("SELECT rowid FROM MASTERBARANG WHERE Kode = ?"), {QString::fromLatin1(kode)})
+            .toLongLong();
+    };
+    const qint64 k0 = rowidOf("K0");
+    db::execute(QStringLiteral("INSERT INTO MASTERBARANG (Kode, Nama) VALUES ('K1', 'baru')"));
+    const qint64 k1 = rowidOf("K1");
+    // Stock and prices are not searched: a sale's stock change, and a name written unchanged,
+    // leave nothing in the record.
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = '5'"));
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = Nama, Kode2 = Kode2"));
+    QCOMPARE(tercatat(), QList<qint64>{k1});
+    // A name that differs in letter case only is a change (the stored forms compare exactly).
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = 'LAMA' WHERE Kode = 'K0'"));
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Kode2 = 'k1' WHERE Kode = 'K1'"));
+    db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = 'K0'"));
+    QCOMPARE(tercatat(), (QList<qint64>{k1, k0, k1, k0}));
+    // The record keeps its latest entries only, and its numbers go on growing.
+    db::Transaksi trx;
+    for (int i = 0; i < 2500; ++i)
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = ? WHERE Kode = 'K1'"), {QString::number(i)});
+    trx.commit();
+    QCOMPARE(db::scalar(QStringLiteral("SELECT max(Nomor) FROM UbahBarang")).toInt(), 2504);
+    const int tersisa = db::scalar(QStringLiteral("SELECT count(*) FROM UbahBarang")).toInt();
+    QVERIFY2(tersisa >= 1000 && tersisa < 2000, qPrintable(QString::number(tersisa)));
+    // A second pass adds nothing twice.
+    const QString before = schemaText();
+    pass();
+    QCOMPARE(schemaText(), before);
 }
 
 QTEST_GUILESS_MAIN(TstSkema)

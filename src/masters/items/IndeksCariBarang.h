@@ -1,10 +1,15 @@
 #pragma once
 // A search index of MASTERBARANG kept in memory: for each item the stored Kode, Nama, Kode2 and
-// Nama2 joined. A search through it finds exactly the items a scan of the table
-// with the joined columns would find (an exact substring test), without reading the table each
-// time. The index is read again whenever the table may have changed: another connection
-// committed (PRAGMA data_version), this connection changed rows (total_changes()), or the shared
-// connection was replaced.
+// Nama2 joined. A search through it finds exactly the items a scan of the table with the joined
+// columns would find (an exact substring test), without reading the table each time.
+//
+// The index follows the table through the change record the schema pass puts into the file
+// (Skema::pencatatUbahBarang): only the items added, removed or changed in those four fields
+// since the last search, by this copy or any other, are read again, so a write to any other
+// table, or to an item's stock or prices, costs a search nothing. The whole table is read again
+// when the shared connection was replaced, the schema changed, or more changed than the record
+// holds. On a file without the record (before the schema pass) any change at all reads the
+// table again. Inside an open transaction the index is not used.
 #include <QList>
 #include <QString>
 #include <optional>
@@ -12,10 +17,19 @@
 namespace IndeksCariBarang {
 
 // The rowids of the items whose joined stored fields contain `tersimpan` (a stored form)
-// exactly, in stored order. nullopt when the index cannot be read.
+// exactly, in no particular order. nullopt when the index cannot be used: the caller scans the
+// table.
 std::optional<QList<qint64>> cocok(const QString &tersimpan);
 
 // Forgets the index (it is read again at the next search).
 void lupakan();
+
+// How often the index was read whole and how often only its changed items were, since the start.
+struct Statistik
+{
+    int bacaSemua = 0;
+    int bacaSebagian = 0;
+};
+Statistik bacaan();
 
 } // namespace IndeksCariBarang

@@ -3,6 +3,8 @@
 #include "BarangUji.h"
 #include "db/ModKoneksi.h"
 #include "masters/items/DaftarBarang.h"
+#include "masters/items/IndeksCariBarang.h"
+#include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -65,6 +67,11 @@ private Q_SLOTS:
     void searchComparesStoredFormsExactly();
     void emptySearchListsEveryItem();
     void searchFollowsEveryChange();
+    void searchAfterOtherWritesReadsNothingAgain();
+    void searchReadsOnlyTheChangedItems();
+    void searchAfterManyChangesInAnotherCopy();
+    void searchInsideATransactionAndAfterItsRollback();
+    void searchAfterTheFileWasCompacted();
     void totals_data();
     void totals();
     void totalsBeyond32Bits();
@@ -257,6 +264,137 @@ void TstDaftarBarang::searchFollowsEveryChange()
     base.reopen(); // a new shared connection
     db::execute(QStringLiteral("UPDATE MASTERBARANG SET Kode2 = ''"));
     QVERIFY(DaftarBarang::cari(QStringLiteral("zz")).isEmpty());
+}
+
+namespace {
+
+// Runs `fn` on a second connection to the file, as another copy of the program would.
+template <class Fn>
+void diKopiLain(const QString &path, Fn &&fn)
+{
+    fn(ModKoneksi::bukaKoneksiTerpisah(path, QStringLiteral("other")));
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("other"));
+}
+
+} // namespace
+
+void TstDaftarBarang::searchAfterOtherWritesReadsNothingAgain()
+{
+    testing::TestDatabase base;
+    tigaBarang();
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("b"))), QStringList{"B1"});
+    const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+    // A scan writes the cart, a sale the stock and its other tables, another copy its own cart:
+    // none of it touches what the search reads.
+    posting::tambah(QStringLiteral("TempKasir"), {{QStringLiteral("a"), QStringLiteral("B1")},
+                                             {QStringLiteral("Operator"), QStringLiteral("kasir")}});
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = '3', HargaJual = '2000'"));
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
+        posting::tambah(QStringLiteral("Kas"), {{QStringLiteral("Faktur"), QStringLiteral("K1")}}, other);
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = '1'"), {}, other);
+    });
+    base.reopen(); // a window loading reopens the shared connection
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("b"))), QStringList{"B1"});
+    QCOMPARE(DaftarBarang::cari(QStringLiteral("B")).first().at(DaftarBarang::KolJumlah), QStringLiteral("1"));
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua);
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSebagian, awal.bacaSebagian);
+}
+
+void TstDaftarBarang::searchReadsOnlyTheChangedItems()
+{
+    testing::TestDatabase base;
+    tigaBarang();
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("a"))), QStringList{"A1"});
+    const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+    // Renamed here, renamed and added in another copy, removed here: each found at once.
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = ?, Nama2 = ? WHERE Kode = ?"),
+                {EnkripsiNamaBarang::Enkripsi(QStringLiteral("Anggur")), EnkripsiNamaBarang::Enkripsi(QStringLiteral("anggur")),
+                 EnkripsiNamaBarang::Enkripsi(QStringLiteral("B1"))});
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("ang"))), QStringList{"B1"});
+    QVERIFY(DaftarBarang::cari(QStringLiteral("bayam")).isEmpty());
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET Kode2 = ? WHERE Kode = ?"),
+                    {EnkripsiNamaBarang::Enkripsi(QStringLiteral("angka")), EnkripsiNamaBarang::Enkripsi(QStringLiteral("C1"))},
+                    other);
+        posting::tambah(QStringLiteral("MASTERBARANG"),
+                   {{QStringLiteral("Kode"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("AN9"))},
+                    {QStringLiteral("Nama"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("Nanas"))},
+                    {QStringLiteral("Kode2"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("an9"))},
+                    {QStringLiteral("Urut"), QStringLiteral("Z")}},
+                   other);
+    });
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("an"))), (QStringList{"B1", "C1", "AN9"}));
+    db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"), {EnkripsiNamaBarang::Enkripsi(QStringLiteral("C1"))});
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("an"))), (QStringList{"B1", "AN9"}));
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua);
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSebagian, awal.bacaSebagian + 3);
+}
+
+void TstDaftarBarang::searchAfterManyChangesInAnotherCopy()
+{
+    testing::TestDatabase base;
+    tigaBarang();
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("c"))), QStringList{"C1"});
+    // More changes than the record keeps: the index is read whole and still right.
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
+        db::Transaksi trx(db::Transaksi::Immediate, other);
+        for (int i = 0; i < 3000; ++i)
+            db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = ?, Nama2 = ? WHERE Kode = ?"),
+                        {EnkripsiNamaBarang::Enkripsi(QStringLiteral("Cabai %1").arg(i)),
+                         EnkripsiNamaBarang::Enkripsi(QStringLiteral("cabai %1").arg(i)),
+                         EnkripsiNamaBarang::Enkripsi(QStringLiteral("A1"))},
+                        other);
+        trx.commit();
+    });
+    const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("Cabai 2999"))), QStringList{"A1"});
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("c"))), (QStringList{"C1", "A1"}));
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua + 1);
+}
+
+void TstDaftarBarang::searchInsideATransactionAndAfterItsRollback()
+{
+    testing::TestDatabase base;
+    tigaBarang();
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("qu"))), QStringList{});
+    {
+        db::Transaksi trx;
+        uji::simpan(QStringLiteral("QU1"), QStringLiteral("Quinoa"));
+        QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("qu"))), QStringList{"QU1"});
+    } // rolled back
+    // Before this copy searches again, another copy's change takes the numbers the rolled-back
+    // one had in the change record.
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
+        posting::tambah(QStringLiteral("MASTERBARANG"),
+                   {{QStringLiteral("Kode"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("ZZ9"))},
+                    {QStringLiteral("Nama"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("Zaitun"))}},
+                   other);
+        posting::tambah(QStringLiteral("MASTERBARANG"),
+                   {{QStringLiteral("Kode"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("QU2"))},
+                    {QStringLiteral("Nama"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("Quark"))},
+                    {QStringLiteral("Kode2"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("qu2"))}},
+                   other);
+    });
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("QU"))), QStringList{"QU2"});
+}
+
+void TstDaftarBarang::searchAfterTheFileWasCompacted()
+{
+    testing::TestDatabase base;
+    for (int i = 0; i < 20; ++i)
+        uji::simpan(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Nama %1").arg(i));
+    QCOMPARE(DaftarBarang::cari(QStringLiteral("k1")).size(), 10);
+    // Compacting may give the items other rowids.
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
+        for (int i = 0; i < 10; ++i)
+            db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"),
+                        {EnkripsiNamaBarang::Enkripsi(QStringLiteral("K0%1").arg(i))}, other);
+        db::execute(QStringLiteral("DELETE FROM UbahBarang"), {}, other);
+        db::execute(QStringLiteral("VACUUM"), {}, other);
+    });
+    QCOMPARE(DaftarBarang::cari(QStringLiteral("k1")).size(), 10);
+    QCOMPARE(DaftarBarang::cari(QStringLiteral("k0")).size(), 0);
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("nama 19"))), QStringList{"K19"});
 }
 
 void TstDaftarBarang::totals_data()
