@@ -15,6 +15,8 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace ModKoneksi {
 
 namespace {
@@ -31,6 +33,43 @@ int &nomorKoneksi()
 {
     static int n = 0;
     return n;
+}
+
+// The file the shared connection was opened on, by device and inode: the same file whatever
+// path names it, and not a file put in its place since.
+struct IdentitasFile
+{
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool ada = false;
+    bool operator==(const IdentitasFile &) const = default;
+};
+
+IdentitasFile identitas(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(Teks::trim(path)).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {st.st_dev, st.st_ino, true};
+}
+
+IdentitasFile &fileAktif()
+{
+    static IdentitasFile f;
+    return f;
+}
+
+// The shared connection is open on the file `path` names and still reads it.
+bool masihSehat(const QString &path)
+{
+    const QString &nama = namaKoneksiAktif();
+    if (nama.isEmpty() || !QSqlDatabase::contains(nama))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(nama, false);
+    if (!db.isOpen() || !fileAktif().ada || !(identitas(path) == fileAktif()))
+        return false;
+    QSqlQuery q(db);
+    return q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next();
 }
 
 const QString IniName = QStringLiteral("database.ini");
@@ -157,7 +196,16 @@ QString passwordKoneksi(const QString &path, int attempt)
 void BukaKoneksiAccess()
 {
     using namespace ModVariableGlobal;
-    // A new connection object replaces the previous one, which is released.
+    // The open connection is kept while it is open on the same file and reads it: opening it
+    // again would change nothing a caller relies on, and the statements kept prepared for it
+    // survive. The first attempt is the one that opened it.
+    if (masihSehat(LokasiDatabase)) {
+        StringKoneksi = teksKoneksi(LokasiDatabase, 1);
+        UserKoneksi = QStringLiteral("admin");
+        return;
+    }
+    // Otherwise a new connection object replaces the previous one, which is released.
+    fileAktif() = {};
     const QString lama = namaKoneksiAktif();
     namaKoneksiAktif() = QStringLiteral("Koneksi-") + QString::number(++nomorKoneksi());
     lepas(lama);
@@ -169,8 +217,10 @@ void BukaKoneksiAccess()
         UserKoneksi = QStringLiteral("admin");
         db.setUserName(UserKoneksi);
         db.setPassword(passwordKoneksi(LokasiDatabase, attempt));
-        if (bukaFile(db, LokasiDatabase, &alasan))
+        if (bukaFile(db, LokasiDatabase, &alasan)) {
+            fileAktif() = identitas(LokasiDatabase);
             return;
+        }
     }
     throw KoneksiGagalError(alasan);
 }
@@ -183,6 +233,7 @@ void BukaKoneksi()
 
 void TutupKoneksi()
 {
+    fileAktif() = {};
     const QString lama = namaKoneksiAktif();
     namaKoneksiAktif().clear();
     lepas(lama);

@@ -21,8 +21,10 @@ private:
     QString m_reason;
 };
 
-// Opens the shared connection anew on LokasiDatabase. Each call replaces the connection; when
-// every attempt fails the connection is left not open and KoneksiGagalError is thrown.
+// Opens the shared connection on LokasiDatabase. A connection that is open on that same file and
+// still reads it is kept as it is (queries held on it go on working either way); otherwise the
+// call replaces the connection, and when every attempt fails the connection is left not open and
+// KoneksiGagalError is thrown.
 void BukaKoneksi();
 // The three attempts (the older desktop engine tried three drivers and passwords; SQLite has
 // no password, so the attempts differ only in the connection text they record).

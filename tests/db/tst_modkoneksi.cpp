@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QtTest>
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void bukaGagal();
     void bukaBerhasilWal();
     void gagalMenggantiKoneksiLama();
+    void bukaLagiMenyimpanKoneksiSehat_data();
+    void bukaLagiMenyimpanKoneksiSehat();
 };
 
 void TstModKoneksi::bacaIni_data()
@@ -168,6 +171,60 @@ void TstModKoneksi::gagalMenggantiKoneksiLama()
     QVERIFY_THROWS_EXCEPTION(ModKoneksi::KoneksiGagalError, ModKoneksi::BukaKoneksi());
     // After a failed call the connection is not the previous, working one.
     QVERIFY(!db::Query(QStringLiteral("SELECT 1")).exec());
+}
+
+void TstModKoneksi::bukaLagiMenyimpanKoneksiSehat_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("the same path") << "same" << true;
+    QTest::newRow("another path to the same file") << "alias" << true;
+    QTest::newRow("a path with blanks around it") << "blanks" << true;
+    QTest::newRow("another file") << "other" << false;
+    QTest::newRow("a file put in its place") << "replaced" << false;
+    QTest::newRow("the connection was closed") << "closed" << false;
+}
+
+void TstModKoneksi::bukaLagiMenyimpanKoneksiSehat()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, kept);
+    testing::TempProgramFolder folder;
+    LokasiDatabase = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
+    ModKoneksi::BukaKoneksi();
+    const QString nama = Koneksi().connectionName();
+    // A temporary table lives only on the connection that made it; a query held from before
+    // works on whichever connection it was made on.
+    db::execute(QStringLiteral("CREATE TEMP TABLE tanda (x)"));
+    db::execute(QStringLiteral("CREATE TABLE isi (x)"));
+    db::execute(QStringLiteral("INSERT INTO isi VALUES ('lama')"));
+    db::Query dipegang(QStringLiteral("SELECT x FROM isi"));
+    const QString lain = testing::createEmptyDatabase(folder.file(QStringLiteral("lain.db")));
+    if (kind == QLatin1String("alias")) {
+        QDir().mkdir(folder.file(QStringLiteral("sub")));
+        LokasiDatabase = folder.file(QStringLiteral("sub/../toko.db"));
+    } else if (kind == QLatin1String("blanks")) {
+        LokasiDatabase = QStringLiteral("  ") + LokasiDatabase + QStringLiteral(" ");
+    } else if (kind == QLatin1String("other")) {
+        LokasiDatabase = lain;
+    } else if (kind == QLatin1String("replaced")) {
+        QVERIFY(QFile::remove(LokasiDatabase));
+        QVERIFY(QFile::rename(lain, LokasiDatabase));
+    } else if (kind == QLatin1String("closed")) {
+        QSqlDatabase k = Koneksi();
+        k.close();
+    }
+    ModKoneksi::BukaKoneksi();
+    QVERIFY(Koneksi().isOpen());
+    QCOMPARE(Koneksi().connectionName() == nama, kept);
+    QCOMPARE(db::Query(QStringLiteral("SELECT x FROM tanda")).exec(), kept);
+    // Whatever happened, the connection reads the file LokasiDatabase names now.
+    QCOMPARE(db::Query(QStringLiteral("SELECT x FROM isi")).exec(), kept || kind == QLatin1String("closed"));
+    QVERIFY(StringKoneksi.contains(QStringLiteral("{Microsoft Access Driver (*.mdb, *.accdb)}")));
+    if (kept) {
+        QVERIFY(dipegang.exec() && dipegang.next());
+        QCOMPARE(dipegang.text(0), QStringLiteral("lama"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstModKoneksi)
