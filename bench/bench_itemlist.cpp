@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
     const QString tIsi = QStringLiteral("first fill of 100 rows, painted");
     const QString tLantaiIsi = QStringLiteral("  raw SQLite: the same statement");
     const QString tPilihan = QStringLiteral("category and unit choices (window load)");
-    const QString tLantaiPilihan = QStringLiteral("  raw SQLite: the same two statements");
+    const QString tLantaiPilihan = QStringLiteral("  raw SQLite: the statements the program sent");
     const QString tSemua = QStringLiteral("fill of up to 100,000 rows, painted");
     const QString tMemori = QStringLiteral("peak memory of the process so far");
 
@@ -181,13 +181,21 @@ int main(int argc, char *argv[])
         }));
         tabel.isi(tLantaiIsi, n, bench::medianMs(runs, [&] { lantai->sql(sqlIsi()).bind(qint64(100)).semua(); }));
 
+        // The choices' statements carry no bound value: the floor runs the ones the program sent.
+        QStringList pernyataanPilihan;
+        {
+            bench::Rekaman rekam;
+            w->TampilkanKATEGORI();
+            w->TampilkanSatuan();
+            pernyataanPilihan = rekam.pernyataan();
+        }
         tabel.isi(tPilihan, n, bench::medianMs(runs, [&] {
             w->TampilkanKATEGORI();
             w->TampilkanSatuan();
         }));
         tabel.isi(tLantaiPilihan, n, bench::medianMs(runs, [&] {
-            lantai->sql("SELECT DISTINCT Kategori FROM MASTERBARANG").semua();
-            lantai->sql("SELECT DISTINCT Satuan FROM MASTERBARANG").semua();
+            for (const QString &s : std::as_const(pernyataanPilihan))
+                lantai->sql(s).semua();
         }));
 
         // The search, in each state. The term is typed into the search box and Enter runs it.

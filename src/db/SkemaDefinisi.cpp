@@ -518,6 +518,11 @@ const std::vector<Indeks> &indeks()
         {"idx_TempKasir_Operator", "TempKasir", "Operator, Waktu"},
         // The sale counter finds the row of the day at every save.
         {"idx_FakturPenjualan_Tanggal", "FakturPenjualan", "Tanggal"},
+        // The item list shows its first rows in Urut order, with or without a category or unit
+        // filter; its category and unit choices are the values these indexes hold.
+        {"idx_MASTERBARANG_Urut", "MASTERBARANG", "Urut"},
+        {"idx_MASTERBARANG_Kategori", "MASTERBARANG", "Kategori, Urut"},
+        {"idx_MASTERBARANG_Satuan", "MASTERBARANG", "Satuan, Urut"},
     };
     return semua;
 }

@@ -94,8 +94,16 @@ qint64 tambahBulat(qint64 total, double nilai)
     return hasil;
 }
 
-QStringList pilihan(const QString &sql)
+// The distinct values of an item column (null skipped), with the column's own collation
+// deciding which values are equal, as SELECT DISTINCT gives them. Read through the column's
+// index one value at a time, each step a jump to the next larger value, so the cost grows with
+// the number of values and not with the number of items.
+QStringList pilihan(const char *kolom)
 {
+    const QString sql = QStringLiteral("WITH RECURSIVE n(v) AS (SELECT min(%1) FROM MASTERBARANG UNION ALL "
+                                       "SELECT (SELECT min(%1) FROM MASTERBARANG WHERE %1 > n.v) FROM n "
+                                       "WHERE n.v IS NOT NULL) SELECT v FROM n WHERE v IS NOT NULL")
+                            .arg(QLatin1String(kolom));
     return QStringList{QStringLiteral("SEMUA")} + PilihanBarang::nilaiKolom(sql);
 }
 
@@ -114,10 +122,8 @@ int jumlahTampil(const QString &teks)
     return n >= double(INT_MAX) ? INT_MAX : int(n);
 }
 
-QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajuan)
+PernyataanIsi pernyataanIsi(const Filter &filter)
 {
-    if (jumlah <= 0)
-        return {};
     QString sql = QStringLiteral("SELECT ") + KolomBaca + QStringLiteral(" FROM MASTERBARANG WHERE Nama <> ''");
     QVariantList nilai;
     const std::pair<const QString &, const char *> syarat[] = {
@@ -132,10 +138,18 @@ QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajua
         sql += QStringLiteral(" AND ") + QLatin1String(kolom) + QStringLiteral(" = ?");
         nilai << teks;
     }
-    // Only the first rows are listed, so only they are read.
+    // Only the first rows are listed, so only they are read (in the order of the Urut index).
     sql += QStringLiteral(" ORDER BY Urut, rowid LIMIT ?");
-    db::Query q(sql);
-    for (const QVariant &v : std::as_const(nilai))
+    return {sql, nilai};
+}
+
+QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajuan)
+{
+    if (jumlah <= 0)
+        return {};
+    const PernyataanIsi p = pernyataanIsi(filter);
+    db::Query q(p.sql);
+    for (const QVariant &v : p.nilai)
         q.bind(v);
     q.bind(qint64(jumlah));
     return baca(q, kemajuan);
@@ -213,17 +227,17 @@ QString tampilTotal(qint64 nilai)
 
 QStringList pilihanKategori()
 {
-    return pilihan(QStringLiteral("SELECT DISTINCT Kategori FROM MASTERBARANG"));
+    return pilihan("Kategori");
 }
 
 QStringList pilihanSatuan()
 {
-    return pilihan(QStringLiteral("SELECT DISTINCT Satuan FROM MASTERBARANG"));
+    return pilihan("Satuan");
 }
 
 QStringList pilihanSuplier()
 {
-    return pilihan(QStringLiteral("SELECT Kode FROM MASTERSUPLIER"));
+    return QStringList{QStringLiteral("SEMUA")} + PilihanBarang::nilaiKolom(QStringLiteral("SELECT Kode FROM MASTERSUPLIER"));
 }
 
 } // namespace DaftarBarang

@@ -46,6 +46,13 @@ using Kemajuan = std::function<void(int nomor, const QString &nama)>;
 // A fill: the items with a name (not empty, not null) that pass the filters, in Urut order, at
 // most `jumlah` of them (none for 0 or less). A failed query lists nothing.
 QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajuan = {});
+// The statement of a fill and the values of its filters; the view count is bound after them.
+struct PernyataanIsi
+{
+    QString sql;
+    QVariantList nilai;
+};
+PernyataanIsi pernyataanIsi(const Filter &filter);
 
 // The condition of a search over the stored fields: a WHERE clause with its one bound value that
 // selects the items whose stored Kode, Nama, Kode2 and Nama2 joined contain `tersimpan` (a stored

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void totals();
     void totalsBeyond32Bits();
     void filterChoices();
+    void fillAndChoicesReadThroughIndexes_data();
+    void fillAndChoicesReadThroughIndexes();
 };
 
 void TstDaftarBarang::filters_data()
@@ -448,10 +450,63 @@ void TstDaftarBarang::filterChoices()
     QCOMPARE(kategori.takeFirst(), QStringLiteral("SEMUA"));
     kategori.sort();
     QCOMPARE(kategori, (QStringList{"BUAH", "JASA", "SAYUR", "UMUM"}));
+    // An empty category is one of them; one differing only in letter case is the same one.
+    uji::simpan({.kode = "F1", .nama = "Anggur", .kategori = "buah"});
+    uji::simpan({.kode = "G1", .nama = "Garam", .kategori = ""});
+    kategori = DaftarBarang::pilihanKategori().mid(1);
+    QCOMPARE(kategori.size(), 5);
+    QVERIFY(kategori.contains(QString()));
+    QCOMPARE(kategori.filter(QStringLiteral("buah"), Qt::CaseInsensitive).size(), 1);
     QCOMPARE(DaftarBarang::pilihanSatuan().first(), QStringLiteral("SEMUA"));
     QVERIFY(DaftarBarang::pilihanSatuan().contains(QStringLiteral("IKAT")));
     QCOMPARE(DaftarBarang::pilihanSuplier(), (QStringList{"SEMUA", "S09"}));
 }
 
-QTEST_MAIN(TstDaftarBarang)
+void TstDaftarBarang::fillAndChoicesReadThroughIndexes_data()
+{
+    QTest::addColumn<QString>("kategori");
+    QTest::addColumn<QString>("satuan");
+    QTest::addColumn<QString>("suplier");
+    const QString s = QStringLiteral("SEMUA");
+    QTest::newRow("no filter") << s << s << s;
+    QTest::newRow("category") << QStringLiteral("BUAH") << s << s;
+    QTest::newRow("unit") << s << QStringLiteral("KG") << s;
+    QTest::newRow("supplier") << s << s << QStringLiteral("S01");
+    QTest::newRow("category and unit") << QStringLiteral("BUAH") << QStringLiteral("KG") << s;
+}
+
+void TstDaftarBarang::fillAndChoicesReadThroughIndexes()
+{
+    QFETCH(QString, kategori);
+    QFETCH(QString, satuan);
+    QFETCH(QString, suplier);
+    testing::TestDatabase base;
+    tigaBarang();
+    auto rencana = [](const QString &sql, const QVariantList &nilai) {
+        db::Query q(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        for (const QVariant &v : nilai)
+            q.bind(v);
+        q.run();
+        QStringList langkah;
+        while (q.next())
+            langkah << q.text(3);
+        return langkah.join(u'\n');
+    };
+    // The first rows of a fill come in index order: no sort of every matching item.
+    Filter f;
+    f.kategori = kategori;
+    f.satuan = satuan;
+    f.suplierKode = suplier;
+    const DaftarBarang::PernyataanIsi p = DaftarBarang::pernyataanIsi(f);
+    const QString isi = rencana(p.sql, p.nilai + QVariantList{qint64(100)});
+    QVERIFY2(isi.contains(QStringLiteral("USING INDEX idx_MASTERBARANG_")), qPrintable(isi));
+    QVERIFY2(!isi.contains(QStringLiteral("TEMP B-TREE")), qPrintable(isi));
+    // The indexes change no stored data: the fill lists what it listed without them.
+    const QList<QStringList> dengan = DaftarBarang::isi(f, 100);
+    for (const char *i : {"idx_MASTERBARANG_Urut", "idx_MASTERBARANG_Kategori", "idx_MASTERBARANG_Satuan"})
+        db::execute(QStringLiteral("DROP INDEX ") + QLatin1String(i));
+    QCOMPARE(DaftarBarang::isi(f, 100), dengan);
+}
+
+QTEST_GUILESS_MAIN(TstDaftarBarang)
 #include "tst_daftarbarang.moc"
