@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -36,23 +37,50 @@ QImage makeBackground(int skin)
     // Light in the top-left corner, the skin's own colour along the right and bottom edges, so
     // that a window larger than the picture shows no seam where the colour takes over. A little
     // ordered dither keeps the few shades of the gentle slope from showing as bands.
+    //
+    // The slope at (x, y) is f(max(x / (W - 1), y / (H - 1))) with f(u) = u^0.6, which equals
+    // max(f(x / (W - 1)), f(y / (H - 1))) as f grows: so it is taken from one table per axis.
+    // Along a line the slope is the line's own value up to the column where the column's value
+    // passes it; a pixel's colour then depends only on its column and its place in the dither
+    // pattern (or, left of that column, on the place alone), so each line is copied from tables.
     constexpr int W = 1600, H = 1000;
     static constexpr int Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     const QColor base = Ribbon::skinColor(skin);
     const QColor light = mix(base, Qt::white, skin == Ribbon::Black ? 0.25 : 0.75);
+    const double a[3] = {double(light.red()), double(light.green()), double(light.blue())};
+    const double b[3] = {double(base.red()), double(base.green()), double(base.blue())};
+    const QRgb rgbBase = base.rgb();
+    auto colour = [&](double t, int dy, int dx) -> QRgb {
+        if (t >= 1.0)
+            return rgbBase;
+        const double d = (Bayer[dy][dx] + 0.5) / 16.0;
+        int c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = std::clamp(int(std::floor(a[k] + (b[k] - a[k]) * t + d)), 0, 255);
+        return qRgb(c[0], c[1], c[2]);
+    };
+    std::vector<double> tx(W), ty(H);
+    for (int x = 0; x < W; ++x)
+        tx[size_t(x)] = std::pow(double(x) / (W - 1), 0.6);
+    for (int y = 0; y < H; ++y)
+        ty[size_t(y)] = std::pow(double(y) / (H - 1), 0.6);
+    // The colour of each column on the four lines of the dither pattern.
+    std::vector<QRgb> kolom(size_t(4 * W));
+    for (int dy = 0; dy < 4; ++dy)
+        for (int x = 0; x < W; ++x)
+            kolom[size_t(dy * W + x)] = colour(tx[size_t(x)], dy, x % 4);
+
     QImage image(W, H, QImage::Format_RGB32);
     for (int y = 0; y < H; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < W; ++x) {
-            const double t = std::pow(std::max(double(x) / (W - 1), double(y) / (H - 1)), 0.6);
-            const double d = (Bayer[y % 4][x % 4] + 0.5) / 16.0;
-            auto channel = [&](double a, double b) {
-                return std::clamp(int(std::floor(a + (b - a) * t + d)), 0, 255);
-            };
-            line[x] = t >= 1.0 ? base.rgb()
-                               : qRgb(channel(light.red(), base.red()), channel(light.green(), base.green()),
-                                      channel(light.blue(), base.blue()));
-        }
+        const int dy = y % 4;
+        const double t = ty[size_t(y)];
+        // Columns whose own value is below the line's take the line's value.
+        const int batas = int(std::upper_bound(tx.begin(), tx.end(), t) - tx.begin());
+        const QRgb pola[4] = {colour(t, dy, 0), colour(t, dy, 1), colour(t, dy, 2), colour(t, dy, 3)};
+        for (int x = 0; x < batas; ++x)
+            line[x] = pola[x % 4];
+        std::copy(kolom.begin() + dy * W + batas, kolom.begin() + (dy + 1) * W, line + batas);
     }
     return image;
 }

@@ -3,6 +3,9 @@
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 #include "platform/Ribbon.h"
+
+#include <algorithm>
+#include <cmath>
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "support/TestSupport.h"
@@ -264,6 +267,35 @@ void TstPlatform::ribbonSkins()
     QVERIFY(!background.isNull());
     // The picture ends in the skin's colour at its far corner, so the colour continues it.
     QCOMPARE(background.toImage().pixelColor(background.width() - 1, background.height() - 1), ribbon.BackColor());
+
+    // Every pixel is the slope from the light corner to the skin's colour, u^0.6 of the larger of
+    // the two distances from that corner, with a 4 x 4 ordered dither: checked on a grid whose
+    // steps meet every place of the dither pattern, the columns where the slope turns and the
+    // edges.
+    const QImage gambar = background.toImage();
+    const int w = gambar.width(), h = gambar.height();
+    const QColor base = platform::Ribbon::skinColor(skin);
+    const double campur = skin == 0 ? 0.25 : 0.75;
+    const double terang[3] = {base.redF() + (1 - base.redF()) * campur, base.greenF() + (1 - base.greenF()) * campur,
+                              base.blueF() + (1 - base.blueF()) * campur};
+    static constexpr int Bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    for (int y = 0; y < h; y += (y % 97 == 0 ? 1 : 13)) {
+        for (int x = 0; x < w; x += (x % 89 == 0 ? 1 : 11)) {
+            const double t = std::pow(std::max(double(x) / (w - 1), double(y) / (h - 1)), 0.6);
+            const double d = (Bayer[y % 4][x % 4] + 0.5) / 16.0;
+            const int akhir[3] = {base.red(), base.green(), base.blue()};
+            QColor harap = base;
+            if (t < 1.0) {
+                int c[3];
+                for (int k = 0; k < 3; ++k) {
+                    const double a = QColor::fromRgbF(float(terang[0]), float(terang[1]), float(terang[2])).rgb() >> (16 - 8 * k) & 0xff;
+                    c[k] = std::clamp(int(std::floor(a + (akhir[k] - a) * t + d)), 0, 255);
+                }
+                harap = QColor(c[0], c[1], c[2]);
+            }
+            QCOMPARE(gambar.pixelColor(x, y), harap);
+        }
+    }
 }
 
 void TstPlatform::clipboardHoldsTheImage()
