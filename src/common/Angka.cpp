@@ -6,16 +6,52 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace Angka {
 
 namespace {
 
+// A decimal text that from_chars found out of range: too large (true) or too small (false).
+// The decimal exponent of its first significant digit decides.
+bool terlaluBesar(const char *angka, int panjang)
+{
+    const std::string_view teks(angka, size_t(panjang));
+    const size_t e = teks.find('e');
+    const std::string_view mantisa = teks.substr(0, e);
+    long long eksponen = 0;
+    if (e != std::string_view::npos) {
+        bool negatif = false;
+        for (size_t i = e + 1; i < teks.size(); ++i) {
+            if (teks[i] == '-')
+                negatif = true;
+            else
+                eksponen = eksponen * 10 + (teks[i] - '0'); // at most six digits
+        }
+        if (negatif)
+            eksponen = -eksponen;
+    }
+    const size_t titik = mantisa.find('.');
+    const long long digitDepan = titik == std::string_view::npos ? (long long)mantisa.size() : (long long)titik;
+    long long ke = 0; // the first significant digit's index among the digits
+    for (const char c : mantisa) {
+        if (c == '.')
+            continue;
+        if (c != '0')
+            break;
+        ++ke;
+    }
+    return digitDepan - 1 - ke + eksponen > 0;
+}
+
 // The leading-number rule over any run of characters: `at(i)` gives the character code at i.
 // Only ASCII characters take part in a number, so UTF-16 text and UTF-8 bytes read alike.
+// `meluap` (may be null) tells a number too large for a double.
 template <class At>
-double bacaDari(qsizetype n, At at)
+double bacaDari(qsizetype n, At at, bool *meluap = nullptr)
 {
+    if (meluap)
+        *meluap = false;
     auto diLewati = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
     // Collect the characters of the leading number into a plain ASCII buffer, skipping the
     // blanks the rule allows anywhere, then let from_chars (locale independent) convert it. The
@@ -118,6 +154,11 @@ double bacaDari(qsizetype n, At at)
     double hasil = 0.0;
     const auto [ptr, ec] = std::from_chars(awal, awal + panjang, hasil);
     Q_UNUSED(ptr);
+    if (ec == std::errc::result_out_of_range) {
+        if (meluap)
+            *meluap = terlaluBesar(awal, panjang);
+        return 0.0;
+    }
     if (ec != std::errc() || !std::isfinite(hasil))
         return 0.0;
     return negatif ? -hasil : hasil;
@@ -129,6 +170,12 @@ double baca(const QString &teks)
 {
     const QChar *d = teks.constData();
     return bacaDari(teks.size(), [d](qsizetype i) { return char16_t(d[i].unicode()); });
+}
+
+double baca(const QString &teks, bool *meluap)
+{
+    const QChar *d = teks.constData();
+    return bacaDari(teks.size(), [d](qsizetype i) { return char16_t(d[i].unicode()); }, meluap);
 }
 
 double baca(const char *utf8, qsizetype panjang)

@@ -14,6 +14,10 @@ double baca(const QString &teks);
 double baca(const QVariant &nilai);
 // The same rule over UTF-8 bytes (the SQL function ANGKA reads stored text this way).
 double baca(const char *utf8, qsizetype panjang);
+// The same reading, telling a leading number too large for a double ("1e309", "9D999", 400
+// digits) apart from no number: it still reads as 0, and *meluap is set (cleared otherwise). A
+// number too small to hold reads as 0 without it.
+double baca(const QString &teks, bool *meluap);
 
 // Plain decimal text: no grouping, "." before a fraction, a leading minus, at most 15
 // significant digits, no trailing zeros and never an exponent. -0, NaN and infinities give "0".

@@ -3,6 +3,9 @@
 #include "common/Angka.h"
 #include "common/Teks.h"
 
+#include <cmath>
+#include <limits>
+
 namespace EntriKode {
 
 namespace {
@@ -25,16 +28,34 @@ double LihatJumlahBeli(const QString &entri)
     const qsizetype p = teks.indexOf(u'*');
     if (p < 0)
         return 1;
-    return Angka::baca(teks.left(p));
+    const QString awalan = teks.left(p);
+    bool meluap = false;
+    const double jumlah = Angka::baca(awalan, &meluap);
+    if (meluap)
+        return Teks::trim(awalan).startsWith(u'-') ? -std::numeric_limits<double>::infinity()
+                                                   : std::numeric_limits<double>::infinity();
+    return jumlah;
 }
 
 double LihatJumlahBulat(const QString &entri)
 {
-    return Angka::bulat(LihatJumlahBeli(entri));
+    const double jumlah = LihatJumlahBeli(entri);
+    return std::isfinite(jumlah) ? Angka::bulat(jumlah) : jumlah;
+}
+
+QString AwalanJumlah(const QString &entriSebelumnya)
+{
+    const double jumlah = LihatJumlahBeli(entriSebelumnya);
+    if (std::isfinite(jumlah))
+        return Angka::tulis(jumlah);
+    const QString teks = Teks::trim(entriSebelumnya);
+    return Teks::trim(teks.left(teks.indexOf(u'*')));
 }
 
 bool JumlahDalamBatas(double jumlah)
 {
+    if (!std::isfinite(jumlah))
+        return false;
     const double bulat = Angka::bulat(jumlah);
     return bulat >= JumlahMin && bulat <= JumlahMaks;
 }

@@ -12,15 +12,21 @@ namespace EntriKode {
 QString LihatKodeBarang(const QString &entri);
 
 // The line quantity: 1 without a "*"; else the number read from the text before the first "*"
-// (fractions, zero and negative values kept; nothing readable gives 0).
+// (fractions, zero and negative values kept; nothing readable gives 0). A number too large to
+// read ("1e309", "9D999") gives an infinity of its sign, which no cart line takes.
 double LihatJumlahBeli(const QString &entri);
 
 // The whole quantity: the line quantity rounded half to even (2.5 gives 2). The quantity box
-// shows it and the stock check compares the stock with it.
+// shows it and the stock check compares the stock with it. An infinity stays as it is.
 double LihatJumlahBulat(const QString &entri);
 
+// The quantity prefix that a code chosen in the item picker is written with (the line quantity
+// of the previous entry as plain decimal text, "1" without a "*"); a quantity too large to read
+// keeps its text, so the entry stays refused.
+QString AwalanJumlah(const QString &entriSebelumnya);
+
 // The cart holds quantities whose whole value lies in -32768..32767; an entry or a merged line
-// beyond that is refused.
+// beyond that (an infinity included) is refused.
 inline constexpr double JumlahMin = -32768;
 inline constexpr double JumlahMaks = 32767;
 bool JumlahDalamBatas(double jumlah);

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void bacaSql_data();
     void bacaSql();
     void bacaSqlNilaiBukanTeks();
+    void luapan_data();
+    void luapan();
     void tulis_data();
     void tulis();
     void bulat_data();
@@ -100,6 +102,35 @@ void TstAngka::bacaSqlNilaiBukanTeks()
     QCOMPARE(db::scalar(QStringLiteral("SELECT group_concat(a, '|') FROM (SELECT a FROM T ORDER BY ANGKA(a))")).toString(),
              QStringLiteral("- 5|2.5|7|2D2|12 500")); // the NULL sorts as 0, group_concat skips it
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T WHERE ANGKA(a) > 100")).toInt(), 2);
+}
+
+void TstAngka::luapan_data()
+{
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<bool>("meluap");
+    QTest::newRow("beyond the largest double") << "1e309" << 0.0 << true;
+    QTest::newRow("D exponent") << "9d999" << 0.0 << true;
+    QTest::newRow("negative") << "-1e309" << 0.0 << true;
+    QTest::newRow("blanks inside the exponent") << "1 e 3 09" << 0.0 << true;
+    QTest::newRow("400 digits") << QString(400, u'9') << 0.0 << true;
+    QTest::newRow("huge exponent") << "1e99999999999999999999" << 0.0 << true;
+    QTest::newRow("leading zeros do not count") << "0.0001e313" << 0.0 << true;
+    QTest::newRow("still in range") << "1e308" << 1e308 << false;
+    QTest::newRow("zeros with a huge exponent") << "0e999" << 0.0 << false;
+    QTest::newRow("too small is zero") << "1e-400" << 0.0 << false;
+    QTest::newRow("no number") << "abc" << 0.0 << false;
+}
+
+void TstAngka::luapan()
+{
+    QFETCH(QString, teks);
+    QFETCH(double, nilai);
+    QFETCH(bool, meluap);
+    bool luap = !meluap;
+    QCOMPARE(Angka::baca(teks, &luap), nilai);
+    QCOMPARE(luap, meluap);
+    QCOMPARE(Angka::baca(teks), nilai);
 }
 
 void TstAngka::tulis_data()

@@ -3,6 +3,8 @@
 #include "till/EntriKode.h"
 
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 class TstEntriKode : public QObject
 {
@@ -12,6 +14,8 @@ private Q_SLOTS:
     void entri();
     void batas_data();
     void batas();
+    void jumlahMeluap_data();
+    void jumlahMeluap();
 };
 
 void TstEntriKode::entri_data()
@@ -64,6 +68,8 @@ void TstEntriKode::batas_data()
     QTest::newRow("smallest") << -32768.0 << true;
     QTest::newRow("one less") << -32769.0 << false;
     QTest::newRow("huge") << 1e12 << false;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << false;
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity() << false;
 }
 
 void TstEntriKode::batas()
@@ -71,6 +77,34 @@ void TstEntriKode::batas()
     QFETCH(double, jumlah);
     QFETCH(bool, dalam);
     QCOMPARE(EntriKode::JumlahDalamBatas(jumlah), dalam);
+}
+
+// A quantity too large to read is refused like any out of range, never taken as 0; the item
+// picker writes it back as it was typed, so the chosen code is refused too.
+void TstEntriKode::jumlahMeluap_data()
+{
+    QTest::addColumn<QString>("entri");
+    QTest::addColumn<double>("jumlah");
+    QTest::addColumn<QString>("awalan");
+    const double tak = std::numeric_limits<double>::infinity();
+    QTest::newRow("1e309") << "1e309*BRG0001" << tak << "1e309";
+    QTest::newRow("9d999") << "9d999*BRG0001" << tak << "9d999";
+    QTest::newRow("negative") << " -1e309 *BRG0001" << -tak << "-1e309";
+    QTest::newRow("in range stays a number") << "2.50*BRG0001" << 2.5 << "2.5";
+    QTest::newRow("no star") << "BRG0001" << 1.0 << "1";
+}
+
+void TstEntriKode::jumlahMeluap()
+{
+    QFETCH(QString, entri);
+    QFETCH(double, jumlah);
+    QFETCH(QString, awalan);
+    QCOMPARE(EntriKode::LihatJumlahBeli(entri), jumlah);
+    QCOMPARE(EntriKode::JumlahDalamBatas(EntriKode::LihatJumlahBeli(entri)), std::isfinite(jumlah));
+    QCOMPARE(EntriKode::LihatKodeBarang(entri), QStringLiteral("BRG0001"));
+    QCOMPARE(EntriKode::AwalanJumlah(entri), awalan);
+    if (!std::isfinite(jumlah))
+        QCOMPARE(EntriKode::LihatJumlahBulat(entri), jumlah);
 }
 
 QTEST_APPLESS_MAIN(TstEntriKode)

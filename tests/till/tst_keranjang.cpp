@@ -213,6 +213,9 @@ void TstKeranjang::diluarBatas()
     testing::TestDatabase base;
     Keranjang k(QStringLiteral("kasir"));
     QCOMPARE(k.tulis(masukan(QStringLiteral("40000*ABC"))), Keranjang::Hasil::DiluarBatas);
+    // Too large to read is out of range too, not a line of 0.
+    for (const char *entri : {"1e309*ABC", "9d999*ABC", "-1e309*ABC"})
+        QCOMPARE(k.tulis(masukan(QLatin1String(entri))), Keranjang::Hasil::DiluarBatas);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 0);
     QCOMPARE(k.tulis(masukan(QStringLiteral("32767*ABC"))), Keranjang::Hasil::Ditambah);
     QCOMPARE(k.tulis(masukan(QStringLiteral("ABC"))), Keranjang::Hasil::DiluarBatas);

@@ -60,7 +60,7 @@ int ukuranHalaman(const QString &teks)
 
 QString entriKasir(const QString &entriSebelumnya, const QString &kode)
 {
-    return Angka::tulis(EntriKode::LihatJumlahBeli(entriSebelumnya)) + u'*' + kode;
+    return EntriKode::AwalanJumlah(entriSebelumnya) + u'*' + kode;
 }
 
 } // namespace CariBarangKasir
