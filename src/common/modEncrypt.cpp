@@ -83,6 +83,53 @@ void siapkanSodium()
         throw HashGagal();
 }
 
+// Reads one "name=digits" field of a hash's parameters; false when it is not there or too long.
+bool bacaParameter(QByteArrayView &sisa, QByteArrayView nama, quint64 *nilai)
+{
+    if (!sisa.startsWith(nama))
+        return false;
+    sisa = sisa.sliced(nama.size());
+    qsizetype n = 0;
+    quint64 v = 0;
+    while (n < sisa.size() && sisa[n] >= '0' && sisa[n] <= '9') {
+        if (n == 10)
+            return false;
+        v = v * 10 + quint64(sisa[n] - '0');
+        ++n;
+    }
+    if (n == 0)
+        return false;
+    sisa = sisa.sliced(n);
+    *nilai = v;
+    return true;
+}
+
+// A stored hash costs at most what this system's own hashes cost: memory at most theirs, memory
+// times passes at most theirs, one lane. Verifying a costlier one (a damaged or planted row)
+// could hold the login for many seconds or take gigabytes, so it is refused unread.
+bool biayaDalamBatas(const QByteArray &hash)
+{
+    QByteArrayView sisa(hash);
+    if (sisa.startsWith("$argon2id$"))
+        sisa = sisa.sliced(10);
+    else if (sisa.startsWith("$argon2i$"))
+        sisa = sisa.sliced(9);
+    else
+        return false;
+    quint64 versi = 0, memori = 0, lintasan = 0, jalur = 0;
+    if (sisa.startsWith("v=")) {
+        if (!bacaParameter(sisa, "v=", &versi) || !sisa.startsWith('$'))
+            return false;
+        sisa = sisa.sliced(1);
+    }
+    if (!bacaParameter(sisa, "m=", &memori) || !bacaParameter(sisa, ",t=", &lintasan)
+        || !bacaParameter(sisa, ",p=", &jalur) || !sisa.startsWith('$'))
+        return false;
+    constexpr quint64 memoriMaks = crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024; // KiB, as stored
+    constexpr quint64 kerjaMaks = memoriMaks * crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    return memori <= memoriMaks && lintasan >= 1 && memori * lintasan <= kerjaMaks && jalur == 1;
+}
+
 } // namespace
 
 bool EncryptChecked(const QString &teks, QString *out, QString *error)
@@ -161,7 +208,7 @@ bool CocokPassword(const QString &typed, const QString &stored)
         siapkanSodium();
         const QByteArray hash = stored.toLatin1();
         const QByteArray utf8 = typed.toUtf8();
-        if (hash.size() >= crypto_pwhash_STRBYTES)
+        if (hash.size() >= crypto_pwhash_STRBYTES || !biayaDalamBatas(hash))
             return false;
         return crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
     }

@@ -37,7 +37,8 @@ public:
 // The stored form of a new password (fits the 250 characters of the column). Throws HashGagal.
 QString HashPassword(const QString &password);
 // The typed password matches the stored value (a hash, or the older code form; an empty stored
-// value matches the empty password).
+// value matches the empty password). A hash that would cost more to check than this system's
+// own hashes (more memory or work, more than one lane) matches nothing and is not checked.
 bool CocokPassword(const QString &typed, const QString &stored);
 // The stored value is not a hash yet and should be replaced after a successful login; so is an
 // empty one, by the hash of the empty password.

@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QtTest>
+#include <sodium.h>
 
 using modEncrypt::Decrypt;
 using modEncrypt::Encrypt;
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void karakterTanpaKode();
     void terlaluPanjang();
     void hash();
+    void hashDiLuarBatas_data();
+    void hashDiLuarBatas();
     void passwordLama_data();
     void passwordLama();
 };
@@ -161,6 +164,43 @@ void TstModEncrypt::hash()
     QVERIFY(!modEncrypt::CocokPassword(QStringLiteral(" "), kosong));
     // A damaged hash lets nobody in.
     QVERIFY(!modEncrypt::CocokPassword(QStringLiteral("Rahasia 1"), h.left(h.size() - 4)));
+}
+
+// A stored hash is checked only within the costs this system's own hashes have: one whose
+// parameters ask for more (a damaged or planted row) is refused at once instead of holding the
+// login for minutes. Cheaper hashes still verify.
+void TstModEncrypt::hashDiLuarBatas_data()
+{
+    QTest::addColumn<QString>("tersimpan");
+    QTest::addColumn<bool>("cocok");
+    const QString sendiri = modEncrypt::HashPassword(QStringLiteral("Rahasia 1"));
+    QVERIFY(sendiri.contains(QLatin1String("$m=65536,t=2,p=1$")));
+    auto dengan = [&](const char *parameter) {
+        QString h = sendiri;
+        return h.replace(QLatin1String("m=65536,t=2,p=1"), QLatin1String(parameter));
+    };
+    char murah[crypto_pwhash_STRBYTES];
+    const QByteArray sandi("Rahasia 1");
+    QCOMPARE(crypto_pwhash_str(murah, sandi.constData(), quint64(sandi.size()), crypto_pwhash_OPSLIMIT_MIN,
+                               crypto_pwhash_MEMLIMIT_MIN),
+             0);
+    QTest::newRow("this system's own") << sendiri << true;
+    QTest::newRow("cheaper") << QString::fromLatin1(murah) << true;
+    QTest::newRow("a hundred thousand passes") << dengan("m=65536,t=100000,p=1") << false;
+    QTest::newRow("four gigabytes") << dengan("m=4194304,t=1,p=1") << false;
+    QTest::newRow("more work in all") << dengan("m=65536,t=3,p=1") << false;
+    QTest::newRow("several lanes") << dengan("m=65536,t=2,p=4") << false;
+    QTest::newRow("overlong number") << dengan("m=99999999999999999999,t=2,p=1") << false;
+    QTest::newRow("no parameters") << QStringLiteral("$argon2id$v=19$xyz$abc") << false;
+    QTest::newRow("zero passes") << dengan("m=65536,t=0,p=1") << false;
+}
+
+void TstModEncrypt::hashDiLuarBatas()
+{
+    QFETCH(QString, tersimpan);
+    QFETCH(bool, cocok);
+    QVERIFY(modEncrypt::AdalahHash(tersimpan));
+    QCOMPARE(modEncrypt::CocokPassword(QStringLiteral("Rahasia 1"), tersimpan), cocok);
 }
 
 void TstModEncrypt::passwordLama_data()
