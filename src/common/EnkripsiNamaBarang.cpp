@@ -25,6 +25,9 @@ constexpr std::array<unsigned char, PanjangMaks> kGeser = {
 // Codes run 1..255 (255 values); a shift is a rotation within them.
 constexpr int kJumlahKode = 255;
 constexpr int kTanya = '?';
+// The control character SOH, which no name holds: its stored character stands in for the one
+// character that would complete a marker token.
+constexpr int kPengganti = 1;
 
 int kodeAtauTanya(QChar c)
 {
@@ -32,17 +35,74 @@ int kodeAtauTanya(QChar c)
     return k > 0 ? k : kTanya;
 }
 
-QString geser(const QString &teks, int arah)
+int putar(int kode, size_t posisi, int arah)
+{
+    int baru = (kode - 1 + arah * int(kGeser[posisi])) % kJumlahKode;
+    if (baru < 0)
+        baru += kJumlahKode;
+    return baru + 1;
+}
+
+// When the stored characters before `posisi` end with a marker token less its last character,
+// the code of that last character; else 0. A token's "#" stands only at its start and no token
+// begins another, so at most one token can be completed at a position.
+int penutupToken(const QChar *tersimpan, qsizetype posisi, qsizetype pagarTerakhir)
+{
+    if (pagarTerakhir < 0 || posisi - pagarTerakhir > 6)
+        return 0;
+    const QStringView sebelum(tersimpan + pagarTerakhir, posisi - pagarTerakhir);
+    for (const QString &token : Penanda())
+        if (token.size() - 1 == sebelum.size() && QStringView(token).chopped(1) == sebelum)
+            return token.back().unicode();
+    return 0;
+}
+
+// Stored forms never hold a marker token: where the next stored character would complete one,
+// the stored character of SOH takes its place (a stored character no plain name gives there,
+// since an SOH at such a place is stored as "?"), and decoding reads it back as the character it
+// stands for. Everywhere else each character is shifted by its position's offset alone, so
+// stored forms written before this rule (which never hold SOH after a token's start) read as
+// they always did. Both directions look only at the stored characters before a position, so the
+// stored form of a text's beginning is still the beginning of its stored form.
+QString enkode(const QString &teks)
 {
     const qsizetype n = std::min<qsizetype>(teks.size(), PanjangMaks);
     QString hasil(n, Qt::Uninitialized);
     QChar *keluar = hasil.data();
+    qsizetype pagar = -1;
     for (qsizetype i = 0; i < n; ++i) {
-        const int k = kodeAtauTanya(teks.at(i)) - 1;
-        int baru = (k + arah * int(kGeser[size_t(i)])) % kJumlahKode;
-        if (baru < 0)
-            baru += kJumlahKode;
-        keluar[i] = Cp1252::karakter(baru + 1);
+        const size_t posisi = size_t(i);
+        int kode = kodeAtauTanya(teks.at(i));
+        int tersimpan = putar(kode, posisi, +1);
+        if (const int penutup = penutupToken(keluar, i, pagar)) {
+            if (kode == kPengganti)
+                tersimpan = putar(kTanya, posisi, +1);
+            else if (tersimpan == Cp1252::kode(QChar(penutup)))
+                tersimpan = putar(kPengganti, posisi, +1);
+        }
+        keluar[i] = Cp1252::karakter(tersimpan);
+        if (keluar[i] == u'#')
+            pagar = i;
+    }
+    return hasil;
+}
+
+QString dekode(const QString &tersimpan)
+{
+    const qsizetype n = std::min<qsizetype>(tersimpan.size(), PanjangMaks);
+    QString hasil(n, Qt::Uninitialized);
+    QChar *keluar = hasil.data();
+    const QChar *masuk = tersimpan.constData();
+    qsizetype pagar = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const size_t posisi = size_t(i);
+        int kode = putar(kodeAtauTanya(masuk[i]), posisi, -1);
+        if (kode == kPengganti)
+            if (const int penutup = penutupToken(masuk, i, pagar))
+                kode = putar(Cp1252::kode(QChar(penutup)), posisi, -1);
+        keluar[i] = Cp1252::karakter(kode);
+        if (masuk[i] == u'#')
+            pagar = i;
     }
     return hasil;
 }
@@ -63,7 +123,7 @@ const std::array<QString, 8> &Penanda()
 
 QString Enkripsi(const QString &teks)
 {
-    return geser(teks, +1);
+    return enkode(teks);
 }
 
 QString Enkripsi(const QVariant &nilai)
@@ -73,7 +133,7 @@ QString Enkripsi(const QVariant &nilai)
 
 QString Dekripsi(const QString &tersimpan)
 {
-    return geser(BuangPenanda(tersimpan), -1);
+    return dekode(BuangPenanda(tersimpan));
 }
 
 QString Dekripsi(const QVariant &nilai)

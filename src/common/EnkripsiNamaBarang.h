@@ -7,8 +7,11 @@
 // Codes are counted in Windows-1252 (see Cp1252.h). A shift wraps around within the codes
 // 1..255, so no character is ever lost and no NUL appears in a stored form; every offset lies
 // in 96..127, so a 7-bit text is shifted without wrapping and its printable characters never
-// become printable ASCII. The marker tokens consist of printable ASCII below "a" only, so they
-// never arise by chance in the stored form of a 7-bit text.
+// become printable ASCII. The marker tokens consist of printable ASCII below "a" only; a few
+// runs of four to seven characters from the top half of the set would shift into one, so where
+// the next stored character would complete a token, another stands in for it (see
+// EnkripsiNamaBarang.cpp): no stored form holds a token that the item import did not put there,
+// and every stored form decodes to its text.
 //
 // A character that has no code in that set (a CJK character, each half of an emoji, NUL) is
 // stored as "?": the text keeps its length and everything else in it round-trips.

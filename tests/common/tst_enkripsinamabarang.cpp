@@ -7,6 +7,7 @@
 #include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 using EnkripsiNamaBarang::Dekripsi;
@@ -31,6 +32,58 @@ QString semuaKarakter()
     return s;
 }
 
+// The stored form as a plain shift of each character by its position's offset: what every
+// stored form of a text whose shifted characters form no marker token is, today and before.
+const unsigned char kGeserUji[] = {
+    97,  120, 110, 112, 96,  104, 101, 107, 111, 102, 126, 116, 109, 125, 109, 116, 113, 125, 103, 101,
+    100, 96,  122, 110, 120, 124, 99,  110, 116, 104, 105, 119, 117, 104, 126, 121, 124, 112, 103, 122,
+    98,  109, 115, 119, 108, 104, 100, 126, 125, 96,  124, 101, 124, 96,  109, 123, 97,  118, 122, 113,
+    114, 99,  107, 119, 98,  103, 125, 127, 121, 104, 101, 98,  103, 113, 102, 104, 121, 112, 107, 122,
+    113, 121, 114, 126, 122, 119, 112, 105, 106, 101, 101, 108, 100, 123, 103, 125, 110, 106, 126, 125,
+    107, 125, 116, 96,  122, 96,  117, 110, 107, 122, 103, 102, 96,  118, 97,  105, 121, 103, 120, 126,
+    96,  116, 106, 101, 116, 102, 109, 111, 103, 113, 107, 110, 117, 99,  119, 98,  105, 125, 110, 112,
+    99,  111, 117, 113, 127, 113, 97,  107, 99,  125, 116, 96,  125, 126, 107, 112, 125, 113, 118, 113,
+    105, 102, 99,  123, 97,  104, 124, 104, 109, 97,  124, 103, 100, 109, 104, 122, 109, 105, 97,  103,
+    108, 117, 100, 106, 127, 125, 123, 120, 96,  118, 117, 96,  104, 108, 108, 121, 112, 102, 112,
+};
+
+QString geserPolos(const QString &teks, int arah)
+{
+    QString hasil;
+    for (int i = 0; i < teks.size() && i < EnkripsiNamaBarang::PanjangMaks; ++i) {
+        const int k = Cp1252::kode(teks.at(i));
+        int baru = ((k > 0 ? k : '?') - 1 + arah * kGeserUji[i]) % 255;
+        if (baru < 0)
+            baru += 255;
+        hasil.append(Cp1252::karakter(baru + 1));
+    }
+    return hasil;
+}
+
+bool adaPenanda(const QString &tersimpan)
+{
+    for (const QString &t : EnkripsiNamaBarang::Penanda())
+        if (tersimpan.contains(t))
+            return true;
+    return false;
+}
+
+// The plain characters whose plain shift at `posisi` (from 0) spells `token`: a search over
+// the set, character by character.
+QString pembentukToken(const QString &token, int posisi)
+{
+    QString hasil;
+    for (int j = 0; j < token.size(); ++j)
+        for (int k = 1; k <= 255; ++k) {
+            const QChar c = Cp1252::karakter(k);
+            if (geserPolos(QString(posisi + j, u'x') + c, +1).back() == token.at(j)) {
+                hasil.append(c);
+                break;
+            }
+        }
+    return hasil;
+}
+
 } // namespace
 
 class TstEnkripsiNamaBarang : public QObject
@@ -50,6 +103,8 @@ private Q_SLOTS:
     void penandaDibuang_data();
     void penandaDibuang();
     void penandaHurufLainTidakDibuang();
+    void penandaTidakTerbentuk();
+    void bentukLamaTetapTerbaca();
     void melaluiDatabase();
 };
 
@@ -230,6 +285,79 @@ void TstEnkripsiNamaBarang::penandaHurufLainTidakDibuang()
     QVERIFY(lain != EnkripsiNamaBarang::Penanda()[0]);
     QCOMPARE(EnkripsiNamaBarang::BuangPenanda(tersimpan + lain), tersimpan + lain);
     QVERIFY(Dekripsi(tersimpan + lain) != QStringLiteral("Kopi"));
+}
+
+// Runs of characters from the top half of the set whose shifted form would spell a marker token
+// (such as "\u00c1\u00d8\u00c8\u00cf" at the start, which spells "#Q7@") are stored without the
+// token, keep their length and their beginnings, and decode to themselves: every token at every
+// place, alone and inside a name.
+void TstEnkripsiNamaBarang::penandaTidakTerbentuk()
+{
+    QCOMPARE(pembentukToken(QStringLiteral("#Q7@"), 0), QStringLiteral("\u00c1\u00d8\u00c8\u00cf"));
+    QCOMPARE(geserPolos(QStringLiteral("\u00c1\u00d8\u00c8\u00cf"), +1), QStringLiteral("#Q7@"));
+    int dicoba = 0;
+    for (const QString &token : EnkripsiNamaBarang::Penanda())
+        for (int p = 0; p + token.size() <= EnkripsiNamaBarang::PanjangMaks; ++p) {
+            const QString pembentuk = pembentukToken(token, p);
+            QCOMPARE(pembentuk.size(), token.size());
+            const QString depan(p, u'k');
+            const QStringList teksUji = {depan + pembentuk, depan + pembentuk + QStringLiteral("tail"),
+                                         depan + pembentuk + pembentuk};
+            for (const QString &semua : teksUji) {
+                const QString teks = semua.left(EnkripsiNamaBarang::PanjangMaks);
+                const QString tersimpan = Enkripsi(teks);
+                const QString pesan = QStringLiteral("%1 at %2").arg(token).arg(p + 1);
+                QVERIFY2(!adaPenanda(tersimpan), qPrintable(pesan));
+                QCOMPARE(tersimpan.size(), teks.size());
+                QCOMPARE(Dekripsi(tersimpan), teks);
+                for (int m = 0; m <= teks.size(); ++m)
+                    QCOMPARE(Enkripsi(teks.left(m)), tersimpan.left(m));
+                ++dicoba;
+            }
+        }
+    QVERIFY(dicoba > 3000);
+    // SOH, whose stored character stands in for the token's last one there, is stored as "?"
+    // at such a place (as a character without a code is); elsewhere it keeps its code.
+    const QString pembentuk = pembentukToken(QStringLiteral("#Q7@"), 0);
+    const QString soh = pembentuk.left(3) + QChar(1);
+    QCOMPARE(Dekripsi(Enkripsi(soh)), pembentuk.left(3) + u'?');
+    QVERIFY(Enkripsi(soh) != Enkripsi(pembentuk));
+    const QString sohBiasa = QStringLiteral("a") + QChar(1) + QStringLiteral("b");
+    QCOMPARE(Dekripsi(Enkripsi(sohBiasa)), sohBiasa);
+}
+
+// What was stored before stays readable: a stored form without a chance token is the plain shift
+// of its text, and decodes as it always did (the import's tokens removed first). A stored form
+// with a chance token decodes as before too (its token removed), while its text is stored anew
+// without one. Texts here hold no SOH (see above).
+void TstEnkripsiNamaBarang::bentukLamaTetapTerbaca()
+{
+    QRandomGenerator acak(13);
+    int denganToken = 0;
+    for (int n = 0; n < 4000; ++n) {
+        QString teks;
+        const int panjang = int(acak.bounded(1, 40));
+        for (int i = 0; i < panjang; ++i)
+            teks.append(Cp1252::karakter(int(acak.bounded(2, 256))));
+        if (n % 2) {
+            // Half of them get a run that would spell a token at a random place.
+            const QString &token = EnkripsiNamaBarang::Penanda()[size_t(acak.bounded(8))];
+            const int p = int(acak.bounded(panjang));
+            teks = teks.left(p) + pembentukToken(token, p) + teks.mid(p);
+        }
+        const QString lama = geserPolos(teks, +1);
+        const QString dibacaLama = geserPolos(EnkripsiNamaBarang::BuangPenanda(lama), -1);
+        QCOMPARE(Dekripsi(lama), dibacaLama);
+        if (adaPenanda(lama)) {
+            ++denganToken;
+            QVERIFY(!adaPenanda(Enkripsi(teks)));
+        } else {
+            QCOMPARE(Enkripsi(teks), lama);
+            QCOMPARE(Dekripsi(lama), teks);
+        }
+        QCOMPARE(Dekripsi(Enkripsi(teks)), teks.left(EnkripsiNamaBarang::PanjangMaks));
+    }
+    QVERIFY(denganToken > 1000);
 }
 
 void TstEnkripsiNamaBarang::melaluiDatabase()
