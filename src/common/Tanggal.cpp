@@ -33,14 +33,23 @@ QDateTime baca(const QVariant &nilai)
     if (nilai.typeId() == QMetaType::QDate)
         return QDateTime(nilai.toDate(), QTime(0, 0));
     const QString teks = nilai.toString().trimmed();
-    if (teks.isEmpty())
+    // The stored form or a bare date (midnight). Anything else is no date: an impossible time
+    // of day ("2023-08-24 25:00:00") is not the 24th at midnight, nor is a time cut short.
+    const QDate tanggal = QDate::fromString(teks.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!tanggal.isValid())
         return QDateTime();
-    QDateTime hasil = QDateTime::fromString(teks, QLatin1String(FormatSimpan));
-    if (!hasil.isValid()) {
-        const QDate d = QDate::fromString(teks.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (d.isValid())
-            hasil = QDateTime(d, QTime(0, 0));
-    }
+    if (teks.size() == 10)
+        return QDateTime(tanggal, QTime(0, 0));
+    if (teks.size() != 19 || teks.at(10) != u' ')
+        return QDateTime();
+    const QTime jam = QTime::fromString(teks.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!jam.isValid())
+        return QDateTime();
+    QDateTime hasil(tanggal, jam);
+    // A time the local clock skips (written under another zone's daylight-saving rule): the
+    // moment that many seconds into the day, which the clock shows an hour later.
+    if (!hasil.isValid())
+        hasil = tanggal.startOfDay().addSecs(jam.msecsSinceStartOfDay() / 1000);
     return hasil;
 }
 

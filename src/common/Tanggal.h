@@ -12,8 +12,9 @@ inline constexpr const char *FormatSimpan = "yyyy-MM-dd HH:mm:ss";
 
 QString simpan(const QDateTime &waktu);
 QString simpan(const QDate &tanggal);
-// Reads a stored value (also a bare "yyyy-MM-dd"); an empty or unreadable value gives an
-// invalid QDateTime.
+// Reads a stored value (also a bare "yyyy-MM-dd", at midnight); an empty value, another form
+// and an impossible date or time of day ("2023-08-24 25:00:00") give an invalid QDateTime, which
+// lists and printouts show as an empty text and the item entry as no expiry date.
 QDateTime baca(const QVariant &nilai);
 QDate bacaTanggal(const QVariant &nilai);
 

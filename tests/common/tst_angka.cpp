@@ -29,6 +29,8 @@ private Q_SLOTS:
     void ribuan();
     void tidakTergantungLocale();
     void tanggalTersimpan();
+    void tanggalTakMungkin_data();
+    void tanggalTakMungkin();
 };
 
 void TstAngka::baca_data()
@@ -233,6 +235,40 @@ void TstAngka::tanggalTersimpan()
     QVERIFY(!Tanggal::baca(QString()).isValid());
     // Sortable: text order is time order.
     QVERIFY(Tanggal::simpan(QDate(2026, 2, 1)) > Tanggal::simpan(QDate(2026, 1, 31)));
+}
+
+// Only the stored form and a bare date are dates; an impossible or damaged value is no date
+// (shown empty), never a midnight of its date part.
+void TstAngka::tanggalTakMungkin_data()
+{
+    QTest::addColumn<QString>("tersimpan");
+    QTest::addColumn<QDateTime>("waktu");
+    const QDate d(2023, 8, 24);
+    QTest::newRow("stored form") << "2023-08-24 13:45:09" << QDateTime(d, QTime(13, 45, 9));
+    QTest::newRow("blanks around") << " 2023-08-24 13:45:09 " << QDateTime(d, QTime(13, 45, 9));
+    QTest::newRow("bare date") << "2023-08-24" << QDateTime(d, QTime(0, 0));
+    QTest::newRow("last second of the day") << "2023-08-24 23:59:59" << QDateTime(d, QTime(23, 59, 59));
+    QTest::newRow("hour 25") << "2023-08-24 25:00:00" << QDateTime();
+    QTest::newRow("minute 60") << "2023-08-24 10:60:00" << QDateTime();
+    QTest::newRow("second 61") << "2023-08-24 10:00:61" << QDateTime();
+    QTest::newRow("time cut short") << "2023-08-24 10:00" << QDateTime();
+    QTest::newRow("other text after the date") << "2023-08-24 pagi" << QDateTime();
+    QTest::newRow("T between") << "2023-08-24T10:00:00" << QDateTime();
+    QTest::newRow("30 February") << "2023-02-30 10:00:00" << QDateTime();
+    QTest::newRow("month 13") << "2023-13-01" << QDateTime();
+    QTest::newRow("one-digit month") << "2023-8-24 10:00:00" << QDateTime();
+    QTest::newRow("not a date") << "kemarin" << QDateTime();
+}
+
+void TstAngka::tanggalTakMungkin()
+{
+    QFETCH(QString, tersimpan);
+    QFETCH(QDateTime, waktu);
+    const QDateTime dibaca = Tanggal::baca(tersimpan);
+    QCOMPARE(dibaca.isValid(), waktu.isValid());
+    if (waktu.isValid())
+        QCOMPARE(dibaca, waktu);
+    QCOMPARE(Tanggal::bacaTanggal(tersimpan), waktu.date());
 }
 
 QTEST_GUILESS_MAIN(TstAngka)
