@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,145 @@
 #include <QTreeWidget>
 
 namespace platform {
+
+namespace {
+
+// A label of a control table. Its text is never cut: a one-line label that paints nothing but
+// its text grows to take a text wider (or taller) than its place in the table, keeping its left
+// edge (its right edge when right-aligned, its centre when centred); a label sized to its text
+// (width or height 0 in the table) follows its text and font. It fits itself when its font
+// changes and when it is shown; a text set while it is shown reaches it through its container
+// (FormBuilder::Pas).
+class LabelTabel : public QLabel
+{
+public:
+    LabelTabel(const QString &text, QWidget *parent, bool ukuranTeks)
+        : QLabel(text, parent), m_ukuranTeks(ukuranTeks)
+    {
+    }
+
+    void pas()
+    {
+        if (wordWrap())
+            return;
+        const QSize perlu = sizeHint();
+        if (m_ukuranTeks) {
+            if (size() != perlu)
+                resize(perlu);
+            return;
+        }
+        if ((perlu.width() <= width() && perlu.height() <= height()) || !polos())
+            return;
+        QRect g = geometry();
+        const int lebar = qMax(g.width(), perlu.width());
+        const int tambah = lebar - g.width();
+        if (alignment() & Qt::AlignRight)
+            g.setLeft(g.left() - tambah);
+        else if (alignment() & Qt::AlignHCenter)
+            g.setLeft(g.left() - tambah / 2);
+        g.setWidth(lebar);
+        g.setHeight(qMax(g.height(), perlu.height()));
+        setGeometry(g);
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        const bool hasil = QLabel::event(e);
+        switch (e->type()) {
+        case QEvent::FontChange:
+        case QEvent::Polish:
+        case QEvent::Show:
+        case QEvent::StyleChange:
+            pas();
+            break;
+        default:
+            break;
+        }
+        return hasil;
+    }
+
+private:
+    // Only the text shows: no frame, no background of its own. A label drawn as a box keeps
+    // the box of its table.
+    bool polos() const
+    {
+        if (frameShape() != QFrame::NoFrame || autoFillBackground())
+            return false;
+        const QString gaya = styleSheet();
+        return !gaya.contains(QLatin1String("border")) && !gaya.contains(QLatin1String("background-color"))
+            && !gaya.contains(QLatin1String("background:"));
+    }
+
+    bool m_ukuranTeks;
+};
+
+// A text box shows the beginning of a text the program puts into it (as the original boxes
+// do), not its end; while the operator is in the box, the cursor is left where it is.
+void tampilkanAwal(QLineEdit *kotak)
+{
+    QObject::connect(kotak, &QLineEdit::textChanged, kotak, [kotak] {
+        // Typing marks the box modified; setText() clears the mark.
+        if (!kotak->isModified() && !kotak->hasFocus())
+            kotak->setCursorPosition(0);
+    });
+}
+
+} // namespace
+
+// Passes a text set on a shown label on to it: QLabel asks its container for a new layout.
+class FormBuilder::Pas : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            for (QObject *o : watched->children())
+                if (auto *l = dynamic_cast<LabelTabel *>(o))
+                    l->pas();
+        return false;
+    }
+};
+
+FormBuilder::FormBuilder(QWidget *form) : m_form(form)
+{
+    // The windows' own font, which every control without a font of its table takes.
+    if (m_form && !m_form->testAttribute(Qt::WA_SetFont))
+        m_form->setFont(font(QStringLiteral("MS Sans Serif"), 8));
+}
+
+void FormBuilder::awasi(QWidget *wadah)
+{
+    if (!m_pas)
+        m_pas = new Pas(m_form);
+    if (!m_diawasi.contains(wadah)) {
+        m_diawasi.insert(wadah);
+        wadah->installEventFilter(m_pas);
+    }
+}
+
+void FormBuilder::setIntoLabel(const char *box, const char *label)
+{
+    QWidget *kotak = widget(box);
+    auto *l = get<QLabel>(label);
+    if (!kotak || !l)
+        return;
+    const QString teks = l->text();
+    const qsizetype awal = teks.indexOf(QLatin1String("  "));
+    if (awal < 0)
+        return;
+    qsizetype akhir = awal;
+    while (akhir < teks.size() && teks.at(akhir) == u' ')
+        ++akhir;
+    const QFontMetrics ukur(l->font());
+    const int celah = qMax(1, ukur.horizontalAdvance(u' ') / 2);
+    const int kiri = l->x() + l->contentsRect().left() + ukur.horizontalAdvance(teks.left(awal)) + celah;
+    const int kanan = l->x() + l->contentsRect().left() + ukur.horizontalAdvance(teks.left(akhir)) - celah;
+    kotak->setGeometry(kiri, kotak->y(), qMax(1, kanan - kiri), kotak->height());
+}
 
 void FormBuilder::build(std::initializer_list<ControlSpec> rows)
 {
@@ -49,14 +189,18 @@ QWidget *FormBuilder::add(const ControlSpec &row)
     QWidget *w = nullptr;
     switch (row.kind) {
     case Kind::Label: {
-        auto *l = new QLabel(row.text, parent);
+        auto *l = new LabelTabel(row.text, parent, row.width <= 0 || row.height <= 0);
         l->setWordWrap(row.width > 0 && row.height > 0 && row.height > 300);
+        awasi(parent);
         w = l;
         break;
     }
-    case Kind::TextBox:
-        w = new QLineEdit(row.text, parent);
+    case Kind::TextBox: {
+        auto *t = new QLineEdit(row.text, parent);
+        tampilkanAwal(t);
+        w = t;
         break;
+    }
     case Kind::TextArea: {
         auto *t = new QPlainTextEdit(row.text, parent);
         w = t;
@@ -69,8 +213,10 @@ QWidget *FormBuilder::add(const ControlSpec &row)
     case Kind::ComboList: {
         auto *c = new QComboBox(parent);
         c->setEditable(row.kind == Kind::ComboBox);
-        if (c->isEditable())
+        if (c->isEditable()) {
+            tampilkanAwal(c->lineEdit());
             c->setEditText(row.text);
+        }
         c->setInsertPolicy(QComboBox::NoInsert);
         w = c;
         break;

@@ -3,6 +3,7 @@
 // place in twips (left, top, width, height) within the window or a named container. The
 // builder creates the widgets; the window then finds them by name.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -35,10 +36,14 @@ struct ControlSpec
     const char *container = nullptr; // name of a Frame or Panel row above; null: the window
 };
 
+// The window takes the windows' own font (MS Sans Serif 8 pt, as its installed equivalent)
+// unless it has set one; controls without a font of their own take it. A label's text is never
+// cut (see LabelTabel in FormBuilder.cpp), and a text box shows the beginning of a text the
+// program puts into it.
 class FormBuilder
 {
 public:
-    explicit FormBuilder(QWidget *form) : m_form(form) {}
+    explicit FormBuilder(QWidget *form);
 
     // Creates the controls of the table, in order (later rows lie above earlier ones).
     void build(std::initializer_list<ControlSpec> rows);
@@ -58,11 +63,20 @@ public:
     }
     QWidget *widget(const char *name) const;
 
+    // Sets the control `box` into the run of blanks of the label `label` ("Laba               %"):
+    // the box covers the run, measured in the label's font, and leaves the words on both sides
+    // in view. Its top and height stay. Call it once the label has its font.
+    void setIntoLabel(const char *box, const char *label);
+
 private:
     [[noreturn]] static void gagalJenis(const char *name, const QWidget *w, const char *diminta);
+    class Pas;
+    void awasi(QWidget *wadah);
 
     QWidget *m_form;
     QHash<QString, QWidget *> m_controls;
+    Pas *m_pas = nullptr;
+    QSet<QWidget *> m_diawasi;
 };
 
 } // namespace platform

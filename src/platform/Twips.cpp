@@ -80,6 +80,9 @@ QFont font(const QString &family, double pointSize, bool bold, bool italic, bool
     QFont f(installedFamily(family));
     f.setPointSizeF(pointSize);
     f.setBold(bold);
+    // "Arial Black" and its kind are the black weight of their family.
+    if (family.contains(QLatin1String("Black"), Qt::CaseInsensitive))
+        f.setWeight(QFont::Black);
     f.setItalic(italic);
     f.setUnderline(underline);
     return f;

@@ -23,6 +23,7 @@ inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 // "Tahoma", "MS Sans Serif", "Arial", ... -> an installed family with the same metrics where
 // there is one (Liberation Sans for Arial), else the nearest sans, serif or mono family.
 QString installedFamily(const QString &family);
+// A family named "... Black" (Arial Black) is its family at the black weight.
 QFont font(const QString &family, double pointSize, bool bold = false, bool italic = false,
            bool underline = false);
 

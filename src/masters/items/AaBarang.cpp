@@ -431,8 +431,21 @@ void AaBarang::aturTampil()
         cari->resize(qMax(px(600), batas - cari->x()), cari->height());
     QWidget *imp = m_ui.widget("CmdImport");
     imp->move(m_lv1->geometry().right() + 1 - imp->width(), imp->y());
+    // The totals sit directly left of the import button, but never over the filters and the
+    // refresh button: on a narrower screen they close up, their four columns sharing the room.
     QWidget *frame = m_ui.widget("FrameTotal");
-    frame->move(imp->x() - frame->width(), frame->y());
+    const int kiriBebas = m_ui.widget("CmdRefresh")->geometry().right() + 1 + px(120);
+    const int lebar = qBound(px(4 * 1200 + 240), imp->x() - kiriBebas, px(8400));
+    frame->setGeometry(imp->x() - lebar, frame->y(), lebar, frame->height());
+    const int kolom = (lebar - px(240)) / 4;
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        for (QWidget *l : {m_ui.widget(QByteArray("l" + n).constData()), m_ui.widget(QByteArray("total" + n).constData())}) {
+            l->move(px(120) + i * kolom, l->y());
+            if (i < 4)
+                l->resize(kolom - px(140), l->height());
+        }
+    }
     m_ui.widget("TxtInformasi")->move(px(240), bawah - px(480));
 }
 

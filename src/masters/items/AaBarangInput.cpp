@@ -70,16 +70,16 @@ AaBarangInput::AaBarangInput() : m_ui(this)
         {"TxtJumlah", Kind::TextBox, QString(), 1500, 3120, 2000, 375, "Frame1"},
 
         {"Frame2", Kind::Frame, QString(), 6240, 240, 3135, 2655},
-        {"LblSuplier", Kind::Label, QStringLiteral("Suplier"), 120, 300, 0, 0, "Frame2"},
+        {"LblSuplier", Kind::Label, QStringLiteral("Suplier"), 60, 300, 0, 0, "Frame2"},
         {"TxtSuplierKode", Kind::ComboBox, QString(), 900, 240, 2115, 345, "Frame2"},
         {"TxtSuplierNama", Kind::TextBox, QString(), 900, 720, 2115, 345, "Frame2"},
-        {"LblStokMin", Kind::Label, QStringLiteral("Stok Min."), 120, 1260, 0, 0, "Frame2"},
+        {"LblStokMin", Kind::Label, QStringLiteral("Stok Min."), 60, 1260, 0, 0, "Frame2"},
         {"TxtStokMin", Kind::TextBox, QString(), 900, 1200, 2115, 345, "Frame2"},
-        {"LblTglExpired", Kind::Label, QStringLiteral("Expired"), 120, 1740, 0, 0, "Frame2"},
+        {"LblTglExpired", Kind::Label, QStringLiteral("Expired"), 60, 1740, 0, 0, "Frame2"},
         {"TxtExpired", Kind::DatePicker, QString(), 900, 1680, 1815, 345, "Frame2"},
         {"LblExpired", Kind::TextBox, QString(), 900, 1680, 1455, 345, "Frame2"},
         {"Cexpired", Kind::CheckBox, QString(), 2760, 1710, 300, 285, "Frame2"},
-        {"LblLokasi", Kind::Label, QStringLiteral("Lokasi"), 120, 2220, 0, 0, "Frame2"},
+        {"LblLokasi", Kind::Label, QStringLiteral("Lokasi"), 60, 2220, 0, 0, "Frame2"},
         {"TxtLokasi", Kind::TextBox, QString(), 900, 2160, 2115, 345, "Frame2"},
 
         {"Frame4", Kind::Frame, QString(), 6240, 2880, 3135, 975},
@@ -106,6 +106,9 @@ AaBarangInput::AaBarangInput() : m_ui(this)
     }
     for (const char *n : {"CmdKodeAuto", "CmdKategori", "CmdSatuan", "CmdSimpan", "CmdSimpanEdit", "CmdKeluar"})
         m_ui.widget(n)->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+    // The margin and discount boxes stand between their label's word and its "%".
+    m_ui.setIntoLabel("TxtLaba", "LblLaba");
+    m_ui.setIntoLabel("TxtDiskonPersen", "LblDiskon");
     auto *ucap = m_ui.get<QLabel>("ucapHargaBeli");
     ucap->setFont(platform::font(QStringLiteral("Arial"), 16));
     ucap->setAlignment(Qt::AlignCenter);

@@ -1,0 +1,255 @@
+// The windows as the operator sees them: the frames of the separate windows as their tables
+// give them (border, control box, minimise and maximise boxes, size), an empty title that never
+// shows the program's name, and no text of a label cut or covered at a 1366 x 768 screen.
+#include "ShellFixture.h"
+#include "shell/FrmLokasiDatabase.h"
+#include "masters/items/AaBarangInput.h"
+#include "masters/items/AaBarangKategori.h"
+#include "masters/items/AaBarangSatuan.h"
+#include "masters/items/FrmKodeOtomatis.h"
+#include "platform/Twips.h"
+#include "shell/FrmPengaturanDBHapus.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+class TstJendela : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { shelltest::mulai(); }
+    void bingkaiSesuaiTabel_data();
+    void bingkaiSesuaiTabel();
+    void judulKosongTetapKosong();
+    void teksLabelUtuh_data();
+    void teksLabelUtuh();
+    void kotakMenampilkanAwalTeks();
+};
+
+using Buat = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(Buat)
+
+void TstJendela::bingkaiSesuaiTabel_data()
+{
+    QTest::addColumn<Buat>("buat");
+    QTest::addColumn<bool>("judul");    // a title bar
+    QTest::addColumn<bool>("tutup");    // a close box
+    QTest::addColumn<bool>("tetap");    // the window keeps its size
+    QTest::addColumn<QSize>("ukuran");  // twips
+    QTest::newRow("frmLogin") << Buat([] { return new frmLogin; }) << false << false << true << QSize(6870, 2690);
+    QTest::newRow("FrmLokasiDatabase") << Buat([] { return new FrmLokasiDatabase; }) << true << false << true
+                                       << QSize(11200, 3510);
+    QTest::newRow("FrmUKeluar") << Buat([] { return new FrmUKeluar; }) << true << true << true << QSize(5650, 1450);
+    QTest::newRow("FrmPengaturanDBHapus") << Buat([] { return new FrmPengaturanDBHapus; }) << true << true << true
+                                          << QSize(12130, 6930);
+    QTest::newRow("AaBarangInput") << Buat([] { return new AaBarangInput; }) << true << true << true
+                                   << QSize(9520, 5070);
+    QTest::newRow("AaBarangKategori") << Buat([] { return new AaBarangKategori; }) << true << true << true
+                                      << QSize();
+    QTest::newRow("AaBarangSatuan") << Buat([] { return new AaBarangSatuan; }) << true << true << true << QSize();
+}
+
+void TstJendela::bingkaiSesuaiTabel()
+{
+    QFETCH(Buat, buat);
+    QFETCH(bool, judul);
+    QFETCH(bool, tutup);
+    QFETCH(bool, tetap);
+    QFETCH(QSize, ukuran);
+    const std::unique_ptr<QWidget> w(buat());
+    const Qt::WindowFlags f = w->windowFlags();
+    QVERIFY(w->isWindow());
+    QCOMPARE(f.testFlag(Qt::FramelessWindowHint), !judul);
+    if (judul) {
+        // None of these windows has a minimise or maximise box.
+        QVERIFY(f.testFlag(Qt::CustomizeWindowHint));
+        QVERIFY(!f.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!f.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(f.testFlag(Qt::WindowCloseButtonHint), tutup);
+    }
+    QCOMPARE(w->minimumSize() == w->maximumSize(), tetap);
+    if (ukuran.isValid())
+        QCOMPARE(w->size(), platform::twipsSize(ukuran.width(), ukuran.height()));
+}
+
+void TstJendela::judulKosongTetapKosong()
+{
+    // The exit confirmation's caption is empty: its title bar shows nothing, not the program.
+    FrmUKeluar w;
+    w.show();
+    QVERIFY(w.windowHandle());
+    QCOMPARE(w.windowTitle(), QString());
+    QVERIFY(w.windowHandle()->title().trimmed().isEmpty());
+    QVERIFY(!w.windowHandle()->title().isEmpty());
+}
+
+namespace {
+
+// Controls that paint over what lies behind them.
+bool menutupi(const QWidget *w)
+{
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractItemView *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || w->autoFillBackground();
+}
+
+// Every word of every shown one-line label: within its label, within its container's width,
+// and under no control stacked above it.
+QStringList teksTerpotong(QWidget *jendela)
+{
+    QStringList masalah;
+    // A button's caption fits the button and no control lies over it.
+    const auto tombol = jendela->findChildren<QAbstractButton *>();
+    for (QAbstractButton *t : tombol) {
+        const QString teks = QString(t->text()).remove(u'&');
+        if (!t->isVisibleTo(jendela) || teks.isEmpty() || qobject_cast<QCheckBox *>(t) || qobject_cast<QRadioButton *>(t))
+            continue;
+        const QString nama = jendela->objectName() + u'.' + t->objectName();
+        const int lebar = QFontMetrics(t->font()).horizontalAdvance(teks);
+        if (lebar + 6 > t->width())
+            masalah << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(nama, teks).arg(lebar + 6).arg(t->width());
+        const QList<QObject *> saudara = t->parentWidget()->children();
+        for (qsizetype i = saudara.indexOf(t) + 1; i < saudara.size(); ++i) {
+            auto *w = qobject_cast<QWidget *>(saudara.at(i));
+            if (w && w->isVisibleTo(jendela) && menutupi(w) && w->geometry().intersects(t->geometry()))
+                masalah << QStringLiteral("%1 lies under %2").arg(nama, w->objectName());
+        }
+    }
+    const auto labels = jendela->findChildren<QLabel *>();
+    for (QLabel *l : labels) {
+        const QString teks = l->text();
+        if (!l->isVisibleTo(jendela) || teks.trimmed().isEmpty() || teks.contains(u'<'))
+            continue;
+        if (l->wordWrap()) {
+            // A wrapped text must fit the label's height.
+            const int perlu = l->heightForWidth(l->width());
+            if (perlu > l->height())
+                masalah << QStringLiteral("%1.%2 needs %3 px in height, has %4")
+                               .arg(jendela->objectName(), l->objectName())
+                               .arg(perlu)
+                               .arg(l->height());
+            continue;
+        }
+        QWidget *wadah = l->parentWidget();
+        const QFontMetrics ukur(l->font());
+        const QRect isi = l->contentsRect().translated(l->pos());
+        const int lebar = ukur.horizontalAdvance(teks);
+        int x = isi.left();
+        if (l->alignment() & Qt::AlignRight)
+            x = isi.right() + 1 - lebar;
+        else if (l->alignment() & Qt::AlignHCenter)
+            x = isi.left() + (isi.width() - lebar) / 2;
+        const QString nama = jendela->objectName() + u'.' + l->objectName();
+        if (lebar > isi.width())
+            masalah << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(nama, teks).arg(lebar).arg(isi.width());
+        const QList<QObject *> saudara = wadah->children();
+        const qsizetype urutan = saudara.indexOf(l);
+        for (qsizetype a = 0; a < teks.size();) {
+            if (teks.at(a) == u' ') {
+                ++a;
+                continue;
+            }
+            qsizetype b = a;
+            while (b < teks.size() && teks.at(b) != u' ')
+                ++b;
+            const QString kata = teks.mid(a, b - a);
+            const QRect kotakKata(x + ukur.horizontalAdvance(teks.left(a)), isi.top(), ukur.horizontalAdvance(kata),
+                                  isi.height());
+            if (kotakKata.right() >= wadah->width())
+                masalah << QStringLiteral("%1 \"%2\" runs past its container").arg(nama, kata);
+            for (qsizetype i = urutan + 1; i < saudara.size(); ++i) {
+                auto *w = qobject_cast<QWidget *>(saudara.at(i));
+                if (w && w->isVisibleTo(jendela) && menutupi(w) && w->geometry().intersects(kotakKata))
+                    masalah << QStringLiteral("%1 \"%2\" lies under %3").arg(nama, kata, w->objectName());
+            }
+            a = b;
+        }
+    }
+    return masalah;
+}
+
+} // namespace
+
+
+void TstJendela::teksLabelUtuh_data()
+{
+    QTest::addColumn<Buat>("buat");
+    QTest::addColumn<QSize>("ukuran"); // the main window's work area for its child windows
+    const QSize anak(1366, 768 - 135);
+    QTest::newRow("frmLogin") << Buat([] { return frmLogin::Load(); }) << QSize();
+    QTest::newRow("FrmLokasiDatabase") << Buat([] { return new FrmLokasiDatabase; }) << QSize();
+    QTest::newRow("FrmUKeluar") << Buat([] { return FrmUKeluar::Load(); }) << QSize();
+    QTest::newRow("FrmPengaturanDBHapus") << Buat([] { return FrmPengaturanDBHapus::Load(); }) << QSize();
+    QTest::newRow("AaBarangInput") << Buat([] {
+        // As "Tambah" opens it: the save button of a new item shows, the other is hidden.
+        AaBarangInput *w = AaBarangInput::Load();
+        w->findChild<QWidget *>(QStringLiteral("CmdSimpanEdit"))->hide();
+        return w;
+    }) << QSize();
+    QTest::newRow("AaBarangKategori") << Buat([] { return AaBarangKategori::Load(); }) << QSize();
+    QTest::newRow("AaBarangSatuan") << Buat([] { return AaBarangSatuan::Load(); }) << QSize();
+    QTest::newRow("AaBarang") << Buat([] { return AaBarang::Load(); }) << anak;
+    QTest::newRow("FrmBackOffice") << Buat([] { return FrmBackOffice::Load(); }) << anak;
+    QTest::newRow("FrmPengaturan") << Buat([] { return FrmPengaturan::Load(); }) << anak;
+    QTest::newRow("FrmKodeOtomatis") << Buat([] { return FrmKodeOtomatis::Load(); }) << QSize();
+    QTest::newRow("FrmKatalog") << Buat([] { return FrmKatalog::Load(); }) << QSize(1366, 768);
+}
+
+void TstJendela::teksLabelUtuh()
+{
+    QFETCH(Buat, buat);
+    QFETCH(QSize, ukuran);
+    testing::TestDatabase base;
+    QWidget *w = buat();
+    QVERIFY(w);
+    if (ukuran.isValid()) {
+        // A maximised window takes the whole screen, which here is not 1366 x 768.
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(ukuran);
+    }
+    w->show();
+    QCoreApplication::processEvents();
+    const QStringList masalah = teksTerpotong(w);
+    w->close();
+    if (!w->testAttribute(Qt::WA_DeleteOnClose))
+        delete w;
+    shelltest::hapusTertunda();
+    QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
+}
+
+// A text the program puts into a box shows from its beginning, not cut at the left.
+void TstJendela::kotakMenampilkanAwalTeks()
+{
+    testing::TestDatabase base;
+    FrmPengaturan *w = FrmPengaturan::Load();
+    w->resize(1366, 633);
+    w->show();
+    const auto combos = w->findChildren<QComboBox *>();
+    for (QComboBox *c : combos)
+        if (c->isEditable() && c->isVisible()) {
+            c->setEditText(QStringLiteral("HARGA PENJUALAN TIDAK BISA DIRUBAH SAMPAI KAPAN PUN JUGA"));
+            QCOMPARE(c->lineEdit()->cursorPosition(), 0);
+        }
+    // Typing goes on where the operator is.
+    QLineEdit *kotak = w->findChild<QLineEdit *>(QStringLiteral("TxtHeader1"));
+    kotak->setText(QStringLiteral("TOKO"));
+    kotak->setCursorPosition(4);
+    QTest::keyClicks(kotak, QStringLiteral(" MAJU"));
+    QCOMPARE(kotak->text(), QStringLiteral("TOKO MAJU"));
+    FrmPengaturan::Unload();
+    shelltest::hapusTertunda();
+}
+
+QTEST_MAIN(TstJendela)
+#include "tst_jendela.moc"
