@@ -190,6 +190,8 @@ QWidget *FormBuilder::add(const ControlSpec &row)
     switch (row.kind) {
     case Kind::Label: {
         auto *l = new LabelTabel(row.text, parent, row.width <= 0 || row.height <= 0);
+        // The original labels draw their text from the top of their place.
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l->setWordWrap(row.width > 0 && row.height > 0 && row.height > 300);
         awasi(parent);
         w = l;

@@ -7,6 +7,17 @@
 #include "masters/items/AaBarangKategori.h"
 #include "masters/items/AaBarangSatuan.h"
 #include "masters/items/FrmKodeOtomatis.h"
+#include "import/AaMasterBarangImport.h"
+#include "import/FfImport1.h"
+#include "labels/AaBarangBarcode.h"
+#include "labels/FrmBarcode.h"
+#include "labels/FrmBarcode2.h"
+#include "operators/FrmOperator.h"
+#include "till/CcJual.h"
+#include "till/CcJualPelangganUmumInput.h"
+#include "till/CcJualPending.h"
+#include "till/pickers/CcJualBarang.h"
+#include "till/pickers/CcJualPelanggan.h"
 #include "platform/Twips.h"
 #include "shell/FrmPengaturanDBHapus.h"
 
@@ -164,8 +175,11 @@ QStringList teksTerpotong(QWidget *jendela)
             while (b < teks.size() && teks.at(b) != u' ')
                 ++b;
             const QString kata = teks.mid(a, b - a);
-            const QRect kotakKata(x + ukur.horizontalAdvance(teks.left(a)), isi.top(), ukur.horizontalAdvance(kata),
-                                  isi.height());
+            const int tinggi = qMin(ukur.height(), isi.height());
+            const int atas = (l->alignment() & Qt::AlignTop)      ? isi.top()
+                : (l->alignment() & Qt::AlignBottom)               ? isi.bottom() + 1 - tinggi
+                                                                   : isi.top() + (isi.height() - tinggi) / 2;
+            const QRect kotakKata(x + ukur.horizontalAdvance(teks.left(a)), atas, ukur.horizontalAdvance(kata), tinggi);
             if (kotakKata.right() >= wadah->width())
                 masalah << QStringLiteral("%1 \"%2\" runs past its container").arg(nama, kata);
             for (qsizetype i = urutan + 1; i < saudara.size(); ++i) {
@@ -204,6 +218,24 @@ void TstJendela::teksLabelUtuh_data()
     QTest::newRow("FrmPengaturan") << Buat([] { return FrmPengaturan::Load(); }) << anak;
     QTest::newRow("FrmKodeOtomatis") << Buat([] { return FrmKodeOtomatis::Load(); }) << QSize();
     QTest::newRow("FrmKatalog") << Buat([] { return FrmKatalog::Load(); }) << QSize(1366, 768);
+    QTest::newRow("FrmMuka") << Buat([] { return FrmMuka::Load(); }) << anak;
+    QTest::newRow("CcJual0") << Buat([] { return CcJual0::Load(); }) << anak;
+    QTest::newRow("FrmPassword") << Buat([] { return FrmPassword::Load(); }) << anak;
+    QTest::newRow("FrmOperator") << Buat([] {
+        FrmOperator *w = FrmOperator::Load();
+        w->findChild<QWidget *>(QStringLiteral("CmdSimpanEdit"))->hide();
+        return w;
+    }) << QSize();
+    QTest::newRow("FrmBarcode") << Buat([] { return FrmBarcode::Load(); }) << anak;
+    QTest::newRow("FrmBarcode2") << Buat([] { return FrmBarcode2::Load(); }) << QSize();
+    QTest::newRow("AaBarangBarcode") << Buat([] { return AaBarangBarcode::Load(); }) << QSize();
+    QTest::newRow("FfImport1") << Buat([] { return FfImport1::Load(); }) << anak;
+    QTest::newRow("AaMasterBarangImport") << Buat([] { return AaMasterBarangImport::Load(); }) << anak;
+    QTest::newRow("CcJual") << Buat([] { return CcJual::Load(); }) << QSize();
+    QTest::newRow("CcJualPending") << Buat([] { return CcJualPending::Load(); }) << QSize();
+    QTest::newRow("CcJualBarang") << Buat([] { return CcJualBarang::Load(); }) << QSize();
+    QTest::newRow("CcJualPelanggan") << Buat([] { return CcJualPelanggan::Load(); }) << QSize();
+    QTest::newRow("CcJualPelangganUmumInput") << Buat([] { return CcJualPelangganUmumInput::Load(); }) << QSize();
 }
 
 void TstJendela::teksLabelUtuh()
