@@ -1,6 +1,7 @@
 #include "ModKoneksi.h"
 
 #include "FungsiSql.h"
+#include "common/Catatan.h"
 #include "ModVariableGlobal.h"
 #include "Sql.h"
 #include "common/Teks.h"
@@ -229,6 +230,15 @@ void BukaKoneksi()
 {
     // The database kind is always the one file engine.
     BukaKoneksiAccess();
+}
+
+void BukaKoneksiJendela()
+{
+    try {
+        BukaKoneksi();
+    } catch (const std::exception &e) {
+        Catatan::gagal("window load: connection", e);
+    }
 }
 
 void TutupKoneksi()

@@ -42,6 +42,10 @@ QString teksKoneksi(const QString &path, int attempt);
 QString namaPasswordKoneksi(const QString &path, int attempt);
 QString passwordKoneksi(const QString &path, int attempt);
 
+// Opens the shared connection anew, as each window does when it loads. A failure is logged and
+// passed over: the window's queries then fail and say so, and its writes report their failure.
+void BukaKoneksiJendela();
+
 // Closes and forgets the shared connection (tests, and before a file is replaced).
 void TutupKoneksi();
 

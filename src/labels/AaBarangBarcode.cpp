@@ -4,7 +4,8 @@
 #include "GambarBarcode.h"
 #include "KotakLabel.h"
 #include "PolaLabel.h"
-#include "masters/items/PolaJendela.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
@@ -92,7 +93,7 @@ QString AaBarangBarcode::teksBantuan()
 
 void AaBarangBarcode::FormLoad()
 {
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     TampilkanBarang();
     TxtKode_Change();
     Tampilan::terapkan(this, Tampilan::Jenis::Kulit);

@@ -4,7 +4,8 @@
 #include "GambarBarcode.h"
 #include "KotakLabel.h"
 #include "PolaLabel.h"
-#include "masters/items/PolaJendela.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
@@ -96,7 +97,7 @@ FrmBarcode2::FrmBarcode2() : m_ui(this)
 
 void FrmBarcode2::FormLoad()
 {
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     TampilkanBarang();
     Text1_Change();
 }

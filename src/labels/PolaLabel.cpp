@@ -2,7 +2,7 @@
 
 #include "BarangLabel.h"
 #include "common/Angka.h"
-#include "masters/items/PolaJendela.h"
+#include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>

@@ -5,7 +5,8 @@
 #include "common/modEncrypt.h"
 #include "db/Sql.h"
 #include "db/ModVariableGlobal.h"
-#include "masters/items/PolaJendela.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
@@ -88,7 +89,7 @@ void FrmPassword::FormLoad()
     QWidget *frame = m_ui.widget("Frame1");
     const QColor latar = palette().color(QPalette::Window);
     Tampilan::warnai(frame, latar);
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     TxtNama->setEditText(ModVariableGlobal::strNamaUser);
 }
 

@@ -1,5 +1,7 @@
 #include "Tampilan.h"
 
+#include "platform/PolaJendela.h"
+
 #include "AaaaTheme.h"
 #include "FrmUtama.h"
 
@@ -59,12 +61,7 @@ void kulitUtama(QWidget *jendela)
 
 void warnai(QWidget *w, const QColor &warna)
 {
-    if (!w || !warna.isValid())
-        return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, warna);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    PolaJendela::warnai(w, warna);
 }
 
 QColor warna(Jenis jenis)

@@ -22,7 +22,7 @@
 #include "platform/Twips.h"
 #include "pickers/CcJualBarang.h"
 #include "pickers/CcJualPelanggan.h"
-#include "pickers/PolaPemilih.h"
+#include "platform/PolaPemilih.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
 #include "core/PengaturanToko.h"

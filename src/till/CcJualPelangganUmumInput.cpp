@@ -5,8 +5,9 @@
 #include "CcJual.h"
 #include "PelangganUmum.h"
 #include "db/Sql.h"
-#include "pickers/PolaPemilih.h"
-#include "masters/items/PolaJendela.h"
+#include "platform/PolaPemilih.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
@@ -81,7 +82,7 @@ CcJualPelangganUmumInput::CcJualPelangganUmumInput() : m_ui(this)
 void CcJualPelangganUmumInput::FormLoad()
 {
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     TxtKode->setFocus();
 }
 
@@ -97,7 +98,7 @@ void CcJualPelangganUmumInput::paintEvent(QPaintEvent *event)
 
 void CcJualPelangganUmumInput::CmdKodeAuto_Click()
 {
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     try {
         TxtKode->setText(PelangganUmum::kodeOtomatis());
     } catch (const db::DbError &e) {

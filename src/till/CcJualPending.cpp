@@ -6,8 +6,9 @@
 #include "CcJualBack.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "masters/items/PolaJendela.h"
-#include "pickers/PolaPemilih.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
+#include "platform/PolaPemilih.h"
 #include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
@@ -36,7 +37,7 @@ QString pesanGagal()
 
 } // namespace
 
-CcJualPending::CcJualPending() : m_ui(this)
+CcJualPending::CcJualPending() : JendelaDaftar(Jenis::Pemilih), m_ui(this)
 {
     PolaPemilih::bingkai(this, QStringLiteral("CcJualPending"), 14010, 5250);
     setWindowTitle(QStringLiteral("Daftar Transaksi Pending"));
@@ -63,19 +64,19 @@ CcJualPending::CcJualPending() : m_ui(this)
     setTabOrder(CmdHapus, CmdKeluar);
     setTabOrder(CmdKeluar, LV1);
 
-    connect(TxtCari, &QLineEdit::returnPressed, this, &CcJualPending::LakukanPencarian);
     connect(CmdPilih, &QPushButton::clicked, this, &CcJualPending::Pilih);
     connect(CmdShowAll, &QPushButton::clicked, this, &CcJualPending::IsiLV1All);
     connect(CmdHapus, &QPushButton::clicked, this, &CcJualPending::HapusPendingPenjualanGlobal);
     connect(CmdKeluar, &QPushButton::clicked, this, &CcJualPending::CmdKeluar_Click);
-    PolaPemilih::pasang(this, LV1, TxtCari, {[this] { Pilih(); }, [this] { CmdKeluar_Click(); }, [] { Unload(); }});
+    pasang(LV1, TxtCari);
+    kunci(Qt::Key_K, [this] { CmdKeluar_Click(); });
 }
 
 void CcJualPending::FormLoad()
 {
     Header();
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     IsiLV1();
 }
 
@@ -123,13 +124,13 @@ void CcJualPending::LakukanPencarian()
 
 QString CcJualPending::kunciTerpilih() const
 {
-    const int baris = PolaPemilih::barisTerpilih(LV1);
+    const int baris = barisTerpilih();
     return baris >= 0 ? LV1->text(baris, PenjualanTertunda::KolKunci) : QString();
 }
 
 void CcJualPending::HapusPendingPenjualanGlobal()
 {
-    const int baris = PolaPemilih::barisTerpilih(LV1);
+    const int baris = barisTerpilih();
     if (baris < 0)
         return;
     const QString kunci = LV1->text(baris, PenjualanTertunda::KolKunci);

@@ -8,6 +8,7 @@
 
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "platform/JendelaDaftar.h"
 
 #include <QWidget>
 
@@ -17,7 +18,7 @@ namespace platform {
 class StripedList;
 }
 
-class CcJualPending : public QWidget, public platform::SingleForm<CcJualPending>
+class CcJualPending : public platform::JendelaDaftar, public platform::SingleForm<CcJualPending>
 {
     Q_OBJECT
 public:
@@ -34,6 +35,11 @@ public:
     // Takes the selected held sale up into the till. False when nothing was taken up.
     bool LIHAT();
     void CmdKeluar_Click();
+
+    void isi() override { IsiLV1(); }
+    void cari(const QString &) override { LakukanPencarian(); }
+    void pilih() override { Pilih(); }
+    void tutup() override { Unload(); }
 
     platform::StripedList *LV1 = nullptr;
     QLineEdit *TxtCari = nullptr;

@@ -3,7 +3,8 @@
 #include "AaBarangInput.h"
 #include "DaftarBarang.h"
 #include "DataBarang.h"
-#include "PolaJendela.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
 
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
@@ -38,7 +39,7 @@ QString pesanTanpaHak(const QString &perbuatan)
 
 } // namespace
 
-AaBarang::AaBarang() : m_ui(this)
+AaBarang::AaBarang() : JendelaDaftar(Jenis::Daftar), m_ui(this)
 {
     setObjectName(QStringLiteral("AaBarang"));
     setWindowTitle(QString());
@@ -130,23 +131,10 @@ AaBarang::AaBarang() : m_ui(this)
         connect(combo, &QComboBox::activated, this, [this] { IsiLV1(); });
         combo->lineEdit()->installEventFilter(this);
     }
-    auto *cari = m_ui.get<QLineEdit>("TxtCari");
-    cari->installEventFilter(this);
-    connect(cari, &QLineEdit::returnPressed, this, &AaBarang::LakukanPencarian);
-    connect(m_lv1, &QAbstractItemView::doubleClicked, this, [this] {
-        if (!m_ui.widget("CmdRubah")->isHidden())
-            CmdRubah_Click();
-    });
-
-    auto *keys = new PolaJendela::Pintasan(this);
-    keys->tambah(Qt::Key_K, {}, [this] { CmdKeluar_Click(); });
-    keys->tambah(Qt::Key_T, [this] { return PolaJendela::tersedia(m_ui.widget("CmdTambah")); },
-                 [this] { CmdTambah_Click(); });
-    keys->tambah(Qt::Key_E, [this] { return PolaJendela::tersedia(m_ui.widget("CmdRubah")); },
-                 [this] { CmdRubah_Click(); });
-    keys->tambah(Qt::Key_H, [this] { return PolaJendela::tersedia(m_ui.widget("CmdHapus")); },
-                 [this] { CmdHapus_Click(); });
-    PolaJendela::padaAktif(this, [this] { Activate(); });
+    pasang(m_lv1, m_ui.get<QLineEdit>("TxtCari"));
+    kunci(Qt::Key_K, [this] { CmdKeluar_Click(); });
+    for (auto [key, nama] : {std::pair{Qt::Key_T, "CmdTambah"}, {Qt::Key_E, "CmdRubah"}, {Qt::Key_H, "CmdHapus"}})
+        tombolKunci(key, m_ui.get<QPushButton>(nama));
 }
 
 void AaBarang::FormLoad()
@@ -177,7 +165,7 @@ void AaBarang::FormLoad()
         PolaJendela::warnaiKotak(m_ui.widget(n), latar);
     PolaJendela::warnaiKotak(m_ui.widget("TxtBarangJasa"), QColor(142, 176, 218));
 
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     AturKetersediaanTombol();
     TampilkanKATEGORI();
     TampilkanSuplier();
@@ -261,11 +249,6 @@ void AaBarang::Activate()
     AturKetersediaanTombol();
 }
 
-int AaBarang::barisTerpilih() const
-{
-    return m_lv1->currentItem();
-}
-
 void AaBarang::tulisBaris(int baris, const QStringList &sel)
 {
     if (baris < 0 || baris >= m_lv1->itemCount())
@@ -319,17 +302,10 @@ void AaBarang::CmdHapus_Click()
         platform::plain(pesanTanpaHak(QStringLiteral("menghapus")));
         return;
     }
-    QString daftar;
+    QStringList nilai;
     for (int k = DaftarBarang::KolKode; k <= DaftarBarang::KolSuplier; ++k)
-        daftar += m_lv1->text(row, k) + u'\n';
-    const QString tanya1 = QStringLiteral("Apakah anda yakin akan menghapus data berikut:\n\n") + daftar
-        + QStringLiteral("\n\nJika yakin HAPUS silakan klik YES\n\n");
-    if (platform::show({tanya1, QStringLiteral("Hapus"), platform::Buttons::YesNo, platform::Icon::Question, 2})
-        != platform::Answer::Yes)
-        return;
-    if (platform::show({QStringLiteral("Jika anda betul-betul yakin hapus, silakan klik Yes"), QStringLiteral("Hapus"),
-                        platform::Buttons::YesNo, platform::Icon::Question, 2})
-        != platform::Answer::Yes)
+        nilai << m_lv1->text(row, k);
+    if (!tanyaHapus(nilai))
         return;
 
     const QString kode = m_lv1->text(row, DaftarBarang::KolKode);
@@ -457,11 +433,6 @@ void AaBarang::resizeEvent(QResizeEvent *event)
 
 bool AaBarang::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui.widget("TxtCari") && event->type() == QEvent::FocusIn) {
-        auto *cari = m_ui.get<QLineEdit>("TxtCari");
-        if (cari->text() == CariAwal)
-            cari->clear();
-    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (const char *n : {"TxtKategori", "TxtSuplierKode", "TxtSatuan", "TxtBarangJasa"})
             if (watched == m_ui.get<QComboBox>(n)->lineEdit()) {
@@ -469,5 +440,5 @@ bool AaBarang::eventFilter(QObject *watched, QEvent *event)
                 break;
             }
     }
-    return QWidget::eventFilter(watched, event);
+    return JendelaDaftar::eventFilter(watched, event);
 }

@@ -5,15 +5,14 @@
 // and totals come from DaftarBarang; saves and deletes from DataBarang.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
-
-#include <QWidget>
+#include "platform/JendelaDaftar.h"
 
 class QTimer;
 namespace platform {
 class StripedList;
 }
 
-class AaBarang : public QWidget, public platform::SingleForm<AaBarang>
+class AaBarang : public platform::JendelaDaftar, public platform::SingleForm<AaBarang>
 {
     Q_OBJECT
 public:
@@ -31,8 +30,18 @@ public:
     void TampilkanSatuan();
     // Shows or hides the add, edit and delete buttons by the operator's rights.
     void AturKetersediaanTombol();
-    // What the window does each time it becomes active.
+    // What the window does each time it becomes active: the search box's placeholder and the
+    // buttons; the list keeps its rows (its filters decide what it shows).
     void Activate();
+    void saatAktif() override { Activate(); }
+    void isi() override { IsiLV1(); }
+    void cari(const QString &) override { LakukanPencarian(); }
+    // A double click on an item row edits it, when the operator may.
+    void pilih() override
+    {
+        if (!m_ui.widget("CmdRubah")->isHidden())
+            CmdRubah_Click();
+    }
 
     // The commands.
     void CmdTambah_Click();
@@ -52,8 +61,7 @@ public:
 
     // The list, its selected item row (-1 when none or a filler row) and the row rewrite after an
     // edit (cells 1 to 10).
-    platform::StripedList *daftar() const { return m_lv1; }
-    int barisTerpilih() const;
+    using JendelaDaftar::barisTerpilih;
     void tulisBaris(int baris, const QStringList &sel);
 
     int jumlahTampil() const { return m_jumlahTampil; }

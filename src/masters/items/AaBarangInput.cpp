@@ -7,7 +7,7 @@
 #include "AaBarangSatuan.h"
 #include "KodeBarangOtomatis.h"
 #include "PilihanBarang.h"
-#include "PolaJendela.h"
+#include "platform/PolaJendela.h"
 
 #include "common/Angka.h"
 #include "common/Tanggal.h"
@@ -177,7 +177,7 @@ void AaBarangInput::FormLoad()
         Tampilan::warnai(m_ui.widget(n), warna);
     PolaJendela::warnaiKotak(m_ui.widget("TxtSuplierNama"), warna);
     PolaJendela::warnaiKotak(m_ui.widget("TxtLaba"), warna);
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     IsiKategori();
     IsiSatuan();
     IsiSuplier();

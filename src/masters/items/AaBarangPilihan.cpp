@@ -2,7 +2,7 @@
 
 #include "common/Catatan.h"
 
-#include "PolaJendela.h"
+#include "platform/PolaJendela.h"
 
 #include "common/Teks.h"
 #include "db/Sql.h"

@@ -3,7 +3,8 @@
 #include "common/Catatan.h"
 
 #include "KatalogHarga.h"
-#include "PolaJendela.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
 
 #include "common/Teks.h"
 #include "platform/Forms.h"
@@ -100,7 +101,7 @@ void FrmKatalog::FormLoad()
     Tampilan::warnai(this, QColor(160, 190, 230));
     if (FrmUtama *utama = FrmUtama::Get())
         Tampilan::warnai(this, utama->warnaSkin());
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     MenampilkanHeaderFooter();
 }
 

@@ -3,9 +3,10 @@
 #include "common/Catatan.h"
 
 #include "CariBarangKasir.h"
-#include "PolaPemilih.h"
+#include "platform/PolaPemilih.h"
 #include "db/Sql.h"
-#include "masters/items/PolaJendela.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
@@ -17,7 +18,7 @@
 
 using platform::Kind;
 
-CcJualBarang::CcJualBarang() : m_ui(this)
+CcJualBarang::CcJualBarang() : JendelaDaftar(Jenis::Pemilih), m_ui(this)
 {
     PolaPemilih::bingkai(this, QStringLiteral("CcJualBarang"), 13200, 6690);
     m_ui.build({
@@ -58,18 +59,18 @@ CcJualBarang::CcJualBarang() : m_ui(this)
     setTabOrder(CmdPilih, CmdKeluar);
     setTabOrder(CmdKeluar, LV1);
 
-    connect(TxtCari, &QLineEdit::returnPressed, this, &CcJualBarang::LakukanPencarian);
     PolaPemilih::saatDipilih(TxtView, [this] { TxtView_Click(); });
     connect(CmdPilih, &QPushButton::clicked, this, &CcJualBarang::Pilih);
     connect(CmdKeluar, &QPushButton::clicked, this, &CcJualBarang::CmdKeluar_Click);
-    PolaPemilih::pasang(this, LV1, TxtCari, {[this] { Pilih(); }, [this] { CmdKeluar_Click(); }, [] { Unload(); }});
+    pasang(LV1, TxtCari);
+    kunci(Qt::Key_K, [this] { CmdKeluar_Click(); });
 }
 
 void CcJualBarang::FormLoad()
 {
     m_halaman = CariBarangKasir::ukuranHalaman(TxtView->currentText());
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
 }
 
 void CcJualBarang::LakukanPencarian()
@@ -100,7 +101,7 @@ void CcJualBarang::Pilih()
 {
     CcJual *till = CcJual::Get();
     if (till) {
-        const int baris = PolaPemilih::barisTerpilih(LV1);
+        const int baris = barisTerpilih();
         const QString entri = till->TxtKode->text();
         till->setEnabled(true);
         till->TxtKode->setText(QString());

@@ -6,6 +6,7 @@
 // Esc and the close box unload it. The searches come from CariBarangKasir.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "platform/JendelaDaftar.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ namespace platform {
 class StripedList;
 }
 
-class CcJualBarang : public QWidget, public platform::SingleForm<CcJualBarang>
+class CcJualBarang : public platform::JendelaDaftar, public platform::SingleForm<CcJualBarang>
 {
     Q_OBJECT
 public:
@@ -27,6 +28,10 @@ public:
     void Pilih();
     // Hides the picker; the till is enabled again.
     void CmdKeluar_Click();
+
+    void cari(const QString &) override { LakukanPencarian(); }
+    void pilih() override { Pilih(); }
+    void tutup() override { Unload(); }
     // An entry of the page-size box was chosen.
     void TxtView_Click();
 

@@ -3,9 +3,10 @@
 #include "common/Catatan.h"
 
 #include "CariPelanggan.h"
-#include "PolaPemilih.h"
+#include "platform/PolaPemilih.h"
 #include "db/Sql.h"
-#include "masters/items/PolaJendela.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
@@ -16,7 +17,7 @@
 
 using platform::Kind;
 
-CcJualPelanggan::CcJualPelanggan() : m_ui(this)
+CcJualPelanggan::CcJualPelanggan() : JendelaDaftar(Jenis::Pemilih), m_ui(this)
 {
     PolaPemilih::bingkai(this, QStringLiteral("CcJualPelanggan"), 8670, 5110);
     m_ui.build({
@@ -44,16 +45,16 @@ CcJualPelanggan::CcJualPelanggan() : m_ui(this)
     setTabOrder(CmdPilih, CmdKeluar);
     setTabOrder(CmdKeluar, LV1);
 
-    connect(TxtCari, &QLineEdit::returnPressed, this, &CcJualPelanggan::LakukanPencarian);
     connect(CmdPilih, &QPushButton::clicked, this, &CcJualPelanggan::Pilih);
     connect(CmdKeluar, &QPushButton::clicked, this, &CcJualPelanggan::CmdKeluar_Click);
-    PolaPemilih::pasang(this, LV1, TxtCari, {[this] { Pilih(); }, [this] { CmdKeluar_Click(); }, [] { Unload(); }});
+    pasang(LV1, TxtCari);
+    kunci(Qt::Key_K, [this] { CmdKeluar_Click(); });
 }
 
 void CcJualPelanggan::FormLoad()
 {
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     IsiLV1();
 }
 
@@ -88,7 +89,7 @@ void CcJualPelanggan::LakukanPencarian()
 
 void CcJualPelanggan::Pilih()
 {
-    const int baris = PolaPemilih::barisTerpilih(LV1);
+    const int baris = barisTerpilih();
     CcJual *till = CcJual::Get();
     if (baris >= 0 && till)
         till->TxtPelangganKode->setText(LV1->text(baris, CariPelanggan::KolKode));

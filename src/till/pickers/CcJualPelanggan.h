@@ -5,8 +5,7 @@
 // in its item-code box. The lists come from CariPelanggan.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
-
-#include <QWidget>
+#include "platform/JendelaDaftar.h"
 
 class QLineEdit;
 class QPushButton;
@@ -14,7 +13,7 @@ namespace platform {
 class StripedList;
 }
 
-class CcJualPelanggan : public QWidget, public platform::SingleForm<CcJualPelanggan>
+class CcJualPelanggan : public platform::JendelaDaftar, public platform::SingleForm<CcJualPelanggan>
 {
     Q_OBJECT
 public:
@@ -23,9 +22,14 @@ public:
 
     void IsiLV1();
     void LakukanPencarian();
-    // Writes the selected customer's code into the till and closes.
+    // Hands the selected customer's code to the till and closes.
     void Pilih();
     void CmdKeluar_Click();
+
+    void isi() override { IsiLV1(); }
+    void cari(const QString &) override { LakukanPencarian(); }
+    void pilih() override { Pilih(); }
+    void tutup() override { Unload(); }
 
     platform::StripedList *LV1 = nullptr;
     QLineEdit *TxtCari = nullptr;

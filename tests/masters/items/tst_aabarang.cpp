@@ -381,7 +381,8 @@ void TstAaBarang::editOpensWithTheStoredValues()
                                                  {QStringLiteral("Nama"), QStringLiteral("Nama Baru")}});
     AaBarang *w = bukaDaftar();
     w->daftar()->setCurrentRow(0);
-    Q_EMIT w->daftar()->doubleClicked(w->daftar()->listModel()->index(0, 1));
+    const QRect sel = w->daftar()->visualRect(w->daftar()->listModel()->index(0, 1));
+    QTest::mouseDClick(w->daftar()->viewport(), Qt::LeftButton, {}, sel.center());
     AaBarangInput *input = AaBarangInput::Get();
     QVERIFY(input);
     input->TimerExpired_Timer();

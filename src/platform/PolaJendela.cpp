@@ -1,9 +1,6 @@
 #include "PolaJendela.h"
 
-#include "common/Catatan.h"
 
-#include "db/ModKoneksi.h"
-#include "shell/Tampilan.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -124,9 +121,21 @@ bool tersedia(const QWidget *tombol)
     return tombol && tombol->isVisibleTo(tombol->window()) && tombol->isEnabled();
 }
 
+void warnai(QWidget *w, const QColor &warna)
+{
+    if (!w || !warna.isValid())
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, warna);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
 void warnaiKotak(QWidget *w, const QColor &warna)
 {
-    Tampilan::warnai(w, warna);
+    warnai(w, warna);
+    if (!w || !warna.isValid())
+        return;
     QPalette p = w->palette();
     p.setColor(QPalette::Base, warna);
     w->setPalette(p);
@@ -139,13 +148,5 @@ void warnaTeks(QWidget *w, const QColor &warna)
     w->setPalette(p);
 }
 
-void bukaKoneksi()
-{
-    try {
-        ModKoneksi::BukaKoneksi();
-    } catch (const std::exception &e) {
-        Catatan::gagal("PolaJendela", e);
-    }
-}
 
 } // namespace PolaJendela

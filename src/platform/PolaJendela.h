@@ -1,5 +1,5 @@
 #pragma once
-// Two window patterns the item windows (and the till's pickers) share: the keyboard conventions
+// Window patterns every window shares: the keyboard conventions
 // (the window sees every key before its focused control and acts on Ctrl+letter or Alt+letter,
 // Shift not held, or on a key pressed alone) and the
 // window's activation (as a top-level window, or as a child window inside the main window).
@@ -47,12 +47,11 @@ void padaAktif(QWidget *jendela, std::function<void()> aksi);
 // A button that is visible and enabled in its window (what a key acts on).
 bool tersedia(const QWidget *tombol);
 
+// The background of a window or a group.
+void warnai(QWidget *w, const QColor &warna);
 // The background of a box or group, its text area included.
 void warnaiKotak(QWidget *w, const QColor &warna);
 // The colour of a label's text.
 void warnaTeks(QWidget *w, const QColor &warna);
-// Opens the shared connection anew, as each window does when it loads. A failure is passed
-// over: the window's queries then find nothing and its writes report their failure.
-void bukaKoneksi();
 
 } // namespace PolaJendela

@@ -1,0 +1,98 @@
+#pragma once
+// The one base of every list window (the master lists, the document lists) and every picker:
+// a striped list and a search box, with the conventions they share. A window derives from it
+// (and from SingleForm<T>), builds its controls from its table, hands the list and the search
+// box to pasang(), and gives the hooks it needs:
+//
+//   class AaSuplier : public platform::JendelaDaftar, public platform::SingleForm<AaSuplier>
+//   {
+//   public:
+//       AaSuplier() : JendelaDaftar(Jenis::Daftar), m_ui(this)
+//       {
+//           m_ui.build({...});
+//           pasang(m_ui.get<platform::StripedList>("LV1"), m_ui.get<QLineEdit>("TxtCari"));
+//           tombolKunci(Qt::Key_T, m_ui.get<QPushButton>("CmdTambah"));   // Ctrl+T, Alt+T
+//           tombolKunci(Qt::Key_K, m_ui.get<QPushButton>("CmdKeluar"));
+//       }
+//       void isi() override { tampilkan(DaftarSuplier::semua()); }         // IsiLV1
+//       void cari(const QString &t) override { tampilkan(DaftarSuplier::cari(t)); }
+//       void pilih() override { CmdRubah_Click(); }                       // a double click
+//       void aturTombol() override { ... Hak::Dimiliki(Hak::SuplierA) ... }
+//   };
+//
+// A list window (Jenis::Daftar): the search box shows "Cari..." until it takes the focus;
+// Enter in it searches; each activation (the first showing included) fills the list afresh,
+// puts the placeholder back and checks the buttons (saatAktif(), which a window may replace); a
+// double click on an item row is pilih(); an empty list shows ten blank rows that are no items.
+//
+// A picker (Jenis::Pemilih): Enter in the list or a double click on it is pilih() (also with no
+// row), Ctrl+P or Alt+P puts the focus into the list, Esc is tutup(), Enter in the search box
+// searches, and each activation puts the focus into the search box.
+//
+// Both: Ctrl+letter or Alt+letter (Shift not held) presses the button given to tombolKunci()
+// while it is visible and enabled; the window sees the key before its focused control.
+#include <QWidget>
+#include <functional>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace PolaJendela {
+class Pintasan;
+}
+
+namespace platform {
+
+class StripedList;
+
+class JendelaDaftar : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Jenis { Daftar, Pemilih };
+
+    StripedList *daftar() const { return m_daftar; }
+    QLineEdit *kotakCari() const { return m_cari; }
+    // The row the window acts on. A list window: the selected item row, -1 for none or a blank
+    // row. A picker: the selected row, else the first of a filled list, -1 for an empty one.
+    int barisTerpilih() const;
+
+    // The text a list window's search box shows until it takes the focus.
+    static QString petunjukCari();
+    // The two questions of a delete from a list window ("Hapus", Yes/No, No the default), the
+    // first listing the values of the row; true only when both are answered Yes.
+    static bool tanyaHapus(const QStringList &nilai);
+
+    // What the window does. Each does nothing unless the window gives it.
+    virtual void isi() {}                    // fills the whole list (IsiLV1)
+    virtual void cari(const QString &teks);  // Enter in the search box (LakukanPencarian)
+    virtual void pilih() {}                  // the choice (picker) or the double click (list)
+    virtual void aturTombol() {}             // the rights check of the buttons
+    virtual void tutup();                    // Esc in a picker: closes the window
+    // Each activation. A list window: isi(), the placeholder, aturTombol(); a picker: the focus
+    // into the search box.
+    virtual void saatAktif();
+
+protected:
+    explicit JendelaDaftar(Jenis jenis, QWidget *parent = nullptr);
+    ~JendelaDaftar() override;
+
+    // Once the list and the search box exist (the search box may be null).
+    void pasang(StripedList *daftar, QLineEdit *kotak);
+    // Ctrl+key and Alt+key press the button while it is visible and enabled.
+    void tombolKunci(Qt::Key key, QAbstractButton *tombol);
+    // The same for an action, while `boleh` holds (always when empty).
+    void kunci(Qt::Key key, std::function<void()> aksi, std::function<bool()> boleh = {});
+    // The deferred first fill: isi() once, `ms` after this call, unless the window is gone.
+    void isiTertunda(int ms);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Jenis m_jenis;
+    StripedList *m_daftar = nullptr;
+    QLineEdit *m_cari = nullptr;
+    PolaJendela::Pintasan *m_kunci = nullptr;
+};
+
+} // namespace platform
