@@ -131,7 +131,8 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan)
         return false;
     }
     q.finish();
-    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // A committed sale is on the disk before the commit returns, so a power cut loses none.
+    q.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     q.exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
     try {
         db::daftarkanFungsi(db);
@@ -247,6 +248,18 @@ void TutupKoneksi()
     const QString lama = namaKoneksiAktif();
     namaKoneksiAktif().clear();
     lepas(lama);
+}
+
+bool PindahkanLogKeFile()
+{
+    QSqlDatabase db = ModVariableGlobal::Koneksi();
+    if (!db.isOpen())
+        return false;
+    QSqlQuery q(db);
+    // The first column is 1 when another copy kept part of the log in use.
+    if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !q.next())
+        return false;
+    return q.value(0).toInt() == 0;
 }
 
 void BacaLokasiDatabase()

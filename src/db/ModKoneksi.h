@@ -3,7 +3,8 @@
 //
 // The database is one SQLite file opened through Qt SQL; it stands where the desktop database
 // file used to. Each copy of the program opens the file with a busy timeout (set before any
-// other statement) and in WAL journal mode, so that several copies share one file.
+// other statement) and in WAL journal mode, so that several copies share one file; every
+// commit is synced to the disk (synchronous FULL).
 #include <QSqlDatabase>
 #include <QString>
 #include <stdexcept>
@@ -45,6 +46,11 @@ QString passwordKoneksi(const QString &path, int attempt);
 // Opens the shared connection anew, as each window does when it loads. A failure is logged and
 // passed over: the window's queries then fail and say so, and its writes report their failure.
 void BukaKoneksiJendela();
+
+// Writes every committed change from the write-ahead log into the database file itself and
+// empties the log, so that the file alone holds every sale (before a copy of it is made).
+// False when the shared connection is not open or another copy kept part of the log in use.
+bool PindahkanLogKeFile();
 
 // Closes and forgets the shared connection (tests, and before a file is replaced).
 void TutupKoneksi();

@@ -4,6 +4,8 @@
 #include "ProgramLuar.h"
 #include "Tampilan.h"
 #include "TombolCandy.h"
+#include "common/Langkah.h"
+#include "db/ModKoneksi.h"
 #include "platform/Forms.h"
 #include "platform/Processes.h"
 #include "platform/Twips.h"
@@ -52,7 +54,9 @@ void FrmUKeluar::FormLoad()
 
 void FrmUKeluar::CmdYa_Click()
 {
-    // The process ends at once: no window is closed one by one, nothing is asked.
+    // The process ends at once: no window is closed one by one, nothing is asked. The log is
+    // written into the database file first, so a helper that copies the file gets every sale.
+    Langkah::jalankan([] { ModKoneksi::PindahkanLogKeFile(); });
     ProgramLuar::JalankanAutoBackup();
     platform::endProcess(0);
 }

@@ -157,6 +157,15 @@ void TstModKoneksi::bukaBerhasilWal()
     QVERIFY(Koneksi().isOpen());
     QCOMPARE(db::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     QCOMPARE(db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), ModKoneksi::BusyTimeoutMs);
+    // Every commit reaches the disk before it returns (2: FULL), on a separate connection too.
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);
+    {
+        QSqlDatabase terpisah = ModKoneksi::bukaKoneksiTerpisah(LokasiDatabase, QStringLiteral("terpisah"));
+        QSqlQuery q(terpisah);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA synchronous")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("terpisah"));
     // The first attempt succeeded.
     QVERIFY(StringKoneksi.contains(QStringLiteral("{Microsoft Access Driver (*.mdb, *.accdb)}")));
 }

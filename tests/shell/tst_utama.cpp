@@ -2,6 +2,8 @@
 // the close guard with the exit confirmation, and the themed look it hands to other windows.
 #include "ShellFixture.h"
 
+#include "till/DataUji.h"
+
 #include "platform/Forms.h"
 #include "platform/Ribbon.h"
 #include "platform/SettingsStore.h"
@@ -9,6 +11,9 @@
 #include "shell/ProgramLuar.h"
 #include "shell/Tampilan.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -67,6 +72,7 @@ private Q_SLOTS:
     void penjagaTutupTidak();
     void penjagaTutupYa_data();
     void penjagaTutupYa();
+    void yaMenulisPenjualanKeFile();
     void penjagaNol();
     void gantiDatabaseSaatKonfirmasi();
     void tampilanJendela();
@@ -449,6 +455,63 @@ void TstUtama::penjagaTutupYa()
     QCOMPARE(started, dijalankan);
     QVERIFY(messages.messages.isEmpty());
     QVERIFY(!utama->isEnabled());
+}
+
+namespace {
+// The sale rows a database file holds on its own, read from a copy made without its -wal file:
+// the number of PenjualanGlobal rows with that number (-1 when the table cannot be read).
+int penjualanDalamSalinan(const QString &salinan, const QString &faktur)
+{
+    int n = -1;
+    {
+        QSqlDatabase db = ModKoneksi::bukaKoneksiTerpisah(salinan, QStringLiteral("salinan"));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT count(*) FROM PenjualanGlobal WHERE Faktur = ?"));
+        q.addBindValue(faktur);
+        if (q.exec() && q.next())
+            n = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("salinan"));
+    return n;
+}
+
+bool salinSaja(const QString &dari, const QString &ke)
+{
+    QFile::remove(ke);
+    QFile::remove(ke + QStringLiteral("-wal"));
+    QFile::remove(ke + QStringLiteral("-shm"));
+    return QFile::copy(dari, ke);
+}
+} // namespace
+
+void TstUtama::yaMenulisPenjualanKeFile()
+{
+    // A backup helper that copies the database file alone must find the last sale in it.
+    testing::TestDatabase database;
+    testing::ProcessLog processes;
+    FrmUtama *utama = bukaUtama();
+    strNamaUser = QStringLiteral("kasir");
+    uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1000, 1500, 10);
+    const QString faktur =
+        PenjualanKasir::simpan(uji::jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("2000"))).faktur;
+    const QString salinan = database.file(QStringLiteral("salinan.db"));
+    // Until the exit the sale is only in the write-ahead log.
+    QVERIFY(salinSaja(database.databasePath(), salinan));
+    QVERIFY(penjualanDalamSalinan(salinan, faktur) <= 0);
+
+    platform::saveSetting(ProgramLuar::Aplikasi, ProgramLuar::BagianAutoBackup, QStringLiteral("AutoBackupD"),
+                          QStringLiteral("/opt/backup/AutoBackupD"));
+    int saatHelper = -2;
+    platform::setProgramStarter([&](const QString &, const QStringList &) {
+        // What the helper would copy, at the moment it is started.
+        if (salinSaja(database.databasePath(), salinan))
+            saatHelper = penjualanDalamSalinan(salinan, faktur);
+        return true;
+    });
+    QVERIFY(!utama->close());
+    QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded, FrmUKeluar::Get()->CmdYa->click());
+    QCOMPARE(saatHelper, 1);
+    QCOMPARE(QFileInfo(database.databasePath() + QStringLiteral("-wal")).size(), 0); // the log is emptied
 }
 
 void TstUtama::penjagaNol()
