@@ -110,8 +110,15 @@ void BuatTabel()
                 // A missing table is created with all its columns at once: the same table the
                 // column pass would build, in one statement instead of one per column.
                 QStringList defs;
-                for (const Skema::Kolom &k : t.kolom)
-                    defs << Skema::definisiKolom(k);
+                for (const Skema::Kolom &k : t.kolom) {
+                    QString def = Skema::definisiKolom(k);
+                    // A key refuses a row without its value; SQLite's key on a text column
+                    // alone would take NULL. A column added to an existing table cannot be
+                    // made NOT NULL, so existing files keep their keys as they are.
+                    if (t.kunci && qstrcmp(t.kunci, k.nama) == 0)
+                        def += QStringLiteral(" NOT NULL");
+                    defs << def;
+                }
                 statement += defs.join(QStringLiteral(", "));
                 if (t.kunci)
                     statement += QStringLiteral(", PRIMARY KEY (") + QLatin1String(t.kunci) + u')';

@@ -92,6 +92,7 @@ private Q_SLOTS:
     void olderDatabaseGetsWhatItLacks();
     void keyedTableWithoutKeyColumn();
     void keysRefuseDuplicatesIgnoringCase();
+    void newKeysRefuseNull();
     void scrambledKeyComparesExactly();
     void noConnectionNoTables();
     void itemChangesAreRecorded();
@@ -164,7 +165,10 @@ void TstSkema::storedFormsKeepText()
     for (const QString &value : {QStringLiteral("0007"), QStringLiteral("1.50"), QStringLiteral("1e3"),
                                  QStringLiteral(" 12 "), QStringLiteral("2026-12-21 00:00:00")}) {
         db::execute(QStringLiteral("DELETE FROM ") + table);
-        posting::tambah(table, {{column, value}});
+        db::Row row{{column, value}};
+        if (const Skema::Tabel *t = Skema::cari(table); t && t->kunci)
+            row.append({QString::fromLatin1(t->kunci), QStringLiteral("K1")}); // a key takes no row without it
+        posting::tambah(table, row);
         QCOMPARE(db::scalar(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table).toString(), value);
         QCOMPARE(db::scalar(QStringLiteral("SELECT typeof(") + column + QStringLiteral(") FROM ") + table).toString(),
                  QStringLiteral("text"));
@@ -238,6 +242,31 @@ void TstSkema::keysRefuseDuplicatesIgnoringCase()
         QVERIFY_THROWS_EXCEPTION(
             db::DbError, posting::tambah(QString::fromLatin1(table), {{QStringLiteral("Nilai"), QStringLiteral("LISTRIK")}}));
     }
+}
+
+void TstSkema::newKeysRefuseNull()
+{
+    testing::TestDatabase base(false);
+    // An older file whose keyed table took a row without its key: the pass does not rebuild it.
+    db::execute(QStringLiteral("CREATE TABLE MASTERDOKTER (Kode text(250), Nama text(250), PRIMARY KEY (Kode))"));
+    db::execute(QStringLiteral("INSERT INTO MASTERDOKTER (Nama) VALUES ('tanpa kode')"));
+    const QString notNull = QStringLiteral("SELECT \"notnull\" FROM pragma_table_info(?) WHERE name = ?");
+    pass();
+    QCOMPARE(db::scalar(notNull, {QStringLiteral("MASTERDOKTER"), QStringLiteral("Kode")}).toInt(), 0);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM MASTERDOKTER WHERE Kode IS NULL")).toInt(), 1);
+    // Every keyed table the pass creates refuses a row without its key, and takes one with it.
+    int keyed = 0;
+    for (const Skema::Tabel &t : Skema::tabel()) {
+        if (!t.kunci || qstrcmp(t.nama, "MASTERDOKTER") == 0)
+            continue;
+        ++keyed;
+        const QString tabel = QString::fromLatin1(t.nama);
+        QCOMPARE(db::scalar(notNull, {tabel, QString::fromLatin1(t.kunci)}).toInt(), 1);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::execute(QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" DEFAULT VALUES")));
+        posting::tambah(tabel, {{QString::fromLatin1(t.kunci), QStringLiteral("K1")}});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ") + tabel).toInt(), 1);
+    }
+    QCOMPARE(keyed, 11);
 }
 
 void TstSkema::scrambledKeyComparesExactly()
