@@ -163,6 +163,11 @@ Query::Query(const QSqlDatabase &database, const QString &sql)
     : m_own(std::make_unique<QSqlQuery>(database)), m_query(m_own.get())
 {
     m_query->setForwardOnly(true);
+    // A connection that is not open fails every statement: nothing is sent to it.
+    if (!database.isOpen()) {
+        m_prepareError = QStringLiteral("database not open");
+        return;
+    }
     m_prepared = m_query->prepare(sql);
     if (!m_prepared) {
         const DbError e = DbError::dari(m_query->lastError());

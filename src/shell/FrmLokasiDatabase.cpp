@@ -16,6 +16,7 @@
 #include "FrmUtama.h"
 #include "frmLogin.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -38,6 +39,9 @@ const QString Label3Text = QStringLiteral(
     "under the Access 2003 database with the extension *. Mdb database or file access 2007 to the top with "
     "the extension *. Accdb. You can specify the database location within the computer itself or on the "
     "drive or folder on the network in sharing in full (may read and modify).");
+const QString PesanIniGagal = QStringLiteral(
+    "Lokasi database tidak bisa disimpan ke file %1. Program memakai database ini sekarang, tetapi "
+    "saat dibuka lagi lokasi database harus dipilih lagi.");
 } // namespace
 
 QString &FrmLokasiDatabase::fileDialogName()
@@ -148,7 +152,10 @@ void FrmLokasiDatabase::CmdOK_Click()
     frmLogin::Unload();
     frmLogin::Show();
     FrmLokasiDatabase::Unload();
-    ModKoneksi::SimpanLokasiDatabase();
+    // The program works on the chosen file now; the operator learns that the next start will
+    // not find it, rather than finding out then.
+    if (!ModKoneksi::SimpanLokasiDatabase())
+        platform::warning(PesanIniGagal.arg(QDir::toNativeSeparators(platform::programFile(QStringLiteral("database.ini")))));
 }
 
 void FrmLokasiDatabase::CmdKeluar_Click()

@@ -9,6 +9,7 @@
 #include "shell/frmLogin.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void okKosong();
     void okHanyaSpasiGagalDanRestart();
     void okBerhasilMenyimpanTrim();
+    void okBerhasilIniTakTertulis();
     void bukaDariPengaturanMenutupUtama();
     void browse();
     void cancelMengakhiri();
@@ -51,6 +53,8 @@ void TstStartup::cleanup()
 
 void TstStartup::tanpaIniMembukaLokasi()
 {
+    // Nothing is sent to a connection that is not open.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("not open")));
     testing::TempProgramFolder folder;
     testing::MessageLog messages;
     ModKoneksi::MulaiProgram();
@@ -74,6 +78,7 @@ void TstStartup::iniKeFileHilang()
 
 void TstStartup::iniValidMembukaLogin()
 {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("not open")));
     testing::TempProgramFolder folder;
     const QString path = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
     const QByteArray ini = (path + QStringLiteral("\r\n")).toUtf8();
@@ -159,6 +164,26 @@ void TstStartup::okBerhasilMenyimpanTrim()
     QVERIFY(frmLogin::IsLoaded());
     QVERIFY(!FrmLokasiDatabase::IsLoaded());
     QVERIFY(Koneksi().isOpen());
+}
+
+void TstStartup::okBerhasilIniTakTertulis()
+{
+    testing::TempProgramFolder folder;
+    const QString path = testing::createEmptyDatabase(folder.file(QStringLiteral("baru.db")));
+    // A folder where database.ini belongs: the path cannot be written.
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("database.ini")));
+    testing::MessageLog messages;
+    FrmLokasiDatabase::Show();
+    FrmLokasiDatabase::Get()->TxtLokasi->setText(path);
+    FrmLokasiDatabase::Get()->CmdOK_Click();
+    // The chosen file is open and the login is there, and the operator is told.
+    QVERIFY(frmLogin::IsLoaded());
+    QVERIFY(!FrmLokasiDatabase::IsLoaded());
+    QVERIFY(Koneksi().isOpen());
+    QCOMPARE(messages.messages.size(), 1);
+    QVERIFY(messages.last().text.startsWith(QStringLiteral("Lokasi database tidak bisa disimpan ke file ")));
+    QVERIFY(messages.last().text.contains(folder.file(QStringLiteral("database.ini"))));
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
 }
 
 void TstStartup::bukaDariPengaturanMenutupUtama()
