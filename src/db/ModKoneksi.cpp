@@ -3,6 +3,7 @@
 #include "FungsiSql.h"
 #include "common/Catatan.h"
 #include "ModVariableGlobal.h"
+#include "Sibuk.h"
 #include "Sql.h"
 #include "common/Teks.h"
 #include "platform/ProgramFolder.h"
@@ -118,15 +119,24 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan)
         return false;
     }
     QSqlQuery q(db);
-    // A file that is not a database opens lazily and fails at its first read.
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        *alasan = q.lastError().text();
+    // A file that is not a database opens lazily and fails at its first read. A file that
+    // another copy holds locked is not such a file: while a waiter is set, it is waited for.
+    const auto langkah = [&](const QString &sql) {
+        return [&, sql](bool *sibuk) {
+            if (q.exec(sql) && q.next())
+                return true;
+            const db::DbError e = db::DbError::dari(q.lastError());
+            *alasan = e.reason();
+            *sibuk = e.jenis() == db::DbError::Jenis::Sibuk;
+            return false;
+        };
+    };
+    if (!Sibuk::ulangi(db, langkah(QStringLiteral("SELECT count(*) FROM sqlite_master")))) {
         db.close();
         return false;
     }
     q.finish();
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()) {
-        *alasan = q.lastError().text();
+    if (!Sibuk::ulangi(db, langkah(QStringLiteral("PRAGMA journal_mode=WAL")))) {
         db.close();
         return false;
     }

@@ -1,10 +1,10 @@
 #include "FrmLokasiDatabase.h"
 
-#include "common/Catatan.h"
-
+#include "FrmTungguDatabase.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "Startup.h"
+#include "common/Catatan.h"
 #include "common/Teks.h"
 #include "platform/Forms.h"
 #include "platform/FileDialogs.h"
@@ -143,19 +143,26 @@ void FrmLokasiDatabase::CmdOK_Click()
         return;
     }
     ModVariableGlobal::LokasiDatabase = Teks::trim(TxtLokasi->text());
-    TesKon();
-    try {
-        ModKoneksi::BukaKoneksi();
-    } catch (const ModKoneksi::KoneksiGagalError &e) {
-        Catatan::gagal("FrmLokasiDatabase", e);
+    {
+        // A chosen file that another copy holds locked is waited for, not reported as failed.
+        PenantiDatabase penanti;
+        TesKon();
+        try {
+            ModKoneksi::BukaKoneksi();
+        } catch (const ModKoneksi::KoneksiGagalError &e) {
+            Catatan::gagal("FrmLokasiDatabase", e);
+        }
+        frmLogin::Unload();
+        frmLogin::Show();
     }
-    frmLogin::Unload();
-    frmLogin::Show();
     FrmLokasiDatabase::Unload();
     // The program works on the chosen file now; the operator learns that the next start will
     // not find it, rather than finding out then.
-    if (!ModKoneksi::SimpanLokasiDatabase())
-        platform::warning(PesanIniGagal.arg(QDir::toNativeSeparators(platform::programFile(QStringLiteral("database.ini")))));
+    if (!ModKoneksi::SimpanLokasiDatabase()) {
+        const QString ini = QDir::toNativeSeparators(platform::programFile(QStringLiteral("database.ini")));
+        Catatan::gagal("FrmLokasiDatabase", QStringLiteral("cannot write ") + ini);
+        platform::warning(PesanIniGagal.arg(ini));
+    }
 }
 
 void FrmLokasiDatabase::CmdKeluar_Click()

@@ -3,6 +3,7 @@
 #include "common/Catatan.h"
 
 #include "FrmLokasiDatabase.h"
+#include "FrmTungguDatabase.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "common/BbFungsi.h"
@@ -40,6 +41,9 @@ void IsiVariableGlobal()
 void MulaiAccess()
 {
     try {
+        // A file that another copy holds locked is waited for, with a notice, and not taken for
+        // a file that cannot be opened.
+        PenantiDatabase penanti;
         BacaLokasiDatabase();
         BukaKoneksi();
         frmLogin::Show();

@@ -4,13 +4,19 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "shell/Startup.h"
+#include "db/Sql.h"
+#include "db/Tabel.h"
+#include "shell/FrmTungguDatabase.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
+#include <QTimer>
 #include <QtTest>
 
 using namespace ModVariableGlobal;
@@ -31,6 +37,10 @@ private Q_SLOTS:
     void okBerhasilMenyimpanTrim();
     void okBerhasilIniTakTertulis();
     void bukaDariPengaturanMenutupUtama();
+    void sibukTanpaPerluMenunggu();
+    void sibukDitungguDenganPemberitahuan_data();
+    void sibukDitungguDenganPemberitahuan();
+    void sibukTidakDitunggu();
     void browse();
     void cancelMengakhiri();
 };
@@ -54,7 +64,7 @@ void TstStartup::cleanup()
 void TstStartup::tanpaIniMembukaLokasi()
 {
     // Nothing is sent to a connection that is not open.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("not open")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QSqlQuery::")));
     testing::TempProgramFolder folder;
     testing::MessageLog messages;
     ModKoneksi::MulaiProgram();
@@ -78,7 +88,7 @@ void TstStartup::iniKeFileHilang()
 
 void TstStartup::iniValidMembukaLogin()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("not open")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QSqlQuery::")));
     testing::TempProgramFolder folder;
     const QString path = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
     const QByteArray ini = (path + QStringLiteral("\r\n")).toUtf8();
@@ -184,6 +194,149 @@ void TstStartup::okBerhasilIniTakTertulis()
     QVERIFY(messages.last().text.startsWith(QStringLiteral("Lokasi database tidak bisa disimpan ke file ")));
     QVERIFY(messages.last().text.contains(folder.file(QStringLiteral("database.ini"))));
     QCOMPARE(messages.last().icon, platform::Icon::Warning);
+}
+
+namespace {
+
+// A second copy of the program on the same file, holding its write lock (BEGIN IMMEDIATE and a
+// change not yet committed) until it lets go.
+class SalinanLain
+{
+public:
+    explicit SalinanLain(const QString &path, bool walLama = true)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Nama);
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(db);
+        // A file the older journal still writes (made elsewhere, or never opened by this program).
+        if (!walLama)
+            QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")));
+        QVERIFY(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO Kas (Faktur) VALUES ('lain')")));
+    }
+    ~SalinanLain()
+    {
+        lepas();
+        QSqlDatabase::removeDatabase(Nama);
+    }
+    void lepas()
+    {
+        if (QSqlDatabase::contains(Nama)) {
+            QSqlQuery(QSqlDatabase::database(Nama, false)).exec(QStringLiteral("ROLLBACK"));
+            QSqlDatabase::database(Nama, false).close();
+        }
+    }
+
+private:
+    inline static const QString Nama = QStringLiteral("salinan-lain");
+};
+
+// A file with the schema, named by database.ini.
+QString fileSiap(const testing::TempProgramFolder &folder)
+{
+    const QString path = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
+    LokasiDatabase = path;
+    ModKoneksi::BukaKoneksi();
+    Tabel::BuatTabel();
+    Tabel::TambahKolom();
+    ModKoneksi::TutupKoneksi();
+    LokasiDatabase.clear();
+    folder.writeFile(QStringLiteral("database.ini"), (path + QStringLiteral("\r\n")).toUtf8());
+    return path;
+}
+
+// Watches for the waiting notice while a step waits; `saatTampil` runs once when it is shown.
+class PengamatPemberitahuan
+{
+public:
+    explicit PengamatPemberitahuan(std::function<void(FrmTungguDatabase *)> saatTampil)
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, saatTampil] {
+            FrmTungguDatabase *w = FrmTungguDatabase::Get();
+            if (!terlihat && w && w->isVisible()) {
+                terlihat = true;
+                lokasi = w->LblLokasi->text();
+                pesan = w->Label1->text();
+                saatTampil(w);
+            }
+        });
+        m_timer.start();
+    }
+    bool terlihat = false;
+    QString lokasi, pesan;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+void TstStartup::sibukTanpaPerluMenunggu()
+{
+    // Another copy writes to a file this program has set up: its start-up only reads, so it does
+    // not wait for the lock at all.
+    testing::TempProgramFolder folder;
+    const QString path = fileSiap(folder);
+    SalinanLain lain(path);
+    PengamatPemberitahuan pengamat([&](FrmTungguDatabase *) { lain.lepas(); });
+    ModKoneksi::MulaiProgram();
+    QVERIFY(!pengamat.terlihat);
+    QVERIFY(frmLogin::IsLoaded());
+    QVERIFY(!FrmLokasiDatabase::IsLoaded());
+}
+
+void TstStartup::sibukDitungguDenganPemberitahuan_data()
+{
+    QTest::addColumn<bool>("dariJendelaLokasi");
+    QTest::newRow("start-up") << false;
+    QTest::newRow("location window Ok") << true;
+}
+
+void TstStartup::sibukDitungguDenganPemberitahuan()
+{
+    // A file that still has the older journal cannot take this program's journal while another
+    // copy writes: the program says it is waiting, and goes on to the login once it may.
+    QFETCH(bool, dariJendelaLokasi);
+    testing::TempProgramFolder folder;
+    testing::MessageLog messages;
+    testing::ProcessLog processes;
+    const QString path = fileSiap(folder);
+    SalinanLain lain(path, false);
+    PengamatPemberitahuan pengamat([&](FrmTungguDatabase *) { lain.lepas(); });
+    if (dariJendelaLokasi) {
+        FrmLokasiDatabase::Show();
+        FrmLokasiDatabase::Get()->TxtLokasi->setText(path);
+        FrmLokasiDatabase::Get()->CmdOK_Click();
+    } else {
+        ModKoneksi::MulaiProgram();
+    }
+    QVERIFY(pengamat.terlihat);
+    QCOMPARE(pengamat.pesan, QStringLiteral("Menunggu database, yang sedang dipakai oleh program lain:"));
+    QCOMPARE(pengamat.lokasi, QDir::toNativeSeparators(path));
+    QVERIFY(frmLogin::IsLoaded());
+    QVERIFY(!FrmLokasiDatabase::IsLoaded());
+    QVERIFY(!FrmTungguDatabase::IsLoaded()); // the notice goes when the wait is over
+    QVERIFY(Koneksi().isOpen());
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), ModKoneksi::BusyTimeoutMs);
+    QVERIFY(messages.messages.isEmpty());
+    QVERIFY(!processes.ended);
+}
+
+void TstStartup::sibukTidakDitunggu()
+{
+    // The operator closes the notice: the start-up goes on as for a file it cannot open.
+    testing::TempProgramFolder folder;
+    const QString path = fileSiap(folder);
+    SalinanLain lain(path, false);
+    PengamatPemberitahuan pengamat([](FrmTungguDatabase *w) { w->close(); });
+    ModKoneksi::MulaiProgram();
+    QVERIFY(pengamat.terlihat);
+    QVERIFY(FrmLokasiDatabase::IsLoaded());
+    QCOMPARE(FrmLokasiDatabase::Get()->TxtLokasi->text(), path);
+    QVERIFY(!frmLogin::IsLoaded());
 }
 
 void TstStartup::bukaDariPengaturanMenutupUtama()

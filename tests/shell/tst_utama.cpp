@@ -490,6 +490,7 @@ void TstUtama::yaMenulisPenjualanKeFile()
     testing::TestDatabase database;
     testing::ProcessLog processes;
     FrmUtama *utama = bukaUtama();
+    uji::tambahOperator(QStringLiteral("kasir"), {QStringLiteral("penjualanA")});
     strNamaUser = QStringLiteral("kasir");
     uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1000, 1500, 10);
     const QString faktur =
