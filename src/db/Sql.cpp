@@ -85,7 +85,17 @@ QString denganAlasan(const QString &pesan, const std::exception &e)
 
 QVariant stored(const QVariant &value)
 {
-    if (!value.isValid() || value.isNull())
+    // Only a value left unset (an invalid QVariant) is NULL. A text is stored as text, the
+    // empty one included: the driver binds a null QString as NULL, so an empty box, a cleared
+    // label or the unnamed first-run operator would otherwise match no "= ?" and turn every
+    // empty text column into NULL.
+    if (!value.isValid())
+        return QVariant(QMetaType(QMetaType::QString));
+    if (value.typeId() == QMetaType::QString) {
+        const QString teks = value.toString();
+        return teks.isNull() ? QVariant(QStringLiteral("")) : value;
+    }
+    if (value.isNull())
         return QVariant(QMetaType(QMetaType::QString));
     switch (value.typeId()) {
     case QMetaType::Double:

@@ -63,7 +63,8 @@ QString barisAlasan(const std::exception &e);
 // The window's message followed by that line (on a line of its own), when there is one.
 QString denganAlasan(const QString &pesan, const std::exception &e);
 
-// The stored form of a value about to be bound.
+// The stored form of a value about to be bound. A text is always text (an empty or null QString
+// is the empty text); only an invalid QVariant, a column deliberately left unset, is NULL.
 QVariant stored(const QVariant &value);
 
 class Query

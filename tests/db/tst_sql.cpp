@@ -15,6 +15,7 @@ class TstSql : public QObject
 private Q_SLOTS:
     void init() { testing::resetGlobals(); }
     void storedForms();
+    void emptyTextIsNeverNull();
     void guardRollsBackUnlessCommitted();
     void nestedGuardIsSavepoint();
     void namesMustBeIdentifiers();
@@ -50,6 +51,29 @@ void TstSql::storedForms()
     QVERIFY(q.next());
     QCOMPARE(q.text(0), QStringLiteral("42"));
     QCOMPARE(q.text(2), QStringLiteral("null"));
+}
+
+void TstSql::emptyTextIsNeverNull()
+{
+    // An empty box, a cleared label and the unnamed first-run operator are null QStrings: they
+    // are stored as the empty text and found again by "= ?"; only an unset value is NULL.
+    testing::TestDatabase base(false);
+    makeTable();
+    const QString kosong;
+    QVERIFY(kosong.isNull());
+    posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), kosong}, {QStringLiteral("b"), QVariant(QMetaType(QMetaType::QString))}});
+    posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("")}, {QStringLiteral("b"), QVariant()}});
+    db::Query q(QStringLiteral("SELECT typeof(a), a = '', typeof(b) FROM T ORDER BY rowid"));
+    q.run();
+    for (const char *b : {"text", "null"}) {
+        QVERIFY(q.next());
+        QCOMPARE(q.text(0), QStringLiteral("text"));
+        QCOMPARE(q.value(1).toInt(), 1);
+        QCOMPARE(q.text(2), QString::fromLatin1(b));
+    }
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T WHERE a = ?"), {kosong}).toInt(), 2);
+    QCOMPARE(posting::ubah(QStringLiteral("T"), {{QStringLiteral("b"), kosong}}, QStringLiteral("a = ?"), {QString()}), 2);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T WHERE b = ''")).toInt(), 2);
 }
 
 void TstSql::guardRollsBackUnlessCommitted()
