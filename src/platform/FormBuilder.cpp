@@ -1,5 +1,6 @@
 #include "FormBuilder.h"
 
+#include "Keyboard.h"
 #include "Twips.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QValidator>
 
 namespace platform {
 
@@ -124,6 +126,9 @@ FormBuilder::FormBuilder(QWidget *form) : m_form(form)
     // The windows' own font, which every control without a font of its table takes.
     if (m_form && !m_form->testAttribute(Qt::WA_SetFont))
         m_form->setFont(font(QStringLiteral("MS Sans Serif"), 8));
+    // Every window built here follows the platform's keyboard conventions (Enter presses a
+    // focused button); they are application-wide and installed once.
+    installKeyboardConventions();
 }
 
 void FormBuilder::awasi(QWidget *wadah)
@@ -279,6 +284,83 @@ QWidget *FormBuilder::add(const ControlSpec &row)
     }
     m_controls.insert(w->objectName(), w);
     return w;
+}
+
+namespace {
+
+const char *const NamaBatas = "platform_typing_limit";
+
+// The limit as a validator of the box: the box asks it about every change before the change
+// stands and before any signal tells of it. A write of the program's (setText) clears the box's
+// undo history, while an edit of the operator's (a key, a paste, a drop) is the newest step of
+// it: so a change with nothing to undo is the program's and passes unchanged, and what an edit
+// adds beyond the room left is taken back before it shows.
+class BatasKetik : public QValidator
+{
+public:
+    BatasKetik(QLineEdit *box, int batas) : QValidator(box), m_box(box), m_batas(batas), m_sebelum(box->text())
+    {
+        setObjectName(QLatin1String(NamaBatas));
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &t) { m_sebelum = t; });
+        box->setValidator(this);
+    }
+    int batas() const { return m_batas; }
+    void setBatas(int batas) { m_batas = batas; }
+
+    State validate(QString &baru, int &posisi) const override
+    {
+        const QString &lama = m_sebelum;
+        if (!m_box->isUndoAvailable() || baru.size() <= m_batas || baru.size() <= lama.size())
+            return Acceptable;
+        // The edit replaced lama[awal, lama.size() - akhir) by baru[awal, baru.size() - akhir).
+        qsizetype awal = 0;
+        const qsizetype pendek = qMin(lama.size(), baru.size());
+        while (awal < pendek && lama.at(awal) == baru.at(awal))
+            ++awal;
+        qsizetype akhir = 0;
+        while (akhir < pendek - awal && lama.at(lama.size() - 1 - akhir) == baru.at(baru.size() - 1 - akhir))
+            ++akhir;
+        const QString sisipan = baru.mid(awal, baru.size() - awal - akhir);
+        const qsizetype ruang = qBound<qsizetype>(0, m_batas - (awal + akhir), sisipan.size());
+        baru = lama.left(awal) + sisipan.left(ruang) + lama.right(akhir);
+        posisi = int(awal + ruang);
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *m_box;
+    int m_batas;
+    QString m_sebelum; // the text before the change being validated
+};
+
+BatasKetik *batasDari(const QLineEdit *box)
+{
+    return box ? box->findChild<BatasKetik *>(QLatin1String(NamaBatas), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+} // namespace
+
+void setTypingLimit(QLineEdit *box, int characters)
+{
+    if (!box)
+        return;
+    BatasKetik *batas = batasDari(box);
+    if (characters <= 0) {
+        if (batas)
+            box->setValidator(nullptr);
+        delete batas;
+        return;
+    }
+    if (batas)
+        batas->setBatas(characters);
+    else
+        new BatasKetik(box, characters);
+}
+
+int typingLimit(const QLineEdit *box)
+{
+    const BatasKetik *batas = batasDari(box);
+    return batas ? batas->batas() : 0;
 }
 
 } // namespace platform

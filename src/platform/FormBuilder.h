@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <initializer_list>
 
+class QLineEdit;
+
 namespace platform {
 
 enum class Kind {
@@ -78,5 +80,14 @@ private:
     Pas *m_pas = nullptr;
     QSet<QWidget *> m_diawasi;
 };
+
+// A box's "at most n characters": it limits what the operator types, pastes or drops into the
+// box, never the text the program puts there (a figure the program writes is never cut). Typing
+// into a box that already holds n characters or more adds nothing; an insertion that does not
+// fit is shortened to the room left. 0 or less removes the limit. Use this instead of
+// QLineEdit::setMaxLength, which cuts the program's own texts too.
+void setTypingLimit(QLineEdit *box, int characters);
+// The box's limit, or 0 when it has none.
+int typingLimit(const QLineEdit *box);
 
 } // namespace platform

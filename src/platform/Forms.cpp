@@ -3,6 +3,8 @@
 #include "Twips.h"
 
 #include <QEvent>
+#include <QHash>
+#include <QTimer>
 #include <QWindow>
 
 namespace platform {
@@ -13,11 +15,13 @@ class OwnerGuard : public QObject
 {
 public:
     OwnerGuard(QWidget *window, QWidget *owner, bool disableOwner)
-        : QObject(window), m_owner(owner), m_disabled(disableOwner)
+        : QObject(window), m_window(window), m_owner(owner), m_disabled(disableOwner)
     {
         setObjectName(QStringLiteral("platform_owner_guard"));
-        if (m_disabled && m_owner)
+        if (m_disabled && m_owner) {
             m_owner->setEnabled(false);
+            m_owner->window()->installEventFilter(this);
+        }
         window->installEventFilter(this);
     }
     ~OwnerGuard() override { release(); }
@@ -27,11 +31,24 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A close that the window refuses keeps it visible and sends no Hide; every real way
-        // out (closing, hiding, deleting) does.
-        Q_UNUSED(watched);
-        if (event->type() == QEvent::Hide)
-            release();
+        if (watched == m_window) {
+            // A close that the window refuses keeps it visible and sends no Hide; every real
+            // way out (closing, hiding, deleting) does.
+            if (event->type() == QEvent::Hide)
+                release();
+            return false;
+        }
+        // The disabled owner was activated (clicked, chosen in the task bar): the window it
+        // waits for comes forward instead, after the activation has settled.
+        if (event->type() == QEvent::WindowActivate && !m_released && m_window && m_window->isVisible()) {
+            QPointer<QWidget> window = m_window;
+            QTimer::singleShot(0, this, [this, window] {
+                if (!m_released && window && window->isVisible()) {
+                    window->raise();
+                    window->activateWindow();
+                }
+            });
+        }
         return false;
     }
 
@@ -42,12 +59,15 @@ private:
             return;
         m_released = true;
         if (m_owner) {
-            if (m_disabled)
+            if (m_disabled) {
+                m_owner->window()->removeEventFilter(this);
                 m_owner->setEnabled(true);
+            }
             m_owner->activateWindow();
         }
     }
 
+    QPointer<QWidget> m_window;
     QPointer<QWidget> m_owner;
     bool m_disabled = true;
     bool m_released = false;
@@ -89,6 +109,37 @@ protected:
     }
 };
 
+// Undoes a minimise the window manager offers although the window asked for no such box.
+class TanpaMinimize : public QObject
+{
+public:
+    explicit TanpaMinimize(QWidget *window) : QObject(window), m_window(window)
+    {
+        setObjectName(QStringLiteral("platform_no_minimise"));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && (m_window->windowState() & Qt::WindowMinimized)) {
+            QPointer<QWidget> window = m_window;
+            QTimer::singleShot(0, this, [window] {
+                if (!window || !(window->windowState() & Qt::WindowMinimized))
+                    return;
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->show();
+                window->raise();
+                window->activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 void showOwned(QWidget *window, QWidget *owner, bool disableOwner)
@@ -101,11 +152,63 @@ void showOwned(QWidget *window, QWidget *owner, bool disableOwner)
         delete old;
     window->setWindowFlag(Qt::Window, true);
     new OwnerGuard(window, owner, disableOwner);
+    if (owner) {
+        // Both native windows exist before the window is mapped, so the window manager maps it
+        // as the owner's transient and keeps it above the owner from the start.
+        owner->window()->winId();
+        window->winId();
+        if (window->windowHandle() && owner->window()->windowHandle())
+            window->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     window->show();
-    if (owner && window->windowHandle() && owner->window()->windowHandle())
-        window->windowHandle()->setTransientParent(owner->window()->windowHandle());
     window->raise();
     window->activateWindow();
+}
+
+void beginTabOrder(const QList<QWidget *> &first)
+{
+    if (first.isEmpty() || !first.first())
+        return;
+    QWidget *window = first.first()->window();
+    // The controls Tab reaches, in the present order. The inner parts of a compound control
+    // (the text of a combo box or a date box) are not controls of their own: they go along
+    // right behind it.
+    auto kontrolDari = [window](QWidget *w) -> QWidget * {
+        QWidget *kontrol = nullptr;
+        for (QWidget *p = w; p && p != window; p = p->parentWidget())
+            if (p->focusPolicy() & Qt::TabFocus)
+                kontrol = p; // the outermost one that takes the focus
+        return kontrol;
+    };
+    QList<QWidget *> kontrol = first;
+    QHash<QWidget *, QList<QWidget *>> bagian;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() != window || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget *k = kontrolDari(w);
+        if (!k)
+            continue;
+        if (k == w) {
+            if (!kontrol.contains(w))
+                kontrol.append(w);
+        } else {
+            bagian[k].append(w);
+        }
+    }
+    QList<QWidget *> urutan;
+    for (QWidget *k : std::as_const(kontrol)) {
+        urutan.append(k);
+        urutan.append(bagian.value(k));
+    }
+    // Each one moves behind the one before it; the first stays, so it ends up first. Qt reads
+    // the order as a ring and leaves a control where it is when it already follows round the
+    // end of the window's chain; a stop kept at the very end for the time being closes the
+    // ring, so everything lands after the first and the window's chain begins with it.
+    auto *penutup = new QWidget(window);
+    penutup->setFocusPolicy(Qt::TabFocus);
+    for (qsizetype i = 0; i + 1 < urutan.size(); ++i)
+        QWidget::setTabOrder(urutan.at(i), urutan.at(i + 1));
+    delete penutup;
 }
 
 QWidget *ownerOf(const QWidget *window)
@@ -145,6 +248,11 @@ void setFrame(QWidget *window, const WindowFrame &frame)
     }
     if (!window->findChild<EmptyTitle *>(QStringLiteral("platform_empty_title"), Qt::FindDirectChildrenOnly))
         new EmptyTitle(window);
+    // No minimise box: a window manager that offers minimising anyway (some always do) sees the
+    // window come straight back, so an owned window never vanishes and leaves its owner disabled.
+    if (!frame.minButton
+        && !window->findChild<TanpaMinimize *>(QStringLiteral("platform_no_minimise"), Qt::FindDirectChildrenOnly))
+        new TanpaMinimize(window);
 }
 
 } // namespace platform

@@ -69,6 +69,12 @@ private:
 // Shows `window` (a top-level window without a Qt parent) owned by `owner`: it stays above the
 // owner, and with `disableOwner` the owner is disabled until the window closes, hides or is
 // deleted, when the owner is enabled and activated again.
+//
+// The window manager learns the owner before the window is first mapped (a transient set later
+// is not always honoured), so a click on the owner never brings it over the window. While the
+// owner is disabled, activating it (a click on it, the task bar) activates the window instead,
+// as a disabled owner cannot be activated on the original platform; the owner takes no keys in
+// that time.
 void showOwned(QWidget *window, QWidget *owner, bool disableOwner = true);
 
 // The owner a window was shown with, or null.
@@ -96,7 +102,14 @@ struct WindowFrame
 // Gives `window` (a top-level window, before it is first shown) its frame: the window-manager
 // hints of the border and of each box, and the size (fixed for the fixed borders and for a
 // window without a border that has a size). From then on an empty title shows as an empty title
-// bar, never as the program's name that the window system puts in its place.
+// bar, never as the program's name that the window system puts in its place; and a window without
+// a minimise box that the window manager minimises anyway (some always offer it) comes straight
+// back, so an owned window never vanishes and leaves its owner disabled.
 void setFrame(QWidget *window, const WindowFrame &frame);
+
+// The window's tab order begins with `first`, in that order (so the first of them takes the
+// focus when the window opens with no control chosen), and every other control that Tab
+// reaches follows in its present order.
+void beginTabOrder(const QList<QWidget *> &first);
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "PolaPemilih.h"
 
-#include "Twips.h"
+#include "Forms.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -55,9 +55,7 @@ void saatDipilih(QComboBox *combo, std::function<void()> aksi)
 void bingkai(QWidget *jendela, const QString &nama, int lebar, int tinggi)
 {
     jendela->setObjectName(nama);
-    jendela->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                            | Qt::MSWindowsFixedSizeDialogHint);
-    jendela->setFixedSize(platform::twipsSize(lebar, tinggi));
+    platform::setFrame(jendela, {.border = platform::Border::Fixed, .taskbar = false, .width = lebar, .height = tinggi});
 }
 
 } // namespace PolaPemilih

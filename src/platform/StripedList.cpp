@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace platform {
 
@@ -277,6 +278,46 @@ void StripedList::setDefaultStripes(const QColor &first, const QColor &second)
 {
     defaultFirst() = first;
     defaultSecond() = second;
+}
+
+int StripedList::stripeHeight() const
+{
+    if (m_model->rowCount() > 0 && m_model->columnCount() > 0) {
+        const int h = rowHeight(m_model->index(0, 0));
+        if (h > 0)
+            return h;
+    }
+    // No row yet: the height a row of text takes in this list.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("0");
+    return qMax(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+}
+
+void StripedList::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter p(viewport());
+        const int h = stripeHeight();
+        // The row at the top of the view and where it starts (a row scrolled partly out of view
+        // starts above the top edge).
+        int row = 0;
+        int y = 0;
+        const QModelIndex top = indexAt(QPoint(0, 0));
+        if (top.isValid()) {
+            row = top.row();
+            y = visualRect(top).top();
+        }
+        const QRect area = event->rect();
+        const int width = viewport()->width();
+        for (; y < area.bottom() + 1; y += h, ++row) {
+            if (y + h <= area.top())
+                continue;
+            p.fillRect(QRect(0, y, width, h), row % 2 == 0 ? m_model->firstStripe() : m_model->secondStripe());
+        }
+    }
+    QTreeView::paintEvent(event);
 }
 
 void StripedList::keyPressEvent(QKeyEvent *event)

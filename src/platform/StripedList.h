@@ -41,6 +41,8 @@ public:
     bool isFiller(int row) const { return row >= m_itemCount && row < m_rows.size(); }
     int itemCount() const { return m_itemCount; }
     void setStripes(const QColor &first, const QColor &second);
+    const QColor &firstStripe() const { return m_first; }
+    const QColor &secondStripe() const { return m_second; }
     void setRowForeground(int row, const QColor &colour);
 
 private:
@@ -89,6 +91,9 @@ public:
 
     StripedListModel *listModel() const { return m_model; }
 
+    // The height of one stripe: a row's height, also while the list has no row.
+    int stripeHeight() const;
+
 Q_SIGNALS:
     // Enter, or a double click, on a row.
     void rowActivated(int row);
@@ -96,6 +101,9 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The stripes lie behind the whole list, as a tiled background picture two rows high:
+    // below the last row and right of the last column too, following the rows as they scroll.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     StripedListModel *m_model;

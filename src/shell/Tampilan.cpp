@@ -64,6 +64,18 @@ void warnai(QWidget *w, const QColor &warna)
     PolaJendela::warnai(w, warna);
 }
 
+void teksNonaktifTerbaca(QWidget *w)
+{
+    if (!w)
+        return;
+    // The desktop's grey text of a disabled control, dark enough on a white or light face.
+    const QColor abu(109, 109, 109);
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole peran : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, peran, abu);
+    w->setPalette(pal);
+}
+
 QColor warna(Jenis jenis)
 {
     const AaaaTheme::Palette &p = AaaaTheme::palette();
@@ -103,6 +115,7 @@ void terapkan(QWidget *jendela, Jenis jenis)
 {
     if (!jendela)
         return;
+    teksNonaktifTerbaca(jendela);
     switch (jenis) {
     case Jenis::Daftar:
         warnai(jendela, warna(jenis));

@@ -24,8 +24,11 @@ enum class Jenis {
     Kulit,
 };
 
-// Applies the look of its kind to a window (or a group inside one).
+// Applies the look of its kind to a window (or a group inside one). A disabled control of the
+// window shows its text in the desktop's readable grey (teksNonaktifTerbaca).
 void terapkan(QWidget *jendela, Jenis jenis);
+// The text of the widget's disabled controls in a grey that stays readable on their faces.
+void teksNonaktifTerbaca(QWidget *w);
 // The palette colour of a kind (for the groups a window colours itself); Kulit has none and
 // gives an invalid colour.
 QColor warna(Jenis jenis);

@@ -1,4 +1,5 @@
-// The platform layer: settings store, owned windows, twips and colour numbers.
+// The platform layer: settings store, owned windows, window frames and tab order, box limits,
+// the keyboard conventions, the clipboard, twips and colour numbers.
 #include "platform/Clipboard.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
@@ -10,8 +11,11 @@
 #include "platform/Twips.h"
 #include "support/TestSupport.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
@@ -38,6 +42,12 @@ class TstPlatform : public QObject
 private Q_SLOTS:
     void settingsStore();
     void ownedWindowDisablesOwner();
+    void ownedWindowKnowsItsOwnerWhenMapped();
+    void disabledOwnerActivatesItsWindow();
+    void frameWithoutMinimiseComesBack();
+    void tabOrderBegins();
+    void typingLimitBindsTypingOnly();
+    void enterPressesFocusedButton();
     void twipsAndColours();
     void fontsMapToInstalled();
     void singleFormClosedAnyWay();
@@ -86,6 +96,171 @@ void TstPlatform::ownedWindowDisablesOwner()
     owned->close();
     QVERIFY(owner.isEnabled());
     QVERIFY(child->isEnabled());
+}
+
+void TstPlatform::ownedWindowKnowsItsOwnerWhenMapped()
+{
+    // The window manager takes the owner from the window as it is mapped: the transient parent
+    // must be there when the window is shown, not set just after.
+    QWidget owner;
+    owner.show();
+    QWidget owned;
+    QWindow *beiShow = reinterpret_cast<QWindow *>(1);
+    struct Wacht : QObject
+    {
+        QWindow **ziel;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show)
+                *ziel = static_cast<QWidget *>(o)->windowHandle()->transientParent();
+            return false;
+        }
+    } wacht;
+    wacht.ziel = &beiShow;
+    owned.installEventFilter(&wacht);
+    platform::showOwned(&owned, &owner);
+    QCOMPARE(beiShow, owner.windowHandle());
+    owned.hide();
+}
+
+void TstPlatform::disabledOwnerActivatesItsWindow()
+{
+    // A click on a disabled owner activates it on screen; the window it waits for comes back on
+    // top at once. After the window has gone, the owner is an ordinary window again.
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QWidget owned;
+    owned.resize(200, 100);
+    platform::showOwned(&owned, &owner);
+    QVERIFY(QTest::qWaitForWindowActive(&owned));
+    owner.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &owned);
+    owned.hide();
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    owner.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    QTest::qWait(20);
+    QCOMPARE(QApplication::activeWindow(), &owner);
+}
+
+void TstPlatform::frameWithoutMinimiseComesBack()
+{
+    // A window manager that minimises a window without a minimise box anyway: it comes straight
+    // back. One with the box stays minimised.
+    QWidget tanpa;
+    platform::setFrame(&tanpa, {.border = platform::Border::Fixed, .taskbar = false, .width = 3000, .height = 1500});
+    QWidget dengan;
+    platform::setFrame(&dengan, {.border = platform::Border::Fixed, .minButton = true, .width = 3000, .height = 1500});
+    for (QWidget *w : {&tanpa, &dengan}) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    }
+    QTRY_VERIFY(!(tanpa.windowState() & Qt::WindowMinimized));
+    QVERIFY(tanpa.isVisible());
+    QVERIFY(dengan.windowState() & Qt::WindowMinimized);
+}
+
+void TstPlatform::tabOrderBegins()
+{
+    // Controls made in the order date, combo, a, b, c; the order begins with c then a.
+    QWidget w;
+    auto *tanggal = new QDateEdit(&w);
+    auto *combo = new QComboBox(&w);
+    combo->setEditable(true);
+    auto *a = new QLineEdit(&w);
+    auto *b = new QLineEdit(&w);
+    auto *c = new QLineEdit(&w);
+    auto *label = new QWidget(&w); // takes no focus
+    Q_UNUSED(label);
+    platform::beginTabOrder({c, a});
+    QList<QWidget *> urutan;
+    QWidget *x = &w;
+    for (int i = 0; i < 40 && urutan.size() < 5; ++i) {
+        x = x->nextInFocusChain();
+        if (x == &w)
+            break;
+        if ((x->focusPolicy() & Qt::TabFocus) && x->isEnabled() && !x->focusProxy()
+            && (x == tanggal || x == combo || x == a || x == b || x == c || x->parentWidget() == tanggal))
+            urutan << (x->parentWidget() == tanggal ? tanggal : x);
+    }
+    QCOMPARE(urutan, (QList<QWidget *>{c, a, tanggal, combo, b}));
+    // Opened with nothing chosen, the window puts the focus on the first of them.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), c);
+    QTest::keyClick(c, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), a);
+}
+
+void TstPlatform::typingLimitBindsTypingOnly()
+{
+    QLineEdit box;
+    platform::setTypingLimit(&box, 3);
+    QCOMPARE(platform::typingLimit(&box), 3);
+    QCOMPARE(box.maxLength(), 32767); // Qt's own limit would cut setText too
+    // The program's text is never cut.
+    box.setText(QStringLiteral("4389"));
+    QCOMPARE(box.text(), QStringLiteral("4389"));
+    // Typing into a full box adds nothing; after a deletion it adds up to the limit again.
+    box.setCursorPosition(4);
+    QTest::keyClick(&box, Qt::Key_1);
+    QCOMPARE(box.text(), QStringLiteral("4389"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, QStringLiteral("75"));
+    QCOMPARE(box.text(), QStringLiteral("437"));
+    box.clear();
+    QTest::keyClicks(&box, QStringLiteral("12345"));
+    QCOMPARE(box.text(), QStringLiteral("123"));
+    // A paste is shortened to the room left, where it is put.
+    box.setText(QStringLiteral("9"));
+    box.setCursorPosition(0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("abcdef"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    if (QGuiApplication::clipboard()->text() == QStringLiteral("abcdef")) {
+        QCOMPARE(box.text(), QStringLiteral("ab9"));
+        QCOMPARE(box.cursorPosition(), 2);
+    }
+    // Replacing a selection counts what stays.
+    box.setText(QStringLiteral("123"));
+    box.setSelection(1, 1);
+    QTest::keyClick(&box, Qt::Key_X);
+    QCOMPARE(box.text(), QStringLiteral("1x3"));
+    // No limit: anything goes.
+    platform::setTypingLimit(&box, 0);
+    QCOMPARE(platform::typingLimit(&box), 0);
+    QTest::keyClicks(&box, QStringLiteral("yz"));
+    QCOMPARE(box.text().size(), 5);
+}
+
+void TstPlatform::enterPressesFocusedButton()
+{
+    // Outside a dialog too, Enter and the keypad's Enter press a focused push or tool button;
+    // a tick box is not ticked by it, and Enter with a modifier presses nothing.
+    QWidget w;
+    auto *tombol = new QPushButton(QStringLiteral("Baru [F5]"), &w);
+    auto *alat = new QToolButton(&w);
+    auto *centang = new QCheckBox(QStringLiteral("x"), &w);
+    w.show();
+    QSignalSpy klik(tombol, &QPushButton::clicked);
+    QSignalSpy klikAlat(alat, &QToolButton::clicked);
+    tombol->setFocus();
+    QTest::keyClick(tombol, Qt::Key_Return);
+    QTest::keyClick(tombol, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(tombol, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(klik.count(), 2);
+    QTest::keyClick(alat, Qt::Key_Return);
+    QCOMPARE(klikAlat.count(), 1);
+    QTest::keyClick(centang, Qt::Key_Return);
+    QVERIFY(!centang->isChecked());
+    tombol->setEnabled(false);
+    QTest::keyClick(tombol, Qt::Key_Return);
+    QCOMPARE(klik.count(), 2);
 }
 
 void TstPlatform::twipsAndColours()

@@ -9,6 +9,7 @@ class TstStripedList : public QObject
 private Q_SLOTS:
     void stripesAndFillers();
     void itemsStayAheadOfFillers();
+    void stripesCoverTheWholeList();
 };
 
 void TstStripedList::stripesAndFillers()
@@ -52,3 +53,38 @@ void TstStripedList::itemsStayAheadOfFillers()
 
 QTEST_MAIN(TstStripedList)
 #include "tst_stripedlist.moc"
+
+void TstStripedList::stripesCoverTheWholeList()
+{
+    // The stripes lie behind the whole list like a tiled picture: right of the last column and
+    // below the last row too, in the list's two colours, not the window's colour.
+    QWidget window;
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Base, QColor(172, 193, 186));
+    pal.setColor(QPalette::Window, QColor(172, 193, 186));
+    window.setPalette(pal);
+    platform::StripedList list(&window);
+    list.setStripes(Qt::white, QColor(225, 225, 225));
+    list.setColumns({{QStringLiteral("Kode"), 1500}, {QStringLiteral("Nama"), 1500}});
+    list.setGeometry(0, 0, 600, 300);
+    window.resize(600, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto warnaBaris = [&list](int baris, int x) {
+        const QImage gambar = list.viewport()->grab().toImage();
+        const int h = list.stripeHeight();
+        return QColor(gambar.pixel(x, baris * h + h / 2));
+    };
+    const int kanan = list.viewport()->width() - 3; // far right of the two columns' 200 px
+    const QColor putih(Qt::white), abu(225, 225, 225);
+    // An empty list.
+    for (int baris : {0, 1, 2, 3})
+        QCOMPARE(warnaBaris(baris, kanan), baris % 2 == 0 ? putih : abu);
+    // With rows: the rows' own cells, the space right of them, and below the last row.
+    list.setRows({{QStringLiteral("A"), QStringLiteral("Satu")}, {QStringLiteral("B"), QStringLiteral("Dua")}});
+    QCOMPARE(list.stripeHeight(), list.visualRect(list.listModel()->index(0, 0)).height());
+    for (int baris : {0, 1, 2, 3, 4}) {
+        QCOMPARE(warnaBaris(baris, kanan), baris % 2 == 0 ? putih : abu);
+        QCOMPARE(warnaBaris(baris, 150), baris % 2 == 0 ? putih : abu);
+    }
+}

@@ -35,9 +35,9 @@ FrmKodeOtomatis::FrmKodeOtomatis() : m_ui(this)
         {"CmdKeluar", Kind::Button, QStringLiteral("Keluar"), 12000, 8300, 1215, 375},
     });
     auto *front = m_ui.get<QLineEdit>("TxtFront");
-    front->setMaxLength(3);
+    platform::setTypingLimit(front, 3);
     auto *banyak = m_ui.get<QLineEdit>("TxtBanyak");
-    banyak->setMaxLength(23);
+    platform::setTypingLimit(banyak, 23);
     for (QLineEdit *box : {front, banyak}) {
         box->setAlignment(Qt::AlignCenter);
         box->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));

@@ -153,7 +153,7 @@ void TstKodeOtomatis::windowRunHandsOverTheCodes()
     testing::MessageLog messages;
     FrmKodeOtomatis *w = FrmKodeOtomatis::Load();
     QCOMPARE(w->ui().get<QLineEdit>("TxtFront")->text(), QStringLiteral("ABC"));
-    QCOMPARE(w->ui().get<QLineEdit>("TxtFront")->maxLength(), 3);
+    QCOMPARE(platform::typingLimit(w->ui().get<QLineEdit>("TxtFront")), 3);
     QCOMPARE(w->ui().get<QLineEdit>("TxtKode")->text(), QStringLiteral("Hasil"));
     QSignalSpy done(w, &FrmKodeOtomatis::selesai);
     w->CmdEksport_Click();
