@@ -17,6 +17,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "platform/PolaJendela.h"
 #include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
@@ -82,27 +83,6 @@ void aturTeks(W *w, const QString &teks)
         w->setText(teks);
 }
 
-void warnaLatar(QWidget *w, const QColor &warna)
-{
-    if (!w)
-        return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, warna);
-    pal.setColor(QPalette::Base, warna);
-    pal.setColor(QPalette::Button, warna);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-void warnaHuruf(QWidget *w, const QColor &warna)
-{
-    if (!w)
-        return;
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, warna);
-    pal.setColor(QPalette::Text, warna);
-    w->setPalette(pal);
-}
 
 int tw(int pixels)
 {
@@ -379,10 +359,10 @@ void CcJual::bangun()
     TxtFontSize->setEditText(QStringLiteral("7"));
 
     // Limits, read-only boxes and what is hidden at design.
-    TxtHari->setMaxLength(3);
-    TxtJumlah->setMaxLength(7);
-    TxtPembulatan->setMaxLength(3);
-    TxtTunai->setMaxLength(9);
+    platform::setTypingLimit(TxtHari, 3);
+    platform::setTypingLimit(TxtJumlah, 7);
+    platform::setTypingLimit(TxtPembulatan, 3);
+    platform::setTypingLimit(TxtTunai, 9);
     for (QLineEdit *k : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaJual, TxtDiskRp, TxtHargaBersih, TxtTotal})
         k->setReadOnly(true);
     TxtDiskPersen->setAlignment(Qt::AlignRight);
@@ -394,20 +374,20 @@ void CcJual::bangun()
 
     // Fonts and colours of the design.
     TxtHeader01->setFont(platform::font(QStringLiteral("Arial"), 28, true));
-    warnaHuruf(TxtHeader01, QColor(192, 0, 0));
+    PolaJendela::warnaTeks(TxtHeader01, QColor(192, 0, 0));
     cmdTutup->setFont(platform::font(QStringLiteral("Arial"), 10));
-    warnaHuruf(cmdTutup, QColor(128, 0, 0));
+    PolaJendela::warnaTeks(cmdTutup, QColor(128, 0, 0));
     cmdTutup->setCursor(Qt::PointingHandCursor);
     TxtPelangganKode->setFont(platform::font(QStringLiteral("Arial"), 12));
     for (QLabel *l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon}) {
         l->setFont(platform::font(QStringLiteral("Arial"), 8, true));
-        warnaHuruf(l, QColor(0, 0, 255));
+        PolaJendela::warnaTeks(l, QColor(0, 0, 255));
     }
     LblTampil->setFont(platform::font(QStringLiteral("Arial Black"), 36, true));
     LblTampil->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    warnaHuruf(LblTampil, Qt::white);
+    PolaJendela::warnaTeks(LblTampil, Qt::white);
     LblTampilKet->setFont(platform::font(QStringLiteral("Arial"), 12, true));
-    warnaHuruf(LblTampilKet, WarnaTampil);
+    PolaJendela::warnaTeks(LblTampilKet, WarnaTampil);
     TxtKode->setFont(platform::font(QStringLiteral("Verdana"), 14.5));
     for (QLineEdit *k : {TxtJumlah, TxtSatuan, TxtHargaJual, TxtDiskRp, TxtHargaBersih, TxtTotal})
         k->setFont(platform::font(QStringLiteral("Arial"), 10, true));
@@ -421,17 +401,14 @@ void CcJual::bangun()
     for (const char *n : {"LblCukup2", "LblTersimpan2", "LblTersimpan3"})
         m_ui.get<QLabel>(n)->setFont(platform::font(QStringLiteral("Arial"), 10));
     for (const char *n : {"LblCukup1", "LblCukup2"})
-        warnaHuruf(m_ui.widget(n), QColor(0, 0, 255));
+        PolaJendela::warnaTeks(m_ui.widget(n), QColor(0, 0, 255));
     for (const char *n : {"LblTersimpan1", "LblTersimpan2", "LblTersimpan3"})
-        warnaHuruf(m_ui.widget(n), QColor(255, 0, 0));
+        PolaJendela::warnaTeks(m_ui.widget(n), QColor(255, 0, 0));
 
     // Tab follows the cashier's path: entry, discount, cash, save, print, new sale, the list.
-    QWidget::setTabOrder(TxtKode, TxtDiskonRp);
-    QWidget::setTabOrder(TxtDiskonRp, TxtTunai);
-    QWidget::setTabOrder(TxtTunai, CmdSimpan);
-    QWidget::setTabOrder(CmdSimpan, CmdCetak);
-    QWidget::setTabOrder(CmdCetak, CmdBaru);
-    QWidget::setTabOrder(CmdBaru, LV1);
+    // The code box comes first of all, so it takes the focus whenever the till opens or comes
+    // back without a control chosen (after an owned window disabled it).
+    platform::beginTabOrder({TxtKode, TxtDiskonRp, TxtTunai, CmdSimpan, CmdCetak, CmdBaru, LV1});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -476,9 +453,6 @@ void CcJual::sambungkan()
 
     connect(CmdSimpan, &QPushButton::clicked, this, &CcJual::CmdSimpan_Click);
     connect(CmdCetak, &QPushButton::clicked, this, &CcJual::CmdCetak_Click);
-    // The save leaves the focus here so that Enter prints; outside a dialog a button takes Enter
-    // only as an auto-default one.
-    CmdCetak->setAutoDefault(true);
     connect(CmdBaru, &QPushButton::clicked, this, &CcJual::CmdBaru_Click);
     connect(CmdPending, &QPushButton::clicked, this, &CcJual::CmdPending_Click);
     connect(CmdDaftarPending, &QPushButton::clicked, this, &CcJual::CmdDaftarPending_Click);
@@ -494,22 +468,28 @@ void CcJual::FormLoad()
 {
     Langkah::jalankan([this] { Header(); });
     Langkah::jalankan([this] {
+        // The window, its groups and labels take the window's colour; a box takes only the
+        // colour named for it (the others, the code and cash boxes among them, stay white).
         Tampilan::terapkan(this, Tampilan::Jenis::Registrasi);
-        warnaLatar(this, WarnaJendela);
-        warnaLatar(TxtHeader01A, WarnaPitaJudul);
+        Tampilan::warnai(this, WarnaJendela);
+        Tampilan::warnai(TxtHeader01A, WarnaPitaJudul);
         for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, Frame4, FrameHargaAtas, FrameBawah, LblCukup,
-                                                           LblTersimpan, TxtStruk, TxtFontSize, TxtSalesNama,
-                                                           TxtSalesAlamat, TxtSalesTelpon, LblTampilKet})
-            warnaLatar(w, WarnaJendela);
+                                                           LblTersimpan, TxtSalesNama, TxtSalesAlamat, TxtSalesTelpon,
+                                                           LblTampilKet})
+            Tampilan::warnai(w, WarnaJendela);
+        for (QWidget *w : std::initializer_list<QWidget *>{TxtStruk, TxtFontSize})
+            PolaJendela::warnaiKotak(w, WarnaJendela);
         const QColor registrasi = AaaaTheme::palette().PictureRegistrasi;
         for (QWidget *w : std::initializer_list<QWidget *>{TxtNama, TxtJumlah, TxtSatuan, TxtDiskPersen, TxtDiskRp,
                                                            TxtHargaJual, TxtHargaBersih, TxtTotal, TxtPembulatan,
                                                            TxtPelangganKode, TxtSalesKode, TxtDokterKode})
-            warnaLatar(w, registrasi);
-        warnaLatar(LblTampil, WarnaTampil);
-        warnaHuruf(LblTampil, Qt::white);
+            PolaJendela::warnaiKotak(w, registrasi);
+        for (QWidget *w : std::initializer_list<QWidget *>{TxtKode, TxtTunai})
+            PolaJendela::warnaiKotak(w, Qt::white);
+        Tampilan::warnai(LblTampil, WarnaTampil);
+        PolaJendela::warnaTeks(LblTampil, Qt::white);
         for (QWidget *w : {Line1, Line2, Line3, Line4})
-            warnaLatar(w, WarnaGaris);
+            Tampilan::warnai(w, WarnaGaris);
     });
     Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
     Langkah::jalankan([this] { AturTransaksiBaru(); });
@@ -533,23 +513,30 @@ bool CcJual::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // Key preview: the till sees each key once, at the control that receives it first, and
-        // passes it on. A key that control ignores travels up to its parents as the same event;
-        // those deliveries are not seen again.
         auto *w = qobject_cast<QWidget *>(watched);
-        auto *sebelum = qobject_cast<QWidget *>(m_penerimaKunci.data());
         if (!w || w->window() != this) // the pop-up menu and other windows of their own
             break;
-        if (event == m_kunciTerakhir && sebelum && w->isAncestorOf(sebelum))
+        // While an owned window is open the till is disabled and takes no key (Qt still shows
+        // the filter what reaches a disabled window).
+        if (!isEnabled())
             break;
+        // Key preview: the till sees each key once, at the control that receives it first, and
+        // passes it on. A key that control ignores travels on to its parent as the same event,
+        // one parent after the other; only such a delivery is not a new key. (A new key can come
+        // at the address of the one before, to the same control: it is a new key.)
+        const bool diteruskan = event == m_kunciTerakhir && m_penerimaKunci && w == m_penerimaKunci->parentWidget();
         m_kunciTerakhir = event;
-        m_penerimaKunci = watched;
+        m_penerimaKunci = w;
+        if (diteruskan)
+            break;
         auto *k = static_cast<QKeyEvent *>(event);
         if (k->key() == Qt::Key_Escape) {
+            m_kunciTerakhir = nullptr; // taken here: it travels no further
             KeyDown(k->key(), k->modifiers());
             return true; // the till may be gone; nothing else handles Esc here
         }
         if (watched == LV1 && k->key() == Qt::Key_Delete) {
+            m_kunciTerakhir = nullptr;
             mnuHapus_Click();
             return true;
         }
@@ -773,9 +760,9 @@ void CcJual::MenampilkanRubahTanggalHarga()
     TxtTanggal->setEnabled(tanggal);
     m_hargaTerkunci = !harga;
     TxtHargaJual->setReadOnly(m_hargaTerkunci);
-    warnaLatar(TxtHargaJual, m_hargaTerkunci ? TxtNama->palette().color(QPalette::Base) : QColor(Qt::white));
+    PolaJendela::warnaiKotak(TxtHargaJual, m_hargaTerkunci ? TxtNama->palette().color(QPalette::Base) : QColor(Qt::white));
     TxtDiskonRp->setEnabled(diskon);
-    warnaLatar(TxtDiskonRp, diskon ? QColor(Qt::white) : WarnaJendela);
+    PolaJendela::warnaiKotak(TxtDiskonRp, diskon ? QColor(Qt::white) : WarnaJendela);
 }
 
 void CcJual::CmdBaru_Click()

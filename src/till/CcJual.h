@@ -183,7 +183,7 @@ private:
     platform::FormBuilder m_ui;
     bool m_hargaTerkunci = true;
     bool m_pembulatanGagal = false;
-    // The key press being delivered and the control that received it first.
+    // The key press being delivered and the control it reached last.
     const QEvent *m_kunciTerakhir = nullptr;
-    QPointer<QObject> m_penerimaKunci;
+    QPointer<QWidget> m_penerimaKunci;
 };

@@ -218,12 +218,13 @@ void CcJualPending::isiTill(const Tertunda &t)
     till->MenampilkanRubahTanggalHarga();
     till->CmdSimpan->setEnabled(true);
     till->AturHitungan();
-    // The backdrop comes forward and hands the focus on to the till.
+    // The backdrop comes forward and hands the focus on to the till, ready for the next scan.
     if (CcJualBack *latar = CcJualBack::Get()) {
         latar->show();
         latar->raise();
         latar->activateWindow();
     }
+    till->TxtKode->setFocus();
 }
 
 void CcJualPending::CmdKeluar_Click()

@@ -84,8 +84,8 @@ QString stok(const QString &kode)
         .toString();
 }
 
-void tambahPelanggan(const QString &kode, const QString &nama, const QString &alamat, const QString &telpon,
-                     const QString &level, const QVariant &saldo)
+void tambahPelanggan(const QString &kode, const QString &nama, const QVariant &alamat, const QVariant &telpon,
+                     const QVariant &level, const QVariant &saldo)
 {
     posting::tambah(QStringLiteral("MASTERPELANGGAN"), {
                                                       {QStringLiteral("Kode"), kode},

@@ -49,8 +49,9 @@ void tambahBarang(const QString &kode, const QString &nama, const QVariant &harg
 // MASTERBARANG.Jumlah of an item, as stored; an empty text when the item does not exist.
 QString stok(const QString &kode);
 
-void tambahPelanggan(const QString &kode, const QString &nama, const QString &alamat, const QString &telpon,
-                     const QString &level, const QVariant &saldo = QVariant());
+// An invalid QVariant leaves its column without a value (NULL); an empty text stores the empty text.
+void tambahPelanggan(const QString &kode, const QString &nama, const QVariant &alamat, const QVariant &telpon,
+                     const QVariant &level, const QVariant &saldo = QVariant());
 
 // An operator row with the given right columns set to "True".
 void tambahOperator(const QString &nama, const QStringList &hak);

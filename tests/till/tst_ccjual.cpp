@@ -15,6 +15,7 @@
 #include "till/CcJualBack.h"
 #include "till/Keranjang.h"
 #include "till/pickers/CcJualBarang.h"
+#include "shell/AaaaTheme.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void barangGagalDibaca();
     void hapusBaris();
     void angkaDanTampilan();
+    void pembulatanKeKelipatan_data();
+    void pembulatanKeKelipatan();
     void simpanTunaiSekali();
     void simpanDitolak();
     void simpanGagalSemuaTetap();
@@ -81,6 +84,7 @@ private Q_SLOTS:
     void penjualanKreditDenganPelanggan();
     void pilihanStruk();
     void aturanUkuran();
+    void warnaKotakDanDaftar();
 
 private:
     testing::TestDatabase *m_db = nullptr;
@@ -389,6 +393,44 @@ void TstCcJual::angkaDanTampilan()
     QVERIFY(!till->LblCukup->isVisibleTo(till));
 }
 
+void TstCcJual::pembulatanKeKelipatan_data()
+{
+    // The total always goes up to the next multiple of the unit; an amount of four or five
+    // digits is shown and saved whole, though the box takes three typed characters.
+    QTest::addColumn<QString>("satuan");
+    QTest::addColumn<int>("harga");
+    QTest::addColumn<QString>("pembulatan");
+    QTest::addColumn<QString>("grandTotal");
+    QTest::newRow("1,000: just above") << "1000" << 1001 << "999" << "2000";
+    QTest::newRow("1,000: above several") << "1000" << 36108 << "892" << "37000";
+    QTest::newRow("1,000: a multiple") << "1000" << 36000 << "0" << "36000";
+    QTest::newRow("5,000: just above") << "5000" << 5001 << "4999" << "10000";
+    QTest::newRow("5,000: above two") << "5000" << 10611 << "4389" << "15000";
+    QTest::newRow("5,000: a multiple") << "5000" << 15000 << "0" << "15000";
+}
+
+void TstCcJual::pembulatanKeKelipatan()
+{
+    QFETCH(QString, satuan);
+    QFETCH(int, harga);
+    QFETCH(QString, pembulatan);
+    QFETCH(QString, grandTotal);
+    uji::aturPembulatan(satuan);
+    uji::tambahBarang(QStringLiteral("BULAT"), QStringLiteral("Barang Bulat"), 100, harga, 10);
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("BULAT"));
+    QCOMPARE(till->TxtSubTotal->text(), QString::number(harga));
+    QCOMPARE(till->TxtPembulatan->text(), pembulatan);
+    QCOMPARE(till->TxtGrandTotal->text(), grandTotal);
+    till->TxtTunai->setText(grandTotal);
+    till->KeyDown(Qt::Key_F8);
+    QVERIFY(m_pesan->messages.isEmpty());
+    const uji::Baris b = uji::semuaBaris(QStringLiteral("PenjualanGlobal")).value(0);
+    QCOMPARE(b.value(QStringLiteral("Pembulatan")).toString(), pembulatan);
+    QCOMPARE(b.value(QStringLiteral("GrandTotal")).toString(), grandTotal);
+    QCOMPARE(grandTotal.toInt() % satuan.toInt(), 0);
+}
+
 void TstCcJual::simpanTunaiSekali()
 {
     CcJual *till = CcJual::Load();
@@ -631,7 +673,7 @@ void TstCcJual::pelangganDiketik()
 {
     uji::tambahPelanggan(QStringLiteral("P12"), QStringLiteral("Budi"), QStringLiteral("Jl. Mawar"), QStringLiteral("0812"),
                          QStringLiteral("GOLD"));
-    uji::tambahPelanggan(QStringLiteral("P13"), QStringLiteral("Sari"), QString(), QString(), QString());
+    uji::tambahPelanggan(QStringLiteral("P13"), QStringLiteral("Sari"), QVariant(), QVariant(), QVariant());
     CcJual *till = CcJual::Load();
     // New sale: the panel is empty, not the design dashes.
     QVERIFY(till->TxtPelangganNama->text().isEmpty());
@@ -819,6 +861,43 @@ void TstCcJual::aturanUkuran()
     const int tinggiDaftar = till->LV1->height();
     till->resize(1200, 300);
     QCOMPARE(till->LV1->height(), tinggiDaftar);
+}
+
+void TstCcJual::warnaKotakDanDaftar()
+{
+    CcJual *till = CcJual::Load();
+    till->resize(1331 + 33, 768);
+    till->show();
+    QVERIFY(QTest::qWaitForWindowExposed(till));
+    // The window's colour is the window's, not every box's: the code and cash boxes are white,
+    // the boxes the palette names take its colour.
+    const QColor jendela(172, 193, 186);
+    QCOMPARE(till->palette().color(QPalette::Window), jendela);
+    for (QLineEdit *k : {till->TxtKode, till->TxtTunai})
+        QCOMPARE(k->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(till->TxtNama->palette().color(QPalette::Base), AaaaTheme::palette().PictureRegistrasi);
+    QCOMPARE(till->TxtPembulatan->palette().color(QPalette::Base), AaaaTheme::palette().PictureRegistrasi);
+    // The cart list: white and light grey over the whole list, beyond the last column and below
+    // the last row as well.
+    ketik(till, QStringLiteral("ABC"));
+    const QImage daftar = till->LV1->viewport()->grab().toImage();
+    const int h = till->LV1->stripeHeight();
+    const int x = daftar.width() - 4;
+    for (int baris : {0, 1, 2, 3, 4})
+        QCOMPARE(QColor(daftar.pixel(x, baris * h + h / 2)), baris % 2 == 0 ? QColor(Qt::white) : QColor(225, 225, 225));
+    // Disabled text stays readable: the locked date, the saved sale's terms and cash, the
+    // cart's headings are dark on their light faces.
+    till->TxtTunai->setText(QStringLiteral("2000"));
+    till->KeyDown(Qt::Key_F8);
+    auto terbaca = [](QWidget *w, QPalette::ColorRole teks, QPalette::ColorRole latar) {
+        const QPalette p = w->palette();
+        return qGray(p.color(QPalette::Disabled, teks).rgb()) + 80 <= qGray(p.color(QPalette::Disabled, latar).rgb());
+    };
+    QVERIFY(!till->TxtTanggal->isEnabled());
+    QVERIFY(terbaca(till->TxtTanggal, QPalette::Text, QPalette::Base));
+    QVERIFY(terbaca(till->TxtTunaiKredit, QPalette::Text, QPalette::Base));
+    QVERIFY(terbaca(till->TxtTunai, QPalette::Text, QPalette::Base));
+    QVERIFY(terbaca(till->LV1->header(), QPalette::ButtonText, QPalette::Button));
 }
 
 QTEST_MAIN(TstCcJual)

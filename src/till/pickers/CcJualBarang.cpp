@@ -10,6 +10,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
+#include "shell/TombolCandy.h"
 #include "till/CcJual.h"
 
 #include <QComboBox>
@@ -40,8 +41,9 @@ CcJualBarang::CcJualBarang() : JendelaDaftar(Jenis::Pemilih), m_ui(this)
     m_ui.widget("Label5")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
     PolaJendela::warnaTeks(m_ui.widget("Label5"), Qt::blue);
     TxtCari->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
-    for (QWidget *w : {static_cast<QWidget *>(CmdPilih), static_cast<QWidget *>(CmdKeluar)})
-        w->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+    // The candy buttons' blue (Tahoma 9).
+    for (QPushButton *b : {CmdPilih, CmdKeluar})
+        TombolCandy::terapkanBiru(b);
 
     LV1 = new platform::StripedList(this);
     LV1->setObjectName(QStringLiteral("LV1"));

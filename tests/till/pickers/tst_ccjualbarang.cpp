@@ -52,6 +52,7 @@ private Q_SLOTS:
     void keluarSembunyiEscTutup();
     void halamanDariKotakTampilkan();
     void pilihDiDaftarKosong();
+    void tombolBiruPermen();
 
 private:
     std::unique_ptr<uji::Kasir> m_k;
@@ -238,6 +239,19 @@ void TstCcJualBarang::pilihDiDaftarKosong()
     // Nothing picked: the code box is emptied and the item boxes cleared.
     QVERIFY(till->TxtKode->text().isEmpty());
     QVERIFY(till->TxtNama->text().isEmpty());
+}
+
+void TstCcJualBarang::tombolBiruPermen()
+{
+    // Both buttons wear the candy blue, RGB(80,153,233), in Tahoma 9.
+    CcJualBarang *picker = CcJualBarang::Load();
+    picker->show();
+    QVERIFY(QTest::qWaitForWindowExposed(picker));
+    for (QPushButton *b : {picker->CmdPilih, picker->CmdKeluar}) {
+        const QImage muka = b->grab().toImage();
+        QCOMPARE(QColor(muka.pixel(6, muka.height() / 2)), QColor(80, 153, 233));
+        QCOMPARE(b->font().pointSizeF(), 9.0);
+    }
 }
 
 QTEST_MAIN(TstCcJualBarang)
