@@ -141,7 +141,7 @@ CcJual::CcJual() : m_ui(this)
 {
     setObjectName(QStringLiteral("CcJual"));
     // A top-level window of its own, without border or title bar; the backdrop owns it.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    platform::setFrame(this, {.border = platform::Border::None});
     setWindowTitle(QStringLiteral("Penjualan TUNAI"));
     resize(platform::twipsSize(18020, 9930));
     bangun();

@@ -18,7 +18,7 @@ CcJualBack::CcJualBack()
 {
     setObjectName(QStringLiteral("CcJualBack"));
     // Borderless and kept out of the task bar: the till is what the cashier works in.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    platform::setFrame(this, {.border = platform::Border::None, .taskbar = false});
     TxtHeader1 = new QLabel(QStringLiteral("-"), this);
     TxtHeader1->setObjectName(QStringLiteral("TxtHeader1"));
     TxtHeader1->setFont(platform::font(QStringLiteral("Verdana"), 12, true));
