@@ -29,6 +29,7 @@ bool cetak(const QImage &gambar, const QSizeF &ukuran)
 {
     const std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
     platform::Printer printer(*sink);
+    printer.setDocumentName(QStringLiteral("Label Barcode"));
     printer.paintPicture(gambar, 0, 0, ukuran.width(), ukuran.height());
     if (printer.endDoc())
         return true;

@@ -115,6 +115,7 @@ PrintSinkFactory &overrideFactory()
 PrintSink::~PrintSink() = default;
 
 void PrintSink::setPaperSize(int) {}
+void PrintSink::setDocumentName(const QString &) {}
 
 RecordingSink::RecordingSink(QSizeF size, QString failBegin)
     : m_size(size), m_failBegin(std::move(failBegin)), m_data(std::make_shared<Recording>())
@@ -124,6 +125,11 @@ RecordingSink::RecordingSink(QSizeF size, QString failBegin)
 void RecordingSink::setPaperSize(int code)
 {
     m_data->paperSize = code;
+}
+
+void RecordingSink::setDocumentName(const QString &name)
+{
+    m_data->documentName = name;
 }
 
 bool RecordingSink::begin(QString *error)
@@ -291,6 +297,11 @@ PdfSink::PdfSink(const QString &path) : d(std::make_unique<Data>(path))
     setDevice(&d->writer);
 }
 
+void PdfSink::setDocumentName(const QString &name)
+{
+    d->writer.setTitle(name);
+}
+
 PdfSink::~PdfSink()
 {
     QString ignored;
@@ -338,6 +349,12 @@ void Printer::setPaperSize(int code)
 {
     if (!m_begun)
         m_sink.setPaperSize(code);
+}
+
+void Printer::setDocumentName(const QString &name)
+{
+    if (!m_begun)
+        m_sink.setDocumentName(name);
 }
 
 void Printer::setPosition(double x, double y)

@@ -68,6 +68,8 @@ public:
     virtual QSizeF pageSize() const = 0;
     // Paper by its customary number (1 Letter, 5 Legal, 8 A3, 9 A4, 11 A5); before begin() only.
     virtual void setPaperSize(int code);
+    // The document's name, which a print job carries (the queue lists it); before begin() only.
+    virtual void setDocumentName(const QString &name);
     virtual bool begin(QString *error) = 0;
     virtual void text(const PrintedText &item) = 0;
     virtual void image(const PrintedImage &item) = 0;
@@ -87,6 +89,7 @@ public:
         int documents = 0;    // documents ended
         bool open = false;    // a document has begun and not yet ended
         int paperSize = 0;    // last paper size asked for (0: none)
+        QString documentName; // the name of the last document
     };
 
     // A page of `size` twips (by default Letter less quarter-inch margins). With `failBegin` the
@@ -94,6 +97,7 @@ public:
     explicit RecordingSink(QSizeF size = QSizeF(11520, 15120), QString failBegin = QString());
     QSizeF pageSize() const override { return m_size; }
     void setPaperSize(int code) override;
+    void setDocumentName(const QString &name) override;
     bool begin(QString *error) override;
     void text(const PrintedText &item) override;
     void image(const PrintedImage &item) override;
@@ -137,6 +141,8 @@ protected:
     QPagedPaintDevice *device() const { return m_device; }
     // Derived checks that run before the painter starts (a missing printer).
     virtual bool ready(QString *error);
+    // A document has begun and not yet ended.
+    bool painting() const { return m_painter != nullptr; }
 
 private:
     QPagedPaintDevice *m_device = nullptr;
@@ -149,6 +155,7 @@ class PdfSink : public PainterSink
 public:
     explicit PdfSink(const QString &path);
     ~PdfSink() override;
+    void setDocumentName(const QString &name) override; // the PDF's title
 
 private:
     struct Data;
@@ -172,6 +179,8 @@ public:
     void setColor(const QColor &color);
     const PrintFont &font() const { return m_font; }
     void setPaperSize(int code);
+    // The name the print job carries ("Struk PJL...", "Katalog Harga"); before the first output.
+    void setDocumentName(const QString &name);
 
     // The print position in twips within the printable area (CurrentX, CurrentY).
     void setPosition(double x, double y);

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void picturesAtTheirSize();
     void defaultPrinterOverride();
     void defaultPrinterWithoutPrinter();
+    void queueTakesJobWithDocumentName();
+    void queueRefusingJobIsAFailure();
 };
 
 void TstPrinter::columnsAreAverageCharacterWidths()
@@ -325,6 +327,86 @@ void TstPrinter::defaultPrinterWithoutPrinter()
     p.atTab(0, QStringLiteral("x"));
     QVERIFY(!p.endDoc());
     QVERIFY(!p.error().isEmpty());
+}
+
+namespace {
+
+// A queue that keeps what it is handed, and answers as told.
+struct AntreanUji
+{
+    QStringList judul;
+    QByteArray isi;
+    QString tolak; // the queue's reason for refusing; empty: it takes the job
+
+    platform::PrintQueue antrean()
+    {
+        platform::PrintQueue q;
+        q.name = QStringLiteral("uji");
+        q.layout = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+                               QPageLayout::Millimeter);
+        q.resolution = 300;
+        q.submit = [this](const QString &berkas, const QString &nama, QString *error) {
+            judul << nama;
+            QFile f(berkas);
+            if (f.open(QIODevice::ReadOnly))
+                isi = f.readAll();
+            if (tolak.isEmpty())
+                return true;
+            *error = tolak;
+            return false;
+        };
+        return q;
+    }
+};
+
+} // namespace
+
+// The default printer's sink draws the document on the queue's page and hands it over when the
+// document ends, as a job named after the document; a document that prints nothing is no job.
+void TstPrinter::queueTakesJobWithDocumentName()
+{
+    AntreanUji uji;
+    {
+        platform::DefaultPrinterSink sink(uji.antrean());
+        Printer p(sink);
+        p.setDocumentName(QStringLiteral("Struk PJL202308240001KAS"));
+        p.atTab(0, QStringLiteral("TOKO MAJU"));
+        // The queue's page: A4 less its margins, in twips.
+        QCOMPARE(sink.pageSize(), uji.antrean().layout.paintRect(QPageLayout::Point).size() * 20);
+        QVERIFY(uji.judul.isEmpty()); // handed over only when the document ends
+        QVERIFY(p.endDoc());
+    }
+    QCOMPARE(uji.judul, QStringList{QStringLiteral("Struk PJL202308240001KAS")});
+    QVERIFY(uji.isi.startsWith("%PDF"));
+    // The PDF's title too (a PDF text string: UTF-16, big-endian, with its byte-order mark).
+    const QString judulPdf = QStringLiteral("\uFEFFStruk PJL202308240001KAS");
+    QByteArray utf16;
+    for (const QChar c : judulPdf) {
+        utf16 += char(c.unicode() >> 8);
+        utf16 += char(c.unicode() & 0xFF);
+    }
+    QVERIFY(uji.isi.contains(utf16) || uji.isi.contains(utf16.toHex().toUpper()));
+    {
+        platform::DefaultPrinterSink sink(uji.antrean());
+        Printer p(sink);
+        QVERIFY(p.endDoc());
+    }
+    QCOMPARE(uji.judul.size(), 1);
+}
+
+// A queue that refuses the job ("not accepting jobs", a stopped queue) fails the document with
+// its reason, as a missing printer does, so the window can say so.
+void TstPrinter::queueRefusingJobIsAFailure()
+{
+    AntreanUji uji;
+    uji.tolak = QStringLiteral("the printer refused the job: not accepting jobs");
+    platform::DefaultPrinterSink sink(uji.antrean());
+    Printer p(sink);
+    p.atTab(0, QStringLiteral("TOKO MAJU"));
+    QVERIFY(!p.endDoc());
+    QVERIFY(p.failed());
+    QVERIFY(p.error().contains(QLatin1String("not accepting jobs")));
+    QCOMPARE(uji.judul, QStringList{QCoreApplication::applicationName()}); // unnamed: the program's name
 }
 
 QTEST_MAIN(TstPrinter)

@@ -182,6 +182,7 @@ void FrmKatalog::CmdCetak_Click()
         return;
     std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
     platform::Printer printer(*sink);
+    printer.setDocumentName(QStringLiteral("Katalog Harga"));
     if (!KatalogHarga::cetak(teksDaftar(), printer)) {
         Catatan::gagal("catalogue print", printer.error());
         platform::plain(QStringLiteral("Daftar katalog tidak dapat dicetak. Periksa printer lalu coba lagi.   "));

@@ -31,6 +31,7 @@ void cetakStruk(CcJual &till, StrukKasir::Rutin rutin)
     const NaskahCetak naskah = StrukKasir::susun(rutin, struk);
     const std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
     platform::Printer printer(*sink);
+    printer.setDocumentName(QStringLiteral("Struk ") + struk.faktur);
     if (!naskah.cetakKe(printer))
         platform::show({pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
 }

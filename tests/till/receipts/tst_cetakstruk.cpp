@@ -170,6 +170,7 @@ void TstCetakStruk::cetakSetelahSimpan()
     };
     QCOMPARE(m_printer->lastLines(), harap);
     QCOMPARE(m_printer->jobs.last()->documents, 1);
+    QCOMPARE(m_printer->jobs.last()->documentName, QStringLiteral("Struk PJL20230824-0001-KAS-140533"));
     QCOMPARE(till->focusWidget(), till->CmdBaru);
     // F9 prints the same sale again; only the time of printing changes.
     Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 30, 0)));
