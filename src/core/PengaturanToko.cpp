@@ -7,6 +7,7 @@
 #include "posting/PenulisBaris.h"
 #include "platform/SettingsStore.h"
 
+#include <QSqlRecord>
 #include <QStringList>
 #include <cmath>
 #include <limits>
@@ -141,9 +142,45 @@ HeaderFooter headerFooter()
     return headerFooterTersimpan().value_or(HeaderFooter{});
 }
 
+namespace {
+
+// The "Header" row: found by Kode first (the header loader's rule, which older rows need) and,
+// when that finds none or the table has no Kode column, by Jenis. Only when neither lookup can be
+// read is it a failure.
+std::optional<QVariantList> barisHeader()
+{
+    std::optional<db::DbError> alasan;
+    int gagal = 0;
+    for (const char *cari : {"Kode", "Jenis"}) {
+        // Every column there is: a table from before the schema pass may lack some of the values.
+        db::Query q(QStringLiteral("SELECT * FROM Pengaturan WHERE ") + QLatin1String(cari)
+                    + QStringLiteral(" = ? ORDER BY rowid LIMIT 1"));
+        q.bind(JenisHeader);
+        if (!q.exec()) {
+            ++gagal;
+            alasan = q.kesalahan();
+            continue;
+        }
+        if (!q.next())
+            continue;
+        const QSqlRecord ada = q.raw().record();
+        QVariantList nilai;
+        for (int i = 1; i <= 20; ++i) {
+            const int k = ada.indexOf(namaNilai(i));
+            nilai << (k >= 0 ? q.value(k) : QVariant());
+        }
+        return nilai;
+    }
+    if (gagal == 2)
+        throw *alasan;
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<HeaderFooter> headerFooterTersimpan()
 {
-    const std::optional<QVariantList> b = baris(JenisHeader);
+    const std::optional<QVariantList> b = barisHeader();
     if (!b)
         return std::nullopt;
     HeaderFooter hf;

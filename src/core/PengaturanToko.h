@@ -56,7 +56,9 @@ bool izinDariTeks(Izin izin, const QVariant &tersimpan);
 // text longer than a column keeps, db::DbError when the row cannot be read or written.
 void simpanRubahTanggalHarga(const std::array<QString, 6> &teks);
 
-// --- "Header": header lines in Nilai01 .. Nilai05, footer lines in Nilai11 .. Nilai15.
+// --- "Header": header lines in Nilai01 .. Nilai05, footer lines in Nilai11 .. Nilai15. The one
+// reader of the row (the receipts, the header loader, the till's backdrop): the first row whose
+// Kode is "Header", else the first whose Jenis is.
 struct HeaderFooter
 {
     std::array<QString, 5> header;

@@ -1,6 +1,10 @@
 #include "BarangLabel.h"
 
 #include "common/Angka.h"
+#include "common/Catatan.h"
+#include "masters/items/DataBarang.h"
+
+#include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Format.h"
 #include "db/Sql.h"
@@ -14,7 +18,7 @@ QStringList semuaKode()
     QStringList kode;
     db::Query q(QStringLiteral("SELECT Kode FROM MASTERBARANG"));
     if (!q.exec()) {
-        qWarning() << "item codes for the barcode labels not read:" << q.error();
+        Catatan::gagal("item codes for the barcode labels", q.error());
         return kode;
     }
     while (q.next())
@@ -24,20 +28,21 @@ QStringList semuaKode()
 
 Data cari(const QString &kode)
 {
-    db::Query q(QStringLiteral("SELECT Nama, HargaJual FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
-    q.bind(EnkripsiNamaBarang::Enkripsi(kode));
     Data d;
-    if (!q.exec()) {
-        qWarning() << "item of a barcode label not read:" << q.error();
+    std::optional<Barang> b;
+    try {
+        b = DataBarang::baca(kode);
+    } catch (const db::DbError &e) {
+        Catatan::gagal("item of a barcode label", e);
         return d;
     }
-    if (!q.next()) {
+    if (!b) {
         d.hasil = Data::TidakAda;
         return d;
     }
     d.hasil = Data::Ada;
-    d.nama = EnkripsiNamaBarang::Dekripsi(q.value(0));
-    d.harga = QStringLiteral("Rp.") + Format::ribuan(q.number(1));
+    d.nama = b->nama;
+    d.harga = QStringLiteral("Rp.") + Format::ribuan(Angka::baca(b->hargaJual));
     return d;
 }
 

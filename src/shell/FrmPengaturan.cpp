@@ -9,7 +9,7 @@
 #include "core/PengaturanToko.h"
 #include "Tampilan.h"
 #include "common/Angka.h"
-#include "common/BbFungsi.h"
+#include "core/BbFungsi.h"
 #include "common/CahDrawer.h"
 #include "common/Teks.h"
 #include "shell/FrmLokasiDatabase.h"
@@ -384,14 +384,12 @@ void FrmPengaturan::HapusItemTerpilih()
 
 void FrmPengaturan::MenampilkanHeaderFooter()
 {
-    const std::optional<QVariantList> b = PengaturanToko::baris(PengaturanToko::JenisHeader);
-    if (!b)
+    const std::optional<PengaturanToko::HeaderFooter> hf = PengaturanToko::headerFooterTersimpan();
+    if (!hf)
         return;
     for (int i = 0; i < 4; ++i) {
-        if (!b->at(i).isNull())
-            TxtHeader[i]->setText(b->at(i).toString());
-        if (!b->at(10 + i).isNull())
-            TxtFooter[i]->setText(b->at(10 + i).toString());
+        TxtHeader[i]->setText(hf->header[i]);
+        TxtFooter[i]->setText(hf->footer[i]);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "AaaaTheme.h"
 #include "cash/CdBiaya.h"
 #include "cash/FrmKas.h"
-#include "common/BbFungsi.h"
+#include "core/BbFungsi.h"
 #include "common/RegionalSetting.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"

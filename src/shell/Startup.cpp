@@ -6,7 +6,7 @@
 #include "FrmTungguDatabase.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
-#include "common/BbFungsi.h"
+#include "core/BbFungsi.h"
 #include "common/Langkah.h"
 #include "platform/MessageBox.h"
 #include "platform/Processes.h"

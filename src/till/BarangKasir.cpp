@@ -1,25 +1,22 @@
 #include "BarangKasir.h"
 
-#include "common/EnkripsiNamaBarang.h"
-#include "common/Teks.h"
-#include "db/Sql.h"
+#include "common/Angka.h"
+#include "masters/items/DataBarang.h"
 
 namespace BarangKasir {
 
 std::optional<DataBarang> cari(const QString &kode)
 {
-    db::Query q(QStringLiteral("SELECT Nama, Satuan, HargaBeli, HargaJual, DiskonPersen, Jumlah "
-                               "FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
-    q.bind(EnkripsiNamaBarang::Enkripsi(kode)).run();
-    if (!q.next())
+    const std::optional<::Barang> b = ::DataBarang::baca(kode);
+    if (!b)
         return std::nullopt;
     DataBarang d;
-    d.nama = EnkripsiNamaBarang::Dekripsi(q.value(0));
-    d.satuan = Teks::trim(q.text(1));
-    d.hargaBeli = q.number(2);
-    d.hargaJual = q.number(3);
-    d.diskonPersen = q.number(4);
-    d.jumlah = q.number(5);
+    d.nama = b->nama;
+    d.satuan = b->satuan;
+    d.hargaBeli = Angka::baca(b->hargaBeli);
+    d.hargaJual = Angka::baca(b->hargaJual);
+    d.diskonPersen = Angka::baca(b->diskonPersen);
+    d.jumlah = Angka::baca(b->jumlah);
     return d;
 }
 

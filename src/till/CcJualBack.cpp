@@ -57,9 +57,9 @@ void CcJualBack::MenampilkanHeaderFooter()
 {
     // Without a header row, or when it cannot be read, the caption keeps its "-".
     try {
-        if (const std::optional<QVariantList> b = PengaturanToko::baris(PengaturanToko::JenisHeader))
-            TxtHeader1->setText(Teks::dari(b->value(0)) + QStringLiteral("  ") + Teks::dari(b->value(1))
-                                + QStringLiteral("  ") + Teks::dari(b->value(2)));
+        if (const std::optional<PengaturanToko::HeaderFooter> hf = PengaturanToko::headerFooterTersimpan())
+            TxtHeader1->setText(hf->header[0] + QStringLiteral("  ") + hf->header[1] + QStringLiteral("  ")
+                                + hf->header[2]);
     } catch (const db::DbError &e) {
         Catatan::gagal("till backdrop header", e);
     }

@@ -1,5 +1,9 @@
 #include "AaBarang.h"
 
+#include "db/Sql.h"
+
+#include "common/Catatan.h"
+
 #include "AaBarangInput.h"
 #include "DaftarBarang.h"
 #include "DataBarang.h"
@@ -259,13 +263,25 @@ void AaBarang::tulisBaris(int baris, const QStringList &sel)
 
 void AaBarang::bukaIsian(bool baru)
 {
+    std::optional<Barang> b;
+    if (!baru) {
+        try {
+            b = DataBarang::baca(m_lv1->text(barisTerpilih(), DaftarBarang::KolKode));
+        } catch (const db::DbError &e) {
+            // An edit of values that could not be read would save empty boxes over the item.
+            Catatan::gagal("item list: edit", e);
+            platform::show({db::denganAlasan(QStringLiteral("Data barang gagal dibaca, silakan ulangi"), e), QString(),
+                            platform::Buttons::Ok, platform::Icon::Critical});
+            return;
+        }
+    }
     AaBarangInput *input = AaBarangInput::Load();
     if (baru) {
         input->tampilkanModeBaru();
     } else {
         const int row = barisTerpilih();
         const QString kode = m_lv1->text(row, DaftarBarang::KolKode);
-        if (const std::optional<Barang> b = DataBarang::baca(kode))
+        if (b)
             input->isiDari(*b);
         input->tampilkanModeEdit(row, kode);
     }

@@ -154,9 +154,9 @@ std::optional<Barang> baca(const QString &kodePolos)
 {
     db::Query q(QStringLiteral("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, "
                                "SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa "
-                               "FROM MASTERBARANG WHERE Kode = ?"));
-    q.bind(EnkripsiNamaBarang::Enkripsi(kodePolos));
-    if (!q.exec() || !q.next())
+                               "FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
+    q.bind(EnkripsiNamaBarang::Enkripsi(kodePolos)).run();
+    if (!q.next())
         return std::nullopt;
     Barang b;
     b.kode = EnkripsiNamaBarang::Dekripsi(q.value(0));

@@ -75,7 +75,9 @@ HasilSimpan simpanEdit(const QString &kodeLama, const Barang &barang);
 HasilSimpan hapus(const QString &kodePolos);
 
 // The stored item of a plain code, its numbers read and written back as plain decimal text
-// ("0" for an empty one) and its texts trimmed; nullopt when there is none.
+// ("0" for an empty one) and its texts trimmed; nullopt when there is none. The one reader of an
+// item by its code (the till, the labels and the item windows read through it); throws
+// db::DbError when the table cannot be read, which is not "none".
 std::optional<Barang> baca(const QString &kodePolos);
 
 // The live margin of the sale price over the purchase price.

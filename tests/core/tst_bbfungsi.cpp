@@ -1,5 +1,5 @@
 // The header loader: the "Header" row found by Kode, else by Jenis, into the ten globals.
-#include "common/BbFungsi.h"
+#include "core/BbFungsi.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
