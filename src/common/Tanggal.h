@@ -18,6 +18,13 @@ QString simpan(const QDate &tanggal);
 QDateTime baca(const QVariant &nilai);
 QDate bacaTanggal(const QVariant &nilai);
 
+// A date typed or shown as text, read as the English (United States) regional rules read it:
+// month/day/year ("9/14/2023", "9/14/23", "9-14-2023"), the sortable "2023-09-14", or with an
+// English month name ("14 September 2023", "14-Sep-2023", "September 14, 2023"); a time of day
+// after the date is allowed and ignored. Blanks around the text are ignored. An invalid date
+// when the text is not a date.
+QDate bacaRegional(const QString &teks);
+
 // The system clock, through one seam so tests can fix "now".
 QDateTime sekarang();
 void aturSekarangUntukUji(const QDateTime &tetap); // an invalid value returns to the clock

@@ -53,6 +53,18 @@ QString buangTandaCari(const QString &teks)
     return hasil;
 }
 
+QString hurufAwalBesar(const QString &teks)
+{
+    QString hasil;
+    hasil.reserve(teks.size());
+    bool awalKata = true;
+    for (const QChar c : teks) {
+        hasil.append(awalKata ? c.toUpper() : c.toLower());
+        awalKata = c == u' ';
+    }
+    return hasil;
+}
+
 bool samaTanpaHuruf(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;

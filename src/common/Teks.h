@@ -22,6 +22,10 @@ QString polaLike(const QString &teks);
 // searches drop from what the cashier typed ("a.b/c" searches for "abc").
 QString buangTandaCari(const QString &teks);
 
+// Each blank-separated word with its first letter in upper case and its other letters in lower
+// case ("sabun MANDI" -> "Sabun Mandi").
+QString hurufAwalBesar(const QString &teks);
+
 // Case-insensitive equality of fixed texts (directions, kinds, "TUNAI").
 bool samaTanpaHuruf(const QString &a, const QString &b);
 

@@ -1,8 +1,6 @@
 #include "AaMasterBarangImport.h"
 
-AaMasterBarangImport::AaMasterBarangImport()
+AaMasterBarangImport::AaMasterBarangImport() : JendelaImport(DefinisiImport::Sasaran::MasterBarang, Tata::MasterBarang)
 {
     setObjectName(QStringLiteral("AaMasterBarangImport"));
 }
-
-void AaMasterBarangImport::FormLoad() {}

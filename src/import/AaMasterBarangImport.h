@@ -1,13 +1,12 @@
 #pragma once
-// The spreadsheet import of the item master, opened from the item list.
+// The spreadsheet import of the item master, opened from the item list: new and changed items,
+// found by the code or by the name as its mode box says.
+#include "JendelaImport.h"
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class AaMasterBarangImport : public QWidget, public platform::SingleForm<AaMasterBarangImport>
+class AaMasterBarangImport : public JendelaImport, public platform::SingleForm<AaMasterBarangImport>
 {
     Q_OBJECT
 public:
     AaMasterBarangImport();
-    void FormLoad();
 };

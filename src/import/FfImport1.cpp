@@ -1,8 +1,6 @@
 #include "FfImport1.h"
 
-FfImport1::FfImport1()
+FfImport1::FfImport1() : JendelaImport(DefinisiImport::Sasaran::Barang, Tata::Wizard)
 {
     setObjectName(QStringLiteral("FfImport1"));
 }
-
-void FfImport1::FormLoad() {}

@@ -1,13 +1,11 @@
 #pragma once
-// The item import wizard.
+// The item import wizard of the back office: new items only.
+#include "JendelaImport.h"
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class FfImport1 : public QWidget, public platform::SingleForm<FfImport1>
+class FfImport1 : public JendelaImport, public platform::SingleForm<FfImport1>
 {
     Q_OBJECT
 public:
     FfImport1();
-    void FormLoad();
 };

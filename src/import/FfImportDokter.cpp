@@ -1,8 +1,6 @@
 #include "FfImportDokter.h"
 
-FfImportDokter::FfImportDokter()
+FfImportDokter::FfImportDokter() : JendelaImport(DefinisiImport::Sasaran::Dokter, Tata::Wizard)
 {
     setObjectName(QStringLiteral("FfImportDokter"));
 }
-
-void FfImportDokter::FormLoad() {}

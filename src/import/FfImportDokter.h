@@ -1,13 +1,11 @@
 #pragma once
 // The doctor import wizard.
+#include "JendelaImport.h"
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class FfImportDokter : public QWidget, public platform::SingleForm<FfImportDokter>
+class FfImportDokter : public JendelaImport, public platform::SingleForm<FfImportDokter>
 {
     Q_OBJECT
 public:
     FfImportDokter();
-    void FormLoad();
 };

@@ -1,8 +1,6 @@
 #include "FfImportEtiket.h"
 
-FfImportEtiket::FfImportEtiket()
+FfImportEtiket::FfImportEtiket() : JendelaImport(DefinisiImport::Sasaran::Etiket, Tata::Wizard)
 {
     setObjectName(QStringLiteral("FfImportEtiket"));
 }
-
-void FfImportEtiket::FormLoad() {}

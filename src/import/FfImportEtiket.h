@@ -1,13 +1,11 @@
 #pragma once
 // The dosage-label import wizard.
+#include "JendelaImport.h"
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class FfImportEtiket : public QWidget, public platform::SingleForm<FfImportEtiket>
+class FfImportEtiket : public JendelaImport, public platform::SingleForm<FfImportEtiket>
 {
     Q_OBJECT
 public:
     FfImportEtiket();
-    void FormLoad();
 };

@@ -1,8 +1,6 @@
 #include "FfImportPelanggan.h"
 
-FfImportPelanggan::FfImportPelanggan()
+FfImportPelanggan::FfImportPelanggan() : JendelaImport(DefinisiImport::Sasaran::Pelanggan, Tata::Wizard)
 {
     setObjectName(QStringLiteral("FfImportPelanggan"));
 }
-
-void FfImportPelanggan::FormLoad() {}

@@ -1,13 +1,11 @@
 #pragma once
 // The customer import wizard.
+#include "JendelaImport.h"
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class FfImportPelanggan : public QWidget, public platform::SingleForm<FfImportPelanggan>
+class FfImportPelanggan : public JendelaImport, public platform::SingleForm<FfImportPelanggan>
 {
     Q_OBJECT
 public:
     FfImportPelanggan();
-    void FormLoad();
 };

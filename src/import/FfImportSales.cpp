@@ -1,8 +1,6 @@
 #include "FfImportSales.h"
 
-FfImportSales::FfImportSales()
+FfImportSales::FfImportSales() : JendelaImport(DefinisiImport::Sasaran::Sales, Tata::Wizard)
 {
     setObjectName(QStringLiteral("FfImportSales"));
 }
-
-void FfImportSales::FormLoad() {}

@@ -1,13 +1,11 @@
 #pragma once
 // The sales staff import wizard.
+#include "JendelaImport.h"
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class FfImportSales : public QWidget, public platform::SingleForm<FfImportSales>
+class FfImportSales : public JendelaImport, public platform::SingleForm<FfImportSales>
 {
     Q_OBJECT
 public:
     FfImportSales();
-    void FormLoad();
 };

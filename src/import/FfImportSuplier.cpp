@@ -1,8 +1,6 @@
 #include "FfImportSuplier.h"
 
-FfImportSuplier::FfImportSuplier()
+FfImportSuplier::FfImportSuplier() : JendelaImport(DefinisiImport::Sasaran::Suplier, Tata::Wizard)
 {
     setObjectName(QStringLiteral("FfImportSuplier"));
 }
-
-void FfImportSuplier::FormLoad() {}

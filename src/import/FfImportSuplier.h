@@ -1,13 +1,11 @@
 #pragma once
 // The supplier import wizard.
+#include "JendelaImport.h"
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class FfImportSuplier : public QWidget, public platform::SingleForm<FfImportSuplier>
+class FfImportSuplier : public JendelaImport, public platform::SingleForm<FfImportSuplier>
 {
     Q_OBJECT
 public:
     FfImportSuplier();
-    void FormLoad();
 };

@@ -17,6 +17,12 @@ struct Workbook::Data
 {
     // Sparse rows: row -> column -> value.
     std::map<int, std::map<int, QVariant>> cells;
+    struct Styled
+    {
+        int row, first, last;
+        CellStyle style;
+    };
+    QList<Styled> styles;
 };
 
 Workbook::Workbook() : d(std::make_unique<Data>()) {}
@@ -41,6 +47,13 @@ void Workbook::appendRow(const QVariantList &values)
 int Workbook::rowCount() const
 {
     return d->cells.empty() ? 0 : d->cells.rbegin()->first + 1;
+}
+
+void Workbook::setRowStyle(int row, int firstColumn, int lastColumn, const CellStyle &style)
+{
+    if (row < 0 || firstColumn < 0 || lastColumn < firstColumn)
+        return;
+    d->styles.append({row, firstColumn, lastColumn, style});
 }
 
 namespace {
@@ -89,7 +102,40 @@ bool Workbook::save(const QString &path, QString *error) const
     lxw_format *dateTimeFormat = workbook_add_format(wb);
     format_set_num_format(dateTimeFormat, "dd/mm/yyyy hh:mm:ss");
 
+    // A styled cell's own format (its number format kept for dates).
+    std::map<std::pair<int, int>, const CellStyle *> styleAt;
+    for (const Data::Styled &s : d->styles)
+        for (int c = s.first; c <= s.last; ++c)
+            styleAt[{s.row, c}] = &s.style;
+    std::map<std::pair<const CellStyle *, int>, lxw_format *> formats;
+    auto formatOf = [&](int row, int column, int kind) -> lxw_format * {
+        // kind: 0 plain, 1 date, 2 date and time.
+        const auto it = styleAt.find({row, column});
+        if (it == styleAt.end())
+            return kind == 1 ? dateFormat : (kind == 2 ? dateTimeFormat : nullptr);
+        lxw_format *&f = formats[{it->second, kind}];
+        if (!f) {
+            f = workbook_add_format(wb);
+            if (it->second->bold)
+                format_set_bold(f);
+            if (it->second->colour.isValid())
+                format_set_font_color(f, lxw_color_t(it->second->colour.rgb() & 0xFFFFFF));
+            if (kind == 1)
+                format_set_num_format(f, "dd/mm/yyyy");
+            else if (kind == 2)
+                format_set_num_format(f, "dd/mm/yyyy hh:mm:ss");
+        }
+        return f;
+    };
+
     std::map<int, int> widths; // characters per column
+    for (const auto &[cell, style] : styleAt) {
+        const auto row = d->cells.find(cell.first);
+        const bool filled = row != d->cells.end() && row->second.count(cell.second)
+                            && row->second.at(cell.second).isValid() && !row->second.at(cell.second).isNull();
+        if (!filled)
+            worksheet_write_blank(ws, lxw_row_t(cell.first), lxw_col_t(cell.second), formatOf(cell.first, cell.second, 0));
+    }
     for (const auto &[row, columns] : d->cells) {
         for (const auto &[column, value] : columns) {
             if (!value.isValid() || value.isNull())
@@ -103,23 +149,23 @@ bool Workbook::save(const QString &path, QString *error) const
             case QMetaType::ULongLong:
             case QMetaType::Double:
             case QMetaType::Float:
-                worksheet_write_number(ws, r, c, value.toDouble(), nullptr);
+                worksheet_write_number(ws, r, c, value.toDouble(), formatOf(row, column, 0));
                 break;
             case QMetaType::QDate: {
                 lxw_datetime x = toLxw(QDateTime(value.toDate(), QTime(0, 0)));
-                worksheet_write_datetime(ws, r, c, &x, dateFormat);
+                worksheet_write_datetime(ws, r, c, &x, formatOf(row, column, 1));
                 break;
             }
             case QMetaType::QDateTime: {
                 const QDateTime t = value.toDateTime();
                 lxw_datetime x = toLxw(t);
-                worksheet_write_datetime(ws, r, c, &x, t.time() == QTime(0, 0) ? dateFormat : dateTimeFormat);
+                worksheet_write_datetime(ws, r, c, &x, formatOf(row, column, t.time() == QTime(0, 0) ? 1 : 2));
                 break;
             }
             default: {
                 // write_string never interprets the text: "=1+1" stays the text "=1+1".
                 const QByteArray utf8 = value.toString().toUtf8();
-                worksheet_write_string(ws, r, c, utf8.constData(), nullptr);
+                worksheet_write_string(ws, r, c, utf8.constData(), formatOf(row, column, 0));
                 break;
             }
             }

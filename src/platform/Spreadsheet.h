@@ -3,6 +3,7 @@
 // fitted to their contents, written as a real .xlsx file and handed to the desktop's default
 // application. Texts are always written as texts: a value beginning with "=" never becomes a
 // formula, and "0007" keeps its zeros.
+#include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -10,6 +11,13 @@
 #include <memory>
 
 namespace platform {
+
+// The look of a range of cells: bold, and a font colour (invalid: the automatic colour).
+struct CellStyle
+{
+    bool bold = false;
+    QColor colour;
+};
 
 class Workbook
 {
@@ -24,6 +32,8 @@ public:
     void setCell(int row, int column, const QVariant &value);
     void appendRow(const QVariantList &cells);
     int rowCount() const;
+    // Formats the columns `firstColumn` to `lastColumn` of one row, empty cells included.
+    void setRowStyle(int row, int firstColumn, int lastColumn, const CellStyle &style);
 
     // Writes the workbook with every column fitted to its contents. False and a reason when the
     // file cannot be written.

@@ -35,6 +35,41 @@ XlsxSheet readFirstSheet(const QString &path)
             }
         }
     }
+    // Fonts and cell formats: the style index of a cell -> its font's weight and colour.
+    struct Font
+    {
+        bool bold = false;
+        QString colour;
+    };
+    QList<Font> fonts;
+    QList<int> xfFont;
+    {
+        QXmlStreamReader x(zip.fileData(QStringLiteral("xl/styles.xml")));
+        bool inFonts = false;
+        bool inCellXfs = false;
+        while (!x.atEnd()) {
+            x.readNext();
+            if (x.isStartElement()) {
+                if (x.name() == QLatin1String("fonts"))
+                    inFonts = true;
+                else if (x.name() == QLatin1String("cellXfs"))
+                    inCellXfs = true;
+                else if (inFonts && x.name() == QLatin1String("font"))
+                    fonts << Font();
+                else if (inFonts && x.name() == QLatin1String("b") && !fonts.isEmpty())
+                    fonts.last().bold = true;
+                else if (inFonts && x.name() == QLatin1String("color") && !fonts.isEmpty())
+                    fonts.last().colour = x.attributes().value(QStringLiteral("rgb")).toString().right(6);
+                else if (inCellXfs && x.name() == QLatin1String("xf"))
+                    xfFont << x.attributes().value(QStringLiteral("fontId")).toInt();
+            } else if (x.isEndElement()) {
+                if (x.name() == QLatin1String("fonts"))
+                    inFonts = false;
+                else if (x.name() == QLatin1String("cellXfs"))
+                    inCellXfs = false;
+            }
+        }
+    }
     QXmlStreamReader x(zip.fileData(QStringLiteral("xl/worksheets/sheet1.xml")));
     QString ref;
     QString type;
@@ -48,6 +83,10 @@ XlsxSheet readFirstSheet(const QString &path)
             ref = x.attributes().value(QStringLiteral("r")).toString();
             type = x.attributes().value(QStringLiteral("t")).toString();
             cell = XlsxCell();
+            const int style = x.attributes().value(QStringLiteral("s")).toInt();
+            const Font font = fonts.value(xfFont.value(style, 0));
+            cell.bold = font.bold;
+            cell.colour = font.colour;
         } else if (x.isStartElement() && x.name() == QLatin1String("f")) {
             cell.kind = XlsxCell::Formula;
             cell.value = x.readElementText();

@@ -11,6 +11,8 @@ struct XlsxCell
 {
     enum Kind { Text, Number, Formula, Other } kind = Other;
     QString value;
+    bool bold = false;
+    QString colour; // the font colour as "RRGGBB", empty for the automatic colour
 };
 
 struct XlsxSheet

@@ -25,13 +25,13 @@ QString teks(const QString &s)
 // The columns both saves write, in their order.
 db::Row barisSimpan(const Barang &b)
 {
-    auto Enkripsi = [](const QString &s) { return teks(EnkripsiNamaBarang::Enkripsi(s)); };
     auto trim = [](const QString &s) { return teks(Teks::trim(s)); };
+    const KunciTersimpan k = bentukKunci(b.kode, b.nama);
     return {
-        {QStringLiteral("Kode"), Enkripsi(b.kode)},
-        {QStringLiteral("Kode2"), Enkripsi(b.kode.toLower())},
-        {QStringLiteral("Nama"), Enkripsi(b.nama)},
-        {QStringLiteral("Nama2"), Enkripsi(b.nama.toLower())},
+        {QStringLiteral("Kode"), k.kode},
+        {QStringLiteral("Kode2"), k.kode2},
+        {QStringLiteral("Nama"), k.nama},
+        {QStringLiteral("Nama2"), k.nama2},
         {QStringLiteral("Kategori"), trim(b.kategori)},
         {QStringLiteral("Satuan"), trim(b.satuan)},
         {QStringLiteral("HargaBeli"), Angka::baca(b.hargaBeli)},
@@ -64,6 +64,12 @@ QString angkaTeks(const QVariant &v)
 }
 
 } // namespace
+
+KunciTersimpan bentukKunci(const QString &kode, const QString &nama)
+{
+    auto Enkripsi = [](const QString &s) { return teks(EnkripsiNamaBarang::Enkripsi(s)); };
+    return {Enkripsi(kode), Enkripsi(kode.toLower()), Enkripsi(nama), Enkripsi(nama.toLower())};
+}
 
 QDate tanpaExpired()
 {

@@ -30,6 +30,14 @@ struct Barang
 
 namespace DataBarang {
 
+// The stored forms of an item's code and name as every writer of MASTERBARANG stores them: Kode
+// and Nama scrambled as given, Kode2 and Nama2 scrambled in lower case (what the searches find).
+struct KunciTersimpan
+{
+    QString kode, kode2, nama, nama2;
+};
+KunciTersimpan bentukKunci(const QString &kode, const QString &nama);
+
 // 31-12-9999 is stored for "no expiry"; every date from 31-12-8888 on counts as none.
 QDate tanpaExpired();
 QDate batasExpired();

@@ -1,0 +1,525 @@
+#include "ImportData.h"
+
+#include "common/Angka.h"
+#include "common/EnkripsiNamaBarang.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "db/Hak.h"
+#include "db/Sql.h"
+#include "masters/items/DataBarang.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QSqlError>
+#include <memory>
+
+namespace ImportData {
+
+namespace {
+
+enum class Nasib { Disimpan, Diubah, Dilewati, Ditolak };
+
+// A failure of the database itself: the import stops.
+struct Berhenti
+{
+    QString alasan;
+    QString keterangan;
+};
+
+QString keteranganDari(int kode)
+{
+    switch (kode & 0xff) {
+    case 5: // busy
+    case 6: // locked
+        return QStringLiteral("Database sedang dipakai komputer lain terlalu lama.");
+    case 8: // read-only
+        return QStringLiteral("File database hanya dapat dibaca.");
+    case 10: // I/O
+    case 13: // full
+        return QStringLiteral("Disk penuh atau file database tidak dapat ditulis.");
+    case 11: // corrupt
+    case 26: // not a database
+        return QStringLiteral("File database rusak.");
+    default:
+        return QStringLiteral("Database tidak dapat ditulis.");
+    }
+}
+
+bool gagalBerat(int kode)
+{
+    switch (kode & 0xff) {
+    case 5: case 6: case 7: case 8: case 10: case 11: case 13: case 14: case 26:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Runs one statement of a row: false when the database refuses the row, Berhenti when the
+// database itself failed.
+bool jalan(db::Query &q)
+{
+    if (q.exec())
+        return true;
+    const QSqlError e = q.raw().lastError();
+    bool ok = false;
+    const int kode = e.nativeErrorCode().toInt(&ok);
+    if (!ok || gagalBerat(kode))
+        throw Berhenti{q.error(), keteranganDari(ok ? kode : 0)};
+    qWarning() << "import: row refused:" << q.error();
+    return false;
+}
+
+QString sel(const QStringList &baris, int k)
+{
+    return baris.value(k);
+}
+
+bool terisi(const QStringList &baris, int k)
+{
+    return !Teks::trim(sel(baris, k)).isEmpty();
+}
+
+QVariant angka(const QString &teks)
+{
+    return Angka::baca(teks);
+}
+
+QString teks(const QString &s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+// Rows of one table and one column list, the statement prepared once.
+class Penyisip
+{
+public:
+    Penyisip(const QString &tabel, const QStringList &kolom, const QSqlDatabase &database)
+        : m_query(database, QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") + kolom.join(u',')
+                                + QStringLiteral(") VALUES (") + QStringList(kolom.size(), QStringLiteral("?")).join(u',')
+                                + u')')
+    {
+    }
+    bool tulis(const QVariantList &nilai)
+    {
+        for (const QVariant &v : nilai)
+            m_query.bind(v);
+        return jalan(m_query);
+    }
+
+private:
+    db::Query m_query;
+};
+
+class Penulis
+{
+public:
+    virtual ~Penulis() = default;
+    // Row i (from 1) of the preview.
+    virtual Nasib tulis(int i, const QStringList &baris) = 0;
+};
+
+// The back office's item import: new items only; a code already stored is passed over.
+class PenulisBarang : public Penulis
+{
+public:
+    explicit PenulisBarang(const QSqlDatabase &database)
+        : m_cari(database, QStringLiteral("SELECT 1 FROM MASTERBARANG WHERE Kode = ?")),
+          m_sisip(QStringLiteral("MASTERBARANG"),
+                  {QStringLiteral("Kode"), QStringLiteral("Kode2"), QStringLiteral("Nama"), QStringLiteral("Nama2"),
+                   QStringLiteral("Kategori"), QStringLiteral("Satuan"), QStringLiteral("HargaBeli"),
+                   QStringLiteral("HargaJual"), QStringLiteral("Jumlah"), QStringLiteral("SuplierKode"),
+                   QStringLiteral("SuplierNama"), QStringLiteral("StokMin"), QStringLiteral("Expired"),
+                   QStringLiteral("Lokasi"), QStringLiteral("DiskonPersen")},
+                  database)
+    {
+    }
+
+    Nasib tulis(int, const QStringList &b) override
+    {
+        // One code for the lookup and the row: trimmed and cut to 50 characters.
+        const QString kode = Teks::trim(sel(b, 0)).left(50);
+        if (kode.isEmpty())
+            return Nasib::Dilewati;
+        const DataBarang::KunciTersimpan kunci = DataBarang::bentukKunci(kode, Teks::trim(sel(b, 1)));
+        m_cari.bind(kunci.kode);
+        if (!jalan(m_cari))
+            return Nasib::Ditolak;
+        const bool ada = m_cari.next();
+        m_cari.raw().finish();
+        if (ada)
+            return Nasib::Dilewati;
+        auto pendek = [&b](int k) { return teks(Teks::trim(sel(b, k)).left(50)); };
+        const QDate expired = Tanggal::bacaRegional(sel(b, 10));
+        const bool ok = m_sisip.tulis({
+            kunci.kode,
+            kunci.kode2,
+            kunci.nama,
+            kunci.nama2,
+            pendek(2),
+            pendek(3),
+            angka(sel(b, 4)),
+            angka(sel(b, 5)),
+            angka(sel(b, 6)),
+            pendek(7),
+            pendek(8),
+            angka(sel(b, 9)),
+            expired.isValid() ? expired : DataBarang::tanpaExpired(),
+            pendek(11),
+            angka(sel(b, 12)),
+        });
+        return ok ? Nasib::Disimpan : Nasib::Ditolak;
+    }
+
+private:
+    db::Query m_cari;
+    Penyisip m_sisip;
+};
+
+// The item list's import: new and changed items, found by the code or by the name.
+class PenulisMasterBarang : public Penulis
+{
+public:
+    PenulisMasterBarang(const QSqlDatabase &database, const Permintaan &p)
+        : m_db(database), m_mode(p.mode), m_bolehUbah(p.bolehUbah), m_hariIni(p.hariIni),
+          m_cari(database, QStringLiteral("SELECT rowid FROM MASTERBARANG WHERE Kode = ?"))
+    {
+    }
+
+    Nasib tulis(int i, const QStringList &b) override
+    {
+        // Only codes that read as a number above 100000000 are items of this import.
+        if (!(Angka::baca(sel(b, 0)) > 100000000.0))
+            return Nasib::Dilewati;
+        const QString kode = Teks::trim(sel(b, 0));
+        const QString nama = Teks::trim(sel(b, 1));
+        const std::optional<qint64> ada = cari(kode, nama);
+        if (ada && !m_bolehUbah)
+            return Nasib::Ditolak;
+
+        db::Row row;
+        const DataBarang::KunciTersimpan kunci = DataBarang::bentukKunci(kode, Teks::hurufAwalBesar(nama));
+        row << std::pair{QStringLiteral("Kode"), QVariant(kunci.kode)}
+            << std::pair{QStringLiteral("Kode2"), QVariant(kunci.kode2)};
+        if (!nama.isEmpty()) {
+            const auto &penanda = EnkripsiNamaBarang::Penanda();
+            static const int TokenA[6] = {1, 2, 3, 4, 5, 7};
+            static const int TokenB[7] = {3, 1, 2, 5, 4, 6, 6};
+            const QString a = penanda[size_t(TokenA[i % 6] - 1)];
+            const QString bb = penanda[size_t(TokenB[i % 7] - 1)];
+            const int p = i % 9;
+            const QString dengan = kunci.nama.left(p) + a + kunci.nama.mid(p);
+            row << std::pair{QStringLiteral("Nama"), QVariant(dengan)}
+                << std::pair{QStringLiteral("Nama2"), QVariant(a + kunci.nama2 + bb)};
+        }
+        row << std::pair{QStringLiteral("Urut"), QVariant(teks(nama.left(1)))};
+        auto tambahJikaTerisi = [&](int k, const QString &kolom, const QVariant &nilai) {
+            if (terisi(b, k))
+                row << std::pair{kolom, nilai};
+        };
+        tambahJikaTerisi(2, QStringLiteral("Kategori"), Teks::hurufAwalBesar(Teks::trim(sel(b, 2))));
+        tambahJikaTerisi(3, QStringLiteral("Satuan"), Teks::hurufAwalBesar(Teks::trim(sel(b, 3))));
+        tambahJikaTerisi(4, QStringLiteral("HargaBeli"), angka(sel(b, 4)));
+        tambahJikaTerisi(5, QStringLiteral("HargaJual"), angka(sel(b, 5)));
+        tambahJikaTerisi(6, QStringLiteral("Jumlah"), angka(sel(b, 6)));
+        tambahJikaTerisi(7, QStringLiteral("SuplierKode"), Teks::trim(sel(b, 7)));
+        tambahJikaTerisi(8, QStringLiteral("SuplierNama"), Teks::trim(sel(b, 8)));
+        tambahJikaTerisi(9, QStringLiteral("StokMin"), Teks::trim(sel(b, 9)));
+        if (terisi(b, 10)) {
+            const QDate tanggal = Tanggal::bacaRegional(sel(b, 10));
+            row << std::pair{QStringLiteral("Expired"), QVariant(tanggal.isValid() ? tanggal : m_hariIni.addDays(10000))};
+        } else if (!ada) {
+            row << std::pair{QStringLiteral("Expired"), QVariant(DataBarang::tanpaExpired())};
+        }
+        tambahJikaTerisi(11, QStringLiteral("Lokasi"), Teks::trim(sel(b, 11)));
+        tambahJikaTerisi(12, QStringLiteral("DiskonPersen"), Teks::trim(sel(b, 12)));
+        tambahJikaTerisi(13, QStringLiteral("BarangJasa"), Teks::trim(sel(b, 13)));
+
+        if (ada) {
+            if (!ubah(row, *ada))
+                return Nasib::Ditolak;
+            return Nasib::Diubah;
+        }
+        const std::optional<qint64> baru = tambah(row);
+        if (!baru)
+            return Nasib::Ditolak;
+        if (m_mode == Mode::Nama && !nama.isEmpty())
+            m_nama.insert(kunciNama(Teks::hurufAwalBesar(nama)), *baru);
+        return Nasib::Disimpan;
+    }
+
+private:
+    static QString kunciNama(const QString &nama)
+    {
+        return nama.left(EnkripsiNamaBarang::PanjangMaks).toCaseFolded();
+    }
+
+    std::optional<qint64> cari(const QString &kode, const QString &nama)
+    {
+        if (m_mode == Mode::Nama) {
+            if (nama.isEmpty())
+                return std::nullopt;
+            if (!m_namaTerbaca)
+                bacaNama();
+            const auto it = m_nama.constFind(kunciNama(nama));
+            return it == m_nama.cend() ? std::nullopt : std::optional<qint64>(*it);
+        }
+        m_cari.bind(EnkripsiNamaBarang::Enkripsi(kode));
+        if (!jalan(m_cari))
+            return std::nullopt;
+        std::optional<qint64> hasil;
+        if (m_cari.next())
+            hasil = m_cari.value(0).toLongLong();
+        m_cari.raw().finish();
+        return hasil;
+    }
+
+    // The decoded name of every stored item; of two items with one name the first stored wins.
+    void bacaNama()
+    {
+        m_namaTerbaca = true;
+        db::Query q(m_db, QStringLiteral("SELECT rowid, Nama FROM MASTERBARANG ORDER BY rowid"));
+        if (!jalan(q))
+            return;
+        while (q.next()) {
+            const QString nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
+            if (nama.isEmpty())
+                continue;
+            const QString k = kunciNama(nama);
+            if (!m_nama.contains(k))
+                m_nama.insert(k, q.value(0).toLongLong());
+        }
+    }
+
+    bool ubah(const db::Row &row, qint64 rowid)
+    {
+        QStringList set;
+        for (const auto &kolom : row)
+            set << (kolom.first + QStringLiteral("=?"));
+        db::Query q(m_db, QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(u',') + QStringLiteral(" WHERE rowid = ?"));
+        for (const auto &kolom : row)
+            q.bind(kolom.second);
+        q.bind(rowid);
+        return jalan(q);
+    }
+
+    std::optional<qint64> tambah(const db::Row &row)
+    {
+        QStringList kolom;
+        for (const auto &k : row)
+            kolom << k.first;
+        db::Query q(m_db, QStringLiteral("INSERT INTO MASTERBARANG (") + kolom.join(u',') + QStringLiteral(") VALUES (")
+                              + QStringList(kolom.size(), QStringLiteral("?")).join(u',') + u')');
+        for (const auto &k : row)
+            q.bind(k.second);
+        if (!jalan(q))
+            return std::nullopt;
+        return q.raw().lastInsertId().toLongLong();
+    }
+
+    QSqlDatabase m_db;
+    Mode m_mode;
+    bool m_bolehUbah;
+    QDate m_hariIni;
+    db::Query m_cari;
+    QHash<QString, qint64> m_nama;
+    bool m_namaTerbaca = false;
+};
+
+// The partner imports: every row with a code is offered to the table; the key refuses a code
+// already stored.
+class PenulisMitra : public Penulis
+{
+public:
+    PenulisMitra(const QSqlDatabase &database, Sasaran sasaran)
+        : m_sasaran(sasaran), m_sisip(DefinisiImport::definisi(sasaran).tabel, kolom(sasaran), database)
+    {
+    }
+
+    Nasib tulis(int, const QStringList &b) override
+    {
+        if (Teks::trim(sel(b, 0)).isEmpty())
+            return Nasib::Dilewati;
+        QVariantList nilai;
+        const int n = int(kolom(m_sasaran).size());
+        for (int k = 0; k < n; ++k) {
+            // The customers' two ratings are numbers; every other value is stored as shown.
+            if (m_sasaran == Sasaran::Pelanggan && k >= 5)
+                nilai << angka(sel(b, k));
+            else
+                nilai << teks(sel(b, k));
+        }
+        return m_sisip.tulis(nilai) ? Nasib::Disimpan : Nasib::Ditolak;
+    }
+
+    static QStringList kolom(Sasaran sasaran)
+    {
+        switch (sasaran) {
+        case Sasaran::Pelanggan:
+            return {QStringLiteral("Kode"),       QStringLiteral("Nama"),
+                    QStringLiteral("Alamat"),     QStringLiteral("Telpon"),
+                    QStringLiteral("Keterangan"), QStringLiteral("RatingTransaksi"),
+                    QStringLiteral("RatingAkumulasi")};
+        case Sasaran::Etiket:
+            return {QStringLiteral("Kode"), QStringLiteral("Nama")};
+        default:
+            return {QStringLiteral("Kode"),   QStringLiteral("Nama"),     QStringLiteral("Alamat"),
+                    QStringLiteral("Telpon"), QStringLiteral("Email"),    QStringLiteral("Kontak"),
+                    QStringLiteral("Rekening"), QStringLiteral("Keterangan")};
+        }
+    }
+
+private:
+    Sasaran m_sasaran;
+    Penyisip m_sisip;
+};
+
+std::unique_ptr<Penulis> buatPenulis(const QSqlDatabase &database, const Permintaan &p)
+{
+    switch (p.sasaran) {
+    case Sasaran::Barang:
+        return std::make_unique<PenulisBarang>(database);
+    case Sasaran::MasterBarang:
+        return std::make_unique<PenulisMasterBarang>(database, p);
+    default:
+        return std::make_unique<PenulisMitra>(database, p.sasaran);
+    }
+}
+
+void hitung(Hasil &h, Nasib nasib)
+{
+    switch (nasib) {
+    case Nasib::Disimpan:
+        ++h.disimpan;
+        break;
+    case Nasib::Diubah:
+        ++h.diubah;
+        break;
+    case Nasib::Dilewati:
+        ++h.dilewati;
+        break;
+    case Nasib::Ditolak:
+        ++h.ditolak;
+        break;
+    }
+}
+
+} // namespace
+
+QString barisHitungan(const Hasil &h)
+{
+    return QStringLiteral("Disimpan %1, diubah %2, dilewati %3, ditolak %4")
+        .arg(h.disimpan)
+        .arg(h.diubah)
+        .arg(h.dilewati)
+        .arg(h.ditolak);
+}
+
+QString pesanAkhir(const QString &pesan, const Hasil &h)
+{
+    QString teks = pesan;
+    if (h.dilewati > 0 || h.ditolak > 0 || h.berhenti)
+        teks += u'\n' + barisHitungan(h);
+    if (h.berhenti)
+        teks += u'\n' + QStringLiteral("Import berhenti sebelum baris terakhir. ") + h.keterangan;
+    return teks;
+}
+
+Mode modeDari(const QString &teks)
+{
+    const QString t = Teks::trim(teks);
+    if (Teks::samaTanpaHuruf(t, QStringLiteral("normal")) || Teks::samaTanpaHuruf(t, QStringLiteral("UPDATE COLOM 1 BASED")))
+        return Mode::Kode;
+    if (Teks::samaTanpaHuruf(t, QStringLiteral("UPDATE COLOM 2 BASED")))
+        return Mode::Nama;
+    return Mode::TidakDikenal;
+}
+
+QString hakTambah(Sasaran sasaran)
+{
+    switch (sasaran) {
+    case Sasaran::Barang:
+    case Sasaran::MasterBarang:
+        return QStringLiteral("BarangA");
+    case Sasaran::Pelanggan:
+        return QStringLiteral("PelangganA");
+    case Sasaran::Suplier:
+        return QStringLiteral("SuplierA");
+    case Sasaran::Dokter:
+        return QStringLiteral("DokterA");
+    case Sasaran::Sales:
+        return QStringLiteral("SalesA");
+    case Sasaran::Etiket:
+        return QStringLiteral("EtiketA");
+    }
+    return QString();
+}
+
+std::optional<QString> periksaHak(Permintaan &p)
+{
+    p.bolehTambah = Hak::Dimiliki(hakTambah(p.sasaran));
+    p.bolehUbah = p.sasaran == Sasaran::MasterBarang && Hak::Dimiliki(QStringLiteral("BarangB"));
+    if (!p.bolehTambah)
+        return QStringLiteral("Anda tidak memiliki hak akses untuk menambah data ")
+               + DefinisiImport::definisi(p.sasaran).namaObjek + QStringLiteral(".");
+    return std::nullopt;
+}
+
+Hasil jalankan(const QSqlDatabase &database, const Permintaan &p, std::atomic<int> *kemajuan)
+{
+    Hasil h;
+    const int n = int(p.baris.size());
+    if (!p.bolehTambah) {
+        h.berhenti = true;
+        h.alasan = QStringLiteral("no add right");
+        h.keterangan = QStringLiteral("Tidak ada hak akses untuk menambah data.");
+        return h;
+    }
+    if (p.sasaran == Sasaran::MasterBarang && p.mode == Mode::TidakDikenal) {
+        // A mode the import does not know changes nothing.
+        h.dilewati = n;
+        if (kemajuan)
+            kemajuan->store(n);
+        return h;
+    }
+    try {
+        const std::unique_ptr<Penulis> penulis = buatPenulis(database, p);
+        int i = 0;
+        while (i < n) {
+            Hasil transaksi;
+            db::Transaksi trx(db::Transaksi::Immediate, database);
+            const int akhir = std::min(n, i + BarisPerTransaksi);
+            for (; i < akhir; ++i) {
+                Nasib nasib;
+                {
+                    // A row lands whole or not at all.
+                    db::Transaksi baris(db::Transaksi::Immediate, database);
+                    nasib = penulis->tulis(i + 1, p.baris.at(i));
+                    if (nasib == Nasib::Disimpan || nasib == Nasib::Diubah)
+                        baris.commit();
+                }
+                hitung(transaksi, nasib);
+                if (kemajuan)
+                    kemajuan->store(i + 1);
+            }
+            trx.commit();
+            h.disimpan += transaksi.disimpan;
+            h.diubah += transaksi.diubah;
+            h.dilewati += transaksi.dilewati;
+            h.ditolak += transaksi.ditolak;
+        }
+    } catch (const Berhenti &b) {
+        h.berhenti = true;
+        h.alasan = b.alasan;
+        h.keterangan = b.keterangan;
+    } catch (const db::DbError &e) {
+        h.berhenti = true;
+        h.alasan = e.reason();
+        h.keterangan = keteranganDari(0);
+    }
+    if (h.berhenti)
+        qWarning() << "import stopped:" << h.alasan;
+    return h;
+}
+
+} // namespace ImportData

@@ -1,0 +1,400 @@
+#include "JendelaImport.h"
+
+#include "ImportData.h"
+#include "PekerjaImport.h"
+
+#include "common/Tanggal.h"
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "platform/Spreadsheet.h"
+#include "platform/StripedList.h"
+#include "platform/Twips.h"
+#include "shell/FrmUtama.h"
+#include "shell/Tampilan.h"
+#include "shell/TombolCandy.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <exception>
+
+using platform::Kind;
+
+namespace {
+
+const QColor Biru(0, 0, 255);
+
+void warnaTeks(QWidget *w, const QColor &warna)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, warna);
+    w->setPalette(pal);
+}
+
+const char *const Tombol[] = {"CmdTemplate", "CmdCari", "CmdProses", "CmdKeluar"};
+
+} // namespace
+
+JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
+    : m_definisi(DefinisiImport::definisi(sasaran)), m_tata(tata), m_ui(this)
+{
+    setWindowTitle(QString());
+    resize(platform::twipsSize(15240, 4090));
+    const bool mb = tata == Tata::MasterBarang;
+    m_ui.build({
+        {"TxtJudul", Kind::Label, mb ? QStringLiteral("Caption") : QStringLiteral("IMPORT "), mb ? 8640 : 120,
+         mb ? 240 : 0, 0, 0},
+        {"Label4", Kind::Label, QStringLiteral("PROSES IMPORT DATA EXCEL:"), 8640, 840, 0, 0},
+        {"Label6", Kind::Label, QStringLiteral("1. Buat dan simpanlah template file Excel untuk di copy paste data anda"),
+         8640, 1080, 0, 0},
+        {"Label7", Kind::Label, QStringLiteral("2. Buka file excel anda yang sudah ada data yang akan diimport"), 8640,
+         1320, 0, 0},
+        {"Label8", Kind::Label, QStringLiteral("3. Pilih Sheet yang berisi data anda"), 8640, 1560, 0, 0},
+        {"Label9", Kind::Label, QStringLiteral("4. Pastikan semua data berada pada field atau urutan yang benar"), 8640,
+         1800, 0, 0},
+        {"Label10", Kind::Label, QStringLiteral("5. Klik Proses untuk memulai Import data."), 8640, 2040, 0, 0},
+        {"Label5", Kind::Label, QStringLiteral("1"), mb ? 240 : 6360, mb ? 195 : 915, 285, 615},
+        {"CmdTemplate", Kind::Button, QStringLiteral("Buat Tempate"), mb ? 720 : 6720, mb ? 360 : 1080, 1575, 375},
+        {"Label1", Kind::Label, QStringLiteral("2"), 240, 960, 285, 615},
+        {"Frame1", Kind::Panel, QString(), 720, 960, 5205, 615},
+        {"txtExcelFile", Kind::TextBox, QString(), 120, 120, 2715, 405, "Frame1"},
+        {"CmdCari", Kind::Button, QStringLiteral("Cari File Excel (*.xls)"), 2880, 120, 2175, 375, "Frame1"},
+        {"cmdNext", Kind::Button, QStringLiteral("Next >"), 4200, 1560, 645, 345},
+        {"Label2", Kind::Label, QStringLiteral("3"), 240, 1560, 285, 615},
+        {"cmbSheets", Kind::ComboList, QString(), 720, 1680, 5235, 480},
+        {"Label3", Kind::Label, QStringLiteral("4"), 240, 2280, 285, 615},
+        {"Txt4", Kind::Label, QStringLiteral("5"), 240, 2880, 285, 615},
+        {"CmdProses", Kind::Button, QStringLiteral("------ PROSES --->>"), 720, 3000, 2415, 375},
+        {"CmdKeluar", Kind::Button, QStringLiteral("Keluar"), 6000, 3360, 1095, 375},
+    });
+    if (mb) {
+        m_ui.build({
+            {"Line1", Kind::Line, QString(), 8640, 240, 2880, 15},
+            {"Line2", Kind::Line, QString(), 8640, 600, 2880, 15},
+            {"TxtMode", Kind::ComboBox, QStringLiteral("normal"), 3720, 3000, 2655, 315},
+        });
+        for (const char *n : {"Line1", "Line2"}) {
+            QWidget *garis = m_ui.widget(n);
+            garis->setStyleSheet(QStringLiteral("background: rgb(255,0,0); border: none;"));
+            garis->setFixedHeight(1);
+        }
+        auto *mode = m_ui.get<QComboBox>("TxtMode");
+        mode->addItems({QStringLiteral("NORMAL"), QStringLiteral("UPDATE COLOM 1 BASED"), QStringLiteral("UPDATE COLOM 2 BASED")});
+        mode->setEditText(QStringLiteral("normal"));
+    }
+
+    QFont judul = platform::font(QStringLiteral("Arial Black"), mb ? 14.5 : 26.5);
+    judul.setWeight(QFont::Black);
+    auto *txtJudul = m_ui.get<QLabel>("TxtJudul");
+    txtJudul->setFont(judul);
+    warnaTeks(txtJudul, mb ? QColor(192, 0, 0) : QColor(0, 0, 192));
+    txtJudul->adjustSize();
+    for (const char *n : {"Label4", "Label6", "Label7", "Label8", "Label9", "Label10"}) {
+        QWidget *l = m_ui.widget(n);
+        l->setFont(platform::font(QStringLiteral("Verdana"), 8.5));
+        warnaTeks(l, Biru);
+        l->adjustSize();
+    }
+    QFont lencana = platform::font(QStringLiteral("Arial Black"), 22);
+    lencana.setWeight(QFont::Black);
+    for (const char *n : {"Label5", "Label1", "Label2", "Label3", "Txt4"}) {
+        QWidget *l = m_ui.widget(n);
+        l->setFont(lencana);
+        warnaTeks(l, Biru);
+    }
+    m_ui.widget("cmdNext")->hide();
+    m_ui.widget("cmbSheets")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 13));
+    for (const char *n : Tombol)
+        TombolCandy::terapkanBiru(m_ui.get<QPushButton>(n));
+
+    m_lv1 = new platform::StripedList(this);
+    m_lv1->setObjectName(QStringLiteral("LV1"));
+    m_lv1->setGeometry(platform::twipsRect(720, 2325, 10095, 330));
+    m_lv1->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+    m_lv1->setColumns({{QStringLiteral("NO"), 0}});
+
+    // The focus order of the design: the sheet list first.
+    QList<QWidget *> urutan = {m_ui.widget("cmbSheets"), m_lv1,
+                               m_ui.widget("txtExcelFile"), m_ui.widget("CmdCari"),
+                               m_ui.widget("CmdKeluar"), m_ui.widget("CmdProses"),
+                               m_ui.widget("CmdTemplate")};
+    if (mb)
+        urutan << m_ui.widget("TxtMode");
+    for (int i = 1; i < urutan.size(); ++i)
+        setTabOrder(urutan.at(i - 1), urutan.at(i));
+
+    m_pekerja = new PekerjaImport(this);
+    connect(m_pekerja, &PekerjaImport::selesai, this, &JendelaImport::importBerakhir);
+    m_kemajuan = new QTimer(this);
+    m_kemajuan->setInterval(100);
+    connect(m_kemajuan, &QTimer::timeout, this, &JendelaImport::tampilkanKemajuan);
+
+    connect(m_ui.get<QPushButton>("CmdTemplate"), &QPushButton::clicked, this, &JendelaImport::CmdTemplate_Click);
+    connect(m_ui.get<QPushButton>("CmdCari"), &QPushButton::clicked, this, &JendelaImport::CmdCari_Click);
+    connect(m_ui.get<QPushButton>("cmdNext"), &QPushButton::clicked, this, &JendelaImport::cmdNext_Click);
+    connect(m_ui.get<QPushButton>("CmdProses"), &QPushButton::clicked, this, &JendelaImport::IMPORT);
+    connect(m_ui.get<QPushButton>("CmdKeluar"), &QPushButton::clicked, this, &JendelaImport::CmdKeluar_Click);
+    // A pick from the list, by the mouse or the keys, fills the preview.
+    connect(cmbSheets(), &QComboBox::activated, this, [this] { ShowExcelFields(); });
+}
+
+JendelaImport::~JendelaImport() = default;
+
+QLineEdit *JendelaImport::txtExcelFile() const
+{
+    return m_ui.get<QLineEdit>("txtExcelFile");
+}
+
+QComboBox *JendelaImport::cmbSheets() const
+{
+    return m_ui.get<QComboBox>("cmbSheets");
+}
+
+QComboBox *JendelaImport::TxtMode() const
+{
+    return m_ui.get<QComboBox>("TxtMode");
+}
+
+void JendelaImport::FormLoad()
+{
+    auto *txtJudul = m_ui.get<QLabel>("TxtJudul");
+    txtJudul->setText(m_definisi.judul.toUpper());
+    txtJudul->adjustSize();
+    Tampilan::terapkan(this, Tampilan::Jenis::Daftar);
+    if (m_tata == Tata::Wizard) {
+        Tampilan::warnai(m_ui.widget("Frame1"), QColor(200, 226, 255));
+    } else {
+        // The item list's window: its buttons at rest in the shared button colour.
+        const QColor warna = platform::colorFromNumber(ModVariableGlobal::strWarnaTombol.toLongLong());
+        for (const char *n : Tombol)
+            TombolCandy::terapkan(m_ui.get<QPushButton>(n), warna, QColor(144, 192, 255), QColor(80, 153, 233));
+    }
+    try {
+        ModKoneksi::BukaKoneksi();
+    } catch (const std::exception &) {
+        // The import reports a connection it cannot use when it runs.
+    }
+    Header();
+}
+
+void JendelaImport::Header()
+{
+    QList<platform::ListColumn> kolom = {{QStringLiteral("NO"), 0}};
+    for (const DefinisiImport::Kolom &k : m_definisi.kolom)
+        kolom << platform::ListColumn{k.judul, k.lebarTwips > 0 ? k.lebarTwips : 1500};
+    m_lv1->setColumns(kolom);
+    // The first column holds the row number and is never seen.
+    m_lv1->setColumnHidden(0, true);
+}
+
+void JendelaImport::CmdTemplate_Click()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    platform::Workbook book;
+    DefinisiImport::isiTemplate(book, m_definisi);
+    const platform::SpreadsheetResult hasil =
+        platform::handOver(book, QStringLiteral("Template") + m_definisi.tabel);
+    QGuiApplication::restoreOverrideCursor();
+    // Where no spreadsheet application opens the template, nothing more happens.
+    if (!hasil.ok)
+        qWarning() << "import template:" << hasil.error;
+}
+
+void JendelaImport::CmdCari_Click()
+{
+    platform::FileDialogRequest permintaan;
+    permintaan.kind = platform::FileDialogRequest::Open;
+    permintaan.filter = platform::qtFilter(QStringLiteral("Excel file|*.xls"));
+    const platform::FileDialogResult pilihan = platform::runFileDialog(permintaan, this);
+    if (pilihan.accepted) {
+        m_berkasDialog = pilihan.fileName;
+    } else if (m_tata == Tata::Wizard) {
+        // The wizards end the step on a cancel, with nothing changed.
+        return;
+    }
+    // The item list's window takes the dialog's file name in either case: after a cancel the
+    // file chosen last time, or nothing.
+    txtExcelFile()->setText(m_berkasDialog);
+    cmdNext_Click();
+    ShowExcelSheets();
+}
+
+void JendelaImport::cmdNext_Click()
+{
+    const QString path = txtExcelFile()->text();
+    if (path.trimmed().isEmpty()) {
+        platform::show({QStringLiteral("Please specify Excel source file"), QStringLiteral("Error occured"),
+                        platform::Buttons::Ok, platform::Icon::None});
+        m_buku.tutup();
+        return;
+    }
+    const int hasil = m_buku.BukaExcel(path);
+    if (hasil != 0)
+        qWarning() << "import: the workbook could not be opened:" << hasil;
+}
+
+void JendelaImport::ShowExcelSheets()
+{
+    QComboBox *lembar = cmbSheets();
+    // Each file chosen lists only its own sheets.
+    lembar->clear();
+    if (!m_buku.terbuka())
+        return;
+    setCursor(Qt::WaitCursor);
+    if (m_tata == Tata::MasterBarang)
+        setWindowTitle(QStringLiteral("Loading . . . . . . . . . . . ."));
+    lembar->addItems(m_buku.daftarLembar());
+    lembar->setCurrentIndex(-1);
+    unsetCursor();
+    if (m_tata == Tata::MasterBarang)
+        setWindowTitle(QString());
+}
+
+void JendelaImport::ShowExcelFields()
+{
+    const std::optional<ImportXLS::Lembar> lembar = m_buku.bacaLembar(cmbSheets()->currentIndex());
+    if (!lembar) {
+        m_lv1->clear();
+        return;
+    }
+    QList<QStringList> baris = DefinisiImport::pratinjau(*lembar, m_definisi);
+    for (int i = 0; i < baris.size(); ++i)
+        baris[i].prepend(QString::number(i + 1));
+    m_lv1->setRows(std::move(baris));
+}
+
+void JendelaImport::IMPORT()
+{
+    if (sedangImport())
+        return;
+    ImportData::Permintaan permintaan;
+    permintaan.sasaran = m_definisi.sasaran;
+    if (const std::optional<QString> tolak = ImportData::periksaHak(permintaan)) {
+        platform::warning(*tolak);
+        return;
+    }
+    if (platform::ask(QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "),
+                      QStringLiteral("Konfirmasi"), platform::Icon::Question, true)
+        != platform::Answer::Yes)
+        return;
+    // The rows as the preview shows them, without the hidden row number.
+    m_barisImport.clear();
+    const QList<QStringList> &tampil = m_lv1->rows();
+    m_barisImport.reserve(m_lv1->itemCount());
+    for (int i = 0; i < m_lv1->itemCount(); ++i)
+        m_barisImport << tampil.at(i).mid(1);
+    permintaan.baris = m_barisImport;
+    if (TxtMode())
+        permintaan.mode = ImportData::modeDari(TxtMode()->currentText());
+    permintaan.hariIni = Tanggal::sekarang().date();
+    aturSibuk(true);
+    if (!m_pekerja->mulai(ModVariableGlobal::LokasiDatabase, permintaan)) {
+        aturSibuk(false);
+        return;
+    }
+    m_kemajuan->start();
+}
+
+bool JendelaImport::sedangImport() const
+{
+    return m_pekerja->berjalan() || m_kemajuan->isActive();
+}
+
+void JendelaImport::tungguImport()
+{
+    m_pekerja->tunggu();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+QString JendelaImport::judulKemajuan(int baris) const
+{
+    if (baris < 1 || baris > m_barisImport.size())
+        return QString();
+    const QStringList &b = m_barisImport.at(baris - 1);
+    if (m_definisi.sasaran == DefinisiImport::Sasaran::MasterBarang)
+        return QString::number(baris) + QStringLiteral("   ") + b.value(0) + QStringLiteral("    ") + b.value(1);
+    return QString::number(baris) + QStringLiteral("  ") + b.value(0);
+}
+
+void JendelaImport::tampilkanKemajuan()
+{
+    const int baris = m_pekerja->barisSelesai();
+    if (baris > 0)
+        setWindowTitle(judulKemajuan(baris));
+}
+
+void JendelaImport::aturSibuk(bool sibuk)
+{
+    for (const char *n : {"CmdTemplate", "CmdCari", "CmdProses", "CmdKeluar", "cmbSheets", "txtExcelFile", "TxtMode"})
+        if (QWidget *w = m_ui.widget(n))
+            w->setEnabled(!sibuk);
+    m_lv1->setEnabled(!sibuk);
+    if (sibuk)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void JendelaImport::importBerakhir()
+{
+    m_kemajuan->stop();
+    const ImportData::Hasil hasil = m_pekerja->hasil();
+    // The back office's item import keeps the last row in its caption; the others end with an
+    // empty caption, as they began.
+    if (m_definisi.sasaran == DefinisiImport::Sasaran::Barang && !m_barisImport.isEmpty())
+        setWindowTitle(judulKemajuan(int(m_barisImport.size())));
+    else
+        setWindowTitle(QString());
+    aturSibuk(false);
+    m_barisImport.clear();
+    platform::show({ImportData::pesanAkhir(m_definisi.pesanSelesai, hasil), QStringLiteral("Status Import"),
+                    platform::Buttons::Ok, platform::Icon::Information});
+    Q_EMIT importSelesai();
+}
+
+void JendelaImport::CmdKeluar_Click()
+{
+    if (sedangImport())
+        return;
+    FrmUtama::FokusBeranda();
+    close();
+}
+
+void JendelaImport::closeEvent(QCloseEvent *event)
+{
+    // An import that runs is let finish: the window stays until its end message.
+    if (sedangImport()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void JendelaImport::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int h = height() * platform::TwipsPerPixel;
+    const int w = width() * platform::TwipsPerPixel;
+    // A size the window is too small for is skipped: the control keeps its previous one.
+    if (h - 3500 > 0)
+        m_lv1->resize(m_lv1->width(), platform::px(h - 3500));
+    if (w - 1100 > 0)
+        m_lv1->resize(platform::px(w - 1100), m_lv1->height());
+    QWidget *keluar = m_ui.widget("CmdKeluar");
+    keluar->move(platform::px(w - 1600), platform::px(h - 1000));
+    QWidget *proses = m_ui.widget("CmdProses");
+    proses->move(proses->x(), platform::px(h - 1000));
+    QWidget *lima = m_ui.widget("Txt4");
+    lima->move(lima->x(), platform::px(h - 1100));
+    if (QWidget *mode = m_ui.widget("TxtMode"))
+        mode->move(mode->x(), keluar->y());
+}

@@ -1,0 +1,222 @@
+// The spreadsheet reader: files opened by their path alone, sheets chosen by position, row 1 as
+// the field names, every cell as the text the preview shows.
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "import/DefinisiImport.h"
+#include "import/ImportXLS.h"
+#include "support/XlsWriter.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstImportXLS : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void fileThatCannotBeOpened();
+    void secondFileReplacesTheFirst();
+    void fieldsByNameIgnoringCase();
+    void cellTexts_data();
+    void cellTexts();
+    void namesWithBracketsAndSemicolonsArePlain();
+    void blankRowsInsideStayTrailingOnesGo();
+    void previewTakesFieldsInColumnOrder();
+    void regionalDates_data();
+    void regionalDates();
+    void properCase();
+};
+
+void TstImportXLS::fileThatCannotBeOpened()
+{
+    QTemporaryDir dir;
+    ImportXLS::Buku buku;
+    QVERIFY(buku.BukaExcel(dir.filePath(QStringLiteral("tidak-ada.xls"))) != 0);
+    QVERIFY(!buku.terbuka());
+    QVERIFY(buku.daftarLembar().isEmpty());
+    QVERIFY(!buku.bacaLembar(0));
+    // Not a workbook at all.
+    QFile teks(dir.filePath(QStringLiteral("bukan.xls")));
+    QVERIFY(teks.open(QIODevice::WriteOnly));
+    teks.write("Kode;Nama\nA1;Sabun\n");
+    teks.close();
+    QVERIFY(buku.BukaExcel(teks.fileName()) != 0);
+    QVERIFY(!buku.bacaLembar(0));
+    QVERIFY(buku.BukaExcel(QString()) != 0);
+}
+
+void TstImportXLS::secondFileReplacesTheFirst()
+{
+    QTemporaryDir dir;
+    testing::XlsWriter a;
+    a.setRow(a.addSheet(QStringLiteral("Pertama")), 0, {QStringLiteral("Kode")});
+    testing::XlsWriter b;
+    const int s = b.addSheet(QStringLiteral("Kedua"));
+    b.setRow(s, 0, {QStringLiteral("Kode")});
+    b.setRow(s, 1, {QStringLiteral("B1")});
+    QVERIFY(a.save(dir.filePath(QStringLiteral("a.xls"))));
+    QVERIFY(b.save(dir.filePath(QStringLiteral("b.xls"))));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(dir.filePath(QStringLiteral("a.xls"))), 0);
+    QCOMPARE(buku.daftarLembar(), QStringList{QStringLiteral("Pertama")});
+    QCOMPARE(buku.BukaExcel(dir.filePath(QStringLiteral("b.xls"))), 0);
+    QCOMPARE(buku.daftarLembar(), QStringList{QStringLiteral("Kedua")});
+    QCOMPARE(buku.bacaLembar(0)->nilai(0, 0), QStringLiteral("B1"));
+    // A failed open leaves no file open, not the previous one.
+    QVERIFY(buku.BukaExcel(dir.filePath(QStringLiteral("c.xls"))) != 0);
+    QVERIFY(buku.daftarLembar().isEmpty());
+}
+
+void TstImportXLS::fieldsByNameIgnoringCase()
+{
+    QTemporaryDir dir;
+    testing::XlsWriter w;
+    const int s = w.addSheet(QStringLiteral("Sheet1"));
+    w.setRow(s, 0, {QStringLiteral("NAMA"), QStringLiteral(" kode "), QStringLiteral("Lain")});
+    w.setRow(s, 1, {QStringLiteral("Sabun"), QStringLiteral("A1")});
+    w.setRow(s, 2, {QStringLiteral("Sikat"), QStringLiteral("A2")});
+    w.setRow(s, 3, {QStringLiteral("Odol"), QStringLiteral("A3"), QStringLiteral("x")});
+    QVERIFY(w.save(dir.filePath(QStringLiteral("f.xls"))));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(dir.filePath(QStringLiteral("f.xls"))), 0);
+    const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
+    QVERIFY(l);
+    QCOMPARE(l->jumlahBaris(), 3);
+    QCOMPARE(l->kolom(QStringLiteral("Kode")), 1);
+    QCOMPARE(l->kolom(QStringLiteral("nama")), 0);
+    QCOMPARE(l->kolom(QStringLiteral("Alamat")), -1);
+    QCOMPARE(l->nilai(2, l->kolom(QStringLiteral("KODE"))), QStringLiteral("A3"));
+    QCOMPARE(l->nilai(0, -1), QString());
+    QVERIFY(!buku.bacaLembar(1));
+}
+
+void TstImportXLS::cellTexts_data()
+{
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("16-digit barcode as a number") << QVariant(1234567890123456.0) << "1234567890123456";
+    QTest::newRow("13-digit barcode as a number") << QVariant(8992761111111.0) << "8992761111111";
+    QTest::newRow("large whole number") << QVariant(1e20) << "100000000000000000000";
+    QTest::newRow("whole number (RK)") << QVariant(15000) << "15000";
+    QTest::newRow("negative whole number") << QVariant(-5) << "-5";
+    QTest::newRow("zero") << QVariant(0.0) << "0";
+    QTest::newRow("fraction") << QVariant(12.5) << "12.5";
+    QTest::newRow("fifteen significant digits") << QVariant(0.1 + 0.2) << "0.3";
+    QTest::newRow("small fraction, no exponent") << QVariant(0.00001) << "0.00001";
+    QTest::newRow("text keeps its blanks") << QVariant(QStringLiteral("  Sabun Mandi ")) << "  Sabun Mandi ";
+    QTest::newRow("text of digits keeps its zeros") << QVariant(QStringLiteral("0007")) << "0007";
+    QTest::newRow("text with a comma") << QVariant(QStringLiteral("15,000")) << "15,000";
+    QTest::newRow("date") << QVariant(QDate(2023, 9, 14)) << "9/14/2023";
+    QTest::newRow("date and time") << QVariant(QDateTime(QDate(2023, 9, 14), QTime(13, 5, 0)))
+                                   << "9/14/2023 1:05:00 PM";
+    QTest::newRow("non-ASCII text") << QVariant(QStringLiteral("Kopi Ñ café")) << "Kopi Ñ café";
+}
+
+void TstImportXLS::cellTexts()
+{
+    QFETCH(QVariant, cell);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    testing::XlsWriter w;
+    const int s = w.addSheet(QStringLiteral("Sheet1"));
+    w.setRow(s, 0, {QStringLiteral("Nilai"), QStringLiteral("Akhir")});
+    w.setRow(s, 1, {cell, QStringLiteral("x")});
+    QVERIFY(w.save(dir.filePath(QStringLiteral("c.xls"))));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(dir.filePath(QStringLiteral("c.xls"))), 0);
+    const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
+    QVERIFY(l);
+    QCOMPARE(l->nilai(0, 0), text);
+}
+
+void TstImportXLS::namesWithBracketsAndSemicolonsArePlain()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("toko;DROP TABLE x")));
+    const QString path = dir.filePath(QStringLiteral("toko;DROP TABLE x/data;DBQ=lain.xls"));
+    testing::XlsWriter w;
+    w.setRow(w.addSheet(QStringLiteral("Data] FROM [Sheet1")), 0, {QStringLiteral("Kode")});
+    const int kedua = w.addSheet(QStringLiteral("Data]"));
+    w.setRow(kedua, 0, {QStringLiteral("Kode")});
+    w.setRow(kedua, 1, {QStringLiteral("K-2")});
+    QVERIFY(w.save(path));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(path), 0);
+    QCOMPARE(buku.daftarLembar(), (QStringList{QStringLiteral("Data] FROM [Sheet1"), QStringLiteral("Data]")}));
+    QCOMPARE(buku.bacaLembar(0)->jumlahBaris(), 0);
+    QCOMPARE(buku.bacaLembar(1)->nilai(0, 0), QStringLiteral("K-2"));
+}
+
+void TstImportXLS::blankRowsInsideStayTrailingOnesGo()
+{
+    QTemporaryDir dir;
+    testing::XlsWriter w;
+    const int s = w.addSheet(QStringLiteral("Sheet1"));
+    w.setRow(s, 0, {QStringLiteral("Kode"), QStringLiteral("Nama")});
+    w.setRow(s, 1, {QStringLiteral("A1"), QStringLiteral("Satu")});
+    w.setRow(s, 3, {QStringLiteral("A3"), QStringLiteral("Tiga")});
+    QVERIFY(w.save(dir.filePath(QStringLiteral("b.xls"))));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(dir.filePath(QStringLiteral("b.xls"))), 0);
+    const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
+    QCOMPARE(l->jumlahBaris(), 3);
+    QCOMPARE(l->baris.at(1), (QStringList{QString(), QString()}));
+    // A header row alone gives no records.
+    testing::XlsWriter h;
+    h.setRow(h.addSheet(QStringLiteral("Sheet1")), 0, {QStringLiteral("Kode")});
+    QVERIFY(h.save(dir.filePath(QStringLiteral("h.xls"))));
+    QCOMPARE(buku.BukaExcel(dir.filePath(QStringLiteral("h.xls"))), 0);
+    QCOMPARE(buku.bacaLembar(0)->jumlahBaris(), 0);
+}
+
+void TstImportXLS::previewTakesFieldsInColumnOrder()
+{
+    // Fields in another order and letter case, one missing, one extra.
+    ImportXLS::Lembar l;
+    l.namaKolom = {QStringLiteral("KETERANGAN"), QStringLiteral("Lain"), QStringLiteral("kode"), QStringLiteral("Nama")};
+    l.baris = {{QStringLiteral("ket"), QStringLiteral("x"), QStringLiteral("S1"), QStringLiteral("Sumber")}};
+    const DefinisiImport::Definisi &d = DefinisiImport::definisi(DefinisiImport::Sasaran::Suplier);
+    const QList<QStringList> p = DefinisiImport::pratinjau(l, d);
+    QCOMPARE(p.size(), 1);
+    QCOMPARE(p.first(), (QStringList{QStringLiteral("S1"), QStringLiteral("Sumber"), QString(), QString(), QString(),
+                                     QString(), QString(), QStringLiteral("ket")}));
+}
+
+void TstImportXLS::regionalDates_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("month/day/year") << "9/14/2023" << QDate(2023, 9, 14);
+    QTest::newRow("with a time") << "9/14/2023 1:05:00 PM" << QDate(2023, 9, 14);
+    QTest::newRow("two-digit year") << "1/2/25" << QDate(2025, 1, 2);
+    QTest::newRow("two-digit year, last century") << "1/2/85" << QDate(1985, 1, 2);
+    QTest::newRow("day first when the month cannot be") << "14/9/2023" << QDate(2023, 9, 14);
+    QTest::newRow("sortable") << "2023-09-14" << QDate(2023, 9, 14);
+    QTest::newRow("month name") << "14 September 2023" << QDate(2023, 9, 14);
+    QTest::newRow("short month name") << "14-Sep-2023" << QDate(2023, 9, 14);
+    QTest::newRow("month first") << "September 14, 2023" << QDate(2023, 9, 14);
+    QTest::newRow("blanks around") << "  12/31/2027 " << QDate(2027, 12, 31);
+    QTest::newRow("a word") << "besok" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+    QTest::newRow("no such day") << "2/30/2023" << QDate();
+    QTest::newRow("a number") << "45183" << QDate();
+    QTest::newRow("two parts") << "9/14" << QDate();
+    QTest::newRow("Indonesian month") << "14 Agustus 2023" << QDate();
+}
+
+void TstImportXLS::regionalDates()
+{
+    QFETCH(QString, text);
+    QFETCH(QDate, date);
+    QCOMPARE(Tanggal::bacaRegional(text), date);
+}
+
+void TstImportXLS::properCase()
+{
+    QCOMPARE(Teks::hurufAwalBesar(QStringLiteral("sabun MANDI")), QStringLiteral("Sabun Mandi"));
+    QCOMPARE(Teks::hurufAwalBesar(QStringLiteral("  dua  spasi")), QStringLiteral("  Dua  Spasi"));
+    QCOMPARE(Teks::hurufAwalBesar(QStringLiteral("o'neil-x")), QStringLiteral("O'neil-x"));
+    QCOMPARE(Teks::hurufAwalBesar(QString()), QString());
+}
+
+QTEST_MAIN(TstImportXLS)
+#include "tst_importxls.moc"
