@@ -1,5 +1,7 @@
 #include "Tanggal.h"
 
+#include <cstdio>
+
 namespace Tanggal {
 
 namespace {
@@ -21,7 +23,10 @@ QString simpan(const QDate &tanggal)
 {
     if (!tanggal.isValid())
         return QString();
-    return QDateTime(tanggal, QTime(0, 0)).toString(QLatin1String(FormatSimpan));
+    // Written digit by digit: a date has no time zone to look up.
+    char teks[20];
+    const int n = std::snprintf(teks, sizeof teks, "%04d-%02d-%02d 00:00:00", tanggal.year(), tanggal.month(), tanggal.day());
+    return QString::fromLatin1(teks, n);
 }
 
 QDateTime baca(const QVariant &nilai)
@@ -86,30 +91,27 @@ int tahunDua(int tahun, qsizetype digit)
 
 QDate bacaRegional(const QString &teks)
 {
-    struct Bagian
-    {
-        QString isi;
-        bool angka;
-    };
-    QList<Bagian> bagian;
-    const QString t = teks.trimmed();
+    // Up to three parts of the date: numbers and one month name; a time of day ends the date.
+    QStringView bagian[3];
+    bool angka[3] = {false, false, false};
+    int jumlah = 0;
+    const QStringView t = QStringView(teks).trimmed();
     const qsizetype n = t.size();
     qsizetype i = 0;
-    while (i < n && bagian.size() < 4) {
+    while (i < n) {
         const QChar c = t.at(i);
-        if (c >= u'0' && c <= u'9') {
+        const bool digit = c >= u'0' && c <= u'9';
+        if (digit || c.isLetter()) {
             qsizetype j = i;
-            while (j < n && t.at(j) >= u'0' && t.at(j) <= u'9')
+            while (j < n && (digit ? (t.at(j) >= u'0' && t.at(j) <= u'9') : t.at(j).isLetter()))
                 ++j;
-            if (j < n && t.at(j) == u':')
+            if (digit && j < n && t.at(j) == u':')
                 break; // the time of day follows the date
-            bagian.append({t.mid(i, j - i), true});
-            i = j;
-        } else if (c.isLetter()) {
-            qsizetype j = i;
-            while (j < n && t.at(j).isLetter())
-                ++j;
-            bagian.append({t.mid(i, j - i), false});
+            if (jumlah == 3)
+                return QDate();
+            bagian[jumlah] = t.mid(i, j - i);
+            angka[jumlah] = digit;
+            ++jumlah;
             i = j;
         } else if (c == u' ' || c == u'/' || c == u'-' || c == u'.' || c == u',') {
             ++i;
@@ -117,19 +119,21 @@ QDate bacaRegional(const QString &teks)
             return QDate();
         }
     }
-    if (bagian.size() != 3)
+    if (jumlah != 3)
         return QDate();
-    QList<int> angka;
-    QList<qsizetype> digit;
+    int nilai[3] = {0, 0, 0};
+    qsizetype digit[3] = {0, 0, 0};
     int bulanNama = 0;
-    for (const Bagian &b : bagian) {
-        if (b.angka) {
-            if (b.isi.size() > 4)
+    int jumlahAngka = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (angka[k]) {
+            if (bagian[k].size() > 4)
                 return QDate();
-            angka << b.isi.toInt();
-            digit << b.isi.size();
+            nilai[jumlahAngka] = bagian[k].toInt();
+            digit[jumlahAngka] = bagian[k].size();
+            ++jumlahAngka;
         } else if (bulanNama == 0) {
-            bulanNama = bulanDariNama(b.isi);
+            bulanNama = bulanDariNama(bagian[k].toString());
             if (bulanNama == 0)
                 return QDate();
         } else {
@@ -140,25 +144,25 @@ QDate bacaRegional(const QString &teks)
     int bulan = 0;
     int hari = 0;
     if (bulanNama == 0) {
-        if (digit.at(0) == 4) { // 2023-09-14
-            tahun = angka.at(0);
-            bulan = angka.at(1);
-            hari = angka.at(2);
-        } else {                // 9/14/2023; a first number above 12 is the day (14/9/2023)
-            bulan = angka.at(0);
-            hari = angka.at(1);
-            tahun = tahunDua(angka.at(2), digit.at(2));
+        if (digit[0] == 4) { // 2023-09-14
+            tahun = nilai[0];
+            bulan = nilai[1];
+            hari = nilai[2];
+        } else {             // 9/14/2023; a first number above 12 is the day (14/9/2023)
+            bulan = nilai[0];
+            hari = nilai[1];
+            tahun = tahunDua(nilai[2], digit[2]);
             if (bulan > 12 && hari <= 12)
                 std::swap(bulan, hari);
         }
     } else {
-        if (angka.size() != 2)
+        if (jumlahAngka != 2)
             return QDate();
         bulan = bulanNama;
         // The year is the number of four digits, else the last one.
-        const int posTahun = digit.at(0) == 4 && digit.at(1) != 4 ? 0 : 1;
-        tahun = tahunDua(angka.at(posTahun), digit.at(posTahun));
-        hari = angka.at(1 - posTahun);
+        const int posTahun = digit[0] == 4 && digit[1] != 4 ? 0 : 1;
+        tahun = tahunDua(nilai[posTahun], digit[posTahun]);
+        hari = nilai[1 - posTahun];
     }
     if (tahun < 100 || tahun > 9999)
         return QDate();

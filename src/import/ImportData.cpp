@@ -9,6 +9,7 @@
 #include "masters/items/DataBarang.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlError>
 #include <memory>
@@ -55,27 +56,52 @@ bool gagalBerat(int kode)
     }
 }
 
-// Runs one statement of a row: false when the database refuses the row, Berhenti when the
-// database itself failed.
-bool jalan(db::Query &q)
+// The reason the first refused row of a run was refused, for the log (one line per import,
+// not one per row).
+thread_local QString alasanTolakPertama;
+
+enum class Hasil1 { Ok, KunciGanda, Ditolak };
+
+// Runs one statement of a row: whether it ran, or the database refused the row (a key that is
+// there already, any other refusal); Berhenti when the database itself failed.
+Hasil1 jalan1(db::Query &q)
 {
     if (q.exec())
-        return true;
+        return Hasil1::Ok;
     const QSqlError e = q.raw().lastError();
     bool ok = false;
     const int kode = e.nativeErrorCode().toInt(&ok);
     if (!ok || gagalBerat(kode))
         throw Berhenti{q.error(), keteranganDari(ok ? kode : 0)};
-    qWarning() << "import: row refused:" << q.error();
-    return false;
+    // A primary or unique key (SQLITE_CONSTRAINT_PRIMARYKEY, SQLITE_CONSTRAINT_UNIQUE).
+    if (kode == 1555 || kode == 2067)
+        return Hasil1::KunciGanda;
+    if (alasanTolakPertama.isEmpty())
+        alasanTolakPertama = q.error();
+    return Hasil1::Ditolak;
 }
 
-QString sel(const QStringList &baris, int k)
+bool jalan(db::Query &q)
 {
-    return baris.value(k);
+    const Hasil1 h = jalan1(q);
+    if (h == Hasil1::KunciGanda && alasanTolakPertama.isEmpty())
+        alasanTolakPertama = q.error();
+    return h == Hasil1::Ok;
 }
 
-bool terisi(const QStringList &baris, int k)
+// A preview row from the column of its first field on.
+struct Baris
+{
+    const QStringList &sel;
+    int awal;
+};
+
+QString sel(const Baris &baris, int k)
+{
+    return baris.sel.value(baris.awal + k);
+}
+
+bool terisi(const Baris &baris, int k)
 {
     return !Teks::trim(sel(baris, k)).isEmpty();
 }
@@ -100,11 +126,11 @@ public:
                                 + u')')
     {
     }
-    bool tulis(const QVariantList &nilai)
+    Hasil1 tulis(const QVariantList &nilai)
     {
         for (const QVariant &v : nilai)
             m_query.bind(v);
-        return jalan(m_query);
+        return jalan1(m_query);
     }
 
 private:
@@ -116,16 +142,16 @@ class Penulis
 public:
     virtual ~Penulis() = default;
     // Row i (from 1) of the preview.
-    virtual Nasib tulis(int i, const QStringList &baris) = 0;
+    virtual Nasib tulis(int i, const Baris &baris) = 0;
 };
 
-// The back office's item import: new items only; a code already stored is passed over.
+// The back office's item import: new items only; a code already stored is passed over. The
+// code is the table's key, so the insert itself finds a stored code: the key refuses the row.
 class PenulisBarang : public Penulis
 {
 public:
     explicit PenulisBarang(const QSqlDatabase &database)
-        : m_cari(database, QStringLiteral("SELECT 1 FROM MASTERBARANG WHERE Kode = ?")),
-          m_sisip(QStringLiteral("MASTERBARANG"),
+        : m_sisip(QStringLiteral("MASTERBARANG"),
                   {QStringLiteral("Kode"), QStringLiteral("Kode2"), QStringLiteral("Nama"), QStringLiteral("Nama2"),
                    QStringLiteral("Kategori"), QStringLiteral("Satuan"), QStringLiteral("HargaBeli"),
                    QStringLiteral("HargaJual"), QStringLiteral("Jumlah"), QStringLiteral("SuplierKode"),
@@ -135,23 +161,16 @@ public:
     {
     }
 
-    Nasib tulis(int, const QStringList &b) override
+    Nasib tulis(int, const Baris &b) override
     {
         // One code for the lookup and the row: trimmed and cut to 50 characters.
         const QString kode = Teks::trim(sel(b, 0)).left(50);
         if (kode.isEmpty())
             return Nasib::Dilewati;
         const DataBarang::KunciTersimpan kunci = DataBarang::bentukKunci(kode, Teks::trim(sel(b, 1)));
-        m_cari.bind(kunci.kode);
-        if (!jalan(m_cari))
-            return Nasib::Ditolak;
-        const bool ada = m_cari.next();
-        m_cari.raw().finish();
-        if (ada)
-            return Nasib::Dilewati;
         auto pendek = [&b](int k) { return teks(Teks::trim(sel(b, k)).left(50)); };
         const QDate expired = Tanggal::bacaRegional(sel(b, 10));
-        const bool ok = m_sisip.tulis({
+        const Hasil1 hasil = m_sisip.tulis({
             kunci.kode,
             kunci.kode2,
             kunci.nama,
@@ -168,11 +187,10 @@ public:
             pendek(11),
             angka(sel(b, 12)),
         });
-        return ok ? Nasib::Disimpan : Nasib::Ditolak;
+        return hasil == Hasil1::Ok ? Nasib::Disimpan : (hasil == Hasil1::KunciGanda ? Nasib::Dilewati : Nasib::Ditolak);
     }
 
 private:
-    db::Query m_cari;
     Penyisip m_sisip;
 };
 
@@ -186,7 +204,7 @@ public:
     {
     }
 
-    Nasib tulis(int i, const QStringList &b) override
+    Nasib tulis(int i, const Baris &b) override
     {
         // Only codes that read as a number above 100000000 are items of this import.
         if (!(Angka::baca(sel(b, 0)) > 100000000.0))
@@ -336,7 +354,7 @@ public:
     {
     }
 
-    Nasib tulis(int, const QStringList &b) override
+    Nasib tulis(int, const Baris &b) override
     {
         if (Teks::trim(sel(b, 0)).isEmpty())
             return Nasib::Dilewati;
@@ -349,7 +367,7 @@ public:
             else
                 nilai << teks(sel(b, k));
         }
-        return m_sisip.tulis(nilai) ? Nasib::Disimpan : Nasib::Ditolak;
+        return m_sisip.tulis(nilai) == Hasil1::Ok ? Nasib::Disimpan : Nasib::Ditolak;
     }
 
     static QStringList kolom(Sasaran sasaran)
@@ -482,23 +500,22 @@ Hasil jalankan(const QSqlDatabase &database, const Permintaan &p, std::atomic<in
             kemajuan->store(n);
         return h;
     }
+    alasanTolakPertama.clear();
     try {
         const std::unique_ptr<Penulis> penulis = buatPenulis(database, p);
         int i = 0;
         while (i < n) {
+            // A transaction holds the write lock: it ends after a short while, so another copy
+            // waiting to post a sale waits only that long.
             Hasil transaksi;
             db::Transaksi trx(db::Transaksi::Immediate, database);
-            const int akhir = std::min(n, i + BarisPerTransaksi);
-            for (; i < akhir; ++i) {
-                Nasib nasib;
-                {
-                    // A row lands whole or not at all.
-                    db::Transaksi baris(db::Transaksi::Immediate, database);
-                    nasib = penulis->tulis(i + 1, p.baris.at(i));
-                    if (nasib == Nasib::Disimpan || nasib == Nasib::Diubah)
-                        baris.commit();
-                }
-                hitung(transaksi, nasib);
+            QElapsedTimer waktu;
+            waktu.start();
+            const int akhir = std::min(n, i + std::max(1, p.barisPerTransaksi));
+            for (int k = 0; i < akhir && (k == 0 || waktu.elapsed() < p.msPerTransaksi); ++i, ++k) {
+                // Each row is written by one statement, which the database applies whole or not at
+                // all: a refused row leaves nothing of itself, and the rows before and after stand.
+                hitung(transaksi, penulis->tulis(i + 1, Baris{p.baris.at(i), p.kolomPertama}));
                 if (kemajuan)
                     kemajuan->store(i + 1);
             }
@@ -519,6 +536,8 @@ Hasil jalankan(const QSqlDatabase &database, const Permintaan &p, std::atomic<in
     }
     if (h.berhenti)
         qWarning() << "import stopped:" << h.alasan;
+    if (!alasanTolakPertama.isEmpty())
+        qInfo() << "import:" << h.ditolak << "rows refused, the first because of" << alasanTolakPertama;
     return h;
 }
 

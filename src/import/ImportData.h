@@ -2,9 +2,10 @@
 // The imports themselves: the rows of a preview written into their master table.
 //
 // Each row lands whole or not at all, and rows before and after it stand: the rows go in
-// transactions of many rows (so another copy of the program waits for the write lock only
-// briefly), each row inside its own savepoint. A row the database refuses (a code that is
-// already stored, any other refusal of that row) is rolled back alone and counted. A failure of
+// transactions of many rows, each transaction ending after a quarter of a second (so another
+// copy of the program waits for the write lock only briefly); each row is written by one
+// statement, which the database applies whole or not at all. A row the database refuses (a
+// code that is already stored, any other refusal of that row) leaves nothing and is counted. A failure of
 // the database itself (the file read-only, the disk full, the lock held too long by another
 // copy) stops the import: the rows of the transactions committed before stay, the rest is not
 // written, and the result says so.
@@ -51,11 +52,16 @@ Mode modeDari(const QString &teks);
 struct Permintaan
 {
     Sasaran sasaran = Sasaran::Barang;
-    QList<QStringList> baris; // the preview rows, one text per column of the definition
+    QList<QStringList> baris; // the preview rows, one text per column of the definition, from
+    int kolomPertama = 0;     // this column on (1 for the preview list's own rows, whose first
+                              // column is the hidden row number)
     Mode mode = Mode::Kode;   // the item master import only
     bool bolehTambah = false; // the operator holds the target's add right
     bool bolehUbah = false;   // the item master import: the operator may change items (BarangB)
     QDate hariIni;            // the item master import: today, for an expiry that is not a date
+    // When a transaction ends: after this many rows or milliseconds, whichever comes first.
+    int barisPerTransaksi = 10000;
+    int msPerTransaksi = 250;
 };
 
 // The right an import needs to add rows to its target.
@@ -66,8 +72,5 @@ std::optional<QString> periksaHak(Permintaan &permintaan);
 
 // Writes the rows on `database`. `kemajuan`, when given, counts the rows done.
 Hasil jalankan(const QSqlDatabase &database, const Permintaan &permintaan, std::atomic<int> *kemajuan = nullptr);
-
-// Rows per transaction.
-inline constexpr int BarisPerTransaksi = 1000;
 
 } // namespace ImportData

@@ -13,11 +13,14 @@
 // integer digits, never in exponent form (a 16-digit barcode keeps every digit); another number
 // in plain decimal text with up to 15 significant digits; a date in the regional short form
 // (month/day/year) and a time of day as "h:mm:ss AM"; an empty cell as the empty text.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
+
+class QTemporaryFile;
 
 namespace ImportXLS {
 
@@ -56,6 +59,12 @@ public:
 
 private:
     const void *m_handle = nullptr;
+    // The cells in date formats, found by a pass of the reader's own over the file, and the
+    // copy the library reads them from as plain numbers (ImportXLS.cpp tells why): sheet name ->
+    // row << 16 | column -> the kind of value.
+    std::unique_ptr<QTemporaryFile> m_salinan;
+    QHash<QString, QHash<quint32, quint8>> m_tanggal;
+    bool m_mode1904 = false;
 };
 
 // The text of a number cell: integer digits for a whole number, else plain decimal text.

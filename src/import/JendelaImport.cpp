@@ -286,13 +286,10 @@ void JendelaImport::IMPORT()
                       QStringLiteral("Konfirmasi"), platform::Icon::Question, true)
         != platform::Answer::Yes)
         return;
-    // The rows as the preview shows them, without the hidden row number.
-    m_barisImport.clear();
-    const QList<QStringList> &tampil = m_lv1->rows();
-    m_barisImport.reserve(m_lv1->itemCount());
-    for (int i = 0; i < m_lv1->itemCount(); ++i)
-        m_barisImport << tampil.at(i).mid(1);
+    // The rows as the preview shows them (shared, not copied), after the hidden row number.
+    m_barisImport = m_lv1->rows().mid(0, m_lv1->itemCount());
     permintaan.baris = m_barisImport;
+    permintaan.kolomPertama = 1;
     if (TxtMode())
         permintaan.mode = ImportData::modeDari(TxtMode()->currentText());
     permintaan.hariIni = Tanggal::sekarang().date();
@@ -321,8 +318,8 @@ QString JendelaImport::judulKemajuan(int baris) const
         return QString();
     const QStringList &b = m_barisImport.at(baris - 1);
     if (m_definisi.sasaran == DefinisiImport::Sasaran::MasterBarang)
-        return QString::number(baris) + QStringLiteral("   ") + b.value(0) + QStringLiteral("    ") + b.value(1);
-    return QString::number(baris) + QStringLiteral("  ") + b.value(0);
+        return QString::number(baris) + QStringLiteral("   ") + b.value(1) + QStringLiteral("    ") + b.value(2);
+    return QString::number(baris) + QStringLiteral("  ") + b.value(1);
 }
 
 void JendelaImport::tampilkanKemajuan()

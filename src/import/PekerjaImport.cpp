@@ -34,6 +34,7 @@ bool PekerjaImport::mulai(const QString &path, const ImportData::Permintaan &per
     m_selesai.store(0);
     m_hasil = ImportData::Hasil();
     m_thread = QThread::create([this, path, permintaan] { jalankan(path, permintaan); });
+    m_thread->setObjectName(QStringLiteral("Import"));
     // The outcome is told on this object's thread, after the worker has ended.
     connect(m_thread, &QThread::finished, this, [this] { Q_EMIT selesai(); });
     m_thread->start();

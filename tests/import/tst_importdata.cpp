@@ -522,22 +522,26 @@ void TstImportData::readOnlyDatabaseStopsTheImport()
 void TstImportData::rowsOfEarlierTransactionsStand()
 {
     testing::TestDatabase base;
-    // The first transaction's rows are small; from the second on each row is large, and the
-    // file may grow only a little: the disk is "full" inside the second transaction.
+    // Transactions of 1000 rows. The first 1000 rows are small, the later ones large, and the file
+    // may grow only a little: the disk is "full" inside the second transaction.
     const int halaman = db::scalar(QStringLiteral("PRAGMA page_count")).toInt();
     db::scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(halaman + 60));
-    QList<QStringList> lembar;
+    Permintaan p;
+    p.sasaran = Sasaran::Sales;
+    p.bolehTambah = true;
+    p.barisPerTransaksi = 1000;
+    p.msPerTransaksi = 3600000;
     for (int i = 1; i <= 2500; ++i) {
         QStringList b = {QStringLiteral("K%1").arg(i), QStringLiteral("N")};
-        if (i > ImportData::BarisPerTransaksi)
+        if (i > 1000)
             b << QString() << QString() << QString() << QString() << QString() << QString(4000, u'x');
-        lembar << b;
+        p.baris << b;
     }
-    const Hasil h = impor(Sasaran::Sales, lembar);
+    const Hasil h = ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
     db::scalar(QStringLiteral("PRAGMA max_page_count = 1073741823"));
     QVERIFY(h.berhenti);
-    QCOMPARE(h.disimpan, ImportData::BarisPerTransaksi);
-    QCOMPARE(jumlah(QStringLiteral("MASTERSALES")), ImportData::BarisPerTransaksi);
+    QCOMPARE(h.disimpan, 1000);
+    QCOMPARE(jumlah(QStringLiteral("MASTERSALES")), 1000);
     QVERIFY(ImportData::pesanAkhir(QStringLiteral("Imported  "), h).contains(QStringLiteral("Disk penuh")));
 }
 

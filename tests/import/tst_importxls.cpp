@@ -6,8 +6,11 @@
 #include "import/ImportXLS.h"
 #include "support/XlsWriter.h"
 
+#include "common/Format.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
+#include <freexl.h>
 
 class TstImportXLS : public QObject
 {
@@ -18,6 +21,9 @@ private Q_SLOTS:
     void fieldsByNameIgnoringCase();
     void cellTexts_data();
     void cellTexts();
+    void datesAgreeWithTheLibrary();
+    void numberFormatsOfTheWorkbook_data();
+    void numberFormatsOfTheWorkbook();
     void namesWithBracketsAndSemicolonsArePlain();
     void blankRowsInsideStayTrailingOnesGo();
     void previewTakesFieldsInColumnOrder();
@@ -126,6 +132,85 @@ void TstImportXLS::cellTexts()
     const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
     QVERIFY(l);
     QCOMPARE(l->nilai(0, 0), text);
+}
+
+void TstImportXLS::datesAgreeWithTheLibrary()
+{
+    // The reader writes the dates itself; the library, reading the file unchanged, agrees up to
+    // 2099 (past it the library counts 2100 as a leap year).
+    const QList<double> serial = {1, 31, 59, 61, 366, 36526, 45183, 45183.5432, 45183.99999, 73050};
+    QTemporaryDir dir;
+    testing::XlsWriter w;
+    const int s = w.addSheet(QStringLiteral("Sheet1"));
+    w.setRow(s, 0, {QStringLiteral("Tanggal"), QStringLiteral("Waktu")});
+    for (int i = 0; i < serial.size(); ++i) {
+        w.setFormattedCell(s, i + 1, 0, serial.at(i), QStringLiteral("m/d/yyyy"));
+        w.setFormattedCell(s, i + 1, 1, serial.at(i), QStringLiteral("m/d/yyyy h:mm:ss"));
+    }
+    // Enough rows for a stream of ordinary sectors.
+    w.setFormattedCell(s, serial.size() + 1, 0, 73110, QStringLiteral("m/d/yyyy"));
+    w.setFormattedCell(s, serial.size() + 1, 1, 2958465, QStringLiteral("m/d/yyyy"));
+    for (int i = 0; i < 400; ++i)
+        w.setRow(s, serial.size() + 2 + i, {QStringLiteral("isi %1").arg(i)});
+    const QString path = dir.filePath(QStringLiteral("t.xls"));
+    QVERIFY(w.save(path));
+
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(path), 0);
+    const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
+    const void *h = nullptr;
+    QCOMPARE(freexl_open(QFile::encodeName(path).constData(), &h), FREEXL_OK);
+    QCOMPARE(freexl_select_active_worksheet(h, 0), FREEXL_OK);
+    for (int i = 0; i < serial.size(); ++i) {
+        for (unsigned short c = 0; c < 2; ++c) {
+            FreeXL_CellValue v;
+            QCOMPARE(freexl_get_cell_value(h, unsigned(i + 1), c, &v), FREEXL_OK);
+            QVERIFY(v.type == FREEXL_CELL_DATE || v.type == FREEXL_CELL_DATETIME);
+            const QString teks = QString::fromLatin1(v.value.text_value);
+            const QDateTime t = QDateTime::fromString(teks.size() == 10 ? teks + QStringLiteral(" 00:00:00") : teks,
+                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QString diharapkan = c == 0 || t.time() == QTime(0, 0)
+                                           ? Format::tanggal(t.date(), QStringLiteral("M/d/yyyy"))
+                                           : Format::tanggal(t, QStringLiteral("M/d/yyyy h:mm:ss AP"));
+            QCOMPARE(l->nilai(i, c), diharapkan);
+        }
+    }
+    freexl_close(h);
+    QCOMPARE(l->nilai(int(serial.size()), 0), QStringLiteral("3/1/2100"));
+    QCOMPARE(l->nilai(int(serial.size()), 1), QStringLiteral("12/31/9999")); // no expiry
+}
+
+void TstImportXLS::numberFormatsOfTheWorkbook_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("day first") << 45183.0 << "dd/mm/yyyy" << "9/14/2023";
+    QTest::newRow("month name") << 45183.0 << "d-mmm-yy" << "9/14/2023";
+    QTest::newRow("date and time") << 45183.75 << "d-mmm-yy h:mm" << "9/14/2023 6:00:00 PM";
+    QTest::newRow("elapsed hours") << 0.5 << "[h]:mm" << "12:00:00 PM";
+    QTest::newRow("time") << 0.25 << "hh:mm:ss" << "6:00:00 AM";
+    QTest::newRow("decimals") << 12.5 << "0.00" << "12.5";
+    QTest::newRow("currency words") << 15000.0 << "\"Rp\" #,##0" << "15000";
+    QTest::newRow("a quoted d is no date") << 7.0 << "0 \"dus\"" << "7";
+}
+
+void TstImportXLS::numberFormatsOfTheWorkbook()
+{
+    QFETCH(double, value);
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    testing::XlsWriter w;
+    const int s = w.addSheet(QStringLiteral("Sheet1"));
+    w.setRow(s, 0, {QStringLiteral("Nilai")});
+    w.setFormattedCell(s, 1, 0, value, format);
+    for (int i = 0; i < 400; ++i)
+        w.setRow(s, 2 + i, {QStringLiteral("isi %1").arg(i)});
+    QVERIFY(w.save(dir.filePath(QStringLiteral("f.xls"))));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(dir.filePath(QStringLiteral("f.xls"))), 0);
+    QCOMPARE(buku.bacaLembar(0)->nilai(0, 0), text);
 }
 
 void TstImportXLS::namesWithBracketsAndSemicolonsArePlain()

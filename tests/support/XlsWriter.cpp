@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QPointF>
 #include <QtEndian>
 #include <cstring>
 
@@ -99,6 +100,17 @@ void XlsWriter::setCell(int sheet, int row, int column, const QVariant &value)
         m_sheets[sheet].cells[row][column] = value;
 }
 
+void XlsWriter::setFormattedCell(int sheet, int row, int column, double value, const QString &format)
+{
+    qsizetype i = m_formats.indexOf(format);
+    if (i < 0) {
+        m_formats << format;
+        i = m_formats.size() - 1;
+    }
+    // Kept as a pair: the value and the index of its format.
+    setCell(sheet, row, column, QVariant::fromValue(QPointF(value, double(i))));
+}
+
 void XlsWriter::setRow(int sheet, int row, const QVariantList &values)
 {
     for (int c = 0; c < values.size(); ++c)
@@ -158,11 +170,21 @@ QByteArray XlsWriter::bytes() const
         f.b.append("Arial", 5);
         record(globals, 0x0031, f.b);
     }
+    for (int i = 0; i < m_formats.size(); ++i) {
+        Bytes f;
+        f.u16(quint16(164 + i));
+        f.u16(quint16(m_formats.at(i).size()));
+        f.u8(1);
+        f.utf16(m_formats.at(i));
+        record(globals, 0x041E, f.b);
+    }
     for (int i = 0; i < 15; ++i)
         record(globals, 0x00E0, xf(0, true));
     record(globals, 0x00E0, xf(0, false));  // 15
     record(globals, 0x00E0, xf(14, false)); // 16: m/d/yyyy
     record(globals, 0x00E0, xf(22, false)); // 17: m/d/yyyy h:mm
+    for (int i = 0; i < m_formats.size(); ++i)
+        record(globals, 0x00E0, xf(quint16(164 + i), false)); // 18 on: the custom formats
     {
         Bytes st;
         st.u16(0x8000);
@@ -265,6 +287,11 @@ QByteArray XlsWriter::bytes() const
                 case QMetaType::QDateTime:
                     cell.u16(XfDateTime);
                     cell.f64(serial(v.toDateTime()));
+                    record(stream, 0x0203, cell.b);
+                    break;
+                case QMetaType::QPointF:
+                    cell.u16(quint16(18 + int(v.toPointF().y())));
+                    cell.f64(v.toPointF().x());
                     record(stream, 0x0203, cell.b);
                     break;
                 default:

@@ -18,6 +18,8 @@ public:
     // value when it fits, else a floating number), a double a number, a QDate a date, a
     // QDateTime a date with its time; an invalid QVariant or an empty text leaves the cell blank.
     void setCell(int sheet, int row, int column, const QVariant &value);
+    // A number shown through a number format of the workbook's own ("dd/mm/yyyy", "0.00").
+    void setFormattedCell(int sheet, int row, int column, double value, const QString &format);
     // The cells of one row from column 0 on.
     void setRow(int sheet, int row, const QVariantList &values);
 
@@ -32,6 +34,7 @@ private:
         std::map<int, std::map<int, QVariant>> cells;
     };
     QList<Sheet> m_sheets;
+    QStringList m_formats; // custom number formats, 164 on
 };
 
 } // namespace testing

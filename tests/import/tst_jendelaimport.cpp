@@ -1,0 +1,428 @@
+// The import windows: headings, preview columns and templates, the file and sheet steps with
+// each window's cancel rule, the preview, the confirmation and end messages, the locked window
+// while an import runs, the rights, the layout rule and the back office's links.
+#include "common/EnkripsiNamaBarang.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
+#include "import/AaMasterBarangImport.h"
+#include "import/FfImport1.h"
+#include "import/FfImportDokter.h"
+#include "import/FfImportEtiket.h"
+#include "import/FfImportPelanggan.h"
+#include "import/FfImportSales.h"
+#include "import/FfImportSuplier.h"
+#include "platform/StripedList.h"
+#include "platform/Twips.h"
+#include "shell/FrmBackOffice.h"
+#include "support/TestSupport.h"
+#include "support/XlsWriter.h"
+#include "support/Xlsx.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using platform::Answer;
+
+namespace {
+
+template <class T>
+void tutup()
+{
+    T::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tutupSemua()
+{
+    tutup<FfImport1>();
+    tutup<FfImportPelanggan>();
+    tutup<FfImportSuplier>();
+    tutup<FfImportDokter>();
+    tutup<FfImportSales>();
+    tutup<FfImportEtiket>();
+    tutup<AaMasterBarangImport>();
+    tutup<FrmBackOffice>();
+}
+
+JendelaImport *muat(int jenis)
+{
+    switch (jenis) {
+    case 0: return FfImport1::Load();
+    case 1: return FfImportPelanggan::Load();
+    case 2: return FfImportSuplier::Load();
+    case 3: return FfImportDokter::Load();
+    case 4: return FfImportSales::Load();
+    case 5: return FfImportEtiket::Load();
+    default: return AaMasterBarangImport::Load();
+    }
+}
+
+QStringList judulKolom(platform::StripedList *lv)
+{
+    QStringList judul;
+    for (int i = 0; i < lv->columnCount(); ++i)
+        judul << lv->listModel()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    return judul;
+}
+
+platform::FileDialogResult berkas(const QString &path)
+{
+    return {true, path};
+}
+
+qint64 jumlah(const QString &tabel)
+{
+    return db::scalar(QStringLiteral("SELECT count(*) FROM ") + tabel).toLongLong();
+}
+
+// A supplier workbook: its data sheet second, with a name holding "]".
+QString bukuSuplier(const QString &folder, const QString &nama)
+{
+    testing::XlsWriter w;
+    w.setRow(w.addSheet(QStringLiteral("Sheet1")), 0, {QStringLiteral("Kode")});
+    const int s = w.addSheet(QStringLiteral("Data]x"));
+    w.setRow(s, 0, {QStringLiteral("KETERANGAN"), QStringLiteral("kode"), QStringLiteral("Nama"), QStringLiteral("Lain")});
+    w.setRow(s, 1, {QStringLiteral("catatan"), QStringLiteral("S01"), QStringLiteral("Sumber"), QStringLiteral("x")});
+    w.setRow(s, 3, {QString(), 1234567890123456LL, QStringLiteral("Angka")});
+    const QString path = QDir(folder).filePath(nama);
+    w.save(path);
+    return path;
+}
+
+} // namespace
+
+class TstJendelaImport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { testing::resetGlobals(); }
+    void cleanup() { tutupSemua(); }
+
+    void headingColumnsAndTemplate_data();
+    void headingColumnsAndTemplate();
+    void fileStepAndEachCancelRule();
+    void previewOfAChosenSheet();
+    void importConfirmedAndTold_data();
+    void importConfirmedAndTold();
+    void windowLockedWhileImportRuns();
+    void operatorWithoutTheRightIsRefused();
+    void progressCaption();
+    void layoutFollowsTheWindowSize();
+    void backOfficeAndItemListOpenThem();
+};
+
+void TstJendelaImport::headingColumnsAndTemplate_data()
+{
+    QTest::addColumn<int>("jenis");
+    QTest::addColumn<QString>("judul");
+    QTest::addColumn<QStringList>("kolom");
+    QTest::addColumn<QStringList>("template_");
+    const QStringList barang = {"Kode", "Nama", "Kategori", "Satuan", "HargaBeli", "HargaJual", "Jumlah",
+                                "SuplierKode", "SuplierNama", "StokMin", "Expired", "Lokasi", "DiskonPersen"};
+    const QStringList mitra = {"Kode", "Nama", "Alamat", "Telpon", "Email", "Kontak", "Rekening", "Keterangan"};
+    const QStringList pelanggan = {"Kode", "Nama", "Alamat", "Telpon", "Keterangan", "RatingTransaksi", "RatingAkumulasi"};
+    QTest::newRow("items") << 0 << "IMPORT DATA BARANG" << barang << barang;
+    QTest::newRow("customers") << 1 << "IMPORT DATA PELANGGAN" << pelanggan << pelanggan;
+    QTest::newRow("suppliers") << 2 << "IMPORT DATA SUPLIER" << mitra << mitra;
+    QTest::newRow("doctors") << 3 << "IMPORT DATA DOKTER" << mitra << mitra;
+    QTest::newRow("sales staff") << 4 << "IMPORT DATA SALES" << mitra << mitra;
+    QTest::newRow("label texts") << 5 << "IMPORT DATA ETIKET" << QStringList{"Kode", "Nama atau isi etiket"}
+                                 << QStringList{"Kode", "Nama"};
+    QTest::newRow("item master") << 6 << "IMPORT MASTERBARANG" << barang + QStringList{"BarangJasa"}
+                                 << barang + QStringList{"BarangJasa"};
+}
+
+void TstJendelaImport::headingColumnsAndTemplate()
+{
+    QFETCH(int, jenis);
+    QFETCH(QString, judul);
+    QFETCH(QStringList, kolom);
+    QFETCH(QStringList, template_);
+    testing::TestDatabase base;
+    testing::ProcessLog proses;
+    JendelaImport *w = muat(jenis);
+    QCOMPARE(qobject_cast<QLabel *>(w->kontrol("TxtJudul"))->text(), judul);
+    QCOMPARE(w->windowTitle(), QString());
+    QCOMPARE(judulKolom(w->LV1()), QStringList{QStringLiteral("NO")} + kolom);
+    QVERIFY(w->LV1()->isColumnHidden(0));
+    QVERIFY(w->kontrol("cmdNext")->isHidden());
+    QCOMPARE(w->TxtMode() != nullptr, jenis == 6);
+    if (jenis == 6)
+        QCOMPARE(w->TxtMode()->currentText(), QStringLiteral("normal"));
+    if (jenis == 5)
+        QCOMPARE(w->LV1()->columnWidth(2), platform::px(7500));
+
+    w->CmdTemplate_Click();
+    QCOMPARE(proses.started.size(), 1);
+    const testing::XlsxSheet s = testing::readFirstSheet(proses.started.first().value(1));
+    QVERIFY(s.ok);
+    QCOMPARE(s.sheetNames, QStringList{QStringLiteral("Sheet1")});
+    for (int c = 0; c < 26; ++c) {
+        const QString ref = QString(QChar(u'A' + c)) + u'1';
+        QCOMPARE(s.cell(ref).value, template_.value(c));
+        QVERIFY2(s.cell(ref).bold && s.cell(ref).colour == QLatin1String("0000FF"), qPrintable(ref));
+    }
+    QVERIFY(s.cells.size() == 26); // row 1 only
+    QVERIFY(s.columnWidths.value(0) > 0);
+}
+
+void TstJendelaImport::fileStepAndEachCancelRule()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    const QString a = bukuSuplier(base.path(), QStringLiteral("a;b.xls"));
+    testing::XlsWriter lain;
+    lain.setRow(lain.addSheet(QStringLiteral("Lain")), 0, {QStringLiteral("Kode")});
+    const QString b = base.file(QStringLiteral("b.xls"));
+    QVERIFY(lain.save(b));
+
+    // A wizard: a cancelled dialog ends the step with nothing changed.
+    FfImportSuplier *w = FfImportSuplier::Load();
+    w->CmdCari_Click();
+    QVERIFY(pesan.messages.isEmpty());
+    QCOMPARE(w->txtExcelFile()->text(), QString());
+    QCOMPARE(dialog.requests.last().filter, platform::qtFilter(QStringLiteral("Excel file|*.xls")));
+    dialog.results << berkas(a);
+    w->CmdCari_Click();
+    QCOMPARE(w->txtExcelFile()->text(), a);
+    QCOMPARE(w->cmbSheets()->count(), 2);
+    QCOMPARE(w->cmbSheets()->itemText(1), QStringLiteral("Data]x"));
+    QCOMPARE(w->cmbSheets()->currentIndex(), -1);
+    w->CmdCari_Click(); // cancelled again
+    QCOMPARE(w->txtExcelFile()->text(), a);
+    QCOMPARE(w->cmbSheets()->count(), 2);
+    // Each file chosen lists only its own sheets.
+    dialog.results << berkas(b);
+    w->CmdCari_Click();
+    QCOMPARE(w->cmbSheets()->count(), 1);
+    QCOMPARE(w->cmbSheets()->itemText(0), QStringLiteral("Lain"));
+    // A file that cannot be read lists nothing and says nothing.
+    dialog.results << berkas(base.file(QStringLiteral("hilang.xls")));
+    w->CmdCari_Click();
+    QCOMPARE(w->cmbSheets()->count(), 0);
+    QVERIFY(pesan.messages.isEmpty());
+
+    // The item list's window: a cancel before any choice leaves the box empty, which the open
+    // step refuses; a later cancel takes the file chosen before.
+    AaMasterBarangImport *m = AaMasterBarangImport::Load();
+    m->CmdCari_Click();
+    QCOMPARE(pesan.texts(), QStringList{QStringLiteral("Please specify Excel source file")});
+    QCOMPARE(pesan.last().title, QStringLiteral("Error occured"));
+    QCOMPARE(pesan.last().icon, platform::Icon::None);
+    QCOMPARE(m->cmbSheets()->count(), 0);
+    dialog.results << berkas(a);
+    m->CmdCari_Click();
+    m->txtExcelFile()->setText(QStringLiteral("diketik"));
+    m->CmdCari_Click();
+    QCOMPARE(m->txtExcelFile()->text(), a);
+    QCOMPARE(m->cmbSheets()->count(), 2);
+    QCOMPARE(pesan.messages.size(), 1);
+    // Choosing a file in one window changes nothing in the other.
+    QCOMPARE(w->cmbSheets()->count(), 0);
+}
+
+void TstJendelaImport::previewOfAChosenSheet()
+{
+    testing::TestDatabase base;
+    testing::FileDialogLog dialog;
+    dialog.results << berkas(bukuSuplier(base.path(), QStringLiteral("s.xls")));
+    FfImportSuplier *w = FfImportSuplier::Load();
+    w->CmdCari_Click();
+    w->cmbSheets()->setCurrentIndex(1);
+    w->ShowExcelFields();
+    platform::StripedList *lv = w->LV1();
+    QCOMPARE(lv->itemCount(), 3);
+    QCOMPARE(lv->rows().at(0), (QStringList{"1", "S01", "Sumber", "", "", "", "", "", "catatan"}));
+    QCOMPARE(lv->rows().at(1), (QStringList{"2", "", "", "", "", "", "", "", ""})); // a blank row
+    QCOMPARE(lv->rows().at(2).mid(0, 3), (QStringList{"3", "1234567890123456", "Angka"}));
+    // A sheet that has no such fields gives empty cells, a header row alone no rows.
+    w->cmbSheets()->setCurrentIndex(0);
+    w->ShowExcelFields();
+    QCOMPARE(lv->itemCount(), 0);
+}
+
+void TstJendelaImport::importConfirmedAndTold_data()
+{
+    QTest::addColumn<int>("jenis");
+    QTest::addColumn<QString>("tabel");
+    QTest::addColumn<QString>("akhir");
+    QTest::newRow("items") << 0 << "MASTERBARANG" << "Import sudah dilakukan    ";
+    QTest::newRow("customers") << 1 << "MASTERPELANGGAN" << "Imported     ";
+    QTest::newRow("suppliers") << 2 << "MASTERSUPLIER" << "Imported  ";
+    QTest::newRow("doctors") << 3 << "MASTERDOKTER" << "Imported  ";
+    QTest::newRow("sales staff") << 4 << "MASTERSALES" << "Imported  ";
+    QTest::newRow("label texts") << 5 << "MASTERETIKET" << "Imported  ";
+    QTest::newRow("item master") << 6 << "MASTERBARANG" << "Import sudah dilakukan    ";
+}
+
+void TstJendelaImport::importConfirmedAndTold()
+{
+    QFETCH(int, jenis);
+    QFETCH(QString, tabel);
+    QFETCH(QString, akhir);
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    JendelaImport *w = muat(jenis);
+    const int lebar = w->LV1()->columnCount() - 1;
+    auto baris = [lebar](const QString &no, const QString &kode) {
+        QStringList b = {no, kode, QStringLiteral("Nama ") + kode};
+        while (b.size() < lebar + 1)
+            b << QString();
+        return b;
+    };
+    w->LV1()->setRows({baris("1", "123456781"), baris("2", "123456782")});
+
+    pesan.answerNext(Answer::No);
+    w->IMPORT();
+    QCOMPARE(pesan.texts(), QStringList{QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  ")});
+    QCOMPARE(pesan.last().title, QStringLiteral("Konfirmasi"));
+    QCOMPARE(pesan.last().buttons, platform::Buttons::YesNo);
+    QCOMPARE(pesan.last().icon, platform::Icon::Question);
+    QCOMPARE(pesan.last().defaultButton, 2);
+    QVERIFY(!w->sedangImport());
+    QCOMPARE(jumlah(tabel), 0);
+
+    pesan.clear();
+    pesan.answerNext(Answer::Yes);
+    w->IMPORT();
+    w->tungguImport();
+    QCOMPARE(jumlah(tabel), 2);
+    QCOMPARE(pesan.texts().last(), akhir);
+    QCOMPARE(pesan.last().title, QStringLiteral("Status Import"));
+    QCOMPARE(pesan.last().icon, platform::Icon::Information);
+
+    // The same preview again: the stored rows are counted on a second line.
+    pesan.clear();
+    pesan.answerNext(Answer::Yes);
+    w->IMPORT();
+    w->tungguImport();
+    const QString kedua = pesan.texts().last();
+    if (jenis == 6) // found by their codes: both changed, nothing passed over
+        QCOMPARE(kedua, akhir);
+    else if (jenis == 0) // found: passed over
+        QCOMPARE(kedua, akhir + QStringLiteral("\nDisimpan 0, diubah 0, dilewati 2, ditolak 0"));
+    else // refused by the key
+        QCOMPARE(kedua, akhir + QStringLiteral("\nDisimpan 0, diubah 0, dilewati 0, ditolak 2"));
+    QCOMPARE(jumlah(tabel), 2);
+}
+
+void TstJendelaImport::windowLockedWhileImportRuns()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    FfImportSales *w = FfImportSales::Load();
+    QList<QStringList> baris;
+    for (int i = 1; i <= 20000; ++i)
+        baris << QStringList{QString::number(i), QStringLiteral("S%1").arg(i), QStringLiteral("Nama"), {}, {}, {}, {}, {}, {}};
+    w->LV1()->setRows(baris);
+    w->show();
+    pesan.answerNext(Answer::Yes);
+    w->IMPORT();
+    QVERIFY(w->sedangImport());
+    for (const char *n : {"CmdProses", "CmdKeluar", "CmdCari", "CmdTemplate", "cmbSheets"})
+        QVERIFY2(!w->kontrol(n)->isEnabled(), n);
+    QVERIFY(!FfImportSales::Unload());
+    QVERIFY(FfImportSales::IsLoaded());
+    w->CmdKeluar_Click();
+    QVERIFY(FfImportSales::IsLoaded());
+    // The window keeps answering while the rows go in.
+    QSignalSpy akhir(w, &JendelaImport::importSelesai);
+    QVERIFY(akhir.wait(20000));
+    QCOMPARE(jumlah(QStringLiteral("MASTERSALES")), 20000);
+    QCOMPARE(pesan.texts().last(), QStringLiteral("Imported  "));
+    QVERIFY(w->kontrol("CmdProses")->isEnabled());
+    QVERIFY(FfImportSales::Unload());
+}
+
+void TstJendelaImport::operatorWithoutTheRightIsRefused()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")},
+                                              {QStringLiteral("EtiketA"), false},
+                                              {QStringLiteral("BarangA"), true}});
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    FfImportEtiket *w = FfImportEtiket::Load();
+    w->LV1()->setRows({{QStringLiteral("1"), QStringLiteral("E1"), QStringLiteral("3 x 1")}});
+    w->IMPORT();
+    QCOMPARE(pesan.texts(), QStringList{QStringLiteral("Anda tidak memiliki hak akses untuk menambah data etiket.")});
+    QVERIFY(!w->sedangImport());
+    QCOMPARE(jumlah(QStringLiteral("MASTERETIKET")), 0);
+}
+
+void TstJendelaImport::progressCaption()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    FfImport1 *w = FfImport1::Load();
+    w->LV1()->setRows({{"1", "A1", "Satu", "", "", "1", "1", "", "", "", "", "", "", ""},
+                       {"2", " B2 ", "Dua", "", "", "1", "1", "", "", "", "", "", "", ""}});
+    pesan.answerNext(Answer::Yes);
+    w->IMPORT();
+    w->tungguImport();
+    // The row number, two blanks and the code as shown stay in the caption.
+    QCOMPARE(w->windowTitle(), QStringLiteral("2   B2 "));
+    AaMasterBarangImport *m = AaMasterBarangImport::Load();
+    m->LV1()->setRows({{"1", "123456789", "Satu", "", "", "1", "1", "", "", "", "", "", "", "", ""}});
+    pesan.answerNext(Answer::Yes);
+    m->IMPORT();
+    m->tungguImport();
+    QCOMPARE(m->windowTitle(), QString());
+}
+
+void TstJendelaImport::layoutFollowsTheWindowSize()
+{
+    testing::TestDatabase base;
+    AaMasterBarangImport *w = AaMasterBarangImport::Load();
+    w->show();
+    w->resize(platform::px(15000), platform::px(9000));
+    const int h = w->height() * platform::TwipsPerPixel;
+    const int wd = w->width() * platform::TwipsPerPixel;
+    QCOMPARE(w->LV1()->height(), platform::px(h - 3500));
+    QCOMPARE(w->LV1()->width(), platform::px(wd - 1100));
+    QCOMPARE(w->kontrol("CmdKeluar")->pos(), QPoint(platform::px(wd - 1600), platform::px(h - 1000)));
+    QCOMPARE(w->kontrol("CmdProses")->y(), platform::px(h - 1000));
+    QCOMPARE(w->kontrol("Txt4")->y(), platform::px(h - 1100));
+    QCOMPARE(w->kontrol("TxtMode")->y(), w->kontrol("CmdKeluar")->y());
+    // Too small for the list: it keeps its height, the buttons still move.
+    const int tinggi = w->LV1()->height();
+    w->resize(platform::px(15000), platform::px(3000));
+    QCOMPARE(w->LV1()->height(), tinggi);
+    QCOMPARE(w->kontrol("CmdProses")->y(), platform::px(w->height() * platform::TwipsPerPixel - 1000));
+}
+
+void TstJendelaImport::backOfficeAndItemListOpenThem()
+{
+    testing::TestDatabase base;
+    FrmBackOffice *bo = FrmBackOffice::Load();
+    const QList<std::pair<QString, std::function<bool()>>> link = {
+        {QStringLiteral("A1"), [] { return FfImport1::IsLoaded(); }},
+        {QStringLiteral("A2"), [] { return FfImportSuplier::IsLoaded(); }},
+        {QStringLiteral("A3"), [] { return FfImportPelanggan::IsLoaded(); }},
+        {QStringLiteral("A6"), [] { return FfImportSales::IsLoaded(); }},
+        {QStringLiteral("A4"), [] { return FfImportDokter::IsLoaded(); }},
+        {QStringLiteral("A5"), [] { return FfImportEtiket::IsLoaded(); }},
+    };
+    for (const auto &[nama, terbuka] : link) {
+        QVERIFY(!terbuka());
+        bo->KlikLink(nama);
+        QVERIFY2(terbuka(), qPrintable(nama));
+    }
+    // A second click brings the open window forward with what it holds.
+    FfImportSuplier::Get()->txtExcelFile()->setText(QStringLiteral("x.xls"));
+    bo->KlikLink(QStringLiteral("A2"));
+    QCOMPARE(FfImportSuplier::Get()->txtExcelFile()->text(), QStringLiteral("x.xls"));
+    // "Keluar" unloads: the next opening starts empty.
+    FfImportSuplier::Get()->CmdKeluar_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FfImportSuplier::IsLoaded());
+    bo->KlikLink(QStringLiteral("A2"));
+    QCOMPARE(FfImportSuplier::Get()->txtExcelFile()->text(), QString());
+}
+
+QTEST_MAIN(TstJendelaImport)
+#include "tst_jendelaimport.moc"
