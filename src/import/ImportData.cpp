@@ -4,14 +4,14 @@
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
+#include "common/Catatan.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
 #include "masters/items/DataBarang.h"
+#include "posting/PenulisBaris.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QSqlError>
 #include <memory>
 
 namespace ImportData {
@@ -20,73 +20,28 @@ namespace {
 
 enum class Nasib { Disimpan, Diubah, Dilewati, Ditolak };
 
-// A failure of the database itself: the import stops.
-struct Berhenti
-{
-    QString alasan;
-    QString keterangan;
-};
-
-QString keteranganDari(int kode)
-{
-    switch (kode & 0xff) {
-    case 5: // busy
-    case 6: // locked
-        return QStringLiteral("Database sedang dipakai komputer lain terlalu lama.");
-    case 8: // read-only
-        return QStringLiteral("File database hanya dapat dibaca.");
-    case 10: // I/O
-    case 13: // full
-        return QStringLiteral("Disk penuh atau file database tidak dapat ditulis.");
-    case 11: // corrupt
-    case 26: // not a database
-        return QStringLiteral("File database rusak.");
-    default:
-        return QStringLiteral("Database tidak dapat ditulis.");
-    }
-}
-
-bool gagalBerat(int kode)
-{
-    switch (kode & 0xff) {
-    case 5: case 6: case 7: case 8: case 10: case 11: case 13: case 14: case 26:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The reason the first refused row of a run was refused, for the log (one line per import,
 // not one per row).
 thread_local QString alasanTolakPertama;
 
-enum class Hasil1 { Ok, KunciGanda, Ditolak };
+enum class Tulis { Ok, KunciGanda, Ditolak };
 
-// Runs one statement of a row: whether it ran, or the database refused the row (a key that is
-// there already, any other refusal); Berhenti when the database itself failed.
-Hasil1 jalan1(db::Query &q)
+// Runs the one write of a row: whether it ran, or the database refused the row (a key that is
+// there already, any other refusal of that row). A failure of the database itself (busy past
+// the wait, read-only, a full disk, a damaged file) is thrown on: it stops the import.
+template <class F>
+Tulis tulisSatu(F &&tulis)
 {
-    if (q.exec())
-        return Hasil1::Ok;
-    const QSqlError e = q.raw().lastError();
-    bool ok = false;
-    const int kode = e.nativeErrorCode().toInt(&ok);
-    if (!ok || gagalBerat(kode))
-        throw Berhenti{q.error(), keteranganDari(ok ? kode : 0)};
-    // A primary or unique key (SQLITE_CONSTRAINT_PRIMARYKEY, SQLITE_CONSTRAINT_UNIQUE).
-    if (kode == 1555 || kode == 2067)
-        return Hasil1::KunciGanda;
-    if (alasanTolakPertama.isEmpty())
-        alasanTolakPertama = q.error();
-    return Hasil1::Ditolak;
-}
-
-bool jalan(db::Query &q)
-{
-    const Hasil1 h = jalan1(q);
-    if (h == Hasil1::KunciGanda && alasanTolakPertama.isEmpty())
-        alasanTolakPertama = q.error();
-    return h == Hasil1::Ok;
+    try {
+        tulis();
+        return Tulis::Ok;
+    } catch (const db::DbError &e) {
+        if (e.jenis() != db::DbError::Jenis::KunciGanda && e.jenis() != db::DbError::Jenis::Lain)
+            throw;
+        if (alasanTolakPertama.isEmpty())
+            alasanTolakPertama = e.reason();
+        return e.jenis() == db::DbError::Jenis::KunciGanda ? Tulis::KunciGanda : Tulis::Ditolak;
+    }
 }
 
 // A preview row from the column of its first field on.
@@ -115,27 +70,6 @@ QString teks(const QString &s)
 {
     return s.isNull() ? QStringLiteral("") : s;
 }
-
-// Rows of one table and one column list, the statement prepared once.
-class Penyisip
-{
-public:
-    Penyisip(const QString &tabel, const QStringList &kolom, const QSqlDatabase &database)
-        : m_query(database, QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (") + kolom.join(u',')
-                                + QStringLiteral(") VALUES (") + QStringList(kolom.size(), QStringLiteral("?")).join(u',')
-                                + u')')
-    {
-    }
-    Hasil1 tulis(const QVariantList &nilai)
-    {
-        for (const QVariant &v : nilai)
-            m_query.bind(v);
-        return jalan1(m_query);
-    }
-
-private:
-    db::Query m_query;
-};
 
 class Penulis
 {
@@ -170,7 +104,8 @@ public:
         const DataBarang::KunciTersimpan kunci = DataBarang::bentukKunci(kode, Teks::trim(sel(b, 1)));
         auto pendek = [&b](int k) { return teks(Teks::trim(sel(b, k)).left(50)); };
         const QDate expired = Tanggal::bacaRegional(sel(b, 10));
-        const Hasil1 hasil = m_sisip.tulis({
+        const Tulis hasil = tulisSatu([&] {
+            m_sisip.tulis({
             kunci.kode,
             kunci.kode2,
             kunci.nama,
@@ -186,12 +121,13 @@ public:
             expired.isValid() ? expired : DataBarang::tanpaExpired(),
             pendek(11),
             angka(sel(b, 12)),
+            });
         });
-        return hasil == Hasil1::Ok ? Nasib::Disimpan : (hasil == Hasil1::KunciGanda ? Nasib::Dilewati : Nasib::Ditolak);
+        return hasil == Tulis::Ok ? Nasib::Disimpan : (hasil == Tulis::KunciGanda ? Nasib::Dilewati : Nasib::Ditolak);
     }
 
 private:
-    Penyisip m_sisip;
+    posting::PenulisBaris m_sisip;
 };
 
 // The item list's import: new and changed items, found by the code or by the name.
@@ -199,8 +135,7 @@ class PenulisMasterBarang : public Penulis
 {
 public:
     PenulisMasterBarang(const QSqlDatabase &database, const Permintaan &p)
-        : m_db(database), m_mode(p.mode), m_bolehUbah(p.bolehUbah), m_hariIni(p.hariIni),
-          m_cari(database, QStringLiteral("SELECT rowid FROM MASTERBARANG WHERE Kode = ?"))
+        : m_db(database), m_mode(p.mode), m_bolehUbah(p.bolehUbah), m_hariIni(p.hariIni)
     {
     }
 
@@ -211,7 +146,8 @@ public:
             return Nasib::Dilewati;
         const QString kode = Teks::trim(sel(b, 0));
         const QString nama = Teks::trim(sel(b, 1));
-        const std::optional<qint64> ada = cari(kode, nama);
+        // The item the row names, by its stored code.
+        const std::optional<QString> ada = cari(kode, nama);
         if (ada && !m_bolehUbah)
             return Nasib::Ditolak;
 
@@ -253,17 +189,22 @@ public:
         tambahJikaTerisi(12, QStringLiteral("DiskonPersen"), Teks::trim(sel(b, 12)));
         tambahJikaTerisi(13, QStringLiteral("BarangJasa"), Teks::trim(sel(b, 13)));
 
-        if (ada) {
-            if (!ubah(row, *ada))
-                return Nasib::Ditolak;
-            return Nasib::Diubah;
-        }
-        const std::optional<qint64> baru = tambah(row);
-        if (!baru)
+        const Tulis hasil = tulisSatu([&] {
+            if (ada)
+                posting::ubah(QStringLiteral("MASTERBARANG"), row, QStringLiteral("Kode = ?"), {*ada}, m_db);
+            else
+                posting::tambah(QStringLiteral("MASTERBARANG"), row, m_db);
+        });
+        if (hasil != Tulis::Ok)
             return Nasib::Ditolak;
-        if (m_mode == Mode::Nama && !nama.isEmpty())
-            m_nama.insert(kunciNama(Teks::hurufAwalBesar(nama)), *baru);
-        return Nasib::Disimpan;
+        if (m_mode == Mode::Nama && !nama.isEmpty()) {
+            // The name now belongs to the item under its new code; a new item's name is found by
+            // the rows after it, unless an earlier item holds that name already.
+            const QString k = kunciNama(nama);
+            if (ada || !m_nama.contains(k))
+                m_nama.insert(k, kunci.kode);
+        }
+        return ada ? Nasib::Diubah : Nasib::Disimpan;
     }
 
 private:
@@ -272,7 +213,7 @@ private:
         return nama.left(EnkripsiNamaBarang::PanjangMaks).toCaseFolded();
     }
 
-    std::optional<qint64> cari(const QString &kode, const QString &nama)
+    std::optional<QString> cari(const QString &kode, const QString &nama)
     {
         if (m_mode == Mode::Nama) {
             if (nama.isEmpty())
@@ -280,67 +221,37 @@ private:
             if (!m_namaTerbaca)
                 bacaNama();
             const auto it = m_nama.constFind(kunciNama(nama));
-            return it == m_nama.cend() ? std::nullopt : std::optional<qint64>(*it);
+            return it == m_nama.cend() ? std::nullopt : std::optional<QString>(*it);
         }
-        m_cari.bind(EnkripsiNamaBarang::Enkripsi(kode));
-        if (!jalan(m_cari))
-            return std::nullopt;
-        std::optional<qint64> hasil;
-        if (m_cari.next())
-            hasil = m_cari.value(0).toLongLong();
-        m_cari.raw().finish();
-        return hasil;
+        const QString tersimpan = EnkripsiNamaBarang::Enkripsi(kode);
+        db::Query q = db::Query::siap(QStringLiteral("SELECT 1 FROM MASTERBARANG WHERE Kode = ?"), m_db);
+        q.bind(tersimpan).run();
+        const bool ketemu = q.next();
+        q.selesai();
+        return ketemu ? std::optional<QString>(tersimpan) : std::nullopt;
     }
 
     // The decoded name of every stored item; of two items with one name the first stored wins.
     void bacaNama()
     {
         m_namaTerbaca = true;
-        db::Query q(m_db, QStringLiteral("SELECT rowid, Nama FROM MASTERBARANG ORDER BY rowid"));
-        if (!jalan(q))
-            return;
+        db::Query q(m_db, QStringLiteral("SELECT Kode, Nama FROM MASTERBARANG ORDER BY rowid"));
+        q.run();
         while (q.next()) {
             const QString nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
             if (nama.isEmpty())
                 continue;
             const QString k = kunciNama(nama);
             if (!m_nama.contains(k))
-                m_nama.insert(k, q.value(0).toLongLong());
+                m_nama.insert(k, q.text(0));
         }
-    }
-
-    bool ubah(const db::Row &row, qint64 rowid)
-    {
-        QStringList set;
-        for (const auto &kolom : row)
-            set << (kolom.first + QStringLiteral("=?"));
-        db::Query q(m_db, QStringLiteral("UPDATE MASTERBARANG SET ") + set.join(u',') + QStringLiteral(" WHERE rowid = ?"));
-        for (const auto &kolom : row)
-            q.bind(kolom.second);
-        q.bind(rowid);
-        return jalan(q);
-    }
-
-    std::optional<qint64> tambah(const db::Row &row)
-    {
-        QStringList kolom;
-        for (const auto &k : row)
-            kolom << k.first;
-        db::Query q(m_db, QStringLiteral("INSERT INTO MASTERBARANG (") + kolom.join(u',') + QStringLiteral(") VALUES (")
-                              + QStringList(kolom.size(), QStringLiteral("?")).join(u',') + u')');
-        for (const auto &k : row)
-            q.bind(k.second);
-        if (!jalan(q))
-            return std::nullopt;
-        return q.raw().lastInsertId().toLongLong();
     }
 
     QSqlDatabase m_db;
     Mode m_mode;
     bool m_bolehUbah;
     QDate m_hariIni;
-    db::Query m_cari;
-    QHash<QString, qint64> m_nama;
+    QHash<QString, QString> m_nama; // the folded decoded name -> the stored code
     bool m_namaTerbaca = false;
 };
 
@@ -367,7 +278,7 @@ public:
             else
                 nilai << teks(sel(b, k));
         }
-        return m_sisip.tulis(nilai) == Hasil1::Ok ? Nasib::Disimpan : Nasib::Ditolak;
+        return tulisSatu([&] { m_sisip.tulis(nilai); }) == Tulis::Ok ? Nasib::Disimpan : Nasib::Ditolak;
     }
 
     static QStringList kolom(Sasaran sasaran)
@@ -389,7 +300,7 @@ public:
 
 private:
     Sasaran m_sasaran;
-    Penyisip m_sisip;
+    posting::PenulisBaris m_sisip;
 };
 
 std::unique_ptr<Penulis> buatPenulis(const QSqlDatabase &database, const Permintaan &p)
@@ -453,30 +364,30 @@ Mode modeDari(const QString &teks)
     return Mode::TidakDikenal;
 }
 
-QString hakTambah(Sasaran sasaran)
+Hak::Kolom hakTambah(Sasaran sasaran)
 {
     switch (sasaran) {
     case Sasaran::Barang:
     case Sasaran::MasterBarang:
-        return QStringLiteral("BarangA");
+        return Hak::BarangA;
     case Sasaran::Pelanggan:
-        return QStringLiteral("PelangganA");
+        return Hak::PelangganA;
     case Sasaran::Suplier:
-        return QStringLiteral("SuplierA");
+        return Hak::SuplierA;
     case Sasaran::Dokter:
-        return QStringLiteral("DokterA");
+        return Hak::DokterA;
     case Sasaran::Sales:
-        return QStringLiteral("SalesA");
+        return Hak::SalesA;
     case Sasaran::Etiket:
-        return QStringLiteral("EtiketA");
+        return Hak::EtiketA;
     }
-    return QString();
+    return Hak::BarangA;
 }
 
 std::optional<QString> periksaHak(Permintaan &p)
 {
     p.bolehTambah = Hak::Dimiliki(hakTambah(p.sasaran));
-    p.bolehUbah = p.sasaran == Sasaran::MasterBarang && Hak::Dimiliki(QStringLiteral("BarangB"));
+    p.bolehUbah = p.sasaran == Sasaran::MasterBarang && Hak::Dimiliki(Hak::BarangB);
     if (!p.bolehTambah)
         return QStringLiteral("Anda tidak memiliki hak akses untuk menambah data ")
                + DefinisiImport::definisi(p.sasaran).namaObjek + QStringLiteral(".");
@@ -525,19 +436,19 @@ Hasil jalankan(const QSqlDatabase &database, const Permintaan &p, std::atomic<in
             h.dilewati += transaksi.dilewati;
             h.ditolak += transaksi.ditolak;
         }
-    } catch (const Berhenti &b) {
-        h.berhenti = true;
-        h.alasan = b.alasan;
-        h.keterangan = b.keterangan;
     } catch (const db::DbError &e) {
+        // Nothing of the transaction that failed stays; the ones committed before do.
+        Catatan::gagal("import", e);
         h.berhenti = true;
         h.alasan = e.reason();
-        h.keterangan = keteranganDari(0);
+        h.keterangan = db::barisAlasan(e);
+        if (h.keterangan.isEmpty())
+            h.keterangan = QStringLiteral("Database tidak bisa ditulis.");
     }
-    if (h.berhenti)
-        qWarning() << "import stopped:" << h.alasan;
     if (!alasanTolakPertama.isEmpty())
-        qInfo() << "import:" << h.ditolak << "rows refused, the first because of" << alasanTolakPertama;
+        Catatan::gagal("import: refused rows", QString::number(h.ditolak + h.dilewati)
+                                                    + QStringLiteral(" rows refused or passed over by the key, the first: ")
+                                                    + alasanTolakPertama);
     return h;
 }
 

@@ -11,9 +11,10 @@
 // written, and the result says so.
 //
 // The services take the connection they run on, so a worker thread runs them on a connection
-// of its own (PekerjaImport); the rights are checked on the window's thread when the import
+// of its own (db::PekerjaLatar); the rights are checked on the window's thread when the import
 // starts (periksaHak).
 #include "DefinisiImport.h"
+#include "db/Hak.h"
 
 #include <QDate>
 #include <QList>
@@ -65,7 +66,7 @@ struct Permintaan
 };
 
 // The right an import needs to add rows to its target.
-QString hakTambah(Sasaran sasaran);
+Hak::Kolom hakTambah(Sasaran sasaran);
 // Reads the current operator's rights for the request (on the shared connection) into it; the
 // refusal message when the operator may not add rows to the target.
 std::optional<QString> periksaHak(Permintaan &permintaan);

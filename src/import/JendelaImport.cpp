@@ -1,11 +1,10 @@
 #include "JendelaImport.h"
 
-#include "ImportData.h"
-#include "PekerjaImport.h"
 
 #include "common/Tanggal.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
+#include "db/PekerjaLatar.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Spreadsheet.h"
@@ -132,8 +131,8 @@ JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
     for (int i = 1; i < urutan.size(); ++i)
         setTabOrder(urutan.at(i - 1), urutan.at(i));
 
-    m_pekerja = new PekerjaImport(this);
-    connect(m_pekerja, &PekerjaImport::selesai, this, &JendelaImport::importBerakhir);
+    m_pekerja = new db::PekerjaLatar(QStringLiteral("Import"), this);
+    connect(m_pekerja, &db::PekerjaLatar::selesai, this, &JendelaImport::importBerakhir);
     m_kemajuan = new QTimer(this);
     m_kemajuan->setInterval(100);
     connect(m_kemajuan, &QTimer::timeout, this, &JendelaImport::tampilkanKemajuan);
@@ -294,7 +293,19 @@ void JendelaImport::IMPORT()
         permintaan.mode = ImportData::modeDari(TxtMode()->currentText());
     permintaan.hariIni = Tanggal::sekarang().date();
     aturSibuk(true);
-    if (!m_pekerja->mulai(ModVariableGlobal::LokasiDatabase, permintaan)) {
+    m_hasil = ImportData::Hasil();
+    m_barisSelesai.store(0);
+    const bool mulai = m_pekerja->mulai(
+        ModVariableGlobal::LokasiDatabase,
+        [this, permintaan](const QSqlDatabase &database) {
+            m_hasil = ImportData::jalankan(database, permintaan, &m_barisSelesai);
+        },
+        [this](const QString &alasan) {
+            m_hasil.berhenti = true;
+            m_hasil.alasan = alasan;
+            m_hasil.keterangan = QStringLiteral("Database tidak bisa dibuka.");
+        });
+    if (!mulai) {
         aturSibuk(false);
         return;
     }
@@ -324,7 +335,7 @@ QString JendelaImport::judulKemajuan(int baris) const
 
 void JendelaImport::tampilkanKemajuan()
 {
-    const int baris = m_pekerja->barisSelesai();
+    const int baris = m_barisSelesai.load();
     if (baris > 0)
         setWindowTitle(judulKemajuan(baris));
 }
@@ -344,7 +355,7 @@ void JendelaImport::aturSibuk(bool sibuk)
 void JendelaImport::importBerakhir()
 {
     m_kemajuan->stop();
-    const ImportData::Hasil hasil = m_pekerja->hasil();
+    const ImportData::Hasil hasil = m_hasil;
     // The back office's item import keeps the last row in its caption; the others end with an
     // empty caption, as they began.
     if (m_definisi.sasaran == DefinisiImport::Sasaran::Barang && !m_barisImport.isEmpty())

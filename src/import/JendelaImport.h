@@ -7,17 +7,21 @@
 // The preview is the only source of the import. While an import runs its controls are disabled,
 // the window cannot close, and its caption shows the row being written.
 #include "DefinisiImport.h"
+#include "ImportData.h"
 #include "ImportXLS.h"
 #include "platform/FormBuilder.h"
 
 #include <QString>
 #include <QWidget>
+#include <atomic>
 
-class PekerjaImport;
 class QComboBox;
 class QLineEdit;
 class QTimer;
 
+namespace db {
+class PekerjaLatar;
+}
 namespace platform {
 class StripedList;
 }
@@ -79,7 +83,9 @@ private:
     // The file the dialog returned last (the item list's window shows it again when the dialog
     // is cancelled).
     QString m_berkasDialog;
-    PekerjaImport *m_pekerja = nullptr;
+    db::PekerjaLatar *m_pekerja = nullptr;
+    std::atomic<int> m_barisSelesai{0}; // rows done by the running import
+    ImportData::Hasil m_hasil;          // written by the worker, read once it has ended
     QTimer *m_kemajuan = nullptr;
     QList<QStringList> m_barisImport; // the rows of the running import
 };

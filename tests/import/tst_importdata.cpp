@@ -5,6 +5,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "import/ImportData.h"
 #include "masters/items/DaftarBarang.h"
 #include "support/TestSupport.h"
@@ -560,7 +561,7 @@ void TstImportData::withoutTheAddRightNothingIsWritten()
 void TstImportData::rightsReadForTheOperator()
 {
     testing::TestDatabase base;
-    db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")},
+    posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")},
                                               {QStringLiteral("BarangA"), true},
                                               {QStringLiteral("BarangB"), false},
                                               {QStringLiteral("SuplierA"), false}});

@@ -4,6 +4,7 @@
 #include "common/EnkripsiNamaBarang.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/PenulisBaris.h"
 #include "import/AaMasterBarangImport.h"
 #include "import/FfImport1.h"
 #include "import/FfImportDokter.h"
@@ -342,7 +343,7 @@ void TstJendelaImport::operatorWithoutTheRightIsRefused()
 {
     testing::TestDatabase base;
     testing::MessageLog pesan;
-    db::insert(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")},
+    posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")},
                                               {QStringLiteral("EtiketA"), false},
                                               {QStringLiteral("BarangA"), true}});
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");

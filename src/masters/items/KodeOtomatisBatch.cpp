@@ -1,13 +1,10 @@
 #include "KodeOtomatisBatch.h"
 
 #include "common/Angka.h"
-#include "db/ModKoneksi.h"
+#include "common/Catatan.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
-#include "common/Catatan.h"
 
-#include <QThread>
-#include <QUuid>
 #include <cmath>
 
 namespace KodeOtomatisBatch {
@@ -35,7 +32,11 @@ std::optional<QString> alasanTolak(qint64 jumlah)
     return std::nullopt;
 }
 
-Penulis::Penulis(QObject *parent) : QObject(parent) {}
+Penulis::Penulis(QObject *parent) : QObject(parent), m_pekerja(new db::PekerjaLatar(QStringLiteral("KodeOtomatis"), this))
+{
+    // The outcome is told on the thread that started the batch, after the worker has ended.
+    connect(m_pekerja, &db::PekerjaLatar::selesai, this, [this] { Q_EMIT selesai(m_ok, m_alasan); });
+}
 
 Penulis::~Penulis()
 {
@@ -45,65 +46,47 @@ Penulis::~Penulis()
 
 bool Penulis::berjalan() const
 {
-    return m_thread && m_thread->isRunning();
+    return m_pekerja->berjalan();
 }
 
 void Penulis::tunggu()
 {
-    if (m_thread)
-        m_thread->wait();
+    m_pekerja->tunggu();
 }
 
 bool Penulis::mulai(const QString &path, const QString &prefix, qint64 jumlah)
 {
     if (berjalan())
         return false;
-    if (m_thread) {
-        m_thread->wait();
-        delete m_thread;
-    }
     m_ditulis.store(0);
     m_dikosongkan.store(false);
     m_batal.store(false);
-    m_thread = QThread::create([this, path, prefix, jumlah] { jalankan(path, prefix, jumlah); });
-    // The outcome is told on the thread that started the batch, after the worker has ended.
-    connect(m_thread, &QThread::finished, this, [this] { Q_EMIT selesai(m_ok, m_alasan); });
-    m_thread->start();
-    return true;
-}
-
-void Penulis::jalankan(QString path, QString prefix, qint64 jumlah)
-{
     m_ok = false;
     m_alasan.clear();
-    const QString nama = QStringLiteral("KodeOtomatis-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        try {
-            QSqlDatabase database = ModKoneksi::bukaKoneksiTerpisah(path, nama);
-            {
-                db::Transaksi trx(db::Transaksi::Immediate, database);
-                db::execute(QStringLiteral("DELETE FROM KodeOtomatis"), {}, database);
-                m_dikosongkan.store(true);
-                posting::PenulisBaris tulis(QStringLiteral("KodeOtomatis"), {QStringLiteral("Kode")}, database);
-                for (qint64 k = 1; k <= jumlah; ++k) {
-                    if (m_batal.load())
-                        throw db::DbError(QStringLiteral("cancelled"));
-                    tulis.tulis({kode(prefix, k)});
-                    m_ditulis.store(k);
-                }
-                trx.commit();
-            }
-            database.close();
-            m_ok = true;
-        } catch (const db::DbError &e) {
-            m_alasan = e.reason();
-            Catatan::gagal("batch codes", e);
-        } catch (const ModKoneksi::KoneksiGagalError &e) {
-            m_alasan = e.reason();
-            Catatan::gagal("batch codes", e);
+    return m_pekerja->mulai(
+        path, [this, prefix, jumlah](const QSqlDatabase &database) { jalankan(database, prefix, jumlah); },
+        [this](const QString &alasan) { m_alasan = alasan; });
+}
+
+void Penulis::jalankan(const QSqlDatabase &database, const QString &prefix, qint64 jumlah)
+{
+    try {
+        db::Transaksi trx(db::Transaksi::Immediate, database);
+        db::execute(QStringLiteral("DELETE FROM KodeOtomatis"), {}, database);
+        m_dikosongkan.store(true);
+        posting::PenulisBaris tulis(QStringLiteral("KodeOtomatis"), {QStringLiteral("Kode")}, database);
+        for (qint64 k = 1; k <= jumlah; ++k) {
+            if (m_batal.load())
+                throw db::DbError(QStringLiteral("cancelled"));
+            tulis.tulis({kode(prefix, k)});
+            m_ditulis.store(k);
         }
+        trx.commit();
+        m_ok = true;
+    } catch (const db::DbError &e) {
+        m_alasan = e.reason();
+        Catatan::gagal("batch codes", e);
     }
-    ModKoneksi::tutupKoneksiTerpisah(nama);
 }
 
 void isiBukuKerja(platform::Workbook &book)

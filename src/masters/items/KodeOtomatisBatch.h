@@ -8,12 +8,13 @@
 // written whole or not at all (the previous batch then stays).
 #include "platform/Spreadsheet.h"
 
+#include "db/PekerjaLatar.h"
+
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 #include <atomic>
 #include <optional>
-
-class QThread;
 
 namespace KodeOtomatisBatch {
 
@@ -55,9 +56,9 @@ Q_SIGNALS:
     void selesai(bool ok, const QString &alasan);
 
 private:
-    void jalankan(QString path, QString prefix, qint64 jumlah);
+    void jalankan(const QSqlDatabase &database, const QString &prefix, qint64 jumlah);
 
-    QThread *m_thread = nullptr;
+    db::PekerjaLatar *m_pekerja = nullptr;
     std::atomic<qint64> m_ditulis{0};
     std::atomic<bool> m_dikosongkan{false};
     std::atomic<bool> m_batal{false};
