@@ -87,6 +87,7 @@ JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
             garis->setFixedHeight(1);
         }
         auto *mode = m_ui.get<QComboBox>("TxtMode");
+        m_mode = mode;
         mode->addItems({QStringLiteral("NORMAL"), QStringLiteral("UPDATE COLOM 1 BASED"), QStringLiteral("UPDATE COLOM 2 BASED")});
         mode->setEditText(QStringLiteral("normal"));
     }
@@ -127,7 +128,7 @@ JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
                                m_ui.widget("CmdKeluar"), m_ui.widget("CmdProses"),
                                m_ui.widget("CmdTemplate")};
     if (mb)
-        urutan << m_ui.widget("TxtMode");
+        urutan << m_mode;
     for (int i = 1; i < urutan.size(); ++i)
         setTabOrder(urutan.at(i - 1), urutan.at(i));
 
@@ -160,7 +161,7 @@ QComboBox *JendelaImport::cmbSheets() const
 
 QComboBox *JendelaImport::TxtMode() const
 {
-    return m_ui.get<QComboBox>("TxtMode");
+    return m_mode;
 }
 
 void JendelaImport::FormLoad()
@@ -342,9 +343,10 @@ void JendelaImport::tampilkanKemajuan()
 
 void JendelaImport::aturSibuk(bool sibuk)
 {
-    for (const char *n : {"CmdTemplate", "CmdCari", "CmdProses", "CmdKeluar", "cmbSheets", "txtExcelFile", "TxtMode"})
-        if (QWidget *w = m_ui.widget(n))
-            w->setEnabled(!sibuk);
+    for (const char *n : {"CmdTemplate", "CmdCari", "CmdProses", "CmdKeluar", "cmbSheets", "txtExcelFile"})
+        m_ui.widget(n)->setEnabled(!sibuk);
+    if (m_mode)
+        m_mode->setEnabled(!sibuk);
     m_lv1->setEnabled(!sibuk);
     if (sibuk)
         setCursor(Qt::BusyCursor);
@@ -403,6 +405,6 @@ void JendelaImport::resizeEvent(QResizeEvent *event)
     proses->move(proses->x(), platform::px(h - 1000));
     QWidget *lima = m_ui.widget("Txt4");
     lima->move(lima->x(), platform::px(h - 1100));
-    if (QWidget *mode = m_ui.widget("TxtMode"))
-        mode->move(mode->x(), keluar->y());
+    if (m_mode)
+        m_mode->move(m_mode->x(), keluar->y());
 }

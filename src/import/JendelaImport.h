@@ -79,6 +79,7 @@ private:
     Tata m_tata;
     platform::FormBuilder m_ui;
     platform::StripedList *m_lv1 = nullptr;
+    QComboBox *m_mode = nullptr; // the item list's window only
     ImportXLS::Buku m_buku;
     // The file the dialog returned last (the item list's window shows it again when the dialog
     // is cancelled).

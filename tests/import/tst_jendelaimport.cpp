@@ -388,7 +388,7 @@ void TstJendelaImport::layoutFollowsTheWindowSize()
     QCOMPARE(w->kontrol("CmdKeluar")->pos(), QPoint(platform::px(wd - 1600), platform::px(h - 1000)));
     QCOMPARE(w->kontrol("CmdProses")->y(), platform::px(h - 1000));
     QCOMPARE(w->kontrol("Txt4")->y(), platform::px(h - 1100));
-    QCOMPARE(w->kontrol("TxtMode")->y(), w->kontrol("CmdKeluar")->y());
+    QCOMPARE(w->TxtMode()->y(), w->kontrol("CmdKeluar")->y());
     // Too small for the list: it keeps its height, the buttons still move.
     const int tinggi = w->LV1()->height();
     w->resize(platform::px(15000), platform::px(3000));
