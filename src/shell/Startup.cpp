@@ -34,8 +34,10 @@ void IsiVariableGlobal()
     strJudulSoftware = QStringLiteral("Sadukel 4 POS Solution (KV293)");
     strVersiSoftware = QStringLiteral("Versi 24 Agustus 2023");
     strJenisDatabase = QStringLiteral("access");
-    // No connection is open yet: the loader finds nothing and the main window calls it again.
-    Langkah::jalankan([] { BbFungsi::BacaHeaderFooter(); });
+    // No connection is open yet at the start of a run: the lines stay empty, and the main window
+    // reads them once it has connected. Nothing is asked of a connection that is not open.
+    if (Koneksi().isOpen())
+        Langkah::jalankan([] { BbFungsi::BacaHeaderFooter(); });
 }
 
 void MulaiAccess()

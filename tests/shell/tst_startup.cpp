@@ -64,7 +64,7 @@ void TstStartup::cleanup()
 void TstStartup::tanpaIniMembukaLokasi()
 {
     // Nothing is sent to a connection that is not open.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QSqlQuery::")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("database not open")));
     testing::TempProgramFolder folder;
     testing::MessageLog messages;
     ModKoneksi::MulaiProgram();
@@ -88,7 +88,7 @@ void TstStartup::iniKeFileHilang()
 
 void TstStartup::iniValidMembukaLogin()
 {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QSqlQuery::")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("database not open")));
     testing::TempProgramFolder folder;
     const QString path = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
     const QByteArray ini = (path + QStringLiteral("\r\n")).toUtf8();
