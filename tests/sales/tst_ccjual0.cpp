@@ -104,7 +104,9 @@ void TstCcJual0::kasirMenyembunyikanJendelaUtama()
     FrmUtama *utama = FrmUtama::Load();
     utama->show();
     CcJual0 *menu = FrmUtama::Fokus<CcJual0>();
-    QTest::mouseClick(menu->CmdJual, Qt::LeftButton);
+    // Enter on the focused button presses it, as a click does.
+    menu->CmdJual->setFocus();
+    QTest::keyClick(menu->CmdJual, Qt::Key_Return);
     QVERIFY(CcJualBack::IsLoaded() && CcJualBack::Get()->isVisible());
     QVERIFY(CcJual::IsLoaded() && CcJual::Get()->isVisible());
     QVERIFY(!utama->isVisible());

@@ -1,7 +1,7 @@
 // The till's windows as the cashier meets them: where the focus lands (when the till opens, at
 // each new sale, and back from each of its owned windows), the disabled till while an owned
 // window is open, a till-wide key right after a message box, Enter walking from saving to
-// printing to the next sale, and every button's caption shown whole.
+// printing to the next sale, and the days label shown whole when a term shows it.
 #include "DataUji.h"
 #include "db/ModVariableGlobal.h"
 #include "platform/StripedList.h"
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -67,7 +68,7 @@ private Q_SLOTS:
     void fokusKembaliDariJendelaMilik();
     void tombolPertamaSetelahPesan();
     void enterSimpanCetakBaru();
-    void tombolUtuh();
+    void labelHariUtuh();
 
 private:
     std::unique_ptr<uji::Kasir> m_k;
@@ -246,26 +247,18 @@ void TstJendelaKasir::enterSimpanCetakBaru()
     QVERIFY(m_k->pesan.messages.isEmpty());
 }
 
-void TstJendelaKasir::tombolUtuh()
+void TstJendelaKasir::labelHariUtuh()
 {
-    // Every button of the till and its owned windows shows its whole caption in the place the
-    // window gives it (the labels of every window are checked in tests/shell/tst_jendela).
-    CcJualBack::Show();
-    const QList<QWidget *> jendela = {CcJual::Get(), CcJualBarang::Load(), CcJualPelanggan::Load(),
-                                      CcJualPending::Load(), CcJualPelangganUmumInput::Load()};
-    QStringList terpotong;
-    for (QWidget *j : jendela) {
-        QVERIFY(j);
-        for (QPushButton *b : j->findChildren<QPushButton *>()) {
-            QString teks = b->text();
-            teks.remove(u'&');
-            const int perlu = b->fontMetrics().horizontalAdvance(teks) + 4;
-            if (perlu > b->width())
-                terpotong << j->objectName() + u'.' + b->objectName() + u' ' + QString::number(perlu) + u'>'
-                        + QString::number(b->width());
-        }
-    }
-    QVERIFY2(terpotong.isEmpty(), qPrintable(terpotong.join(QStringLiteral(", "))));
+    // The days label, hidden until a term wants the days typed, shows " Hari" whole when it
+    // appears (the window check of tests/shell sees the labels shown at opening only).
+    CcJual *till = bukaKasir();
+    QVERIFY(till);
+    QVERIFY(!till->LblHari->isVisible());
+    till->TxtTunaiKredit->setEditText(QStringLiteral("Custom"));
+    QVERIFY(till->LblHari->isVisible());
+    QCOMPARE(till->LblHari->text(), QStringLiteral(" Hari"));
+    QVERIFY(till->LblHari->fontMetrics().horizontalAdvance(till->LblHari->text())
+            <= till->LblHari->contentsRect().width());
 }
 
 QTEST_MAIN(TstJendelaKasir)
