@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void windowFrames_data();
     void windowFrames();
     void emptyTitleStaysEmpty();
+    void tableLabelsKeepTheirText();
     void ribbonContents();
     void ribbonSkins_data();
     void ribbonSkins();
@@ -376,6 +378,44 @@ void TstPlatform::emptyTitleStaysEmpty()
     w.setWindowTitle(QString());
     QCOMPARE(w.windowHandle()->title(), QStringLiteral(" "));
     QCOMPARE(w.windowTitle(), QString()); // what the program reads stays empty
+}
+
+// A label of a control table never cuts its text, whatever its font: a one-line label grows
+// from the side its alignment keeps, a label drawn as a box keeps its box, and a label sized to
+// its text follows a text set while it is shown.
+void TstPlatform::tableLabelsKeepTheirText()
+{
+    QWidget form;
+    platform::FormBuilder ui(&form);
+    ui.build({
+        {"Kiri", platform::Kind::Label, QStringLiteral("Import Data dari Excel"), 0, 0, 600, 270},
+        {"Kanan", platform::Kind::Label, QStringLiteral("TotalHargaJual"), 3000, 600, 600, 270},
+        {"Kotak", platform::Kind::Label, QStringLiteral("Import Data dari Excel"), 0, 1200, 600, 270},
+        {"Pas", platform::Kind::Label, QStringLiteral("---"), 0, 1800, 0, 0},
+    });
+    QCOMPARE(form.font().family(), platform::installedFamily(QStringLiteral("MS Sans Serif")));
+    QCOMPARE(form.font().pointSizeF(), 8.0);
+    auto *kanan = ui.get<QLabel>("Kanan");
+    kanan->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    auto *kotak = ui.get<QLabel>("Kotak");
+    kotak->setFrameShape(QFrame::Box);
+    const int tepiKanan = kanan->geometry().right();
+    ui.get<QLabel>("Kiri")->setFont(platform::font(QStringLiteral("Verdana"), 12, true));
+    form.show();
+    QCoreApplication::processEvents();
+    auto *kiri = ui.get<QLabel>("Kiri");
+    QVERIFY(kiri->width() >= QFontMetrics(kiri->font()).horizontalAdvance(kiri->text()));
+    QCOMPARE(kiri->x(), 0);
+    QVERIFY(kanan->width() > platform::px(600));
+    QCOMPARE(kanan->geometry().right(), tepiKanan);
+    QCOMPARE(kotak->width(), platform::px(600));
+    auto *pas = ui.get<QLabel>("Pas");
+    pas->setText(QStringLiteral("/home/toko/data/penjualan-2023/toko.db"));
+    QCoreApplication::processEvents();
+    QVERIFY(pas->width() >= QFontMetrics(pas->font()).horizontalAdvance(pas->text()));
+    pas->setText(QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    QCOMPARE(pas->width(), pas->sizeHint().width());
 }
 
 void TstPlatform::ribbonContents()

@@ -137,6 +137,7 @@ QStringList teksTerpotong(QWidget *jendela)
                 masalah << QStringLiteral("%1 lies under %2").arg(nama, w->objectName());
         }
     }
+    QHash<QWidget *, QList<std::pair<QLabel *, QRect>>> kataLabel; // the words seen, per container
     const auto labels = jendela->findChildren<QLabel *>();
     for (QLabel *l : labels) {
         const QString teks = l->text();
@@ -187,6 +188,11 @@ QStringList teksTerpotong(QWidget *jendela)
                 if (w && w->isVisibleTo(jendela) && menutupi(w) && w->geometry().intersects(kotakKata))
                     masalah << QStringLiteral("%1 \"%2\" lies under %3").arg(nama, kata, w->objectName());
             }
+            // Two labels' words never run into each other (a label grown to its text included).
+            for (const auto &[lain, kotakLain] : kataLabel.value(wadah))
+                if (lain != l && kotakLain.intersects(kotakKata))
+                    masalah << QStringLiteral("%1 \"%2\" runs into %3").arg(nama, kata, lain->objectName());
+            kataLabel[wadah].append({l, kotakKata});
             a = b;
         }
     }
