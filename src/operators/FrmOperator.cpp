@@ -101,7 +101,8 @@ std::vector<LetakKotak> letakKotak()
     tambah("Laporan12", 6120, top, 2400, Ukuran::Laporan);
     top = 600;
     for (int n = 20; n <= 39; ++n) {
-        tambah("Laporan" + QByteArray::number(n), 8640, top, 2400, Ukuran::Laporan);
+        // A little wider than the first column, for "Grafik Jumlah Transaksi Jual".
+        tambah("Laporan" + QByteArray::number(n), 8640, top, 2460, Ukuran::Laporan);
         top += 240;
     }
 

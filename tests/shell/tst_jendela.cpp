@@ -26,8 +26,10 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QStyle>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWindow>
@@ -124,12 +126,27 @@ QStringList teksTerpotong(QWidget *jendela)
     const auto tombol = jendela->findChildren<QAbstractButton *>();
     for (QAbstractButton *t : tombol) {
         const QString teks = QString(t->text()).remove(u'&');
-        if (!t->isVisibleTo(jendela) || teks.isEmpty() || qobject_cast<QCheckBox *>(t) || qobject_cast<QRadioButton *>(t))
+        if (!t->isVisibleTo(jendela) || teks.isEmpty())
             continue;
+        if (qobject_cast<QCheckBox *>(t) || qobject_cast<QRadioButton *>(t)) {
+            // A tick box's caption stands behind its box.
+            const QStyle *gaya = t->style();
+            const int kotak = gaya->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, t)
+                + gaya->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, t);
+            const int perlu = kotak + QFontMetrics(t->font()).horizontalAdvance(teks);
+            if (perlu > t->width() || t->x() + perlu > t->parentWidget()->width())
+                masalah << QStringLiteral("%1.%2 \"%3\" needs %4 px, has %5")
+                               .arg(jendela->objectName(), t->objectName(), teks)
+                               .arg(perlu)
+                               .arg(qMin(t->width(), t->parentWidget()->width() - t->x()));
+            continue;
+        }
         const QString nama = jendela->objectName() + u'.' + t->objectName();
         const int lebar = QFontMetrics(t->font()).horizontalAdvance(teks);
         if (lebar + 6 > t->width())
             masalah << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(nama, teks).arg(lebar + 6).arg(t->width());
+        if (t->x() + lebar > t->parentWidget()->width())
+            masalah << QStringLiteral("%1 \"%2\" runs past its container").arg(nama, teks);
         const QList<QObject *> saudara = t->parentWidget()->children();
         for (qsizetype i = saudara.indexOf(t) + 1; i < saudara.size(); ++i) {
             auto *w = qobject_cast<QWidget *>(saudara.at(i));
@@ -137,6 +154,13 @@ QStringList teksTerpotong(QWidget *jendela)
                 masalah << QStringLiteral("%1 lies under %2").arg(nama, w->objectName());
         }
     }
+    // A framed group's caption fits its group.
+    const auto kelompok = jendela->findChildren<QGroupBox *>();
+    for (QGroupBox *g : kelompok)
+        if (g->isVisibleTo(jendela) && !g->title().isEmpty()
+            && QFontMetrics(g->font()).horizontalAdvance(g->title()) + 8 > g->width())
+            masalah << QStringLiteral("%1.%2 caption \"%3\" is wider than its group")
+                           .arg(jendela->objectName(), g->objectName(), g->title());
     QHash<QWidget *, QList<std::pair<QLabel *, QRect>>> kataLabel; // the words seen, per container
     const auto labels = jendela->findChildren<QLabel *>();
     for (QLabel *l : labels) {
