@@ -21,6 +21,7 @@
 #include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
+#include "pickers/CariBarangKasir.h"
 #include "pickers/CcJualBarang.h"
 #include "pickers/CcJualPelanggan.h"
 #include "platform/PolaPemilih.h"
@@ -1224,9 +1225,11 @@ void CcJual::CmdPelangganInput_Click()
 // ---------------------------------------------------------------------------------------------
 // Saving
 
-DataPenjualan CcJual::dataPenjualan() const
+DataPenjualan CcJual::penjualan() const
 {
     DataPenjualan d;
+    d.faktur = TxtFaktur->text();
+    d.tersimpan = !CmdSimpan->isEnabled();
     d.tanggal = TxtTanggal->date();
     d.tunaiKredit = TxtTunaiKredit->currentText();
     d.hari = TxtHari->text();
@@ -1248,6 +1251,63 @@ DataPenjualan CcJual::dataPenjualan() const
     d.baris = barisDaftar();
     d.namaOperator = ModVariableGlobal::strNamaUser;
     return d;
+}
+
+void CcJual::tampilkan(const DataPenjualan &p)
+{
+    QList<QStringList> sel;
+    sel.reserve(p.baris.size());
+    for (int i = 0; i < p.baris.size(); ++i)
+        sel << p.baris.at(i).sel(i + 1);
+    LV1->setRows(std::move(sel));
+    TxtFaktur->setText(p.faktur);
+    TxtTanggal->setDate(p.tanggal);
+    TxtTunaiKredit->setEditText(p.tunaiKredit);
+    TxtHari->setText(p.hari);
+    TxtPelangganKode->setText(p.pelangganKode);
+    TxtPelangganNama->setText(p.pelangganNama);
+    TxtDokterKode->setEditText(p.dokter.kode);
+    TxtDokterNama->setText(p.dokter.nama);
+    TxtDokterAlamat->setText(p.dokter.alamat);
+    TxtDokterTelpon->setText(p.dokter.telpon);
+    TxtSalesKode->setEditText(p.sales.kode);
+    TxtSalesNama->setText(p.sales.nama);
+    TxtSalesAlamat->setText(p.sales.alamat);
+    TxtSalesTelpon->setText(p.sales.telpon);
+    TxtSubTotal->setText(p.subTotal);
+    TxtDiskonRp->setText(p.diskonRp);
+    TxtPembulatan->setText(p.pembulatan);
+    TxtGrandTotal->setText(p.grandTotal);
+    TxtTunai->setText(p.tunai);
+    if (p.tersimpan) {
+        DisableISIAN();
+        CmdSimpan->setEnabled(false);
+    } else {
+        EnableIsian();
+        MenampilkanRubahTanggalHarga();
+        CmdSimpan->setEnabled(true);
+    }
+    AturHitungan();
+}
+
+void CcJual::pilihPelanggan(const QString &kode)
+{
+    // A new code looks its customer up as it is set; the same code is looked up again (the
+    // walk-in entry has just stored it).
+    if (TxtPelangganKode->text() == kode)
+        TampilkanPelanggan();
+    else
+        TxtPelangganKode->setText(kode);
+}
+
+void CcJual::pilihBarang(const QString &kodeBarang)
+{
+    const QString entri = TxtKode->text();
+    setEnabled(true);
+    TxtKode->setText(QString());
+    if (!kodeBarang.isEmpty())
+        TxtKode->setText(CariBarangKasir::entriKasir(entri, kodeBarang));
+    TampilkanDataBarang();
 }
 
 bool CcJual::DitolakPeriksa(const DataPenjualan &d)

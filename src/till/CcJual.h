@@ -94,7 +94,23 @@ public:
     void CmdSimpan_Click();
     void BukaCashDrawer();
     // The sale as the controls hold it now.
-    DataPenjualan dataPenjualan() const;
+    DataPenjualan dataPenjualan() const { return penjualan(); }
+
+    // The open sale as a value: what the till shows now, its figures as the recalculation left
+    // them, and whether it is stored (the save button is disabled).
+    DataPenjualan penjualan() const;
+    // Shows a sale another window hands over: a held sale taken up (open for editing and saving;
+    // the resume has already made its lines the operator's cart) or a stored sale for viewing
+    // (p.tersimpan: read-only, never posted again). Its lines become the cart list's rows; the terms, the codes and the boxes run their own reactions as they
+    // are set, and the handed names and figures are written over what the lookups found.
+    void tampilkan(const DataPenjualan &p);
+    // A customer chosen in the customer picker or stored by the walk-in entry: its code goes
+    // into the customer box and the customer panel follows it.
+    void pilihPelanggan(const QString &kode);
+    // An item chosen in the item picker (empty: none): its code goes into the entry box with the
+    // quantity typed before it, and the line boxes show the item.
+    void pilihBarang(const QString &kodeBarang);
+
 
     // Printing the receipt.
     void CmdCetak_Click();

@@ -24,7 +24,7 @@ namespace {
 void keTill(const QString &kode)
 {
     if (CcJual *till = CcJual::Get())
-        till->TxtPelangganKode->setText(kode);
+        till->pilihPelanggan(kode);
 }
 
 } // namespace
@@ -136,8 +136,6 @@ void CcJualPelangganUmumInput::CmdSimpan_Click()
     platform::info(QStringLiteral("Data pelanggan berhasil disimpan  "));
     // The till shows the new customer under the code as stored.
     keTill(PelangganUmum::kodeTersimpan(d.kode));
-    if (CcJual *till = CcJual::Get())
-        till->TampilkanPelanggan();
     Unload();
 }
 

@@ -188,36 +188,7 @@ bool CcJualPending::LIHAT()
 void CcJualPending::isiTill(const Tertunda &t)
 {
     CcJual *till = CcJual::Get();
-    QList<QStringList> sel;
-    sel.reserve(t.baris.size());
-    for (int i = 0; i < t.baris.size(); ++i)
-        sel << t.baris.at(i).sel(i + 1);
-    till->LV1->setRows(std::move(sel));
-    // Each write runs the till's own reactions: the term sets its mode and days, the codes look
-    // their parties up; the held names and details are written over what the lookups found.
-    till->TxtFaktur->setText(t.faktur);
-    till->TxtTanggal->setDate(t.tanggal);
-    till->TxtTunaiKredit->setEditText(t.tunaiKredit);
-    till->TxtHari->setText(t.hari);
-    till->TxtPelangganKode->setText(t.pelangganKode);
-    till->TxtPelangganNama->setText(t.pelangganNama);
-    till->TxtDokterKode->setEditText(t.dokter.kode);
-    till->TxtDokterNama->setText(t.dokter.nama);
-    till->TxtDokterAlamat->setText(t.dokter.alamat);
-    till->TxtDokterTelpon->setText(t.dokter.telpon);
-    till->TxtSalesKode->setEditText(t.sales.kode);
-    till->TxtSalesNama->setText(t.sales.nama);
-    till->TxtSalesAlamat->setText(t.sales.alamat);
-    till->TxtSalesTelpon->setText(t.sales.telpon);
-    till->TxtSubTotal->setText(t.subTotal);
-    till->TxtDiskonRp->setText(t.diskonRp);
-    till->TxtPembulatan->setText(t.pembulatan);
-    till->TxtGrandTotal->setText(t.grandTotal);
-    till->TxtTunai->setText(t.tunai);
-    till->EnableIsian();
-    till->MenampilkanRubahTanggalHarga();
-    till->CmdSimpan->setEnabled(true);
-    till->AturHitungan();
+    till->tampilkan(t.penjualan());
     // The backdrop comes forward and hands the focus on to the till, ready for the next scan.
     if (CcJualBack *latar = CcJualBack::Get()) {
         latar->show();

@@ -89,4 +89,23 @@ Layar layar(const KeadaanLayar &k)
     return l;
 }
 
+void hitung(DataPenjualan &p, const std::function<double()> &satuanPembulatan)
+{
+    Masukan m;
+    m.baris = p.baris;
+    m.subTotal = p.subTotal;
+    m.pembulatan = p.pembulatan;
+    m.diskonRp = p.diskonRp;
+    m.tunai = p.tunai;
+    m.totalLaba = p.totalLaba;
+    const Hasil h = hitung(m, satuanPembulatan);
+    p.subTotal = h.subTotal;
+    p.pembulatan = h.pembulatan;
+    p.diskonRp = h.diskonRp;
+    p.grandTotal = h.grandTotal;
+    p.totalHargaBeli = h.totalHargaBeli;
+    p.totalLaba = h.totalLaba;
+    p.kembali = h.kembali;
+}
+
 } // namespace HitungJual

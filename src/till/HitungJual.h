@@ -5,6 +5,7 @@
 // what the big display and the two status frames show. The till's 30 ms timer calls hitung() and
 // writes the results back; tests call it directly.
 #include "Keranjang.h"
+#include "Penjualan.h"
 
 #include <QList>
 #include <QString>
@@ -56,6 +57,10 @@ struct Hasil
 // subtotal, rounding, invoice discount, grand total, change and total cost are emptied (the total
 // profit keeps its text).
 Hasil hitung(const Masukan &m, const std::function<double()> &satuanPembulatan);
+
+// The figures of a sale value from its lines, its invoice discount and its cash (no line being
+// entered), as the till's recalculation gives them.
+void hitung(DataPenjualan &p, const std::function<double()> &satuanPembulatan);
 
 // The big display and the status frames.
 struct KeadaanLayar

@@ -5,32 +5,12 @@
 // all in one transaction. The drawer kick (CahDrawer::BukaCashDrawer) is the till's, after the
 // commit.
 #include "Keranjang.h"
+#include "Penjualan.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
-// A party of the sale (doctor, sales person) as the till's code box and labels show it.
-struct PihakPenjualan
-{
-    QString kode, nama, alamat, telpon;
-};
-
-// The open sale as the till's controls hold it at the moment of saving. Texts are taken as the
-// controls show them; the posting trims and reads numbers where each column asks for it.
-struct DataPenjualan
-{
-    QDate tanggal;          // the date box
-    QString tunaiKredit;    // the terms box: "TUNAI" (any letter case) or a credit term
-    QString hari;           // the credit days box
-    QString pelangganKode;  // the customer code box, as typed
-    QString pelangganNama, pelangganAlamat, pelangganTelpon, pelangganLevel; // its labels
-    PihakPenjualan dokter, sales;
-    QString subTotal, pembulatan, diskonRp, grandTotal, totalHargaBeli, totalLaba, tunai, kembali;
-    QList<BarisKeranjang> baris; // the cart list, in its order
-    QString namaOperator;
-};
 
 namespace PenjualanKasir {
 

@@ -57,6 +57,26 @@ QString angka(const db::Query &q, int kolom)
 
 } // namespace
 
+DataPenjualan Tertunda::penjualan() const
+{
+    DataPenjualan p;
+    p.faktur = faktur;
+    p.tanggal = tanggal;
+    p.tunaiKredit = tunaiKredit;
+    p.hari = hari;
+    p.pelangganKode = pelangganKode;
+    p.pelangganNama = pelangganNama;
+    p.dokter = dokter;
+    p.sales = sales;
+    p.subTotal = subTotal;
+    p.diskonRp = diskonRp;
+    p.pembulatan = pembulatan;
+    p.grandTotal = grandTotal;
+    p.tunai = tunai;
+    p.baris = baris;
+    return p;
+}
+
 QString kunci(const QDateTime &waktu, const QString &namaOperator)
 {
     return Teks::rtrim((waktu.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral("-PENDING-") + namaOperator)

@@ -49,6 +49,9 @@ struct Tertunda
     PihakPenjualan dokter, sales;
     QString subTotal, diskonRp, pembulatan, grandTotal, tunai;
     QList<BarisKeranjang> baris;
+
+    // The held sale as the till's open sale: what the till shows when it is taken up.
+    DataPenjualan penjualan() const;
 };
 
 // Takes the held sale up again: in one transaction its lines become the operator's open cart

@@ -12,6 +12,7 @@
 #include "support/PortUji.h"
 #include "support/TestSupport.h"
 #include "till/CcJual.h"
+#include "till/HitungJual.h"
 #include "till/CcJualBack.h"
 #include "till/Keranjang.h"
 #include "till/pickers/CcJualBarang.h"
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void barangGagalDibaca();
     void hapusBaris();
     void angkaDanTampilan();
+    void penjualanSebagaiNilai();
     void pembulatanKeKelipatan_data();
     void pembulatanKeKelipatan();
     void simpanTunaiSekali();
@@ -391,6 +393,54 @@ void TstCcJual::angkaDanTampilan()
     till->TxtTunai->setText(QStringLiteral("10,000")); // a comma ends the number
     QCOMPARE(till->TxtKembali->text(), QStringLiteral("-35490"));
     QVERIFY(!till->LblCukup->isVisibleTo(till));
+}
+
+// The till hands out the sale it shows as a value and shows a value it is handed: open (a held
+// sale taken up) or stored (read-only, never posted again); the value's figures are the ones
+// the recalculation shows.
+void TstCcJual::penjualanSebagaiNilai()
+{
+    uji::aturPembulatan(QStringLiteral("500"));
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("3*XYZ"));
+    ketik(till, QStringLiteral("ABC"));
+    till->TxtTunai->setText(QStringLiteral("50000"));
+    const DataPenjualan p = till->penjualan();
+    QVERIFY(!p.tersimpan);
+    QCOMPARE(p.baris.size(), 2);
+    QCOMPARE(p.grandTotal, till->TxtGrandTotal->text());
+    DataPenjualan dihitung = p;
+    dihitung.subTotal = dihitung.pembulatan = dihitung.grandTotal = dihitung.kembali = QString();
+    HitungJual::hitung(dihitung, [] { return 500.0; });
+    for (auto [a, b] : {std::pair{dihitung.subTotal, p.subTotal}, {dihitung.pembulatan, p.pembulatan},
+                        {dihitung.grandTotal, p.grandTotal}, {dihitung.kembali, p.kembali},
+                        {dihitung.totalHargaBeli, p.totalHargaBeli}, {dihitung.totalLaba, p.totalLaba}})
+        QCOMPARE(a, b);
+
+    // A new sale, then the value shown again: every field as it was.
+    m_pesan->answerNext(platform::Answer::No);
+    till->CmdBaru_Click();
+    QCOMPARE(till->LV1->itemCount(), 0);
+    till->tampilkan(p);
+    const DataPenjualan lagi = till->penjualan();
+    QCOMPARE(lagi.baris, p.baris);
+    for (auto [a, b] : {std::pair{lagi.grandTotal, p.grandTotal}, {lagi.subTotal, p.subTotal},
+                        {lagi.tunai, p.tunai}, {lagi.kembali, p.kembali}, {lagi.tunaiKredit, p.tunaiKredit}})
+        QCOMPARE(a, b);
+    QVERIFY(till->CmdSimpan->isEnabled() && till->TxtKode->isEnabled());
+
+    // Stored: read-only, F8 posts nothing, and the saved frame shows.
+    DataPenjualan tersimpan = p;
+    tersimpan.faktur = QStringLiteral("PJL20230824-0001-KAS-140533");
+    tersimpan.tersimpan = true;
+    till->tampilkan(tersimpan);
+    QVERIFY(till->penjualan().tersimpan);
+    QCOMPARE(till->penjualan().faktur, tersimpan.faktur);
+    QVERIFY(!till->CmdSimpan->isEnabled() && !till->TxtKode->isEnabled());
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 0);
+    QVERIFY(till->LblTersimpan->isVisibleTo(till));
+    QCOMPARE(till->LblTampilKet->text(), QStringLiteral("   Kembali"));
 }
 
 void TstCcJual::pembulatanKeKelipatan_data()

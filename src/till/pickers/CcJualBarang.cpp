@@ -101,15 +101,9 @@ void CcJualBarang::TxtView_Click()
 
 void CcJualBarang::Pilih()
 {
-    CcJual *till = CcJual::Get();
-    if (till) {
+    if (CcJual *till = CcJual::Get()) {
         const int baris = barisTerpilih();
-        const QString entri = till->TxtKode->text();
-        till->setEnabled(true);
-        till->TxtKode->setText(QString());
-        if (baris >= 0)
-            till->TxtKode->setText(CariBarangKasir::entriKasir(entri, LV1->text(baris, CariBarangKasir::KolKode)));
-        till->TampilkanDataBarang();
+        till->pilihBarang(baris >= 0 ? LV1->text(baris, CariBarangKasir::KolKode) : QString());
     }
     hide();
 }

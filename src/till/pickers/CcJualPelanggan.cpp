@@ -92,7 +92,7 @@ void CcJualPelanggan::Pilih()
     const int baris = barisTerpilih();
     CcJual *till = CcJual::Get();
     if (baris >= 0 && till)
-        till->TxtPelangganKode->setText(LV1->text(baris, CariPelanggan::KolKode));
+        till->pilihPelanggan(LV1->text(baris, CariPelanggan::KolKode));
     Unload();
 }
 

@@ -41,8 +41,8 @@ void cetakStruk(CcJual &till, StrukKasir::Rutin rutin)
 StrukPenjualan dariTill(const CcJual &till)
 {
     StrukPenjualan s;
-    s.jual = till.dataPenjualan();
-    s.faktur = till.TxtFaktur->text();
+    s.jual = till.penjualan();
+    s.faktur = s.jual.faktur;
     s.jatuhTempo = till.TxtJatuhTempo->text();
     s.ukuranHuruf = till.TxtFontSize->currentText();
     s.kepalaKaki = PengaturanToko::headerFooterTersimpan();
