@@ -98,6 +98,8 @@ void isiData(bench::Mentah &m, int jumlahBarang)
                 .step();
     }
     m.sql("INSERT INTO MASTERPELANGGAN (Kode, Nama) VALUES (?, ?)").bind("PLG0000001").bind("Budi Santoso").step();
+    // The cashier, with the right to sell.
+    m.sql("INSERT INTO MASTERUSER (Nama, penjualanA) VALUES (?, ?)").bind("kasir").bind("True").step();
     m.exec("COMMIT");
 }
 
@@ -178,6 +180,12 @@ void lantaiSimpan(bench::Mentah &m, const DataPenjualan &d, int nomor)
 {
     const QString hari = QStringLiteral("2023-08-24 00:00:00");
     const QString faktur = QStringLiteral("PJL20230824-%1-KAS-140533").arg(nomor, 4, 10, QLatin1Char('0'));
+    // The right to sell, checked by the save.
+    bench::Mentah::Pernyataan &hak = m.sql("SELECT penjualanA FROM MASTERUSER WHERE Nama = ?");
+    hak.bind(d.namaOperator);
+    if (!hak.step() || hak.text(0) != QLatin1String("True"))
+        std::exit(4);
+    hak.reset();
     m.exec("BEGIN IMMEDIATE");
     bench::Mentah::Pernyataan &no =
         m.sql("SELECT rowid, Nilai FROM FakturPenjualan WHERE Tanggal = ? ORDER BY rowid LIMIT 1");
@@ -202,7 +210,7 @@ void lantaiSimpan(bench::Mentah &m, const DataPenjualan &d, int nomor)
         const double lama = stok.text(1).toDouble();
         stok.reset();
         const QString baru = QString::number(lama - 2);
-        m.sql("UPDATE MASTERBARANG SET Jumlah = ? WHERE rowid = ?").bind(baru).bind(id).step();
+        m.sql("UPDATE MASTERBARANG SET Jumlah=? WHERE rowid = ?").bind(baru).bind(id).step();
         m.sql("INSERT INTO KeluarMasuk (Faktur,Tanggal,Waktu,Kode,Nama,Masuk,Keluar,StokLama,StokBaru,Operator,Status,"
               "Keterangan) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)")
             .bind(faktur).bind(hari).bind(QStringLiteral("2023-08-24 14:05:33")).bind(b.kode).bind(b.nama).bind("0")
@@ -210,12 +218,12 @@ void lantaiSimpan(bench::Mentah &m, const DataPenjualan &d, int nomor)
             .step();
     }
     bench::Mentah::Pernyataan &p = m.sql(
-        "SELECT rowid, SaldoPiutang, RatingTransaksi, RatingAkumulasi FROM MASTERPELANGGAN WHERE Kode = ? LIMIT 1");
+        "SELECT rowid,RatingTransaksi,RatingAkumulasi FROM MASTERPELANGGAN WHERE Kode = ? ORDER BY rowid LIMIT 1");
     p.bind(d.pelangganKode);
     if (p.step()) {
         const qint64 id = p.integer(0);
-        const QString rt = QString::number(p.text(2).toLongLong() + 1);
-        const QString ra = QString::number(p.text(3).toDouble() + 58520);
+        const QString rt = QString::number(p.text(1).toLongLong() + 1);
+        const QString ra = QString::number(p.text(2).toDouble() + 58520);
         p.reset();
         m.sql("UPDATE MASTERPELANGGAN SET RatingTransaksi=?,RatingAkumulasi=? WHERE rowid = ?").bind(rt).bind(ra).bind(id).step();
     }
