@@ -1,7 +1,5 @@
 #include "Tanggal.h"
 
-#include <cstdio>
-
 namespace Tanggal {
 
 namespace {
@@ -10,23 +8,47 @@ QDateTime &waktuTetap()
     static QDateTime tetap;
     return tetap;
 }
+
+// "yyyy-MM-dd HH:mm:ss" from the date and the time of day as they are: no time zone is looked
+// up and no locale formats it, so a posting's many dates cost next to nothing.
+QString tulisWaktu(const QDate &tanggal, const QTime &jam)
+{
+    const int tahun = tanggal.year();
+    if (tahun < 0 || tahun > 9999)
+        return QDateTime(tanggal, jam).toString(QLatin1String(FormatSimpan));
+    char16_t teks[19];
+    auto dua = [&](int pos, int nilai) {
+        teks[pos] = char16_t(u'0' + nilai / 10);
+        teks[pos + 1] = char16_t(u'0' + nilai % 10);
+    };
+    dua(0, tahun / 100);
+    dua(2, tahun % 100);
+    teks[4] = u'-';
+    dua(5, tanggal.month());
+    teks[7] = u'-';
+    dua(8, tanggal.day());
+    teks[10] = u' ';
+    dua(11, jam.hour());
+    teks[13] = u':';
+    dua(14, jam.minute());
+    teks[16] = u':';
+    dua(17, jam.second());
+    return QString(reinterpret_cast<const QChar *>(teks), 19);
+}
 } // namespace
 
 QString simpan(const QDateTime &waktu)
 {
     if (!waktu.isValid())
         return QString();
-    return waktu.toString(QLatin1String(FormatSimpan));
+    return tulisWaktu(waktu.date(), waktu.time());
 }
 
 QString simpan(const QDate &tanggal)
 {
     if (!tanggal.isValid())
         return QString();
-    // Written digit by digit: a date has no time zone to look up.
-    char teks[20];
-    const int n = std::snprintf(teks, sizeof teks, "%04d-%02d-%02d 00:00:00", tanggal.year(), tanggal.month(), tanggal.day());
-    return QString::fromLatin1(teks, n);
+    return tulisWaktu(tanggal, QTime(0, 0));
 }
 
 QDateTime baca(const QVariant &nilai)

@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 
+
 #include "db/Sql.h"
 #include "support/TestSupport.h"
 
@@ -235,6 +236,16 @@ void TstAngka::tanggalTersimpan()
     QVERIFY(!Tanggal::baca(QString()).isValid());
     // Sortable: text order is time order.
     QVERIFY(Tanggal::simpan(QDate(2026, 2, 1)) > Tanggal::simpan(QDate(2026, 1, 31)));
+    // The same text Qt's own formatting gives, at the ends of the day, the year and the range,
+    // in local time and in UTC.
+    const QString bentuk = QString::fromLatin1(Tanggal::FormatSimpan);
+    for (const QDateTime &w : {QDateTime(QDate(1, 1, 1), QTime(0, 0)), QDateTime(QDate(999, 12, 31), QTime(23, 59, 59, 999)),
+                               QDateTime(QDate(2024, 2, 29), QTime(12, 0, 1)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)),
+                               QDateTime(QDate(10000, 1, 1), QTime(1, 2, 3)), QDateTime(QDate(-44, 3, 15), QTime(4, 5, 6)),
+                               QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC)}) {
+        QCOMPARE(Tanggal::simpan(w), w.toString(bentuk));
+        QCOMPARE(Tanggal::simpan(w.date()), w.date().startOfDay().toString(bentuk));
+    }
 }
 
 // Only the stored form and a bare date are dates; an impossible or damaged value is no date
