@@ -8,6 +8,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlResult>
+#include <cstring>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace db {
@@ -160,6 +162,71 @@ bool statementHidup(const QSqlQuery &q)
     return h.isValid() && h.data() && *static_cast<void *const *>(h.constData()) != nullptr;
 }
 
+// SQLite's statement under a query Qt prepared, or null for any other driver.
+sqlite3_stmt *stmtDari(const QSqlQuery &q)
+{
+    const QSqlResult *r = q.result();
+    if (!r)
+        return nullptr;
+    const QVariant h = r->handle();
+    if (!h.isValid() || !h.data() || std::strcmp(h.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt *const *>(h.constData());
+}
+
+// A value bound the way Qt's SQLite driver binds it: a null text (or an unset value) as NULL,
+// text as UTF-16, whole numbers and truth values as integers, anything else as its text.
+int ikat(sqlite3_stmt *stmt, int posisi, const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return sqlite3_bind_null(stmt, posisi);
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        const QString *t = static_cast<const QString *>(v.constData());
+        if (t->isNull())
+            return sqlite3_bind_null(stmt, posisi);
+        return sqlite3_bind_text16(stmt, posisi, t->utf16(), int(t->size() * 2), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray *b = static_cast<const QByteArray *>(v.constData());
+        if (b->isNull())
+            return sqlite3_bind_null(stmt, posisi);
+        return sqlite3_bind_blob(stmt, posisi, b->constData(), int(b->size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(stmt, posisi, v.toInt());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(stmt, posisi, v.toLongLong());
+    case QMetaType::Double:
+        return sqlite3_bind_double(stmt, posisi, v.toDouble());
+    default: {
+        const QString t = v.toString();
+        return sqlite3_bind_text16(stmt, posisi, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+// A column as Qt's SQLite driver reads it.
+QVariant kolom(sqlite3_stmt *stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(stmt, i));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, i);
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i));
+    default: {
+        const void *t = sqlite3_column_text16(stmt, i);
+        return QString(static_cast<const QChar *>(t), sqlite3_column_bytes16(stmt, i) / 2);
+    }
+    }
+}
+
 } // namespace
 
 void lepasPernyataan(const QString &connectionName)
@@ -216,6 +283,7 @@ Query Query::siap(const QString &sql, const QSqlDatabase &database)
     q.m_tersimpan = t.get();
     q.m_query = &t->query;
     q.m_prepared = true;
+    q.m_stmt = stmtDari(t->query);
     return q;
 }
 
@@ -225,12 +293,22 @@ Query::Query(Query &&other) noexcept
       m_tersimpan(std::exchange(other.m_tersimpan, nullptr)),
       m_prepared(other.m_prepared),
       m_prepareError(std::move(other.m_prepareError)),
-      m_prepareKode(other.m_prepareKode)
+      m_prepareKode(other.m_prepareKode),
+      m_stmt(std::exchange(other.m_stmt, nullptr)),
+      m_nilai(std::move(other.m_nilai)),
+      m_posisi(other.m_posisi),
+      m_adaBaris(other.m_adaBaris),
+      m_diBaris(other.m_diBaris),
+      m_berubah(other.m_berubah),
+      m_kodeGagal(other.m_kodeGagal),
+      m_alasanGagal(std::move(other.m_alasanGagal))
 {
 }
 
 Query::~Query()
 {
+    if (m_stmt)
+        sqlite3_reset(m_stmt);
     if (m_tersimpan) {
         m_query->finish();
         m_tersimpan->dipakai = false;
@@ -239,12 +317,27 @@ Query::~Query()
 
 Query &Query::bind(const QString &placeholder, const QVariant &value)
 {
+    if (langsung()) {
+        const int i = sqlite3_bind_parameter_index(m_stmt, placeholder.toUtf8().constData());
+        if (i > 0) {
+            if (m_nilai.size() < i)
+                m_nilai.resize(i);
+            m_nilai[i - 1] = stored(value);
+        }
+        return *this;
+    }
     m_query->bindValue(placeholder, stored(value));
     return *this;
 }
 
 Query &Query::bind(const QVariant &value)
 {
+    if (langsung()) {
+        if (m_nilai.size() <= m_posisi)
+            m_nilai.resize(m_posisi + 1);
+        m_nilai[m_posisi++] = stored(value);
+        return *this;
+    }
     m_query->addBindValue(stored(value));
     return *this;
 }
@@ -253,7 +346,39 @@ bool Query::exec()
 {
     if (!m_prepared)
         return false;
-    return m_query->exec();
+    if (!langsung())
+        return m_query->exec();
+    // As Qt does: the values stay bound, the next positional value goes first again.
+    m_posisi = 0;
+    m_adaBaris = m_diBaris = false;
+    m_berubah = 0;
+    m_kodeGagal = 0;
+    m_alasanGagal.clear();
+    sqlite3 *db = sqlite3_db_handle(m_stmt);
+    auto gagal = [&](int kode, const QString &alasan) {
+        m_kodeGagal = kode;
+        m_alasanGagal = alasan;
+        sqlite3_reset(m_stmt);
+        return false;
+    };
+    sqlite3_reset(m_stmt);
+    const int jumlah = sqlite3_bind_parameter_count(m_stmt);
+    if (jumlah != m_nilai.size())
+        return gagal(SQLITE_RANGE, QStringLiteral("Parameter count mismatch"));
+    for (int i = 0; i < jumlah; ++i)
+        if (ikat(m_stmt, i + 1, m_nilai.at(i)) != SQLITE_OK)
+            return gagal(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) {
+        m_adaBaris = true;
+        return true;
+    }
+    if (rc != SQLITE_DONE)
+        return gagal(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    m_berubah = sqlite3_changes(db);
+    // Nothing to read: the statement lets go of its locks at once.
+    sqlite3_reset(m_stmt);
+    return true;
 }
 
 Query &Query::run()
@@ -265,46 +390,77 @@ Query &Query::run()
 
 bool Query::next()
 {
-    return m_query->next();
+    if (!langsung())
+        return m_query->next();
+    if (m_adaBaris) {
+        m_adaBaris = false;
+        m_diBaris = true;
+        return true;
+    }
+    if (!m_diBaris)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    m_diBaris = false;
+    if (rc != SQLITE_DONE) {
+        sqlite3 *db = sqlite3_db_handle(m_stmt);
+        m_kodeGagal = sqlite3_extended_errcode(db);
+        m_alasanGagal = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_reset(m_stmt);
+    return false;
 }
 
 QVariant Query::value(int column) const
 {
-    return m_query->value(column);
+    if (!langsung())
+        return m_query->value(column);
+    if (!m_diBaris || column < 0 || column >= sqlite3_column_count(m_stmt))
+        return QVariant();
+    return kolom(m_stmt, column);
 }
 
 QVariant Query::value(const QString &column) const
 {
-    return m_query->value(column);
+    if (!langsung())
+        return m_query->value(column);
+    const int n = sqlite3_column_count(m_stmt);
+    for (int i = 0; i < n; ++i)
+        if (column.compare(QString::fromUtf8(sqlite3_column_name(m_stmt, i)), Qt::CaseInsensitive) == 0)
+            return value(i);
+    return QVariant();
 }
 
 QString Query::text(const QString &column) const
 {
-    return Teks::dari(m_query->value(column));
+    return Teks::dari(value(column));
 }
 
 QString Query::text(int column) const
 {
-    return Teks::dari(m_query->value(column));
+    return Teks::dari(value(column));
 }
 
 double Query::number(const QString &column) const
 {
-    return Angka::baca(m_query->value(column));
+    return Angka::baca(value(column));
 }
 
 double Query::number(int column) const
 {
-    return Angka::baca(m_query->value(column));
+    return Angka::baca(value(column));
 }
 
 QDateTime Query::date(const QString &column) const
 {
-    return Tanggal::baca(m_query->value(column));
+    return Tanggal::baca(value(column));
 }
 
 int Query::rowsAffected() const
 {
+    if (langsung())
+        return m_berubah;
     return m_query->numRowsAffected();
 }
 
@@ -322,12 +478,32 @@ DbError Query::kesalahan() const
     }
     if (!m_query->driver() || !m_query->driver()->isOpen())
         return DbError(QStringLiteral("the database connection is not open"));
+    if (langsung())
+        return DbError(m_alasanGagal.isEmpty() ? QStringLiteral("the database reported a failure without a reason")
+                                               : m_alasanGagal,
+                       jenisDariKode(m_kodeGagal), m_kodeGagal);
     return DbError::dari(m_query->lastError());
 }
 
 void Query::selesai()
 {
+    if (langsung()) {
+        m_adaBaris = m_diBaris = false;
+        sqlite3_reset(m_stmt);
+        return;
+    }
     m_query->finish();
+}
+
+QSqlQuery &Query::raw()
+{
+    if (langsung()) {
+        sqlite3_reset(m_stmt);
+        m_stmt = nullptr;
+        for (const QVariant &v : std::as_const(m_nilai))
+            m_query->addBindValue(v);
+    }
+    return *m_query;
 }
 
 bool isIdentifier(const QString &name)

@@ -20,6 +20,7 @@
 #include <utility>
 
 class QSqlError;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -109,12 +110,14 @@ public:
     DbError kesalahan() const;
     // Ends the reading of the result, so the statement holds no read lock and can run again.
     void selesai();
-    QSqlQuery &raw() { return *m_query; }
+    // Qt's query. A kept statement then runs through Qt from its next exec() on.
+    QSqlQuery &raw();
 
     struct Tersimpan; // a kept statement (Sql.cpp)
 
 private:
     Query() = default;
+    bool langsung() const { return m_stmt != nullptr; }
 
     std::unique_ptr<QSqlQuery> m_own;
     QSqlQuery *m_query = nullptr;
@@ -122,6 +125,18 @@ private:
     bool m_prepared = false;
     QString m_prepareError;
     int m_prepareKode = 0;
+
+    // A kept statement of SQLite runs straight through SQLite's own interface: Qt would spend
+    // more on keeping each bound value than SQLite spends on the whole statement. Qt still
+    // prepares it and finalizes it with its connection.
+    sqlite3_stmt *m_stmt = nullptr;
+    QVariantList m_nilai;
+    int m_posisi = 0;      // where the next positional value goes
+    bool m_adaBaris = false; // a row is fetched and not yet passed by next()
+    bool m_diBaris = false;  // next() stands on a row
+    int m_berubah = 0;
+    int m_kodeGagal = 0;
+    QString m_alasanGagal;
 };
 
 // Forgets the statements kept for a connection. The connection's owner calls it before it

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void errorKinds();
     void failedCommitKeepsNothing();
     void keptStatementsAreReused();
+    void keptStatementsAnswerAsPlainOnes();
     void messageLineByKind();
 };
 
@@ -265,6 +266,75 @@ void TstSql::keptStatementsAreReused()
     base.reopen();
     posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), 3}});
     QCOMPARE(db::scalar(QStringLiteral("SELECT group_concat(a) FROM T")).toString(), QStringLiteral("0,1,2,3"));
+}
+
+// A kept statement runs through SQLite's own interface; what it binds and reads back, the rows
+// it counts and the failures it reports are those of a plain statement through Qt.
+void TstSql::keptStatementsAnswerAsPlainOnes()
+{
+    testing::TestDatabase base(false);
+    db::execute(QStringLiteral("CREATE TABLE T (k integer, a, b text UNIQUE)"));
+    const QList<QVariant> nilai = {QVariant(),           QString(),       QStringLiteral(""),   QStringLiteral("Teh \u00e9 \u4e2d"),
+                                   QVariant(qint64(7)), QVariant(2.5),   QVariant(true),       QByteArray("\0ab", 3),
+                                   QDate(2026, 1, 2)};
+    // Written through a kept statement and through a plain one, read back by both.
+    for (int i = 0; i < nilai.size(); ++i) {
+        db::Query::siap(QStringLiteral("INSERT INTO T (k, a) VALUES (?, ?)")).bind(i).bind(nilai.at(i)).run();
+        db::Query(QStringLiteral("INSERT INTO T (k, a) VALUES (?, ?)")).bind(100 + i).bind(nilai.at(i)).run();
+    }
+    auto baca = [](db::Query q) {
+        q.run();
+        QList<QVariant> hasil;
+        while (q.next())
+            hasil << q.value(0) << q.value(QStringLiteral("A"));
+        return hasil;
+    };
+    const QString sql = QStringLiteral("SELECT a, a AS a2 FROM T ORDER BY k");
+    const QList<QVariant> lewatQt = baca(db::Query(sql));
+    const QList<QVariant> langsung = baca(db::Query::siap(sql));
+    QCOMPARE(langsung.size(), 4 * nilai.size());
+    for (int i = 0; i < langsung.size(); ++i) {
+        QCOMPARE(langsung.at(i).typeId(), lewatQt.at(i).typeId());
+        QCOMPARE(langsung.at(i).isNull(), lewatQt.at(i).isNull());
+        QCOMPARE(langsung.at(i), lewatQt.at(i));
+        // A row written by the kept statement reads as the one written by the plain one.
+        if (i < 2 * nilai.size())
+            QCOMPARE(langsung.at(i), langsung.at(i + 2 * nilai.size()));
+    }
+    QVERIFY(langsung.at(0).isNull()); // an unset value: NULL
+    QCOMPARE(langsung.at(2), QVariant(QString(""))); // a null and an empty text: the empty text
+    QCOMPARE(langsung.at(4), QVariant(QString("")));
+
+    // Named values, rows counted, values kept bound for a second run.
+    db::Query u = db::Query::siap(QStringLiteral("UPDATE T SET a = :a WHERE k >= :k"));
+    u.bind(QStringLiteral(":k"), 105).bind(QStringLiteral(":a"), QStringLiteral("x")).run();
+    QCOMPARE(u.rowsAffected(), 4);
+    u.run();
+    QCOMPARE(u.rowsAffected(), 4);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T WHERE a = 'x'")).toInt(), 4);
+    // The unique text refuses the second row the same way through both.
+    db::Query dua = db::Query::siap(QStringLiteral("INSERT INTO T (k, b) VALUES (?, ?)"));
+    dua.bind(1000).bind(QStringLiteral("y"));
+    QVERIFY(dua.exec());
+    QVERIFY(!dua.exec()); // the same values once more
+    QCOMPARE(dua.kesalahan().jenis(), db::DbError::Jenis::KunciGanda);
+    db::Query polos(QStringLiteral("INSERT INTO T (k, b) VALUES (?, ?)"));
+    QVERIFY(!polos.bind(1000).bind(QStringLiteral("y")).exec());
+    QCOMPARE(polos.kesalahan().jenis(), db::DbError::Jenis::KunciGanda);
+    QCOMPARE(dua.kesalahan().kode(), polos.kesalahan().kode());
+    // A wrong number of values is refused before anything runs.
+    QVERIFY(!db::Query::siap(QStringLiteral("INSERT INTO T (k, b) VALUES (?, ?)")).bind(1).exec());
+    // A result read only in part lets go of its read: another copy can write at once.
+    {
+        db::Query teruskan = db::Query::siap(QStringLiteral("SELECT k FROM T ORDER BY k"));
+        teruskan.run();
+        QVERIFY(teruskan.next());
+        teruskan.selesai();
+        QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(base.databasePath(), QStringLiteral("lain"));
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), {}, lain).toInt(), 0);
+        lain.close();
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("lain"));
 }
 
 // The line a window adds below its own message says which of the file's troubles stopped it.
