@@ -1,6 +1,8 @@
 #include "JendelaImport.h"
 
 
+#include "common/Catatan.h"
+#include "common/Langkah.h"
 #include "common/Tanggal.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
@@ -17,14 +19,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <exception>
 
 using platform::Kind;
 
@@ -74,6 +74,9 @@ JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
         {"Txt4", Kind::Label, QStringLiteral("5"), 240, 2880, 285, 615},
         {"CmdProses", Kind::Button, QStringLiteral("------ PROSES --->>"), 720, 3000, 2415, 375},
         {"CmdKeluar", Kind::Button, QStringLiteral("Keluar"), 6000, 3360, 1095, 375},
+        // The caption of a child window is not seen inside the main window: the row being
+        // written is shown here as well while an import runs.
+        {"LblKemajuan", Kind::Label, QString(), mb ? 6480 : 3240, 3045, 0, 0},
     });
     if (mb) {
         m_ui.build({
@@ -112,6 +115,9 @@ JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
         warnaTeks(l, Biru);
     }
     m_ui.widget("cmdNext")->hide();
+    m_ui.widget("LblKemajuan")->setFont(platform::font(QStringLiteral("Verdana"), 8.5));
+    warnaTeks(m_ui.widget("LblKemajuan"), Biru);
+    m_ui.widget("LblKemajuan")->hide();
     m_ui.widget("cmbSheets")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 13));
     for (const char *n : Tombol)
         TombolCandy::terapkanBiru(m_ui.get<QPushButton>(n));
@@ -178,11 +184,8 @@ void JendelaImport::FormLoad()
         for (const char *n : Tombol)
             TombolCandy::terapkan(m_ui.get<QPushButton>(n), warna, QColor(144, 192, 255), QColor(80, 153, 233));
     }
-    try {
-        ModKoneksi::BukaKoneksi();
-    } catch (const std::exception &) {
-        // The import reports a connection it cannot use when it runs.
-    }
+    // The import reports a connection it cannot use when it runs.
+    Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
     Header();
 }
 
@@ -206,7 +209,7 @@ void JendelaImport::CmdTemplate_Click()
     QGuiApplication::restoreOverrideCursor();
     // Where no spreadsheet application opens the template, nothing more happens.
     if (!hasil.ok)
-        qWarning() << "import template:" << hasil.error;
+        Catatan::gagal("import template", hasil.error);
 }
 
 void JendelaImport::CmdCari_Click()
@@ -239,7 +242,7 @@ void JendelaImport::cmdNext_Click()
     }
     const int hasil = m_buku.BukaExcel(path);
     if (hasil != 0)
-        qWarning() << "import: the workbook could not be opened:" << hasil;
+        Catatan::gagal("import: the workbook could not be opened", QString::number(hasil));
 }
 
 void JendelaImport::ShowExcelSheets()
@@ -337,8 +340,13 @@ QString JendelaImport::judulKemajuan(int baris) const
 void JendelaImport::tampilkanKemajuan()
 {
     const int baris = m_barisSelesai.load();
-    if (baris > 0)
-        setWindowTitle(judulKemajuan(baris));
+    if (baris <= 0)
+        return;
+    setWindowTitle(judulKemajuan(baris));
+    auto *label = m_ui.get<QLabel>("LblKemajuan");
+    label->setText(QStringLiteral("Mengimport baris %1 dari %2").arg(baris).arg(m_barisImport.size()));
+    label->adjustSize();
+    label->show();
 }
 
 void JendelaImport::aturSibuk(bool sibuk)
@@ -348,10 +356,12 @@ void JendelaImport::aturSibuk(bool sibuk)
     if (m_mode)
         m_mode->setEnabled(!sibuk);
     m_lv1->setEnabled(!sibuk);
-    if (sibuk)
+    if (sibuk) {
         setCursor(Qt::BusyCursor);
-    else
+    } else {
         unsetCursor();
+        m_ui.widget("LblKemajuan")->hide();
+    }
 }
 
 void JendelaImport::importBerakhir()
@@ -403,6 +413,8 @@ void JendelaImport::resizeEvent(QResizeEvent *event)
     keluar->move(platform::px(w - 1600), platform::px(h - 1000));
     QWidget *proses = m_ui.widget("CmdProses");
     proses->move(proses->x(), platform::px(h - 1000));
+    QWidget *kemajuan = m_ui.widget("LblKemajuan");
+    kemajuan->move(kemajuan->x(), platform::px(h - 1000 + 45));
     QWidget *lima = m_ui.widget("Txt4");
     lima->move(lima->x(), platform::px(h - 1100));
     if (m_mode)

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void headingColumnsAndTemplate();
     void fileStepAndEachCancelRule();
     void previewOfAChosenSheet();
+    void fromTheFileToTheStoredItem();
     void importConfirmedAndTold_data();
     void importConfirmedAndTold();
     void windowLockedWhileImportRuns();
@@ -246,6 +247,43 @@ void TstJendelaImport::previewOfAChosenSheet()
     QCOMPARE(lv->itemCount(), 0);
 }
 
+void TstJendelaImport::fromTheFileToTheStoredItem()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    testing::XlsWriter x;
+    const int s = x.addSheet(QStringLiteral("Barang"));
+    x.setRow(s, 0, {QStringLiteral("kode"), QStringLiteral("NAMA"), QStringLiteral("HargaBeli"), QStringLiteral("HargaJual"),
+                    QStringLiteral("Expired"), QStringLiteral("Jumlah")});
+    x.setRow(s, 1, {1234567890123456.0, QStringLiteral(" Vitamin C "), QStringLiteral("15,000"), 60000,
+                    QDate(2027, 6, 30), 12});
+    x.setRow(s, 2, {QStringLiteral(" A-2 "), QStringLiteral("Kapas"), 2500.5, 3000, QStringLiteral("tanpa"), 1});
+    const QString path = base.file(QStringLiteral("barang;toko.xls"));
+    QVERIFY(x.save(path));
+    dialog.results << berkas(path);
+    FfImport1 *w = FfImport1::Load();
+    w->CmdCari_Click();
+    w->cmbSheets()->setCurrentIndex(0);
+    w->ShowExcelFields();
+    pesan.answerNext(Answer::Yes);
+    w->IMPORT();
+    w->tungguImport();
+    QCOMPARE(pesan.texts().last(), QStringLiteral("Import sudah dilakukan    "));
+    auto kolom = [](const QString &kode, const char *nama) {
+        return db::scalar(QStringLiteral("SELECT ") + QLatin1String(nama) + QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?"),
+                          {EnkripsiNamaBarang::Enkripsi(kode)})
+            .toString();
+    };
+    QCOMPARE(EnkripsiNamaBarang::Dekripsi(kolom(QStringLiteral("1234567890123456"), "Nama")), QStringLiteral("Vitamin C"));
+    QCOMPARE(kolom(QStringLiteral("1234567890123456"), "HargaBeli"), QStringLiteral("15"));
+    QCOMPARE(kolom(QStringLiteral("1234567890123456"), "HargaJual"), QStringLiteral("60000"));
+    QCOMPARE(kolom(QStringLiteral("1234567890123456"), "Jumlah"), QStringLiteral("12"));
+    QCOMPARE(kolom(QStringLiteral("1234567890123456"), "Expired"), QStringLiteral("2027-06-30 00:00:00"));
+    QCOMPARE(kolom(QStringLiteral("A-2"), "HargaBeli"), QStringLiteral("2500.5"));
+    QCOMPARE(kolom(QStringLiteral("A-2"), "Expired"), QStringLiteral("9999-12-31 00:00:00"));
+}
+
 void TstJendelaImport::importConfirmedAndTold_data()
 {
     QTest::addColumn<int>("jenis");
@@ -315,9 +353,13 @@ void TstJendelaImport::windowLockedWhileImportRuns()
 {
     testing::TestDatabase base;
     testing::MessageLog pesan;
+    // Each row takes a while, so the import is still running when the window is looked at.
+    db::execute(QStringLiteral("CREATE TRIGGER lambat AFTER INSERT ON MASTERSALES BEGIN SELECT count(*) FROM "
+                               "(WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 1000) "
+                               "SELECT x FROM c); END"));
     FfImportSales *w = FfImportSales::Load();
     QList<QStringList> baris;
-    for (int i = 1; i <= 20000; ++i)
+    for (int i = 1; i <= 4000; ++i)
         baris << QStringList{QString::number(i), QStringLiteral("S%1").arg(i), QStringLiteral("Nama"), {}, {}, {}, {}, {}, {}};
     w->LV1()->setRows(baris);
     w->show();
@@ -328,14 +370,18 @@ void TstJendelaImport::windowLockedWhileImportRuns()
         QVERIFY2(!w->kontrol(n)->isEnabled(), n);
     QVERIFY(!FfImportSales::Unload());
     QVERIFY(FfImportSales::IsLoaded());
+    // The row being written shows in the window.
+    QTRY_VERIFY(w->kontrol("LblKemajuan")->isVisible());
+    QVERIFY(qobject_cast<QLabel *>(w->kontrol("LblKemajuan"))->text().endsWith(QStringLiteral(" dari 4000")));
     w->CmdKeluar_Click();
     QVERIFY(FfImportSales::IsLoaded());
     // The window keeps answering while the rows go in.
     QSignalSpy akhir(w, &JendelaImport::importSelesai);
     QVERIFY(akhir.wait(20000));
-    QCOMPARE(jumlah(QStringLiteral("MASTERSALES")), 20000);
+    QCOMPARE(jumlah(QStringLiteral("MASTERSALES")), 4000);
     QCOMPARE(pesan.texts().last(), QStringLiteral("Imported  "));
     QVERIFY(w->kontrol("CmdProses")->isEnabled());
+    QVERIFY(w->kontrol("LblKemajuan")->isHidden());
     QVERIFY(FfImportSales::Unload());
 }
 
