@@ -146,3 +146,8 @@ void AaBarangBarcode::CmdClipboard_Click()
                       QStringLiteral("Label barcode sudah dicopy ke clipboard, silakan paste ke software yang bisa "
                                      "diisi gambar dan mengatur tata letakknya agar pas dicetak di kertas label"));
 }
+
+void AaBarangBarcode::tampilkanKode(const QString &kode)
+{
+    TxtKode->setEditText(kode);
+}

@@ -20,6 +20,8 @@ public:
     AaBarangBarcode();
     void FormLoad();
 
+    // Opens on an item: its code in the code box (the item list's "Copy Barcode").
+    void tampilkanKode(const QString &kode);
     void TampilkanBarang();
     void TampilkanDataBarang();
     void Gambar();

@@ -195,3 +195,8 @@ void FrmBarcode2::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     FrameBarcode->resize(frameGeometry().size());
 }
+
+void FrmBarcode2::tampilkanKode(const QString &kode)
+{
+    Text1->setEditText(kode);
+}

@@ -25,6 +25,8 @@ public:
     void FormLoad();
 
     // The window's procedures.
+    // Opens on an item: its code in the code box (the item list's "Cetak Barcode").
+    void tampilkanKode(const QString &kode);
     void TampilkanBarang();     // the code list
     void TampilkanDataBarang(); // the name and price of the code
     void Gambar();              // draws the 15 labels

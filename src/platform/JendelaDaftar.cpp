@@ -93,6 +93,13 @@ bool JendelaDaftar::tanyaHapus(const QStringList &nilai)
         == Answer::Yes;
 }
 
+void JendelaDaftar::mulaiCari(const QString &teks)
+{
+    if (m_cari)
+        m_cari->setText(teks);
+    cari(teks);
+}
+
 void JendelaDaftar::cari(const QString &)
 {
 }

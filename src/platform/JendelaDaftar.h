@@ -63,6 +63,10 @@ public:
     // first listing the values of the row; true only when both are answered Yes.
     static bool tanyaHapus(const QStringList &nilai);
 
+    // Another window opens this one on a search: the text goes into the search box and cari()
+    // runs (the till's item picker on a code it did not find).
+    void mulaiCari(const QString &teks);
+
     // What the window does. Each does nothing unless the window gives it.
     virtual void isi() {}                    // fills the whole list (IsiLV1)
     virtual void cari(const QString &teks);  // Enter in the search box (LakukanPencarian)

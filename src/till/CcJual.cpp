@@ -929,8 +929,7 @@ void CcJual::TampilkanPencarianBarang(const QString &cari)
 {
     CcJualBarang *picker = CcJualBarang::Load();
     platform::showOwned(picker, this);
-    picker->TxtCari->setText(cari);
-    picker->LakukanPencarian();
+    picker->mulaiCari(cari);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -360,7 +360,7 @@ void AaBarang::CmdCetakBarcode2_Click()
     FrmBarcode2 *w = FrmBarcode2::Load();
     const int row = barisTerpilih();
     if (row >= 0)
-        w->Text1->setEditText(m_lv1->text(row, DaftarBarang::KolKode));
+        w->tampilkanKode(m_lv1->text(row, DaftarBarang::KolKode));
     platform::showOwned(w, FrmUtama::Get(), false);
 }
 
@@ -369,7 +369,7 @@ void AaBarang::CmdCetakBarcode_Click()
     AaBarangBarcode *w = AaBarangBarcode::Load();
     const int row = barisTerpilih();
     if (row >= 0)
-        w->TxtKode->setEditText(m_lv1->text(row, DaftarBarang::KolKode));
+        w->tampilkanKode(m_lv1->text(row, DaftarBarang::KolKode));
     platform::showOwned(w, FrmUtama::Get(), false);
 }
 
