@@ -29,6 +29,11 @@ void NaskahCetak::tebal(bool nyala)
     m_perintah << PerintahCetak{.jenis = Jenis::Tebal, .nyala = nyala};
 }
 
+void NaskahCetak::miring(bool nyala)
+{
+    m_perintah << PerintahCetak{.jenis = Jenis::Miring, .nyala = nyala};
+}
+
 void NaskahCetak::diTab(int kolom, const QString &teks)
 {
     m_perintah << PerintahCetak{.jenis = Jenis::DiTab, .kolom = kolom, .teks = teks};
@@ -49,6 +54,25 @@ void NaskahCetak::halamanBaru()
     m_perintah << PerintahCetak{.jenis = Jenis::HalamanBaru};
 }
 
+void NaskahCetak::barisBerhalaman(int jumlah, int perHalaman, const std::function<void()> &judul,
+                                  const std::function<void(int)> &baris)
+{
+    if (perHalaman < 1)
+        perHalaman = 1;
+    int i = 0;
+    while (i < jumlah) {
+        judul();
+        int diHalaman = 0;
+        while (i < jumlah && diHalaman < perHalaman) {
+            baris(i);
+            ++i;
+            ++diHalaman;
+        }
+        if (diHalaman == perHalaman)
+            halamanBaru();
+    }
+}
+
 bool NaskahCetak::cetakKe(platform::Printer &printer) const
 {
     for (const PerintahCetak &p : m_perintah) {
@@ -67,6 +91,9 @@ bool NaskahCetak::cetakKe(platform::Printer &printer) const
             break;
         case Jenis::Tebal:
             printer.setBold(p.nyala);
+            break;
+        case Jenis::Miring:
+            printer.setItalic(p.nyala);
             break;
         case Jenis::DiTab:
             printer.atTab(p.kolom, p.teks);

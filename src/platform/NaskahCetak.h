@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace platform {
 class Printer;
@@ -19,6 +20,7 @@ struct PerintahCetak
         Warna,       // warna
         Posisi,      // x, y in twips
         Tebal,       // nyala
+        Miring,      // nyala: italic
         DiTab,       // kolom, teks: "at Tab n"
         Cetak,       // teks at the position
         BarisBaru,   // ends the line
@@ -41,10 +43,17 @@ public:
     void warna(const QColor &warna);
     void posisi(double x, double y);
     void tebal(bool nyala);
+    void miring(bool nyala);
     void diTab(int kolom, const QString &teks);
     void cetak(const QString &teks);
     void barisBaru();
     void halamanBaru();
+
+    // Rows in pages of at most `perHalaman`, each page's rows under `judul` (the heading); a
+    // page that is full ends with a page break, also after the last row, and the heading comes
+    // again only for rows left. `baris(i)` writes row i (from 0).
+    void barisBerhalaman(int jumlah, int perHalaman, const std::function<void()> &judul,
+                         const std::function<void(int)> &baris);
 
     const QList<PerintahCetak> &perintah() const { return m_perintah; }
     bool kosong() const { return m_perintah.isEmpty(); }

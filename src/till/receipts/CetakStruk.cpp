@@ -6,34 +6,43 @@
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
+#include "sales/DokumenJual.h"
 #include "till/CcJual.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
 namespace CetakStruk {
 
 namespace {
 
-void cetakStruk(CcJual &till, StrukKasir::Rutin rutin)
+// Lays the till's shown sale out with `susun` and prints it on the default printer; a header that
+// cannot be read or a printer that fails is told to the cashier.
+void cetak(CcJual &till, const std::function<NaskahCetak(const StrukPenjualan &)> &susun)
 {
     StrukPenjualan struk;
     try {
         struk = dariTill(till);
     } catch (const db::DbError &e) {
-        // A receipt without the shop's header would look like a shop without one.
+        // A document without the shop's header would look like a shop without one.
         Catatan::gagal("receipt header", e);
         platform::show({db::denganAlasan(pesanHeaderGagal(), e), QString(), platform::Buttons::Ok,
                         platform::Icon::Warning});
         return;
     }
-    const NaskahCetak naskah = StrukKasir::susun(rutin, struk);
+    const NaskahCetak naskah = susun(struk);
     const std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
     platform::Printer printer(*sink);
     printer.setDocumentName(QStringLiteral("Struk ") + struk.faktur);
     if (!naskah.cetakKe(printer))
         platform::show({pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+}
+
+void cetakDokumen(CcJual &till, StrukKasir::Rutin rutin)
+{
+    cetak(till, [rutin](const StrukPenjualan &s) { return DokumenJual::susun(rutin, s); });
 }
 
 } // namespace
@@ -82,34 +91,34 @@ void jalankan(CcJual &till, StrukKasir::Rutin rutin)
         CetakStrukFAKTUR2(till);
         return;
     default:
-        cetakStruk(till, rutin);
+        cetak(till, [rutin](const StrukPenjualan &s) { return StrukKasir::susun(rutin, s); });
         return;
     }
 }
 
-void CetakStrukSURATJALAN(CcJual &)
+void CetakStrukSURATJALAN(CcJual &till)
 {
-    // The delivery note is printed here once the sales documents are built.
+    cetakDokumen(till, StrukKasir::Rutin::SURATJALAN);
 }
 
-void CetakStrukSURATJALAN2(CcJual &)
+void CetakStrukSURATJALAN2(CcJual &till)
 {
-    // The delivery note's second layout is printed here once the sales documents are built.
+    cetakDokumen(till, StrukKasir::Rutin::SURATJALAN2);
 }
 
-void CetakStrukSURATJALAN3(CcJual &)
+void CetakStrukSURATJALAN3(CcJual &till)
 {
-    // The delivery note's third layout is printed here once the sales documents are built.
+    cetakDokumen(till, StrukKasir::Rutin::SURATJALAN3);
 }
 
-void CetakStrukFAKTUR(CcJual &)
+void CetakStrukFAKTUR(CcJual &till)
 {
-    // The sales invoice is printed here once the sales documents are built.
+    cetakDokumen(till, StrukKasir::Rutin::FAKTUR);
 }
 
-void CetakStrukFAKTUR2(CcJual &)
+void CetakStrukFAKTUR2(CcJual &till)
 {
-    // The sales invoice's second layout is printed here once the sales documents are built.
+    cetakDokumen(till, StrukKasir::Rutin::FAKTUR2);
 }
 
 } // namespace CetakStruk

@@ -361,19 +361,8 @@ private:
     // with a page break even after the last row; the heading comes again only for rows left.
     void barang()
     {
-        const int semua = int(j.baris.size());
-        int i = 0;
-        while (i < semua) {
-            judulKolom();
-            int diHalaman = 0;
-            while (i < semua && diHalaman < t.barisPerHalaman) {
-                barisBarang(i);
-                ++i;
-                ++diHalaman;
-            }
-            if (diHalaman == t.barisPerHalaman)
-                n.halamanBaru();
-        }
+        n.barisBerhalaman(int(j.baris.size()), t.barisPerHalaman, [this] { judulKolom(); },
+                          [this](int i) { barisBarang(i); });
     }
 
     // The totals. The count is of list rows, not of pieces.

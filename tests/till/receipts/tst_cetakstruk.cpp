@@ -206,15 +206,36 @@ void TstCetakStruk::varianDariKotak()
     till->CmdCetak_Click();
     QCOMPARE(m_printer->jobs.last()->items.first().font.name, QStringLiteral("Arial"));
 
-    // The delivery notes and invoices are handed the sale; the focus goes on as after a receipt.
-    for (const char *v : {"FAKTUR", "FAKTUR2", "SURATJALAN", "SURATJALAN2", "SURATJALAN3"}) {
+    // The delivery notes and invoices print the sale from the till's controls too; the focus
+    // goes on as after a receipt.
+    const QList<std::pair<const char *, QString>> dokumen = {
+        {"FAKTUR", QStringLiteral("20:FAKTUR PENJUALAN")},
+        {"faktur2", QStringLiteral("38:                FAKTUR")},
+        {"SURATJALAN", QStringLiteral("1:TOKO MAJU | 55:FAKTUR No:  PJL20230824-0001-KAS-140533")},
+        {"SuratJalan2", QStringLiteral("1:TOKO MAJU | 55:FAKTUR No:  PJL20230824-0001-KAS-140533")},
+        {"SURATJALAN3", QStringLiteral("1:TOKO MAJU | 55:FAKTUR No:  PJL20230824-0001-KAS-140533")}};
+    for (const auto &[v, pertamaBaris] : dokumen) {
         const qsizetype tercetak = m_printer->jobs.size();
         till->TxtKode->setFocus();
         till->TxtStruk->setEditText(QString::fromLatin1(v));
         till->CmdCetak_Click();
-        QCOMPARE(m_printer->jobs.size(), tercetak);
+        QCOMPARE(m_printer->jobs.size(), tercetak + 1);
+        QCOMPARE(m_printer->lastLines().first(), pertamaBaris);
         QCOMPARE(till->focusWidget(), till->CmdBaru);
     }
+    // The last one, SURATJALAN3, as the till shows the sale: its date box, the operator logged
+    // in, the due-date label, the list's lines and the totals.
+    const QStringList b = m_printer->lastLines();
+    QCOMPARE(b.mid(1, 6), (QStringList{QStringLiteral("1:Jl. Pahlawan | 55:24/08/2023"),
+                                       QStringLiteral("1:Telp 123 | 55:Kepada Yth :"), QStringLiteral("51: "),
+                                       QStringLiteral("55:"), QStringLiteral("1:Opr: kasir | 55:"),
+                                       QStringLiteral("1:Jth Tempo: 24-August-2023 | 55:Sales :  ()")}));
+    QCOMPARE(b.mid(10, 2),
+             (QStringList{QStringLiteral("1: 1  | 11:Sabun Mandi | 50:2  | 51:PCS | 65:1,500 | 80:0 | 95:3,000"),
+                          QStringLiteral("1: 2  | 11:Minyak Goreng | 50:1  | 51:PCS | 65:12,345 | 80:309 | 95:12,036")}));
+    QVERIFY(b.contains(QStringLiteral("1:(Lima Belas Ribu Tiga Puluh Enam) | 65:Total | 80:Rp. | 95:15,036,-")));
+    QVERIFY(b.contains(QStringLiteral("65:Kembali | 80:Rp. | 95:4,964,-")));
+    QCOMPARE(m_printer->jobs.last()->items.first().font.size, 14.0); // 12 from the box, header + 2
     QVERIFY(m_pesan->messages.isEmpty());
 }
 
