@@ -1,5 +1,6 @@
 #include "CcJual0.h"
 
+#include "CcJualTabel.h"
 #include "db/Hak.h"
 #include "platform/Twips.h"
 #include "shell/AaaaTheme.h"
@@ -91,7 +92,7 @@ void CcJual0::CmdJual_Click()
 
 void CcJual0::CmdJualTabel_Click()
 {
-    // The sales list opens here once it is built.
+    FrmUtama::Fokus<CcJualTabel>();
 }
 
 void CcJual0::CmdReturJual_Click()

@@ -13,6 +13,7 @@
 #include "labels/FrmBarcode.h"
 #include "labels/FrmBarcode2.h"
 #include "operators/FrmOperator.h"
+#include "sales/CcJualTabel.h"
 #include "till/CcJual.h"
 #include "till/CcJualPelangganUmumInput.h"
 #include "till/CcJualPending.h"
@@ -250,6 +251,7 @@ void TstJendela::teksLabelUtuh_data()
     QTest::newRow("FrmKatalog") << Buat([] { return FrmKatalog::Load(); }) << QSize(1366, 768);
     QTest::newRow("FrmMuka") << Buat([] { return FrmMuka::Load(); }) << anak;
     QTest::newRow("CcJual0") << Buat([] { return CcJual0::Load(); }) << anak;
+    QTest::newRow("CcJualTabel") << Buat([] { return CcJualTabel::Load(); }) << anak;
     QTest::newRow("FrmPassword") << Buat([] { return FrmPassword::Load(); }) << anak;
     QTest::newRow("FrmOperator") << Buat([] {
         FrmOperator *w = FrmOperator::Load();

@@ -1,0 +1,162 @@
+#include "DaftarPenjualan.h"
+
+#include "common/Angka.h"
+#include "common/Format.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "db/Sql.h"
+
+namespace DaftarPenjualan {
+
+namespace {
+
+// The header columns a listed row shows, in the order of the row's cells from KolFaktur on
+// (the divider has none); the search reads Keterangan behind them.
+const char *const KolomBaca = "Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, GrandTotal, ReturRp, Operator, "
+                              "SalesKode, SalesNama, SalesTelpon, PelangganKode, PelangganNama, PelangganAlamat, "
+                              "PelangganTelpon";
+
+bool tanpaFilter(const QString &teks)
+{
+    return Teks::trim(teks).toLower() == QLatin1String("semua");
+}
+
+// A stored date in the short date form of the enforced formats (8/24/2023); no date: empty.
+QString tanggalPendek(const QVariant &nilai)
+{
+    return Format::tanggal(Tanggal::bacaTanggal(nilai), QStringLiteral("M/d/yyyy"));
+}
+
+// The returned value as a plain number; no value (no return yet): empty.
+QString returRp(const QVariant &nilai)
+{
+    const QString teks = Teks::dari(nilai);
+    return teks.isEmpty() ? QString() : Angka::tulis(Angka::baca(teks));
+}
+
+Hasil baca(db::Query &q, bool keterangan)
+{
+    q.run();
+    Hasil h;
+    const QString panah = pemisah();
+    while (q.next()) {
+        QStringList sel;
+        sel.reserve(JumlahKolom);
+        sel << QString::number(h.baris.size() + 1) << q.text(0) << tanggalPendek(q.value(1)) << q.text(2) << q.text(3)
+            << tanggalPendek(q.value(4)) << q.text(5) << returRp(q.value(6)) << q.text(7) << panah;
+        for (int i = 8; i <= 14; ++i)
+            sel << q.text(i);
+        sel << (keterangan ? q.text(15) : QString());
+        h.total += Angka::baca(sel.at(KolGrandTotal));
+        h.baris << std::move(sel);
+    }
+    return h;
+}
+
+Hasil jalankan(const Pernyataan &p, bool keterangan, const QSqlDatabase &db)
+{
+    db::Query q(db, p.sql);
+    for (const QVariant &v : p.nilai)
+        q.bind(v);
+    return baca(q, keterangan);
+}
+
+} // namespace
+
+const QList<JudulKolom> &kolom()
+{
+    static const QList<JudulKolom> semua = {
+        {QStringLiteral("No"), 800},
+        {QStringLiteral("Faktur"), 2500},
+        {QStringLiteral("Tanggal"), 2000},
+        {QStringLiteral("TunaiKredit"), 2000},
+        {QStringLiteral("nHari"), 1500},
+        {QStringLiteral("JatuhTempo"), 1500},
+        {QStringLiteral("GrandTotal"), 1500},
+        {QStringLiteral("ReturRp"), 1500},
+        {QStringLiteral("Operator"), 1500},
+        {pemisah(), 550},
+        {QStringLiteral("Sales Kode"), 1500},
+        {QStringLiteral("Sales Nama"), 1500},
+        {QStringLiteral("Sales Telpon"), 1500},
+        {QStringLiteral("Pelanggan Kode"), 1500},
+        {QStringLiteral("Pelanggan Nama"), 1500},
+        {QStringLiteral("Pelanggan Alamat"), 1500},
+        {QStringLiteral("Pelanggan Telpon"), 1500},
+        {QStringLiteral("Keterangan"), 1500},
+    };
+    return semua;
+}
+
+QString pemisah()
+{
+    return QStringLiteral("  =>");
+}
+
+Pernyataan pernyataanIsi(const Filter &filter)
+{
+    Pernyataan p;
+    // The day bounds as bare dates: a stored "yyyy-MM-dd HH:mm:ss" (or a bare date) of day d
+    // sorts from "d" up to before "d + 1".
+    p.sql = QStringLiteral("SELECT ") + QLatin1String(KolomBaca)
+        + QStringLiteral(" FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal < ?");
+    const auto hari = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString(); };
+    p.nilai << hari(filter.mulai) << hari(filter.sampai.addDays(1));
+    const QString terms = Teks::trim(filter.tunaiKredit).toLower();
+    if (terms == QLatin1String("tunai")) {
+        p.sql += QStringLiteral(" AND TunaiKredit = ?");
+        p.nilai << filter.tunaiKredit;
+    } else if (terms != QLatin1String("semua")) {
+        p.sql += QStringLiteral(" AND TunaiKredit <> 'tunai'");
+    }
+    const std::pair<const char *, const QString *> pihak[] = {{"Operator", &filter.operatorNama},
+                                                              {"SalesKode", &filter.salesKode},
+                                                              {"PelangganKode", &filter.pelangganKode},
+                                                              {"DokterKode", &filter.dokterKode}};
+    for (const auto &[kolom, teks] : pihak) {
+        if (tanpaFilter(*teks))
+            continue;
+        p.sql += QStringLiteral(" AND ") + QLatin1String(kolom) + QStringLiteral(" = ?");
+        p.nilai << *teks;
+    }
+    p.sql += QStringLiteral(" ORDER BY Faktur");
+    return p;
+}
+
+Pernyataan pernyataanCari(const QString &teks)
+{
+    Pernyataan p;
+    p.sql = QStringLiteral("SELECT ") + QLatin1String(KolomBaca)
+        + QStringLiteral(", Keterangan FROM PenjualanGlobal WHERE ifnull(Faktur, '') || ifnull(TunaiKredit, '') || "
+                         "ifnull(PelangganKode, '') || ifnull(PelangganNama, '') LIKE ?");
+    p.nilai << QString(u'%' + teks + u'%');
+    return p;
+}
+
+Hasil isi(const Filter &filter, const QSqlDatabase &db)
+{
+    // A day that is no date (an empty picker) lists nothing.
+    if (!filter.mulai.isValid() || !filter.sampai.isValid())
+        return {};
+    return jalankan(pernyataanIsi(filter), false, db);
+}
+
+Hasil cari(const QString &teks, const QSqlDatabase &db)
+{
+    return jalankan(pernyataanCari(teks), true, db);
+}
+
+double total(const QList<QStringList> &baris)
+{
+    double jumlah = 0;
+    for (const QStringList &b : baris)
+        jumlah += Angka::baca(b.value(KolGrandTotal));
+    return jumlah;
+}
+
+QString teksTotal(double total)
+{
+    return Format::ribuan(total);
+}
+
+} // namespace DaftarPenjualan
