@@ -47,4 +47,12 @@ QString tanggal(const QDate &tgl, const QString &pola)
     return enUS().toString(tgl, pola);
 }
 
+QString tanggalPendek(const QDate &tgl)
+{
+    if (!tgl.isValid())
+        return QString();
+    return QString::number(tgl.month()) + u'/' + QString::number(tgl.day()) + u'/'
+        + QStringLiteral("%1").arg(tgl.year(), 4, 10, QLatin1Char('0'));
+}
+
 } // namespace Format

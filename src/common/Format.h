@@ -17,5 +17,8 @@ QString ribuan(double nilai, int desimal = 0);
 // A date or time in a Qt format pattern under en-US names ("dd-MMMM-yyyy" -> "14-September-2023").
 QString tanggal(const QDateTime &waktu, const QString &pola);
 QString tanggal(const QDate &tanggal, const QString &pola);
+// The short date form of the enforced formats, M/d/yyyy ("8/24/2023"); no date: empty. Built
+// without a locale lookup, for lists of many dates.
+QString tanggalPendek(const QDate &tanggal);
 
 } // namespace Format

@@ -51,6 +51,53 @@ QString simpan(const QDate &tanggal)
     return tulisWaktu(tanggal, QTime(0, 0));
 }
 
+namespace {
+
+// The number of `n` digits at `awal`, or -1 when any of them is not a digit.
+int digit(QStringView t, int awal, int n)
+{
+    int hasil = 0;
+    for (int i = awal; i < awal + n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        hasil = hasil * 10 + (c - u'0');
+    }
+    return hasil;
+}
+
+// The parts of the stored form ("yyyy-MM-dd HH:mm:ss") or of a bare date ("yyyy-MM-dd", at
+// midnight), read digit by digit: a list of many dates reads thousands of them. False for any
+// other text, and for an impossible date or time of day.
+bool bagian(const QVariant &nilai, QDate *tanggal, QTime *jam)
+{
+    if (nilai.isNull() || !nilai.isValid())
+        return false;
+    const QString teks = nilai.toString();
+    const QStringView t = QStringView(teks).trimmed();
+    if (t.size() != 10 && t.size() != 19)
+        return false;
+    if (t[4] != u'-' || t[7] != u'-')
+        return false;
+    const int y = digit(t, 0, 4), m = digit(t, 5, 2), d = digit(t, 8, 2);
+    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
+        return false;
+    *tanggal = QDate(y, m, d);
+    if (t.size() == 10) {
+        *jam = QTime(0, 0);
+        return true;
+    }
+    if (t[10] != u' ' || t[13] != u':' || t[16] != u':')
+        return false;
+    const int h = digit(t, 11, 2), mi = digit(t, 14, 2), sd = digit(t, 17, 2);
+    if (h < 0 || mi < 0 || sd < 0 || !QTime::isValid(h, mi, sd))
+        return false;
+    *jam = QTime(h, mi, sd);
+    return true;
+}
+
+} // namespace
+
 QDateTime baca(const QVariant &nilai)
 {
     if (nilai.isNull() || !nilai.isValid())
@@ -59,18 +106,11 @@ QDateTime baca(const QVariant &nilai)
         return nilai.toDateTime();
     if (nilai.typeId() == QMetaType::QDate)
         return QDateTime(nilai.toDate(), QTime(0, 0));
-    const QString teks = nilai.toString().trimmed();
     // The stored form or a bare date (midnight). Anything else is no date: an impossible time
     // of day ("2023-08-24 25:00:00") is not the 24th at midnight, nor is a time cut short.
-    const QDate tanggal = QDate::fromString(teks.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!tanggal.isValid())
-        return QDateTime();
-    if (teks.size() == 10)
-        return QDateTime(tanggal, QTime(0, 0));
-    if (teks.size() != 19 || teks.at(10) != u' ')
-        return QDateTime();
-    const QTime jam = QTime::fromString(teks.mid(11), QStringLiteral("HH:mm:ss"));
-    if (!jam.isValid())
+    QDate tanggal;
+    QTime jam;
+    if (!bagian(nilai, &tanggal, &jam))
         return QDateTime();
     QDateTime hasil(tanggal, jam);
     // A time the local clock skips (written under another zone's daylight-saving rule): the
@@ -82,7 +122,12 @@ QDateTime baca(const QVariant &nilai)
 
 QDate bacaTanggal(const QVariant &nilai)
 {
-    return baca(nilai).date();
+    if (nilai.typeId() == QMetaType::QDateTime || nilai.typeId() == QMetaType::QDate)
+        return baca(nilai).date();
+    // The date part of the stored text, without working out the moment in the local time zone.
+    QDate tanggal;
+    QTime jam;
+    return bagian(nilai, &tanggal, &jam) ? tanggal : QDate();
 }
 
 namespace {

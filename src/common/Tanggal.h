@@ -16,6 +16,8 @@ QString simpan(const QDate &tanggal);
 // and an impossible date or time of day ("2023-08-24 25:00:00") give an invalid QDateTime, which
 // lists and printouts show as an empty text and the item entry as no expiry date.
 QDateTime baca(const QVariant &nilai);
+// The date of a stored value (its date part: no time zone is consulted), as fast as a list of
+// many dates needs.
 QDate bacaTanggal(const QVariant &nilai);
 
 // A date typed or shown as text, read as the English (United States) regional rules read it:

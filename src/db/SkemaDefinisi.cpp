@@ -523,6 +523,8 @@ const std::vector<Indeks> &indeks()
         {"idx_MASTERBARANG_Urut", "MASTERBARANG", "Urut"},
         {"idx_MASTERBARANG_Kategori", "MASTERBARANG", "Kategori, Urut"},
         {"idx_MASTERBARANG_Satuan", "MASTERBARANG", "Satuan, Urut"},
+        // The sales list fills the sales of a date range.
+        {"idx_PenjualanGlobal_Tanggal", "PenjualanGlobal", "Tanggal"},
     };
     return semua;
 }

@@ -24,7 +24,7 @@ bool tanpaFilter(const QString &teks)
 // A stored date in the short date form of the enforced formats (8/24/2023); no date: empty.
 QString tanggalPendek(const QVariant &nilai)
 {
-    return Format::tanggal(Tanggal::bacaTanggal(nilai), QStringLiteral("M/d/yyyy"));
+    return Format::tanggalPendek(Tanggal::bacaTanggal(nilai));
 }
 
 // The returned value as a plain number; no value (no return yet): empty.

@@ -234,6 +234,11 @@ void TstAngka::tanggalTersimpan()
     QCOMPARE(Tanggal::baca(QStringLiteral("2026-12-21 09:05:07")), t);
     QCOMPARE(Tanggal::bacaTanggal(QStringLiteral("2026-01-02")), QDate(2026, 1, 2));
     QVERIFY(!Tanggal::baca(QString()).isValid());
+    // The short form is the en-US pattern M/d/yyyy.
+    for (const QDate &d : {QDate(2023, 8, 24), QDate(2024, 1, 2), QDate(2024, 12, 31), QDate(999, 3, 4)})
+        QCOMPARE(Format::tanggalPendek(d), Format::tanggal(d, QStringLiteral("M/d/yyyy")));
+    QCOMPARE(Format::tanggalPendek(QDate(2023, 8, 24)), QStringLiteral("8/24/2023"));
+    QCOMPARE(Format::tanggalPendek(QDate()), QString());
     // Sortable: text order is time order.
     QVERIFY(Tanggal::simpan(QDate(2026, 2, 1)) > Tanggal::simpan(QDate(2026, 1, 31)));
     // The same text Qt's own formatting gives, at the ends of the day, the year and the range,
