@@ -110,13 +110,7 @@ DataPenjualan penjualan(int n)
     return d;
 }
 
-void periksa(bool benar, const char *apa)
-{
-    if (!benar) {
-        std::fprintf(stderr, "benchmark check failed: %s\n", apa);
-        std::exit(3);
-    }
-}
+using bench::periksa;
 
 } // namespace
 

@@ -48,13 +48,7 @@ void isiBarang(bench::Mentah &m, int jumlah)
 const char *const SqlKode = "SELECT Kode FROM MASTERBARANG";
 const char *const SqlCari = "SELECT Nama, HargaJual FROM MASTERBARANG WHERE Kode = ? LIMIT 1";
 
-void periksa(bool benar, const char *apa)
-{
-    if (!benar) {
-        std::fprintf(stderr, "benchmark check failed: %s\n", apa);
-        std::exit(3);
-    }
-}
+using bench::periksa;
 
 template <class Jendela>
 Jendela *buka()

@@ -95,13 +95,7 @@ void lukis(platform::StripedList *list)
     list->viewport()->repaint();
 }
 
-void periksa(bool benar, const char *apa)
-{
-    if (!benar) {
-        std::fprintf(stderr, "benchmark check failed: %s\n", apa);
-        std::exit(3);
-    }
-}
+using bench::periksa;
 
 } // namespace
 

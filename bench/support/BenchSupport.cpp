@@ -42,6 +42,14 @@ Database::~Database()
     ModKoneksi::TutupKoneksi();
 }
 
+void periksa(bool benar, const char *apa)
+{
+    if (!benar) {
+        std::fprintf(stderr, "benchmark check failed: %s\n", apa);
+        std::exit(3);
+    }
+}
+
 double median(std::vector<double> t)
 {
     if (t.empty())

@@ -38,6 +38,10 @@ double medianMs(int runs, const std::function<void()> &fn);
 double medianMs(int runs, const std::function<void()> &siapkan, const std::function<void()> &fn);
 double median(std::vector<double> t);
 
+// Stops the benchmark (exit code 3, the check on standard error) when a check of what was timed
+// fails: a figure of the wrong work is no figure.
+void periksa(bool benar, const char *apa);
+
 // Prints "name: value unit (target ...)" in one line.
 void report(const QString &name, double value, const QString &unit, const QString &target);
 

@@ -123,15 +123,6 @@ QStringList fakturJumlah()
     return b;
 }
 
-// The lines of a document that start with `awal`.
-QStringList barisDengan(const QStringList &semua, const QString &awal)
-{
-    QStringList hasil;
-    for (const QString &b : semua)
-        if (b.startsWith(awal))
-            hasil << b;
-    return hasil;
-}
 
 const platform::PrintedText *teks(const platform::RecordingSink::Recording &r, const QString &isi)
 {
@@ -247,10 +238,10 @@ void TstDokumenJual::halaman()
         if (b.at(i) == QLatin1String("<page>"))
             ditemukan << b.at(i - 1) << b.mid(i + 1, 3);
     QCOMPARE(ditemukan, sekitar);
-    QCOMPARE(barisDengan(b, QStringLiteral("1:No |")).size(), judul);
+    QCOMPARE(uji::barisDengan(b, QStringLiteral("1:No |")).size(), judul);
     // The head is printed once; row numbers run on across pages.
-    QCOMPARE(barisDengan(b, QStringLiteral("1:TOKO MAJU JAYA")).size(), 1);
-    QCOMPARE(barisDengan(b, QStringLiteral("1: %1  |").arg(baris)).size(), 1);
+    QCOMPARE(uji::barisDengan(b, QStringLiteral("1:TOKO MAJU JAYA")).size(), 1);
+    QCOMPARE(uji::barisDengan(b, QStringLiteral("1: %1  |").arg(baris)).size(), 1);
 }
 
 void TstDokumenJual::huruf_data()
@@ -376,7 +367,7 @@ void TstDokumenJual::totalFaktur()
     QCOMPARE(b.at(awal - 1), Garis);
     QCOMPARE(b.at(awal + 1), QStringLiteral("65:GrandTotal | 80:Rp. | 95:1,250,000"));
     QCOMPARE(b.at(awal + 2), QStringLiteral("1:Terbilang: Satu Juta Dua Ratus Lima Puluh Ribu #"));
-    QVERIFY(barisDengan(b, QStringLiteral("65:Pembulatan")).isEmpty());
+    QVERIFY(uji::barisDengan(b, QStringLiteral("65:Pembulatan")).isEmpty());
     // The quantity invoice prints no amount at all.
     for (const QString &l : baris(Rutin::FAKTUR2, s))
         QVERIFY2(!l.contains(QLatin1String("Rp.")) && !l.contains(QLatin1String("Terbilang")), qPrintable(l));
@@ -405,9 +396,9 @@ void TstDokumenJual::terbilang()
     // The words line of both documents that print it.
     StrukPenjualan s = penjualan();
     s.jual.grandTotal = grandTotal;
-    QCOMPARE(barisDengan(baris(Rutin::SURATJALAN, s), QStringLiteral("1:(")).value(0).section(QStringLiteral(" | "), 0, 0),
+    QCOMPARE(uji::barisDengan(baris(Rutin::SURATJALAN, s), QStringLiteral("1:(")).value(0).section(QStringLiteral(" | "), 0, 0),
              QStringLiteral("1:(") + kata + u')');
-    QCOMPARE(barisDengan(baris(Rutin::FAKTUR, s), QStringLiteral("1:Terbilang")),
+    QCOMPARE(uji::barisDengan(baris(Rutin::FAKTUR, s), QStringLiteral("1:Terbilang")),
              QStringList{QStringLiteral("1:Terbilang: ") + kata + QStringLiteral(" #")});
 }
 

@@ -105,4 +105,13 @@ QStringList baris(StrukKasir::Rutin rutin, const StrukPenjualan &struk)
     return sink.lines();
 }
 
+QStringList barisDengan(const QStringList &semua, const QString &awal)
+{
+    QStringList hasil;
+    for (const QString &b : semua)
+        if (b.startsWith(awal))
+            hasil << b;
+    return hasil;
+}
+
 } // namespace uji

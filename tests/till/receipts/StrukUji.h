@@ -24,4 +24,7 @@ PengaturanToko::HeaderFooter kepalaKakiToko();
 // break in the lines is the receipt's.
 QStringList baris(StrukKasir::Rutin rutin, const StrukPenjualan &struk);
 
+// The printed lines that start with `awal` (the column and the first text).
+QStringList barisDengan(const QStringList &semua, const QString &awal);
+
 } // namespace uji

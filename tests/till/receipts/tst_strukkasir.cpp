@@ -64,15 +64,6 @@ QStringList totalKoma()
                         QStringLiteral("110,000"), QStringLiteral("150,000,-"), QStringLiteral("40,000,-"));
 }
 
-// The lines of one printed receipt that start with `awal` (the column and the first text).
-QStringList barisDengan(const QStringList &semua, const QString &awal)
-{
-    QStringList hasil;
-    for (const QString &b : semua)
-        if (b.startsWith(awal))
-            hasil << b;
-    return hasil;
-}
 
 // Every text the receipt printed, with its font, as the recording keeps them.
 QList<platform::PrintedText> teksTercetak(Rutin rutin, const StrukPenjualan &struk)
@@ -279,7 +270,7 @@ void TstStrukKasir::strukBesar()
     const QStringList b = uji::baris(Rutin::BESAR, s);
     QCOMPARE(b.at(0), QStringLiteral("3:TOKO"));
     QCOMPARE(b.at(3), QStringLiteral("3:Kepada: | 15: | 15: | 15:"));
-    QCOMPARE(barisDengan(b, QStringLiteral("3:Kembali")),
+    QCOMPARE(uji::barisDengan(b, QStringLiteral("3:Kembali")),
              QStringList{QStringLiteral("3:Kembali | 32:Rp. | 37:37,700,- | 75:Jatuh Tempo : | 90:19-January-2024")});
     QVERIFY(b.contains(QStringLiteral("3:  Terima kasih")));
 }
@@ -387,7 +378,7 @@ void TstStrukKasir::halaman()
             ditemukan << b.at(i - 1) << b.value(i + 1);
     QCOMPARE(ditemukan, sekitar);
     // The heading is printed on each page that holds rows, the shop header on the first only.
-    QCOMPARE(barisDengan(b, QStringLiteral("1:Nama |")).size() + barisDengan(b, QStringLiteral("3:No. |")).size(),
+    QCOMPARE(uji::barisDengan(b, QStringLiteral("1:Nama |")).size() + uji::barisDengan(b, QStringLiteral("3:No. |")).size(),
              judul);
     QCOMPARE(b.count(QStringLiteral("1:TOKO MAJU JAYA")) + b.count(QStringLiteral("3:TOKO MAJU JAYA")), 1);
 }
@@ -499,7 +490,7 @@ void TstStrukKasir::totalBersyarat()
     QCOMPARE(dicetak, label);
     // An empty change reads as 0.
     if (kembali.isEmpty())
-        QCOMPARE(barisDengan(b, QStringLiteral("1:Kembali")), QStringList{QStringLiteral("1:Kembali | 25:Rp. | 30:0,-")});
+        QCOMPARE(uji::barisDengan(b, QStringLiteral("1:Kembali")), QStringList{QStringLiteral("1:Kembali | 25:Rp. | 30:0,-")});
 }
 
 void TstStrukKasir::bentukAngka_data()
@@ -540,9 +531,9 @@ void TstStrukKasir::bentukAngka()
         ++i;
     QCOMPARE(teksTerakhir(semua.at(i)), barang);
     const QString kiri = Rutin(rutin) == Rutin::BESAR ? QStringLiteral("3:") : QStringLiteral("1:");
-    const QStringList grand = barisDengan(semua, kiri + QStringLiteral("GrandTotal"));
+    const QStringList grand = uji::barisDengan(semua, kiri + QStringLiteral("GrandTotal"));
     QCOMPARE(grand.isEmpty() ? QString() : teksTerakhir(grand.first()), grandTotal);
-    QCOMPARE(teksTerakhir(barisDengan(semua, kiri + QStringLiteral("Tunai")).value(0)), tunai);
+    QCOMPARE(teksTerakhir(uji::barisDengan(semua, kiri + QStringLiteral("Tunai")).value(0)), tunai);
 }
 
 void TstStrukKasir::pdfSetiapLebar()
