@@ -19,3 +19,8 @@ void CcJualHapus::FormLoad()
 {
     // The sale's lines, the notice and the cancel itself are built here by the sale cancel.
 }
+
+void CcJualHapus::tampilkanFaktur(const QString &faktur)
+{
+    TxtFaktur->setText(faktur);
+}

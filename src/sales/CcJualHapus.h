@@ -15,6 +15,10 @@ public:
     CcJualHapus();
     void FormLoad();
 
+    // Another window opens this one on a sale: its number goes into the number box, which then
+    // lists that sale's lines.
+    void tampilkanFaktur(const QString &faktur);
+
     // The invoice number of the sale to cancel.
     QLineEdit *TxtFaktur = nullptr;
 

@@ -349,7 +349,7 @@ void CcJualTabel::CmdHapus_Click()
         return;
     CcJualHapus *hapus = CcJualHapus::Load();
     platform::showOwned(hapus, FrmUtama::Get(), false);
-    hapus->TxtFaktur->setText(fakturDipilih());
+    hapus->tampilkanFaktur(fakturDipilih());
 }
 
 void CcJualTabel::CmdKeluar_Click()
