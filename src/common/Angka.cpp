@@ -178,6 +178,31 @@ double baca(const QString &teks, bool *meluap)
     return bacaDari(teks.size(), [d](qsizetype i) { return char16_t(d[i].unicode()); }, meluap);
 }
 
+bool diawaliAngka(const QString &teks)
+{
+    // The start of the rule of bacaDari: blanks anywhere, one sign, digits and one point.
+    bool titik = false;
+    bool tanda = false;
+    for (const QChar c : teks) {
+        const char16_t u = c.unicode();
+        if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\r')
+            continue;
+        if (u >= u'0' && u <= u'9')
+            return true;
+        if ((u == u'+' || u == u'-') && !tanda && !titik) {
+            tanda = true;
+            continue;
+        }
+        if (u == u'.' && !titik) {
+            titik = true;
+            tanda = true;
+            continue;
+        }
+        return false;
+    }
+    return false;
+}
+
 double baca(const char *utf8, qsizetype panjang)
 {
     return bacaDari(panjang, [utf8](qsizetype i) { return char16_t(static_cast<unsigned char>(utf8[i])); });

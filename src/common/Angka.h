@@ -18,6 +18,9 @@ double baca(const char *utf8, qsizetype panjang);
 // digits) apart from no number: it still reads as 0, and *meluap is set (cleared otherwise). A
 // number too small to hold reads as 0 without it.
 double baca(const QString &teks, bool *meluap);
+// True when the text has a leading number by the same rule (a digit comes before the first
+// character that ends it): "12abc", " -.5" and "0" do, "abc", "", "-" and "." do not.
+bool diawaliAngka(const QString &teks);
 
 // Plain decimal text: no grouping, "." before a fraction, a leading minus, at most 15
 // significant digits, no trailing zeros and never an exponent. -0, NaN and infinities give "0".

@@ -3,17 +3,12 @@
 #include "CcJualTabel.h"
 #include "db/Hak.h"
 #include "platform/Twips.h"
-#include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "shell/PolaMenu.h"
 #include "till/CcJualBack.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 using platform::Kind;
@@ -55,21 +50,10 @@ CcJual0::CcJual0() : m_ui(this)
 
 void CcJual0::FormLoad()
 {
-    Tampilan::terapkan(this, Tampilan::Jenis::Daftar);
-    Tampilan::warnai(Frame1, AaaaTheme::palette().PictureRegistrasi);
-    Tampilan::warnai(Frame2, AaaaTheme::palette().PictureRegistrasi);
-    // The candy buttons' face is the window's colour.
-    const QColor warna = palette().color(QPalette::Window);
-    for (QPushButton *b : {CmdJual, CmdJualTabel, CmdReturJual, CmdReturJualTabel})
-        TombolCandy::terapkan(b, warna, platform::colorFromNumber(16760976), platform::colorFromNumber(15309136));
-    TombolCandy::terapkanBiru(CmdKeluar);
+    PolaMenu::terapkanTampilan(this, {Frame1, Frame2}, {CmdJual, CmdJualTabel, CmdReturJual, CmdReturJualTabel},
+                               CmdKeluar);
     AturKetersediaanTombol();
-    // Each activation of the menu in the main window's work area checks the rights again.
-    if (FrmUtama *utama = FrmUtama::Get())
-        connect(utama->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
-            if (sub && sub->widget() == this)
-                AturKetersediaanTombol();
-        });
+    PolaMenu::pasang(this, CmdKeluar, [this] { AturKetersediaanTombol(); });
 }
 
 void CcJual0::AturKetersediaanTombol()
@@ -109,20 +93,4 @@ void CcJual0::CmdKeluar_Click()
 {
     FrmUtama::FokusBeranda();
     Unload();
-}
-
-void CcJual0::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    const int w = width() * platform::TwipsPerPixel;
-    const int h = height() * platform::TwipsPerPixel;
-    CmdKeluar->move(platform::px(w - 1600), platform::px(h - 1000));
-}
-
-void CcJual0::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // Shown on its own (without the main window's work area) the window's own activation counts.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FrmUtama::Get())
-        AturKetersediaanTombol();
 }

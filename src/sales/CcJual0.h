@@ -32,10 +32,6 @@ public:
     QPushButton *CmdJual = nullptr, *CmdJualTabel = nullptr, *CmdReturJual = nullptr, *CmdReturJualTabel = nullptr,
                 *CmdKeluar = nullptr;
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
 private:
     platform::FormBuilder m_ui;
 };

@@ -1,6 +1,7 @@
 #include "PihakKasir.h"
 
 #include "common/Format.h"
+#include "core/CariPihak.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
 #include "platform/SettingsStore.h"
@@ -41,12 +42,11 @@ QStringList kode(Daftar daftar)
 
 std::optional<PihakPenjualan> cari(Daftar daftar, const QString &kode)
 {
-    db::Query q(QStringLiteral("SELECT Kode, Nama, Alamat, Telpon FROM ") + tabel(daftar)
-                + QStringLiteral(" WHERE Kode = ? ORDER BY rowid LIMIT 1"));
-    q.bind(Teks::trim(kode)).run();
-    if (!q.next())
+    const std::optional<CariPihak::Data> d =
+        CariPihak::cari(daftar == Daftar::Sales ? CariPihak::Tabel::Sales : CariPihak::Tabel::Dokter, kode);
+    if (!d)
         return std::nullopt;
-    return PihakPenjualan{q.text(0), q.text(1), q.text(2), q.text(3)};
+    return PihakPenjualan{d->kode, d->nama, d->alamat, d->telpon};
 }
 
 Termin termin(const QString &teks)

@@ -17,6 +17,8 @@ class TstAngka : public QObject
 private Q_SLOTS:
     void baca_data();
     void baca();
+    void diawaliAngka_data();
+    void diawaliAngka();
     void bacaSql_data();
     void bacaSql();
     void bacaSqlNilaiBukanTeks();
@@ -66,6 +68,35 @@ void TstAngka::baca()
     QFETCH(QString, teks);
     QFETCH(double, nilai);
     QCOMPARE(Angka::baca(teks), nilai);
+}
+
+// Whether a text has a leading number, by the reading rule itself: every text that reads as a
+// number other than 0 has one, and "0" has one too.
+void TstAngka::diawaliAngka_data()
+{
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<bool>("ada");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("zero") << "0" << true;
+    QTest::newRow("digits then letters") << "12abc" << true;
+    QTest::newRow("blanks, sign, blanks, point") << "  - .5" << true;
+    QTest::newRow("blanks inside") << "1 2" << true;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("sign only") << "-" << false;
+    QTest::newRow("point only") << "." << false;
+    QTest::newRow("two signs") << "+-5" << false;
+    QTest::newRow("sign after the point") << ".-5" << false;
+    QTest::newRow("comma first") << ",5" << false;
+    QTest::newRow("currency") << "Rp 1000" << false;
+}
+
+void TstAngka::diawaliAngka()
+{
+    QFETCH(QString, teks);
+    QFETCH(bool, ada);
+    QCOMPARE(Angka::diawaliAngka(teks), ada);
+    if (Angka::baca(teks) != 0)
+        QVERIFY(Angka::diawaliAngka(teks));
 }
 
 // The SQL function ANGKA reads every stored text of the codec's table exactly as the codec does,

@@ -1,0 +1,52 @@
+#include "CariPihak.h"
+
+#include "common/Teks.h"
+#include "db/Sql.h"
+
+namespace CariPihak {
+
+namespace {
+
+QString nama(Tabel tabel)
+{
+    switch (tabel) {
+    case Tabel::Pelanggan:
+        return QStringLiteral("MASTERPELANGGAN");
+    case Tabel::Suplier:
+        return QStringLiteral("MASTERSUPLIER");
+    case Tabel::Sales:
+        return QStringLiteral("MASTERSALES");
+    case Tabel::Dokter:
+        return QStringLiteral("MASTERDOKTER");
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<Data> cari(Tabel tabel, const QString &kode)
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Alamat, Telpon FROM ") + nama(tabel)
+                                  + QStringLiteral(" WHERE Kode = ? ORDER BY rowid LIMIT 1"));
+    q.bind(Teks::trim(kode)).run();
+    if (!q.next())
+        return std::nullopt;
+    return Data{q.text(0), q.text(1), q.text(2), q.text(3)};
+}
+
+QList<QStringList> daftar(Tabel tabel, const QString &diketik)
+{
+    QString sql = QStringLiteral("SELECT Kode, Nama, Alamat FROM ") + nama(tabel);
+    if (!diketik.isEmpty())
+        sql += QStringLiteral(" WHERE (ifnull(Kode, '') || ifnull(Nama, '')) LIKE ? ESCAPE '\\'");
+    db::Query q(sql + QStringLiteral(" ORDER BY rowid"));
+    if (!diketik.isEmpty())
+        q.bind(QString(u'%' + Teks::polaLike(diketik) + u'%'));
+    q.run();
+    QList<QStringList> hasil;
+    while (q.next())
+        hasil << QStringList{QString::number(hasil.size() + 1), q.text(0), q.text(1), q.text(2)};
+    return hasil;
+}
+
+} // namespace CariPihak

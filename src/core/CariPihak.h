@@ -1,0 +1,32 @@
+#pragma once
+// The partners of a document as its windows look them up: the customer, supplier, sales person
+// or doctor of a typed code, and the rows of a partner picker. Codes and names are plain text.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace CariPihak {
+
+enum class Tabel { Pelanggan, Suplier, Sales, Dokter };
+
+// What a document's partner labels show; a column without a value is empty.
+struct Data
+{
+    QString kode, nama, alamat, telpon;
+};
+
+// The first partner (in the table's order) whose Kode equals the code without its surrounding
+// blanks; nullopt when there is none (an empty code finds none). Throws db::DbError when the
+// query fails.
+std::optional<Data> cari(Tabel tabel, const QString &kode);
+
+// The columns of a listed partner: the running number, code, name and address.
+enum Kolom { KolNo, KolKode, KolNama, KolAlamat, JumlahKolom };
+
+// The partners whose Kode followed directly by Nama contains the typed text anywhere, in any
+// letter case, in the table's order; "%" and "_" are searched for as themselves; an empty text
+// lists every partner. Throws db::DbError.
+QList<QStringList> daftar(Tabel tabel, const QString &diketik = QString());
+
+} // namespace CariPihak
