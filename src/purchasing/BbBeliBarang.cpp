@@ -1,0 +1,149 @@
+#include "BbBeliBarang.h"
+
+#include "BbBeli.h"
+#include "common/Catatan.h"
+#include "db/Sql.h"
+#include "masters/items/PolaJendela.h"
+#include "platform/StripedList.h"
+#include "platform/Twips.h"
+#include "shell/Tampilan.h"
+#include "till/pickers/CariBarangKasir.h"
+#include "till/pickers/PolaPemilih.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using platform::Kind;
+
+BbBeliBarang::BbBeliBarang() : m_ui(this)
+{
+    PolaPemilih::bingkai(this, QStringLiteral("BbBeliBarang"), 13200, 6690);
+    m_ui.build({
+        {"Label5", Kind::Label, QStringLiteral("Tampilkan"), 11280, 120, 1700, 260},
+        {"TxtView", Kind::ComboBox, QStringLiteral("50"), 11280, 360, 1210, 330},
+        {"Label2", Kind::Label, QStringLiteral("Masukkan kata kunci pencarian lalu tekan [ENTER]"), 120, 6120, 3980, 260},
+        {"TxtCari", Kind::TextBox, QString(), 4080, 6000, 4815, 420},
+        {"CmdPilih", Kind::Button, QStringLiteral("&Pilih, Enter Atau Dobel Klik"), 9120, 6000, 2420, 380},
+        {"CmdKeluar", Kind::Button, QStringLiteral("Keluar (Esc)"), 11760, 6000, 1220, 380},
+    });
+    TxtView = m_ui.get<QComboBox>("TxtView");
+    TxtCari = m_ui.get<QLineEdit>("TxtCari");
+    CmdPilih = m_ui.get<QPushButton>("CmdPilih");
+    CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
+    TxtView->addItems({"10", "20", "50", "100", "200", "300", "500", "1000", "5000", "10000", "20000", "30000",
+                       "40000", "50000", "75000", "100000"});
+    TxtView->setEditText(QStringLiteral("50"));
+    TxtView->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+    m_ui.widget("Label5")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+    PolaJendela::warnaTeks(m_ui.widget("Label5"), Qt::blue);
+    TxtCari->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
+    for (QPushButton *b : {CmdPilih, CmdKeluar}) {
+        b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+        b->setAutoDefault(true); // Enter on the focused button presses it
+    }
+
+    LV1 = new platform::StripedList(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setGeometry(platform::twipsRect(120, 960, 12860, 4940));
+    LV1->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+    setTabOrder(TxtCari, CmdPilih);
+    setTabOrder(CmdPilih, CmdKeluar);
+    setTabOrder(CmdKeluar, LV1);
+
+    TimerIsiLV1 = new QTimer(this);
+    TimerIsiLV1->setObjectName(QStringLiteral("TimerIsiLV1"));
+    TimerIsiLV1->setInterval(1000);
+    TimerIsiLV1->setSingleShot(true);
+    connect(TimerIsiLV1, &QTimer::timeout, this, &BbBeliBarang::IsiLV1);
+
+    connect(TxtCari, &QLineEdit::returnPressed, this, &BbBeliBarang::LakukanPencarian);
+    PolaPemilih::saatDipilih(TxtView, [this] { TxtView_Click(); });
+    connect(CmdPilih, &QPushButton::clicked, this, &BbBeliBarang::Pilih);
+    connect(CmdKeluar, &QPushButton::clicked, this, &BbBeliBarang::CmdKeluar_Click);
+    PolaPemilih::pasang(this, LV1, TxtCari, {[this] { Pilih(); }, [this] { CmdKeluar_Click(); }, [] { Unload(); }});
+}
+
+void BbBeliBarang::FormLoad()
+{
+    m_halaman = CariBarangKasir::ukuranHalaman(TxtView->currentText());
+    Header();
+    Tampilan::terapkan(this, Tampilan::Jenis::Isian);
+    PolaJendela::bukaKoneksi();
+    // The first fill comes a second later, once the picker is on the screen.
+    TimerIsiLV1->start();
+}
+
+void BbBeliBarang::Header()
+{
+    LV1->setColumns({{QStringLiteral("NO"), 0},
+                     {QStringLiteral("Kode"), 2000},
+                     {QStringLiteral("Nama"), 3700},
+                     {QStringLiteral("Kategori"), 2100},
+                     {QStringLiteral("Stok"), 1300},
+                     {QStringLiteral("Satuan"), 1300},
+                     {QStringLiteral("Harga Jual"), 1600}});
+    LV1->setColumnHidden(CariBarangKasir::KolNo, true);
+}
+
+void BbBeliBarang::isi(const QString &diketik, bool fokus)
+{
+    QList<QStringList> baris;
+    try {
+        baris = CariBarangKasir::cari(diketik, m_halaman);
+    } catch (const db::DbError &e) {
+        Catatan::gagal("BbBeliBarang", e); // a search the database refuses lists nothing
+    }
+    const bool ada = !baris.isEmpty();
+    LV1->setRows(std::move(baris));
+    setWindowTitle(QString());
+    if (!fokus)
+        return;
+    if (ada)
+        LV1->setFocus();
+    else
+        TxtCari->setFocus();
+}
+
+void BbBeliBarang::IsiLV1()
+{
+    isi(QString(), false);
+}
+
+void BbBeliBarang::LakukanPencarian()
+{
+    isi(TxtCari->text(), true);
+}
+
+void BbBeliBarang::TxtView_Click()
+{
+    m_halaman = CariBarangKasir::ukuranHalaman(TxtView->currentText());
+    LakukanPencarian();
+}
+
+void BbBeliBarang::Pilih()
+{
+    const int baris = PolaPemilih::barisTerpilih(LV1);
+    const QString kode = baris >= 0 ? LV1->text(baris, CariBarangKasir::KolKode) : QString();
+    m_dipilih = true;
+    // Closed first, so the purchase entry is enabled again when it takes the code.
+    Unload();
+    if (BbBeli *beli = BbBeli::Get()) {
+        beli->pilihBarang(kode);
+        beli->TxtJumlah->setFocus();
+    }
+}
+
+void BbBeliBarang::CmdKeluar_Click()
+{
+    hide();
+}
+
+void BbBeliBarang::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Left without a choice: the purchase entry (enabled again by now) waits for a code.
+    if (BbBeli *beli = BbBeli::Get(); beli && !m_dipilih)
+        beli->TxtKode->setFocus();
+}

@@ -1,0 +1,102 @@
+#include "BbBeliSuplier.h"
+
+#include "BbBeli.h"
+#include "common/Catatan.h"
+#include "core/CariPihak.h"
+#include "db/Sql.h"
+#include "masters/items/PolaJendela.h"
+#include "platform/StripedList.h"
+#include "platform/Twips.h"
+#include "shell/Tampilan.h"
+#include "till/pickers/PolaPemilih.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::Kind;
+
+BbBeliSuplier::BbBeliSuplier() : m_ui(this)
+{
+    PolaPemilih::bingkai(this, QStringLiteral("BbBeliSuplier"), 8520, 4570);
+    m_ui.build({
+        {"Label1", Kind::Label, QStringLiteral("Cari"), 120, 4080, 615, 375},
+        {"TxtCari", Kind::TextBox, QString(), 720, 4080, 3735, 420},
+        {"CmdPilih", Kind::Button, QStringLiteral("&Pilih, Enter Atau Dobel Klik"), 4560, 4080, 2415, 375},
+        {"CmdKeluar", Kind::Button, QStringLiteral("Keluar (Esc)"), 7200, 4080, 1215, 375},
+    });
+    TxtCari = m_ui.get<QLineEdit>("TxtCari");
+    CmdPilih = m_ui.get<QPushButton>("CmdPilih");
+    CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
+    m_ui.widget("Label1")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
+    TxtCari->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
+    for (QPushButton *b : {CmdPilih, CmdKeluar}) {
+        b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
+        b->setAutoDefault(true); // Enter on the focused button presses it
+    }
+
+    LV1 = new platform::StripedList(this);
+    LV1->setObjectName(QStringLiteral("LV1"));
+    LV1->setGeometry(platform::twipsRect(120, 120, 8175, 3855));
+    LV1->setColumns({{QStringLiteral("No"), 0},
+                     {QStringLiteral("Kode"), 1600},
+                     {QStringLiteral("Nama "), 2500},
+                     {QStringLiteral("Alamat"), 3500}});
+    LV1->setColumnHidden(CariPihak::KolNo, true);
+    // This list carries no stripes.
+    LV1->setStripes(Qt::white, Qt::white);
+    setTabOrder(TxtCari, CmdPilih);
+    setTabOrder(CmdPilih, CmdKeluar);
+    setTabOrder(CmdKeluar, LV1);
+
+    connect(TxtCari, &QLineEdit::returnPressed, this, &BbBeliSuplier::LakukanPencarian);
+    connect(CmdPilih, &QPushButton::clicked, this, &BbBeliSuplier::Pilih);
+    connect(CmdKeluar, &QPushButton::clicked, this, &BbBeliSuplier::CmdKeluar_Click);
+    PolaPemilih::Aksi aksi{[this] { Pilih(); }, [this] { CmdKeluar_Click(); }, [] { Unload(); }};
+    aksi.enterMemilih = false;
+    PolaPemilih::pasang(this, LV1, TxtCari, aksi);
+}
+
+void BbBeliSuplier::FormLoad()
+{
+    Tampilan::terapkan(this, Tampilan::Jenis::Isian);
+    PolaJendela::bukaKoneksi();
+    IsiLV1();
+}
+
+void BbBeliSuplier::IsiLV1()
+{
+    QList<QStringList> baris;
+    try {
+        baris = CariPihak::daftar(CariPihak::Tabel::Suplier);
+    } catch (const db::DbError &e) {
+        Catatan::gagal("BbBeliSuplier", e); // a list that cannot be read lists nothing
+    }
+    LV1->setRows(std::move(baris));
+}
+
+void BbBeliSuplier::LakukanPencarian()
+{
+    QList<QStringList> baris;
+    try {
+        baris = CariPihak::daftar(CariPihak::Tabel::Suplier, TxtCari->text());
+    } catch (const db::DbError &e) {
+        Catatan::gagal("BbBeliSuplier", e);
+    }
+    LV1->setRows(std::move(baris));
+    TxtCari->setFocus();
+}
+
+void BbBeliSuplier::Pilih()
+{
+    const int baris = PolaPemilih::barisTerpilih(LV1);
+    const QString kode = baris >= 0 ? LV1->text(baris, CariPihak::KolKode) : QString();
+    Unload();
+    // An empty list chooses nothing: the supplier stays as it was.
+    if (BbBeli *beli = BbBeli::Get(); beli && baris >= 0)
+        beli->pilihSuplier(kode);
+}
+
+void BbBeliSuplier::CmdKeluar_Click()
+{
+    Unload();
+}

@@ -1,0 +1,8 @@
+#include "BbBeliTabel.h"
+
+BbBeliTabel::BbBeliTabel()
+{
+    setObjectName(QStringLiteral("BbBeliTabel"));
+}
+
+void BbBeliTabel::FormLoad() {}

@@ -1,0 +1,220 @@
+#include "PostingBeli.h"
+
+#include "HargaPokok.h"
+#include "common/Angka.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "db/Hak.h"
+#include "db/Sql.h"
+#include "posting/Buku.h"
+#include "posting/PenulisBaris.h"
+#include "posting/Saldo.h"
+#include "posting/Stok.h"
+
+namespace PostingBeli {
+
+namespace {
+
+double angka(const QString &teks)
+{
+    return Angka::baca(teks);
+}
+
+QString pesanBarangHilang(const QString &kode)
+{
+    return QStringLiteral("    Barang dengan kode ") + kode
+        + QStringLiteral(" tidak ada lagi di data barang. Hapus barisnya, lalu simpan lagi    ");
+}
+
+// Per line: the item's stock, cost and sale price, then its price-change and movement rows.
+// Returns the cost price each line gave its item.
+QStringList postingBarang(const Pembelian &p, const QString &namaOperator, const QDateTime &waktu,
+                          const QSqlDatabase &db)
+{
+    posting::Gerakan g;
+    g.faktur = Teks::trim(p.faktur);
+    g.tanggal = p.tanggal;
+    g.waktu = QDateTime(p.tanggal, waktu.time());
+    g.arah = posting::Arah::Masuk;
+    g.keterangan = posting::Keterangan::Pembelian;
+    g.namaOperator = namaOperator;
+    const QStringList kolom{QStringLiteral("HargaBeli"), QStringLiteral("HargaJual")};
+    posting::PenulisBaris log(QStringLiteral("PerubahanHarga"),
+                              {QStringLiteral("Operator"), QStringLiteral("Faktur"), QStringLiteral("Tanggal"),
+                               QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("NaikTurun"),
+                               QStringLiteral("HargaBeliLama"), QStringLiteral("HargaBeliBaru"),
+                               QStringLiteral("HargaJualLama"), QStringLiteral("HargaJualBaru")},
+                              db);
+    QStringList pokok;
+    pokok.reserve(p.baris.size());
+    for (const BarisBeli &b : p.baris) {
+        // Read afresh for every line: a second line of one item starts from what the first wrote.
+        const std::optional<posting::BarisBarang> item = posting::bacaBarang(b.kode, kolom, db);
+        if (!item)
+            throw Ditolak(pesanBarangHilang(b.kode));
+        const double stokLama = item->stok;
+        const double pokokLama = Angka::baca(item->lain.value(0));
+        const double jualLama = Angka::baca(item->lain.value(1));
+        const double q = angka(b.jumlah);
+        const double rata = HargaPokok::rataRata(stokLama, pokokLama, q, angka(b.hargaBeli));
+        const double pokokBaru = Angka::bulat(Angka::baca(Angka::tulis(rata)));
+        const double jualBaru = Angka::bulat(angka(b.hargaJual));
+        g.kode = b.kode;
+        g.nama = b.nama;
+        g.jumlah = q;
+        posting::tulisStok(*item, posting::stokSetelah(stokLama, g), g,
+                           {{QStringLiteral("HargaBeli"), pokokBaru}, {QStringLiteral("HargaJual"), jualBaru}}, db);
+        // The price log keeps the number as it was typed, blanks included.
+        log.tulis({namaOperator, p.faktur, waktu.date(), b.kode, b.nama, HargaPokok::naikTurun(rata, pokokLama),
+                   pokokLama, pokokBaru, jualLama, jualBaru});
+        pokok << Angka::tulis(pokokBaru);
+    }
+    return pokok;
+}
+
+void postingKepala(const Pembelian &p, const QString &namaOperator, const QSqlDatabase &db)
+{
+    posting::tambah(QStringLiteral("PembelianGlobal"),
+                    {
+                        {QStringLiteral("Faktur"), Teks::trim(p.faktur)},
+                        {QStringLiteral("Tanggal"), p.tanggal},
+                        {QStringLiteral("TunaiKredit"), Teks::trim(p.tunaiKredit)},
+                        {QStringLiteral("nHari"), Teks::trim(p.hari)},
+                        {QStringLiteral("JatuhTempo"), HitungBeli::jatuhTempo(p)},
+                        {QStringLiteral("SuplierKode"), Teks::trim(p.suplierKode)},
+                        {QStringLiteral("SuplierNama"), Teks::trim(p.suplier.nama)},
+                        {QStringLiteral("DiskonFakturPersen"), angka(p.diskonPersen)},
+                        {QStringLiteral("GrandTotal"), angka(p.grandTotal)},
+                        {QStringLiteral("Tunai"), angka(p.tunai)},
+                        {QStringLiteral("Operator"), namaOperator},
+                    },
+                    db);
+}
+
+void postingDetail(const Pembelian &p, const QStringList &pokok, const QString &namaOperator,
+                   const QSqlDatabase &db)
+{
+    posting::PenulisBaris detail(QStringLiteral("PembelianDetail"),
+                                 {QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"),
+                                  QStringLiteral("Nama"), QStringLiteral("Jumlah"), QStringLiteral("Satuan"),
+                                  QStringLiteral("HargaBeli"), QStringLiteral("Total"), QStringLiteral("Operator"),
+                                  QStringLiteral("HargaJual")},
+                                 db);
+    const QString faktur = Teks::trim(p.faktur);
+    for (qsizetype i = 0; i < p.baris.size(); ++i) {
+        const BarisBeli &b = p.baris.at(i);
+        // The list's texts, copied as they stand; the cost price the item was given.
+        detail.tulis({faktur, p.tanggal, b.kode, b.nama, b.jumlah, b.satuan, pokok.at(i), b.total, namaOperator,
+                      Angka::bulat(angka(b.hargaJual))});
+    }
+}
+
+void postingUang(const Pembelian &p, const QString &namaOperator, const QSqlDatabase &db)
+{
+    const QString faktur = Teks::trim(p.faktur);
+    const double grand = angka(p.grandTotal);
+    if (HitungBeli::tunai(p)) {
+        posting::BarisKas kas;
+        kas.faktur = faktur;
+        kas.tanggal = p.tanggal;
+        kas.kategori = posting::KategoriKas::Pembelian;
+        kas.pemasukan = 0;
+        kas.pengeluaran = grand;
+        kas.keterangan = QStringLiteral("Pembelian: ") + faktur;
+        kas.namaOperator = namaOperator;
+        kas.status = QStringLiteral("Pengeluaran");
+        kas.arah = QStringLiteral("pengeluaran");
+        posting::tulisKas(kas, db);
+        return;
+    }
+    posting::BarisHutangPiutang h;
+    h.faktur = faktur;
+    h.tanggal = p.tanggal;
+    h.tempo = p.tunaiKredit; // as shown, not trimmed
+    h.jatuhTempo = HitungBeli::jatuhTempo(p);
+    h.kode = Teks::trim(p.suplierKode);
+    h.nama = Teks::trim(p.suplier.nama);
+    h.jumlah = grand;
+    h.keterangan = QStringLiteral("Pembelian: ") + faktur;
+    h.namaOperator = namaOperator;
+    posting::tulisHutang(h, db);
+}
+
+} // namespace
+
+Ditolak::Ditolak(const QString &pesan) : std::runtime_error(pesan.toStdString()), m_pesan(pesan) {}
+
+QString pesanFakturAda()
+{
+    return QStringLiteral("    Nomor Faktur Pembelian sudah ada    ");
+}
+
+Penolakan periksa(const Pembelian &p)
+{
+    if (p.baris.isEmpty())
+        return Penolakan::DaftarKosong;
+    if (Teks::trim(p.faktur).isEmpty())
+        return Penolakan::FakturKosong;
+    const bool tunai = HitungBeli::tunai(p);
+    // The name as shown, not trimmed.
+    if (!tunai && p.suplier.nama.size() < 2)
+        return Penolakan::KreditTanpaSuplier;
+    if (tunai && angka(p.kembali) < 0)
+        return Penolakan::TunaiKurang;
+    return Penolakan::Tidak;
+}
+
+Penolakan periksaCetak(const Pembelian &p)
+{
+    const Penolakan t = periksa(p);
+    if (t != Penolakan::Tidak)
+        return t;
+    return p.tersimpan ? Penolakan::Tidak : Penolakan::BelumDisimpan;
+}
+
+Pesan pesan(Penolakan p)
+{
+    switch (p) {
+    case Penolakan::Tidak:
+        break;
+    case Penolakan::DaftarKosong:
+        return {QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "), QString()};
+    case Penolakan::FakturKosong:
+        return {QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString()};
+    case Penolakan::KreditTanpaSuplier:
+        return {QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        "), QString()};
+    case Penolakan::TunaiKurang:
+        return {QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PEMBELIAN TUNAI")};
+    case Penolakan::BelumDisimpan:
+        return {QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "), QString()};
+    }
+    return {};
+}
+
+Pembelian simpan(const Pembelian &masukan, const QString &namaOperator, const QSqlDatabase &db)
+{
+    Hak::wajib(Hak::PembelianA);
+    Pembelian p = HitungBeli::AturHitungan(masukan);
+    if (const Penolakan t = periksa(p); t != Penolakan::Tidak)
+        throw Ditolak(pesan(t).teks);
+    db::Transaksi trx(db::Transaksi::Immediate, db);
+    // Inside the write lock, so two copies saving one number cannot both find it free.
+    if (db::scalar(QStringLiteral("SELECT 1 FROM PembelianGlobal WHERE Faktur = ? LIMIT 1"), {Teks::trim(p.faktur)}, db)
+            .isValid())
+        throw Ditolak(pesanFakturAda());
+    const QDateTime waktu = Tanggal::sekarang();
+    const QStringList pokok = postingBarang(p, namaOperator, waktu, db);
+    if (!HitungBeli::tunai(p))
+        posting::ubahPihak(posting::Pihak::Suplier, p.suplierKode, {posting::saldo(posting::Pihak::Suplier, angka(p.grandTotal))},
+                           db);
+    postingKepala(p, namaOperator, db);
+    postingDetail(p, pokok, namaOperator, db);
+    postingUang(p, namaOperator, db);
+    trx.commit();
+    for (qsizetype i = 0; i < p.baris.size(); ++i)
+        p.baris[i].hppBaru = pokok.at(i);
+    p.tersimpan = true;
+    return p;
+}
+
+} // namespace PostingBeli

@@ -1,0 +1,8 @@
+#include "BbReturBeliTabel.h"
+
+BbReturBeliTabel::BbReturBeliTabel()
+{
+    setObjectName(QStringLiteral("BbReturBeliTabel"));
+}
+
+void BbReturBeliTabel::FormLoad() {}
