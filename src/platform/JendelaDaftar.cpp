@@ -132,7 +132,7 @@ bool JendelaDaftar::eventFilter(QObject *watched, QEvent *event)
     if (!m_daftar)
         return QWidget::eventFilter(watched, event);
     bool dipilih = false;
-    if (watched == m_daftar && event->type() == QEvent::KeyPress && m_jenis == Jenis::Pemilih) {
+    if (watched == m_daftar && event->type() == QEvent::KeyPress && m_jenis == Jenis::Pemilih && m_enterMemilih) {
         const auto *k = static_cast<QKeyEvent *>(event);
         dipilih = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
             && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

@@ -89,6 +89,8 @@ protected:
     void kunci(Qt::Key key, std::function<void()> aksi, std::function<bool()> boleh = {});
     // The deferred first fill: isi() once, `ms` after this call, unless the window is gone.
     void isiTertunda(int ms);
+    // A picker whose list takes no Enter: only the double click (and a focused button) chooses.
+    void tanpaEnterDiDaftar() { m_enterMemilih = false; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -97,6 +99,7 @@ private:
     StripedList *m_daftar = nullptr;
     QLineEdit *m_cari = nullptr;
     PolaJendela::Pintasan *m_kunci = nullptr;
+    bool m_enterMemilih = true;
 };
 
 } // namespace platform

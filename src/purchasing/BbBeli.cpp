@@ -18,7 +18,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "masters/items/PolaJendela.h"
+#include "platform/PolaJendela.h"
 #include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
@@ -28,7 +28,7 @@
 #include "till/BarangKasir.h"
 #include "till/HitungJual.h"
 #include "till/PihakKasir.h"
-#include "till/pickers/PolaPemilih.h"
+#include "platform/PolaPemilih.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -252,9 +252,9 @@ void BbBeli::bangun()
     TxtStruk->setEditText(QStringLiteral("Model 1"));
 
     // Limits, boxes the program fills, and what is hidden at design.
-    TxtHari->setMaxLength(3);
-    TxtJumlah->setMaxLength(9);
-    TxtTunai->setMaxLength(9);
+    platform::setTypingLimit(TxtHari, 3);
+    platform::setTypingLimit(TxtJumlah, 9);
+    platform::setTypingLimit(TxtTunai, 9);
     for (QLineEdit *k : {TxtNama, TxtSatuan, TxtTotal, TxtDisk, TxtHargaBersih, TxtDiskPersen}) {
         k->setReadOnly(true);
         k->setFocusPolicy(Qt::ClickFocus); // not tab stops
@@ -387,8 +387,6 @@ void BbBeli::sambungkan()
     connect(CmdSimpan, &QPushButton::clicked, this, &BbBeli::CmdSimpan_Click);
     connect(CmdCetak, &QPushButton::clicked, this, &BbBeli::CmdCetak_Click);
     connect(CmdBaru, &QPushButton::clicked, this, &BbBeli::CmdBaru_Click);
-    // After a save the focus rests here, so that Enter prints.
-    CmdCetak->setAutoDefault(true);
     PolaPemilih::saatDipilih(TxtStruk, [this] { TxtStruk_Click(); });
     connect(mnuHapus, &QAction::triggered, this, &BbBeli::mnuHapus_Click);
 
@@ -429,7 +427,7 @@ void BbBeli::FormLoad()
                                                            TxtStruk, TxtSuplierKode})
             warnaLatar(w, registrasi);
     });
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     Langkah::jalankan([this] { AturTransaksiBaru(); });
     // The striped list paints its own stripes, also before the first row exists.
     LV1->show();
@@ -766,7 +764,8 @@ void BbBeli::mnuHapus_Click()
 {
     if (m_p.baris.isEmpty())
         return;
-    const int baris = PolaPemilih::barisTerpilih(LV1);
+    // A filled list always has a selected line: the first until another is chosen.
+    const int baris = LV1->currentItem() >= 0 ? LV1->currentItem() : 0;
     const platform::Answer a =
         platform::ask(m_p.baris.value(baris).nama + QString(22, u' '), QStringLiteral("Batalkan pembelian"));
     if (a == platform::Answer::Yes && baris >= 0 && baris < m_p.baris.size()) {

@@ -3,21 +3,22 @@
 #include "BbBeli.h"
 #include "common/Catatan.h"
 #include "db/Sql.h"
-#include "masters/items/PolaJendela.h"
+#include "db/ModKoneksi.h"
+#include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
+#include "shell/TombolCandy.h"
 #include "till/pickers/CariBarangKasir.h"
-#include "till/pickers/PolaPemilih.h"
+#include "platform/PolaPemilih.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 using platform::Kind;
 
-BbBeliBarang::BbBeliBarang() : m_ui(this)
+BbBeliBarang::BbBeliBarang() : JendelaDaftar(Jenis::Pemilih), m_ui(this)
 {
     PolaPemilih::bingkai(this, QStringLiteral("BbBeliBarang"), 13200, 6690);
     m_ui.build({
@@ -39,10 +40,9 @@ BbBeliBarang::BbBeliBarang() : m_ui(this)
     m_ui.widget("Label5")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
     PolaJendela::warnaTeks(m_ui.widget("Label5"), Qt::blue);
     TxtCari->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
-    for (QPushButton *b : {CmdPilih, CmdKeluar}) {
-        b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
-        b->setAutoDefault(true); // Enter on the focused button presses it
-    }
+    // The candy buttons' blue (Tahoma 9).
+    for (QPushButton *b : {CmdPilih, CmdKeluar})
+        TombolCandy::terapkanBiru(b);
 
     LV1 = new platform::StripedList(this);
     LV1->setObjectName(QStringLiteral("LV1"));
@@ -52,17 +52,11 @@ BbBeliBarang::BbBeliBarang() : m_ui(this)
     setTabOrder(CmdPilih, CmdKeluar);
     setTabOrder(CmdKeluar, LV1);
 
-    TimerIsiLV1 = new QTimer(this);
-    TimerIsiLV1->setObjectName(QStringLiteral("TimerIsiLV1"));
-    TimerIsiLV1->setInterval(1000);
-    TimerIsiLV1->setSingleShot(true);
-    connect(TimerIsiLV1, &QTimer::timeout, this, &BbBeliBarang::IsiLV1);
-
-    connect(TxtCari, &QLineEdit::returnPressed, this, &BbBeliBarang::LakukanPencarian);
     PolaPemilih::saatDipilih(TxtView, [this] { TxtView_Click(); });
     connect(CmdPilih, &QPushButton::clicked, this, &BbBeliBarang::Pilih);
     connect(CmdKeluar, &QPushButton::clicked, this, &BbBeliBarang::CmdKeluar_Click);
-    PolaPemilih::pasang(this, LV1, TxtCari, {[this] { Pilih(); }, [this] { CmdKeluar_Click(); }, [] { Unload(); }});
+    pasang(LV1, TxtCari);
+    kunci(Qt::Key_K, [this] { CmdKeluar_Click(); });
 }
 
 void BbBeliBarang::FormLoad()
@@ -70,9 +64,9 @@ void BbBeliBarang::FormLoad()
     m_halaman = CariBarangKasir::ukuranHalaman(TxtView->currentText());
     Header();
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     // The first fill comes a second later, once the picker is on the screen.
-    TimerIsiLV1->start();
+    isiTertunda(1000);
 }
 
 void BbBeliBarang::Header()
@@ -124,7 +118,7 @@ void BbBeliBarang::TxtView_Click()
 
 void BbBeliBarang::Pilih()
 {
-    const int baris = PolaPemilih::barisTerpilih(LV1);
+    const int baris = barisTerpilih();
     const QString kode = baris >= 0 ? LV1->text(baris, CariBarangKasir::KolKode) : QString();
     m_dipilih = true;
     // Closed first, so the purchase entry is enabled again when it takes the code.

@@ -7,18 +7,18 @@
 // Esc and the close box unload it.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "platform/JendelaDaftar.h"
 
 #include <QWidget>
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 namespace platform {
 class StripedList;
 }
 
-class BbBeliBarang : public QWidget, public platform::SingleForm<BbBeliBarang>
+class BbBeliBarang : public platform::JendelaDaftar, public platform::SingleForm<BbBeliBarang>
 {
     Q_OBJECT
 public:
@@ -27,6 +27,10 @@ public:
 
     void Header();
     void IsiLV1();
+    void isi() override { IsiLV1(); }
+    void cari(const QString &) override { LakukanPencarian(); }
+    void pilih() override { Pilih(); }
+    void tutup() override { Unload(); }
     void LakukanPencarian();
     void Pilih();
     // Hides the picker; the purchase entry is enabled again.
@@ -40,7 +44,6 @@ public:
     QLineEdit *TxtCari = nullptr;
     QComboBox *TxtView = nullptr;
     QPushButton *CmdPilih = nullptr, *CmdKeluar = nullptr;
-    QTimer *TimerIsiLV1 = nullptr;
 
 protected:
     void hideEvent(QHideEvent *event) override;

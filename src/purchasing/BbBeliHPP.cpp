@@ -6,6 +6,7 @@
 #include "common/Catatan.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
+#include "masters/items/DataBarang.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
@@ -124,9 +125,6 @@ BbBeliHPP::BbBeliHPP() : m_ui(this)
         warna(m_ui.widget(n), QPalette::WindowText, Qt::red);
     setTabOrder(TxtHargaJualBaru1, CmdLanjut);
     setTabOrder(CmdLanjut, CmdBatal);
-    // Enter on a focused command presses it.
-    CmdLanjut->setAutoDefault(true);
-    CmdBatal->setAutoDefault(true);
 
     TimerLaba = new QTimer(this);
     TimerLaba->setObjectName(QStringLiteral("TimerLaba"));
@@ -208,26 +206,27 @@ void BbBeliHPP::TampilkanHargaHPP()
 
 void BbBeliHPP::TimerLaba_Timer()
 {
-    aturTeks(TxtLabaLama1, HargaPokok::laba(Angka::baca(TxtHargaJualLama1->text()), Angka::baca(TxtHargaBeliLama->text())));
-    aturTeks(TxtLabaBaru1, HargaPokok::laba(Angka::baca(TxtHargaJualBaru1->text()), Angka::baca(TxtHargaBeliBaru->text())));
+    // The item master's markup: (sale - cost) / cost in percent, two decimals; empty while the
+    // sale price is 0; red below 0, blue above 100.
     const QColor biasa = palette().color(QPalette::Window);
-    for (QLineEdit *k : {TxtLabaLama1, TxtLabaBaru1}) {
+    auto tampilkan = [&](QLineEdit *kotak, const QLineEdit *pokok, const QLineEdit *jual) {
+        const DataBarang::Laba l = DataBarang::hitungLaba(pokok->text(), jual->text());
+        const bool ada = Angka::baca(jual->text()) != 0;
+        aturTeks(kotak, ada ? l.teks : QString());
         QColor c = biasa;
-        switch (HargaPokok::warnaLaba(k->text())) {
-        case HargaPokok::WarnaLaba::Merah:
+        if (ada && l.warna == DataBarang::Laba::Merah)
             c = QColor(255, 0, 0);
-            break;
-        case HargaPokok::WarnaLaba::Biru:
+        else if (ada && l.warna == DataBarang::Laba::Biru)
             c = QColor(0, 0, 255);
-            break;
-        case HargaPokok::WarnaLaba::Biasa:
-            break;
-        }
-        if (k->palette().color(QPalette::Base) != c)
-            warna(k, QPalette::Base, c);
-    }
-    // A sale price that is no number would go into the item as 0.
-    const bool boleh = !m_gagalBaca && Angka::diawaliAngka(TxtHargaJualBaru1->text());
+        if (kotak->palette().color(QPalette::Base) != c)
+            warna(kotak, QPalette::Base, c);
+    };
+    tampilkan(TxtLabaLama1, TxtHargaBeliLama, TxtHargaJualLama1);
+    tampilkan(TxtLabaBaru1, TxtHargaBeliBaru, TxtHargaJualBaru1);
+    // A sale price that is no number (or too large to be one) would go into the item as 0.
+    bool meluap = false;
+    Angka::baca(TxtHargaJualBaru1->text(), &meluap);
+    const bool boleh = !m_gagalBaca && Angka::diawaliAngka(TxtHargaJualBaru1->text()) && !meluap;
     if (CmdLanjut->isEnabled() != boleh)
         CmdLanjut->setEnabled(boleh);
 }

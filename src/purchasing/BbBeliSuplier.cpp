@@ -4,18 +4,19 @@
 #include "common/Catatan.h"
 #include "core/CariPihak.h"
 #include "db/Sql.h"
-#include "masters/items/PolaJendela.h"
+#include "db/ModKoneksi.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
-#include "till/pickers/PolaPemilih.h"
+#include "shell/TombolCandy.h"
+#include "platform/PolaPemilih.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 using platform::Kind;
 
-BbBeliSuplier::BbBeliSuplier() : m_ui(this)
+BbBeliSuplier::BbBeliSuplier() : JendelaDaftar(Jenis::Pemilih), m_ui(this)
 {
     PolaPemilih::bingkai(this, QStringLiteral("BbBeliSuplier"), 8520, 4570);
     m_ui.build({
@@ -29,10 +30,9 @@ BbBeliSuplier::BbBeliSuplier() : m_ui(this)
     CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
     m_ui.widget("Label1")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
     TxtCari->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
-    for (QPushButton *b : {CmdPilih, CmdKeluar}) {
-        b->setFont(platform::font(QStringLiteral("Tahoma"), 9));
-        b->setAutoDefault(true); // Enter on the focused button presses it
-    }
+    // The candy buttons' blue (Tahoma 9).
+    for (QPushButton *b : {CmdPilih, CmdKeluar})
+        TombolCandy::terapkanBiru(b);
 
     LV1 = new platform::StripedList(this);
     LV1->setObjectName(QStringLiteral("LV1"));
@@ -48,18 +48,17 @@ BbBeliSuplier::BbBeliSuplier() : m_ui(this)
     setTabOrder(CmdPilih, CmdKeluar);
     setTabOrder(CmdKeluar, LV1);
 
-    connect(TxtCari, &QLineEdit::returnPressed, this, &BbBeliSuplier::LakukanPencarian);
     connect(CmdPilih, &QPushButton::clicked, this, &BbBeliSuplier::Pilih);
     connect(CmdKeluar, &QPushButton::clicked, this, &BbBeliSuplier::CmdKeluar_Click);
-    PolaPemilih::Aksi aksi{[this] { Pilih(); }, [this] { CmdKeluar_Click(); }, [] { Unload(); }};
-    aksi.enterMemilih = false;
-    PolaPemilih::pasang(this, LV1, TxtCari, aksi);
+    pasang(LV1, TxtCari);
+    tanpaEnterDiDaftar();
+    kunci(Qt::Key_K, [this] { CmdKeluar_Click(); });
 }
 
 void BbBeliSuplier::FormLoad()
 {
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-    PolaJendela::bukaKoneksi();
+    ModKoneksi::BukaKoneksiJendela();
     IsiLV1();
 }
 
@@ -88,7 +87,7 @@ void BbBeliSuplier::LakukanPencarian()
 
 void BbBeliSuplier::Pilih()
 {
-    const int baris = PolaPemilih::barisTerpilih(LV1);
+    const int baris = barisTerpilih();
     const QString kode = baris >= 0 ? LV1->text(baris, CariPihak::KolKode) : QString();
     Unload();
     // An empty list chooses nothing: the supplier stays as it was.

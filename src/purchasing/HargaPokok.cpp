@@ -42,23 +42,4 @@ QString naikTurun(double rataRata, double pokokLama)
     return QStringLiteral("TETAP");
 }
 
-QString laba(double hargaJual, double pokok)
-{
-    if (hargaJual == 0)
-        return QString();
-    if (pokok == 0)
-        return QStringLiteral("0");
-    return Angka::tulis(Angka::bulat((hargaJual - pokok) / pokok * 100, 2));
-}
-
-WarnaLaba warnaLaba(const QString &labaTampil)
-{
-    const double persen = Angka::baca(labaTampil);
-    if (persen < 0)
-        return WarnaLaba::Merah;
-    if (persen > 100)
-        return WarnaLaba::Biru;
-    return WarnaLaba::Biasa;
-}
-
 } // namespace HargaPokok

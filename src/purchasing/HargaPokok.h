@@ -1,8 +1,8 @@
 #pragma once
 // The cost-price rules of a purchase: the new cost price of an item as the moving weighted
 // average of its stock on hand and the quantity bought, the sale price that keeps the item's old
-// markup over the new cost, the direction of the change the price log records, and the markups
-// the cost-price window shows.
+// markup over the new cost, and the direction of the change the price log records. (The markup
+// in percent is the item master's, DataBarang::hitungLaba.)
 //
 // S0, C0 and P0 are the item's stock, cost price and sale price before the line; q and c the
 // line's quantity and unit price.
@@ -31,13 +31,5 @@ Usulan usul(double stokLama, double pokokLama, double hargaJualLama, double juml
 // The direction of the price log: the average and the old cost, each as its stored number
 // (15 significant digits), compared: "NAIK" above, "TURUN" below, "TETAP" equal.
 QString naikTurun(double rataRata, double pokokLama);
-
-// A markup in percent as the window shows it: ((P - C) / C x 100) rounded to 2 decimals, a half
-// to the even neighbour; 0 when C is 0; the empty text when P is 0.
-QString laba(double hargaJual, double pokok);
-
-// The colour of a shown markup: below 0 red, above 100 blue, otherwise the window's own.
-enum class WarnaLaba { Biasa, Merah, Biru };
-WarnaLaba warnaLaba(const QString &labaTampil);
 
 } // namespace HargaPokok

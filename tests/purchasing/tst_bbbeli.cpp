@@ -342,8 +342,14 @@ void TstBbBeli::jendelaHargaPokok()
     hpp->TxtHargaJualBaru1->setText(QStringLiteral("2300"));
     QCOMPARE(hpp->TxtLabaBaru1->text(), QStringLiteral("109.09"));
     QCOMPARE(hpp->TxtLabaBaru1->palette().color(QPalette::Base), QColor(0, 0, 255));
+    hpp->TxtHargaJualBaru1->setText(QStringLiteral("1089"));
+    QCOMPARE(hpp->TxtLabaBaru1->text(), QStringLiteral("-1"));
+    QCOMPARE(hpp->TxtLabaBaru1->palette().color(QPalette::Base), QColor(255, 0, 0));
+    hpp->TxtHargaJualBaru1->setText(QStringLiteral("0"));
+    QVERIFY(hpp->TxtLabaBaru1->text().isEmpty());
     hpp->TxtHargaJualBaru1->setText(QStringLiteral("1800"));
     QCOMPARE(hpp->TxtLabaBaru1->text(), QStringLiteral("63.64"));
+    QCOMPARE(hpp->TxtLabaBaru1->palette().color(QPalette::Base), hpp->palette().color(QPalette::Window));
     QTest::mouseClick(hpp->CmdLanjut, Qt::LeftButton);
     QVERIFY(!BbBeliHPP::IsLoaded());
     QVERIFY(beli->isEnabled());
@@ -371,6 +377,8 @@ void TstBbBeli::hargaJualBukanAngka()
     hpp->IsiKolomBelanja();
     QVERIFY(BbBeliHPP::IsLoaded());
     QCOMPARE(beli->LV1->itemCount(), 0);
+    hpp->TxtHargaJualBaru1->setText(QStringLiteral("1e999"));
+    QVERIFY(!hpp->CmdLanjut->isEnabled());
     hpp->TxtHargaJualBaru1->setText(QStringLiteral("12abc"));
     QVERIFY(hpp->CmdLanjut->isEnabled());
     hpp->IsiKolomBelanja();

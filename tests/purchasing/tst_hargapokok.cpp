@@ -1,6 +1,6 @@
 // The cost-price rules: the moving average with its mend for a stock that the line brings to zero
-// or below, the proposed sale price that keeps the old markup, the direction the price log
-// records, and the markups with their colours.
+// or below, the proposed sale price that keeps the old markup, and the direction the price log
+// records.
 #include "purchasing/HargaPokok.h"
 
 #include <QtTest>
@@ -13,8 +13,6 @@ private Q_SLOTS:
     void usul();
     void naikTurun_data();
     void naikTurun();
-    void laba_data();
-    void laba();
 };
 
 void TstHargaPokok::usul_data()
@@ -73,31 +71,6 @@ void TstHargaPokok::naikTurun()
     QFETCH(double, rata);
     QFETCH(double, pokok);
     QTEST(HargaPokok::naikTurun(rata, pokok), "arah");
-}
-
-void TstHargaPokok::laba_data()
-{
-    QTest::addColumn<double>("jual");
-    QTest::addColumn<double>("pokok");
-    QTest::addColumn<QString>("laba");
-    QTest::addColumn<int>("warna");
-    using W = HargaPokok::WarnaLaba;
-    QTest::newRow("fifty") << 1650.0 << 1100.0 << "50" << int(W::Biasa);
-    QTest::newRow("exactly 100") << 2000.0 << 1000.0 << "100" << int(W::Biasa);
-    QTest::newRow("just above 100") << 2000.1 << 1000.0 << "100.01" << int(W::Biru);
-    QTest::newRow("exactly 0") << 1000.0 << 1000.0 << "0" << int(W::Biasa);
-    QTest::newRow("just below 0") << 999.9 << 1000.0 << "-0.01" << int(W::Merah);
-    QTest::newRow("no cost") << 1500.0 << 0.0 << "0" << int(W::Biasa);
-    QTest::newRow("no sale price") << 0.0 << 1000.0 << "" << int(W::Biasa);
-}
-
-void TstHargaPokok::laba()
-{
-    QFETCH(double, jual);
-    QFETCH(double, pokok);
-    QFETCH(QString, laba);
-    QCOMPARE(HargaPokok::laba(jual, pokok), laba);
-    QTEST(int(HargaPokok::warnaLaba(laba)), "warna");
 }
 
 QTEST_MAIN(TstHargaPokok)
