@@ -525,6 +525,8 @@ const std::vector<Indeks> &indeks()
         {"idx_MASTERBARANG_Satuan", "MASTERBARANG", "Satuan, Urut"},
         // The sales list fills the sales of a date range.
         {"idx_PenjualanGlobal_Tanggal", "PenjualanGlobal", "Tanggal"},
+        // A purchase's save refuses a number that is stored already.
+        {"idx_PembelianGlobal_Faktur", "PembelianGlobal", "Faktur"},
     };
     return semua;
 }

@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QHash>
 #include <QTimer>
 #include <QWindow>
@@ -209,6 +210,18 @@ void beginTabOrder(const QList<QWidget *> &first)
     for (qsizetype i = 0; i + 1 < urutan.size(); ++i)
         QWidget::setTabOrder(urutan.at(i), urutan.at(i + 1));
     delete penutup;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (!window)
+        return;
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 QWidget *ownerOf(const QWidget *window)

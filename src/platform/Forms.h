@@ -77,6 +77,10 @@ private:
 // that time.
 void showOwned(QWidget *window, QWidget *owner, bool disableOwner = true);
 
+// Places a top-level window in the middle of its screen's work area (a window that opens
+// "centred on the screen"); its size stays.
+void centreOnScreen(QWidget *window);
+
 // The owner a window was shown with, or null.
 QWidget *ownerOf(const QWidget *window);
 

@@ -132,7 +132,7 @@ void BbBeli::bangun()
         {"LblHari", Kind::Label, QStringLiteral(" Hari"), 3600, 870, 500, 255},
         {"LblJatuhTempo", Kind::Label, QStringLiteral("JATUH TEMPO"), 120, 1230, 1260, 255},
         {"TxtJatuhTempo", Kind::Label, QStringLiteral("Tunai"), 1440, 1200, 2415, 300},
-        {"TxtSuplierKet", Kind::Label, QStringLiteral("KODE SUPLIER"), 3960, 150, 1150, 255},
+        {"TxtSuplierKet", Kind::Label, QStringLiteral("KODE SUPLIER"), 3720, 150, 1380, 255},
         {"TxtSuplierKode", Kind::TextBox, QString(), 5160, 120, 1935, 345},
         {"CmdSuplier", Kind::Button, QStringLiteral("..."), 7140, 120, 375, 345},
         {"TxtSuplierNama", Kind::Label, QString(), 5160, 480, 3330, 240},
@@ -422,6 +422,10 @@ void BbBeli::FormLoad()
         const QColor jendela = palette().color(QPalette::Window);
         for (QWidget *w : std::initializer_list<QWidget *>{FrameBawah, LblTampil, LblTampilKet, LblCukup, LblTersimpan})
             warnaLatar(w, jendela);
+        // The boxes the operator types into are white.
+        for (QWidget *w : std::initializer_list<QWidget *>{TxtKode, TxtJumlah, TxtFaktur, TxtHari, TxtDiskonPersen,
+                                                           TxtTunai})
+            warnaLatar(w, Qt::white);
         const QColor registrasi = AaaaTheme::palette().PictureRegistrasi;
         for (QWidget *w : std::initializer_list<QWidget *>{TxtNama, TxtSatuan, TxtDiskPersen, TxtHargaBersih, TxtTotal,
                                                            TxtStruk, TxtSuplierKode})
@@ -956,7 +960,12 @@ bool BbBeli::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
         if (watched == LV1->viewport() && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
             && !m_p.baris.isEmpty()) {
-            mnuMenu->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            // The press selects the line under it, as a left press would; the menu deletes it.
+            const auto *m = static_cast<QMouseEvent *>(event);
+            const QModelIndex i = LV1->indexAt(m->position().toPoint());
+            if (i.isValid() && !LV1->isFiller(i.row()))
+                LV1->setCurrentRow(i.row());
+            mnuMenu->popup(m->globalPosition().toPoint());
             return true;
         }
         break;
@@ -988,6 +997,7 @@ void BbBeli::AturUkuran()
     setFixedHeight(qMax(1, platform::px(t.tinggiJendela) - bingkai));
     LV1->setFixedHeight(qMax(1, platform::px(t.tinggiDaftar)));
     FrameBawah->move(FrameBawah->x(), platform::px(t.atasBawah));
+    // Centred across the screen, at the rule's top.
     move(r.x() + (r.width() - frameGeometry().width()) / 2, r.y() + platform::px(t.atasJendela));
 }
 

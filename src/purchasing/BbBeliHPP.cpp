@@ -7,6 +7,7 @@
 #include "common/Teks.h"
 #include "db/Sql.h"
 #include "masters/items/DataBarang.h"
+#include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
@@ -76,9 +77,9 @@ BbBeliHPP::BbBeliHPP() : m_ui(this)
         {"TxtHargaJualLama1", Kind::TextBox, QString(), 1920, 360, 1935, 405, "jcFrames1"},
         {"LblHargaJualBaru1", Kind::Label, QStringLiteral("Harga Jual Baru"), 4080, 120, 1935, 220, "jcFrames1"},
         {"TxtHargaJualBaru1", Kind::TextBox, QString(), 4080, 360, 1935, 405, "jcFrames1"},
-        {"LblLabaLama1", Kind::Label, QStringLiteral("Laba Lama                %"), 6240, 420, 1900, 300, "jcFrames1"},
+        {"LblLabaLama1", Kind::Label, QStringLiteral("Laba Lama                %"), 6240, 390, 0, 0, "jcFrames1"},
         {"TxtLabaLama1", Kind::TextBox, QString(), 7320, 360, 615, 360, "jcFrames1"},
-        {"LblLabaBaru1", Kind::Label, QStringLiteral(" Baru               %"), 8160, 420, 1600, 300, "jcFrames1"},
+        {"LblLabaBaru1", Kind::Label, QStringLiteral(" Baru               %"), 8400, 390, 0, 0, "jcFrames1"},
         {"TxtLabaBaru1", Kind::TextBox, QString(), 8760, 360, 615, 360, "jcFrames1"},
 
         {"Line1", Kind::Line, QString(), 0, 5280, 10560, 0},
@@ -121,6 +122,9 @@ BbBeliHPP::BbBeliHPP() : m_ui(this)
         k->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
     for (const char *n : {"LblLabaLama1", "LblLabaBaru1"})
         warna(m_ui.widget(n), QPalette::WindowText, Qt::darkGray);
+    // Each markup box sits in the blanks of its label, the "%" after it.
+    m_ui.setIntoLabel("TxtLabaLama1", "LblLabaLama1");
+    m_ui.setIntoLabel("TxtLabaBaru1", "LblLabaBaru1");
     for (const char *n : {"Line1", "Line2"})
         warna(m_ui.widget(n), QPalette::WindowText, Qt::red);
     setTabOrder(TxtHargaJualBaru1, CmdLanjut);
@@ -149,6 +153,12 @@ void BbBeliHPP::FormLoad()
     warna(TxtHargaJualBaru1, QPalette::Base, Qt::white);
     TimerLaba->start();
     TxtHargaJualBaru1->setFocus();
+}
+
+void BbBeliHPP::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    platform::centreOnScreen(this);
 }
 
 void BbBeliHPP::isi(const QString &kode, const QString &jumlah, const QString &hargaBeli)
