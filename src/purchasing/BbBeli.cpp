@@ -289,22 +289,9 @@ void BbBeli::bangun()
         warnaHuruf(m_ui.widget(n), QColor(255, 0, 0));
 
     // Tab follows the operator's path: the entry row, the discount, the cash, the commands, the
-    // header.
-    QWidget::setTabOrder(TxtKode, TxtJumlah);
-    QWidget::setTabOrder(TxtJumlah, TxtHargaBeli);
-    QWidget::setTabOrder(TxtHargaBeli, TxtDiskonPersen);
-    QWidget::setTabOrder(TxtDiskonPersen, TxtTunai);
-    QWidget::setTabOrder(TxtTunai, CmdSimpan);
-    QWidget::setTabOrder(CmdSimpan, CmdCetak);
-    QWidget::setTabOrder(CmdCetak, CmdBaru);
-    QWidget::setTabOrder(CmdBaru, TxtStruk);
-    QWidget::setTabOrder(TxtStruk, TxtTanggal);
-    QWidget::setTabOrder(TxtTanggal, TxtFaktur);
-    QWidget::setTabOrder(TxtFaktur, TxtTunaiKredit);
-    QWidget::setTabOrder(TxtTunaiKredit, TxtHari);
-    QWidget::setTabOrder(TxtHari, TxtSuplierKode);
-    QWidget::setTabOrder(TxtSuplierKode, CmdSuplier);
-    QWidget::setTabOrder(CmdSuplier, LV1);
+    // header; the code box first, so it has the focus whenever no other control was chosen.
+    platform::beginTabOrder({TxtKode, TxtJumlah, TxtHargaBeli, TxtDiskonPersen, TxtTunai, CmdSimpan, CmdCetak, CmdBaru,
+                             TxtStruk, TxtTanggal, TxtFaktur, TxtTunaiKredit, TxtHari, TxtSuplierKode, CmdSuplier, LV1});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
