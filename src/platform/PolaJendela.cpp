@@ -145,6 +145,7 @@ void warnaTeks(QWidget *w, const QColor &warna)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, warna);
+    p.setColor(QPalette::Text, warna);
     w->setPalette(p);
 }
 

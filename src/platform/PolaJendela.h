@@ -51,7 +51,15 @@ bool tersedia(const QWidget *tombol);
 void warnai(QWidget *w, const QColor &warna);
 // The background of a box or group, its text area included.
 void warnaiKotak(QWidget *w, const QColor &warna);
-// The colour of a label's text.
+// The colour of a label's text (and of a box's).
 void warnaTeks(QWidget *w, const QColor &warna);
+
+// Sets a text only when it differs, so a live recalculation repaints nothing that stays.
+template <class W>
+void aturTeks(W *w, const QString &teks)
+{
+    if (w && w->text() != teks)
+        w->setText(teks);
+}
 
 } // namespace PolaJendela

@@ -24,6 +24,7 @@
 #include "platform/Twips.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "till/BarangKasir.h"
 #include "till/HitungJual.h"
@@ -73,39 +74,7 @@ QString pesanIzinGagal()
     return QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon pembelian dikunci.     ");
 }
 
-// Sets a text only when it differs, so the 200 ms recalculation repaints nothing that stays.
-template <class W>
-void aturTeks(W *w, const QString &teks)
-{
-    if (w->text() != teks)
-        w->setText(teks);
-}
-
-void warnaLatar(QWidget *w, const QColor &warna)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, warna);
-    pal.setColor(QPalette::Base, warna);
-    pal.setColor(QPalette::Button, warna);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-void warnaHuruf(QWidget *w, const QColor &warna)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, warna);
-    pal.setColor(QPalette::Text, warna);
-    w->setPalette(pal);
-}
-
-// A failure the operator is told of: logged with its reason, then the message and, below it,
-// what stopped the work when the database says so.
-void tampilkanGagal(const char *di, const QString &pesan, const std::exception &e)
-{
-    Catatan::gagal(di, e);
-    platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, platform::Icon::Critical});
-}
+using PolaJendela::aturTeks;
 
 } // namespace
 
@@ -268,10 +237,10 @@ void BbBeli::bangun()
     TxtSuplierKode->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12));
     for (QLabel *l : {TxtSuplierNama, TxtSuplierAlamat, TxtSuplierTelpon}) {
         l->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10, true));
-        warnaHuruf(l, QColor(0, 0, 255));
+        PolaJendela::warnaTeks(l, QColor(0, 0, 255));
     }
-    warnaHuruf(TxtJatuhTempo, QColor(0, 0, 255));
-    warnaLatar(TxtJatuhTempo, Qt::white);
+    PolaJendela::warnaTeks(TxtJatuhTempo, QColor(0, 0, 255));
+    PolaJendela::warnaiKotak(TxtJatuhTempo, Qt::white);
     LblTampil->setFont(platform::font(QStringLiteral("Arial Black"), 22, true));
     LblTampil->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LblTampilKet->setFont(platform::font(QStringLiteral("Arial"), 12, true));
@@ -284,9 +253,9 @@ void BbBeli::bangun()
     for (const char *n : {"LblCukup2", "LblTersimpan2", "LblTersimpan3"})
         m_ui.get<QLabel>(n)->setFont(platform::font(QStringLiteral("Arial"), 10));
     for (const char *n : {"LblCukup1", "LblCukup2"})
-        warnaHuruf(m_ui.widget(n), QColor(0, 0, 255));
+        PolaJendela::warnaTeks(m_ui.widget(n), QColor(0, 0, 255));
     for (const char *n : {"LblTersimpan1", "LblTersimpan2", "LblTersimpan3"})
-        warnaHuruf(m_ui.widget(n), QColor(255, 0, 0));
+        PolaJendela::warnaTeks(m_ui.widget(n), QColor(255, 0, 0));
 
     // Tab follows the operator's path: the entry row, the discount, the cash, the commands, the
     // header; the code box first, so it has the focus whenever no other control was chosen.
@@ -405,18 +374,18 @@ void BbBeli::FormLoad()
         // The palette's input colour, then the main window's ribbon colour.
         Tampilan::terapkan(this, Tampilan::Jenis::Isian);
         if (FrmUtama *utama = FrmUtama::Get())
-            warnaLatar(this, utama->warnaSkin());
+            PolaJendela::warnaiKotak(this, utama->warnaSkin());
         const QColor jendela = palette().color(QPalette::Window);
         for (QWidget *w : std::initializer_list<QWidget *>{FrameBawah, LblTampil, LblTampilKet, LblCukup, LblTersimpan})
-            warnaLatar(w, jendela);
+            PolaJendela::warnaiKotak(w, jendela);
         // The boxes the operator types into are white.
         for (QWidget *w : std::initializer_list<QWidget *>{TxtKode, TxtJumlah, TxtFaktur, TxtHari, TxtDiskonPersen,
                                                            TxtTunai})
-            warnaLatar(w, Qt::white);
+            PolaJendela::warnaiKotak(w, Qt::white);
         const QColor registrasi = AaaaTheme::palette().PictureRegistrasi;
         for (QWidget *w : std::initializer_list<QWidget *>{TxtNama, TxtSatuan, TxtDiskPersen, TxtHargaBersih, TxtTotal,
                                                            TxtStruk, TxtSuplierKode})
-            warnaLatar(w, registrasi);
+            PolaJendela::warnaiKotak(w, registrasi);
     });
     ModKoneksi::BukaKoneksiJendela();
     Langkah::jalankan([this] { AturTransaksiBaru(); });
@@ -544,13 +513,13 @@ void BbBeli::MenampilkanRubahTanggalHarga()
     try {
         baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
     } catch (const db::DbError &e) {
-        tampilkanGagal("purchase permissions", pesanIzinGagal(), e);
+        PesanGagal::tampilkan("purchase permissions", pesanIzinGagal(), e);
     }
     auto boleh = [&](Izin izin) { return baris && PengaturanToko::izinDariTeks(izin, baris->value(int(izin) - 1)); };
     TxtTanggal->setEnabled(boleh(Izin::TanggalPembelian));
     m_hargaTerkunci = !boleh(Izin::HargaPembelian);
     TxtHargaBeli->setReadOnly(m_hargaTerkunci);
-    warnaLatar(TxtHargaBeli, m_hargaTerkunci ? AaaaTheme::palette().PictureRegistrasi : QColor(Qt::white));
+    PolaJendela::warnaiKotak(TxtHargaBeli, m_hargaTerkunci ? AaaaTheme::palette().PictureRegistrasi : QColor(Qt::white));
     TxtDiskonPersen->setEnabled(boleh(Izin::DiskonPembelian));
 }
 
@@ -579,7 +548,7 @@ void BbBeli::cariBarang(bool denganPemilih)
         e.satuan.clear();
         tulisKontrol();
         if (denganPemilih)
-            tampilkanGagal("purchase item lookup", pesanBarangGagalDibaca(), err);
+            PesanGagal::tampilkan("purchase item lookup", pesanBarangGagalDibaca(), err);
         else
             Catatan::gagal("purchase item lookup", err);
         return;
@@ -705,7 +674,7 @@ void BbBeli::Tunai()
     for (QWidget *w : std::initializer_list<QWidget *>{TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo})
         w->hide();
     TxtSuplierKet->setAutoFillBackground(false);
-    warnaLatar(TxtSuplierKode, palette().color(QPalette::Window));
+    PolaJendela::warnaiKotak(TxtSuplierKode, palette().color(QPalette::Window));
     for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
         w->show();
     setWindowTitle(QStringLiteral("Pembelian TUNAI"));
@@ -717,8 +686,8 @@ void BbBeli::Kredit()
     LblHari->hide();
     TxtJatuhTempo->show();
     LblJatuhTempo->show();
-    warnaLatar(TxtSuplierKet, WarnaKredit);
-    warnaLatar(TxtSuplierKode, Qt::white);
+    PolaJendela::warnaiKotak(TxtSuplierKet, WarnaKredit);
+    PolaJendela::warnaiKotak(TxtSuplierKode, Qt::white);
     for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
         w->hide();
     setWindowTitle(QStringLiteral("Pembelian KREDIT"));
@@ -805,8 +774,8 @@ void BbBeli::TampilkanUangFormatAngkaBesar()
             break;
         }
         if (warna.isValid()) {
-            warnaHuruf(LblTampil, warna);
-            warnaHuruf(LblTampilKet, warna);
+            PolaJendela::warnaTeks(LblTampil, warna);
+            PolaJendela::warnaTeks(LblTampilKet, warna);
         }
     }
     if (LblCukup->isVisibleTo(this) != l.cukup)
@@ -862,7 +831,7 @@ void BbBeli::CmdSimpan_Click()
     } catch (const db::DbError &e) {
         // Nothing was written: the purchase stays open as the operator left it.
         CmdSimpan->setEnabled(true);
-        tampilkanGagal("purchase save", pesanSimpanGagal(), e);
+        PesanGagal::tampilkan("purchase save", pesanSimpanGagal(), e);
         return;
     }
     // Stored: the window shows it in view mode, as saved.

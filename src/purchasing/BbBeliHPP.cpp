@@ -10,6 +10,8 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "platform/PolaJendela.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "till/BarangKasir.h"
 
@@ -25,19 +27,7 @@ namespace {
 
 const QColor Navy(0, 0, 128);
 
-void warna(QWidget *w, QPalette::ColorRole peran, const QColor &c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(peran, c);
-    w->setPalette(pal);
-}
-
-// A box the program fills: its number text, or empty for an empty value.
-void aturTeks(QLineEdit *k, const QString &teks)
-{
-    if (k->text() != teks)
-        k->setText(teks);
-}
+using PolaJendela::aturTeks;
 
 } // namespace
 
@@ -114,19 +104,19 @@ BbBeliHPP::BbBeliHPP() : m_ui(this)
         k->setReadOnly(true);
         k->setFocusPolicy(Qt::NoFocus);
         k->setFont(platform::font(QStringLiteral("Arial"), 12, true));
-        warna(k, QPalette::Text, Navy);
+        PolaJendela::warnaTeks(k, Navy);
     }
     TxtHargaJualBaru1->setFont(platform::font(QStringLiteral("Arial"), 12, true));
-    warna(TxtHargaJualBaru1, QPalette::Text, Navy);
+    PolaJendela::warnaTeks(TxtHargaJualBaru1, Navy);
     for (QLineEdit *k : {TxtLabaLama1, TxtLabaBaru1})
         k->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
     for (const char *n : {"LblLabaLama1", "LblLabaBaru1"})
-        warna(m_ui.widget(n), QPalette::WindowText, Qt::darkGray);
+        PolaJendela::warnaTeks(m_ui.widget(n), Qt::darkGray);
     // Each markup box sits in the blanks of its label, the "%" after it.
     m_ui.setIntoLabel("TxtLabaLama1", "LblLabaLama1");
     m_ui.setIntoLabel("TxtLabaBaru1", "LblLabaBaru1");
     for (const char *n : {"Line1", "Line2"})
-        warna(m_ui.widget(n), QPalette::WindowText, Qt::red);
+        PolaJendela::warnaTeks(m_ui.widget(n), Qt::red);
     setTabOrder(TxtHargaJualBaru1, CmdLanjut);
     setTabOrder(CmdLanjut, CmdBatal);
 
@@ -146,11 +136,9 @@ void BbBeliHPP::FormLoad()
     const QColor latar = Tampilan::warna(Tampilan::Jenis::Registrasi);
     for (QWidget *w : std::initializer_list<QWidget *>{jcFrames1, jcFrames2, jcFrames3, TxtKode, TxtNama, TxtSatuan,
                                                        TxtHargaBeliLama, TxtStokLama, TxtJumlah, TxtTotalHargaBeli,
-                                                       TxtHargaBeli, TxtStokBaru, TxtHargaBeliBaru, TxtHargaJualLama1}) {
-        Tampilan::warnai(w, latar);
-        warna(w, QPalette::Base, latar);
-    }
-    warna(TxtHargaJualBaru1, QPalette::Base, Qt::white);
+                                                       TxtHargaBeli, TxtStokBaru, TxtHargaBeliBaru, TxtHargaJualLama1})
+        PolaJendela::warnaiKotak(w, latar);
+    PolaJendela::warnaiKotak(TxtHargaJualBaru1, Qt::white);
     TimerLaba->start();
     TxtHargaJualBaru1->setFocus();
 }
@@ -183,11 +171,10 @@ void BbBeliHPP::TampilkanDataBarang()
     } catch (const db::DbError &e) {
         // Not "no item": prices worked out from nothing would go into the item.
         m_gagalBaca = true;
-        Catatan::gagal("cost price item read", e);
-        platform::show({db::denganAlasan(QStringLiteral("    Data barang gagal dibaca, harga pokok tidak dapat dihitung.\n"
-                                                        "    Tekan Batal lalu ulangi     "),
-                                         e),
-                        QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        PesanGagal::tampilkan("cost price item read",
+                              QStringLiteral("    Data barang gagal dibaca, harga pokok tidak dapat dihitung.\n"
+                                             "    Tekan Batal lalu ulangi     "),
+                              e);
     }
     if (d) {
         m_stokLama = d->jumlah;
@@ -229,7 +216,7 @@ void BbBeliHPP::TimerLaba_Timer()
         else if (ada && l.warna == DataBarang::Laba::Biru)
             c = QColor(0, 0, 255);
         if (kotak->palette().color(QPalette::Base) != c)
-            warna(kotak, QPalette::Base, c);
+            PolaJendela::warnaiKotak(kotak, c);
     };
     tampilkan(TxtLabaLama1, TxtHargaBeliLama, TxtHargaJualLama1);
     tampilkan(TxtLabaBaru1, TxtHargaBeliBaru, TxtHargaJualBaru1);

@@ -28,6 +28,7 @@
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
 #include "core/PengaturanToko.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "till/receipts/CetakStruk.h"
 
@@ -76,13 +77,7 @@ QString pesanKeluar()
     return QStringLiteral("Keluar dari jendela Penjualan ?     ");
 }
 
-// Sets a text only when it differs, so the 30 ms recalculation repaints nothing that stays.
-template <class W>
-void aturTeks(W *w, const QString &teks)
-{
-    if (w && w->text() != teks)
-        w->setText(teks);
-}
+using PolaJendela::aturTeks;
 
 
 int tw(int pixels)
@@ -128,13 +123,6 @@ QString pesanBarangGagalDibaca()
     return QStringLiteral("    Data barang gagal dibaca, tidak ada yang dimasukkan. Silakan ulangi     ");
 }
 
-// A failure the cashier is told of: logged with its reason, then the message and, below it, what
-// stopped the work when the database says so (a read-only file, a full disk, a damaged file).
-void tampilkanGagal(const char *di, const QString &pesan, const std::exception &e)
-{
-    Catatan::gagal(di, e);
-    platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, platform::Icon::Critical});
-}
 
 } // namespace
 
@@ -752,7 +740,7 @@ void CcJual::MenampilkanRubahTanggalHarga()
     try {
         baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
     } catch (const db::DbError &e) {
-        tampilkanGagal("till permissions", QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "), e);
+        PesanGagal::tampilkan("till permissions", QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "), e);
     }
     auto boleh = [&](Izin izin) { return baris && PengaturanToko::izinDariTeks(izin, baris->value(int(izin) - 1)); };
     const bool tanggal = boleh(Izin::TanggalPenjualan);
@@ -807,7 +795,7 @@ void CcJual::isiKotakBarang(const QString &kode, bool jalankanEnter)
         // (without Enter) only logs it; Enter tells the cashier.
         kosongkanKotakBarang();
         if (jalankanEnter)
-            tampilkanGagal("till item lookup", pesanBarangGagalDibaca(), e);
+            PesanGagal::tampilkan("till item lookup", pesanBarangGagalDibaca(), e);
         else
             Catatan::gagal("till item lookup", e);
         return;
@@ -857,7 +845,7 @@ void CcJual::CekBarangCukup()
     try {
         cukup = LIHATCUKUP(kode, q);
     } catch (const db::DbError &e) {
-        tampilkanGagal("till stock check", pesanBarangGagalDibaca(), e);
+        PesanGagal::tampilkan("till stock check", pesanBarangGagalDibaca(), e);
         return;
     }
     if (cukup) {
@@ -890,7 +878,7 @@ void CcJual::IsiKolomBelanja()
         hasil = Keranjang(ModVariableGlobal::strNamaUser).tulis(m);
     } catch (const db::DbError &e) {
         // The typed entry stays, so the cashier can try again.
-        tampilkanGagal("till cart write", pesanKeranjangGagal(), e);
+        PesanGagal::tampilkan("till cart write", pesanKeranjangGagal(), e);
         return;
     }
     if (hasil == Keranjang::Hasil::DiluarBatas) {
@@ -1052,7 +1040,7 @@ double CcJual::satuanPembulatan()
     } catch (const db::DbError &e) {
         if (!m_pembulatanGagal) {
             m_pembulatanGagal = true;
-            tampilkanGagal("till rounding", QStringLiteral("    Pengaturan pembulatan gagal dibaca: tanpa pembulatan.     "), e);
+            PesanGagal::tampilkan("till rounding", QStringLiteral("    Pengaturan pembulatan gagal dibaca: tanpa pembulatan.     "), e);
         } else {
             Catatan::gagal("till rounding", e);
         }
@@ -1346,7 +1334,7 @@ void CcJual::CmdSimpan_Click()
     } catch (const db::DbError &e) {
         // Nothing was written: the sale stays open as the cashier left it.
         CmdSimpan->setEnabled(true);
-        tampilkanGagal("till save", pesanSimpanGagal(), e);
+        PesanGagal::tampilkan("till save", pesanSimpanGagal(), e);
         return;
     }
     TxtFaktur->setText(hasil.faktur);
@@ -1413,7 +1401,7 @@ bool CcJual::PendingPenjualanGLOBAL()
         return false;
     } catch (const db::DbError &e) {
         // Nothing was written and the cart is as it was: the sale stays open for another try.
-        tampilkanGagal("till hold", pesanPendingGagal(), e);
+        PesanGagal::tampilkan("till hold", pesanPendingGagal(), e);
         return false;
     }
     AturTransaksiBaru();

@@ -1,0 +1,15 @@
+#include "PesanGagal.h"
+
+#include "common/Catatan.h"
+#include "db/Sql.h"
+#include "platform/MessageBox.h"
+
+namespace PesanGagal {
+
+void tampilkan(const char *di, const QString &pesan, const std::exception &e)
+{
+    Catatan::gagal(di, e);
+    platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, platform::Icon::Critical});
+}
+
+} // namespace PesanGagal
