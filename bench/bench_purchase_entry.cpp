@@ -20,7 +20,7 @@
 #include "purchasing/BbBeliBarang.h"
 #include "purchasing/HargaPokok.h"
 #include "purchasing/Pembelian.h"
-#include "purchasing/PostingBeli.h"
+#include "purchasing/PembelianKasir.h"
 #include "support/BenchSupport.h"
 
 #include <QApplication>
@@ -98,9 +98,9 @@ void isiData(bench::Mentah &m)
 }
 
 // A 50-line cash purchase, priced as the cost-price window prices its lines.
-Pembelian pembelian50(const QString &faktur, int mulai)
+DataPembelian pembelian50(const QString &faktur, int mulai)
 {
-    Pembelian p;
+    DataPembelian p;
     p.tanggal = QDate(2023, 8, 24);
     p.faktur = faktur;
     p.tunai = QStringLiteral("99999999");
@@ -141,7 +141,7 @@ void lantaiCari(bench::Mentah &m, const QString &kode)
 }
 
 // The floor of the save: the same reads and writes as the program's posting, in one transaction.
-void lantaiSimpan(bench::Mentah &m, const Pembelian &p)
+void lantaiSimpan(bench::Mentah &m, const DataPembelian &p)
 {
     const QString tanggal = QStringLiteral("2023-08-24 00:00:00");
     const QString waktu = QStringLiteral("2023-08-24 14:05:33");
@@ -286,14 +286,14 @@ int main(int argc, char *argv[])
     // The save, against the floor: one of each first, then a pair compares their statements.
     int nomor = 0;
     auto faktur = [&nomor](const char *awal) { return QStringLiteral("%1-%2").arg(QLatin1String(awal)).arg(++nomor); };
-    PostingBeli::simpan(pembelian50(faktur("P"), 1), Operator);
+    PembelianKasir::simpan(pembelian50(faktur("P"), 1), Operator);
     lantaiSimpan(*lantai, pembelian50(faktur("L"), 2));
     {
-        const Pembelian p = pembelian50(faktur("P"), 3);
+        const DataPembelian p = pembelian50(faktur("P"), 3);
         bench::Rekaman rekam;
-        PostingBeli::simpan(p, Operator);
+        PembelianKasir::simpan(p, Operator);
         const QStringList program = rekam.pernyataan();
-        Pembelian q = pembelian50(faktur("L"), 3);
+        DataPembelian q = pembelian50(faktur("L"), 3);
         bench::Rekaman rekamLantai(lantai->handle());
         lantaiSimpan(*lantai, q);
         bench::samaPernyataan(QStringLiteral("save"), program, rekamLantai.pernyataan());
@@ -303,11 +303,11 @@ int main(int argc, char *argv[])
     }
     std::vector<double> simpan, simpanLantai;
     for (int i = 0; i < 31; ++i) {
-        const Pembelian p = pembelian50(faktur("P"), 100 + i);
-        const Pembelian q = pembelian50(faktur("L"), 100 + i);
+        const DataPembelian p = pembelian50(faktur("P"), 100 + i);
+        const DataPembelian q = pembelian50(faktur("L"), 100 + i);
         QElapsedTimer t;
         t.start();
-        PostingBeli::simpan(p, Operator);
+        PembelianKasir::simpan(p, Operator);
         simpan.push_back(double(t.nsecsElapsed()) / 1e6);
         t.restart();
         lantaiSimpan(*lantai, q);
@@ -339,7 +339,7 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 25; ++i)
         pilih.push_back(carilah(istilah.at(i % istilah.size())));
     for (int i = 0; i < 9; ++i) {
-        PostingBeli::simpan(pembelian50(faktur("P"), 500 + i), Operator);
+        PembelianKasir::simpan(pembelian50(faktur("P"), 500 + i), Operator);
         pilihUbah.push_back(carilah(istilah.at(i % istilah.size())));
     }
     for (int i = 0; i < 25; ++i) {

@@ -5,7 +5,7 @@
 #include "BbBeliHPP.h"
 #include "BbBeliSuplier.h"
 #include "CetakStrukBeli.h"
-#include "PostingBeli.h"
+#include "PembelianKasir.h"
 #include "StrukBeli.h"
 #include "common/Angka.h"
 #include "common/CahDrawer.h"
@@ -26,7 +26,7 @@
 #include "shell/FrmUtama.h"
 #include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
-#include "till/BarangKasir.h"
+#include "masters/items/DataBarang.h"
 #include "till/HitungJual.h"
 #include "till/PihakKasir.h"
 #include "platform/PolaPemilih.h"
@@ -445,7 +445,7 @@ void BbBeli::tulisKontrol()
     m_menulis = lama;
 }
 
-void BbBeli::tampilkan(const Pembelian &p)
+void BbBeli::tampilkan(const DataPembelian &p)
 {
     m_p = p;
     // The terms' look (cash or credit) of the shown purchase.
@@ -534,12 +534,12 @@ void BbBeli::CmdBaru_Click()
 void BbBeli::cariBarang(bool denganPemilih)
 {
     EntriBeli &e = m_p.entri;
-    std::optional<BarangKasir::DataBarang> d;
+    std::optional<Barang> d;
     bool lebihPanjang = false;
     try {
-        d = BarangKasir::cari(e.kode);
+        d = DataBarang::baca(e.kode);
         if (d && !denganPemilih)
-            lebihPanjang = BarangKasir::adaKodeLebihPanjang(e.kode);
+            lebihPanjang = DataBarang::adaKodeLebihPanjang(e.kode);
     } catch (const db::DbError &err) {
         // A failed read finds nothing: the boxes empty, the focus stays, no picker. Enter tells
         // the operator; typing only logs it.
@@ -563,7 +563,7 @@ void BbBeli::cariBarang(bool denganPemilih)
         return;
     }
     e.nama = d->nama;
-    e.hargaBeli = Angka::tulis(d->hargaBeli);
+    e.hargaBeli = d->hargaBeli;
     e.satuan = d->satuan;
     tulisKontrol();
     // A code that another item's code continues may be a scan still coming in: the quantity
@@ -801,32 +801,32 @@ void BbBeli::CmdSimpan_Click()
     if (!aktif(CmdSimpan))
         return;
     AturHitungan();
-    const PostingBeli::Penolakan tolak = PostingBeli::periksa(m_p);
-    if (tolak != PostingBeli::Penolakan::Tidak) {
-        const PostingBeli::Pesan p = PostingBeli::pesan(tolak);
+    const PembelianKasir::Penolakan tolak = PembelianKasir::periksa(m_p);
+    if (tolak != PembelianKasir::Penolakan::Tidak) {
+        const PembelianKasir::Pesan p = PembelianKasir::pesan(tolak);
         platform::plain(p.teks, p.judul);
         QWidget *fokus = TxtTunai;
-        if (tolak == PostingBeli::Penolakan::DaftarKosong)
+        if (tolak == PembelianKasir::Penolakan::DaftarKosong)
             fokus = TxtKode;
-        else if (tolak == PostingBeli::Penolakan::FakturKosong)
+        else if (tolak == PembelianKasir::Penolakan::FakturKosong)
             fokus = TxtFaktur;
-        else if (tolak == PostingBeli::Penolakan::KreditTanpaSuplier)
+        else if (tolak == PembelianKasir::Penolakan::KreditTanpaSuplier)
             fokus = TxtSuplierKode;
         fokus->setFocus();
         return;
     }
     CmdSimpan->setEnabled(false);
-    Pembelian tersimpan;
+    DataPembelian tersimpan;
     try {
-        tersimpan = PostingBeli::simpan(m_p, ModVariableGlobal::strNamaUser);
+        tersimpan = PembelianKasir::simpan(m_p, ModVariableGlobal::strNamaUser);
     } catch (const Hak::Ditolak &e) {
         CmdSimpan->setEnabled(true);
         platform::plain(e.pesan());
         return;
-    } catch (const PostingBeli::Ditolak &e) {
+    } catch (const PembelianKasir::Ditolak &e) {
         CmdSimpan->setEnabled(true);
         platform::plain(e.pesan());
-        (e.pesan() == PostingBeli::pesanFakturAda() ? static_cast<QWidget *>(TxtFaktur) : LV1)->setFocus();
+        (e.pesan() == PembelianKasir::pesanFakturAda() ? static_cast<QWidget *>(TxtFaktur) : LV1)->setFocus();
         return;
     } catch (const db::DbError &e) {
         // Nothing was written: the purchase stays open as the operator left it.
@@ -853,22 +853,22 @@ void BbBeli::BukaCashDrawer()
 void BbBeli::CmdCetak_Click()
 {
     AturHitungan();
-    const PostingBeli::Penolakan tolak = PostingBeli::periksaCetak(m_p);
-    if (tolak != PostingBeli::Penolakan::Tidak) {
-        const PostingBeli::Pesan p = PostingBeli::pesan(tolak);
+    const PembelianKasir::Penolakan tolak = PembelianKasir::periksaCetak(m_p);
+    if (tolak != PembelianKasir::Penolakan::Tidak) {
+        const PembelianKasir::Pesan p = PembelianKasir::pesan(tolak);
         platform::plain(p.teks, p.judul);
         QWidget *fokus = TxtTunai;
         switch (tolak) {
-        case PostingBeli::Penolakan::DaftarKosong:
+        case PembelianKasir::Penolakan::DaftarKosong:
             fokus = TxtKode;
             break;
-        case PostingBeli::Penolakan::FakturKosong:
+        case PembelianKasir::Penolakan::FakturKosong:
             fokus = TxtFaktur;
             break;
-        case PostingBeli::Penolakan::KreditTanpaSuplier:
+        case PembelianKasir::Penolakan::KreditTanpaSuplier:
             fokus = TxtSuplierKode;
             break;
-        case PostingBeli::Penolakan::BelumDisimpan:
+        case PembelianKasir::Penolakan::BelumDisimpan:
             fokus = CmdSimpan;
             break;
         default:

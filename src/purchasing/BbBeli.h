@@ -3,12 +3,12 @@
 // supplier and terms, the lines, the invoice discount and the cash paid), saves it, prints its
 // slip and starts the next one. It runs owned by its backdrop BbBeliBack.
 //
-// The purchase is a value (Pembelian, poscore) that the window holds, shows and edits: an edit
+// The purchase is a value (DataPembelian, poscore) that the window holds, shows and edits: an edit
 // in a box changes the value, and the value's changes are written back into the boxes. The work
 // is in poscore: the recalculation (HitungBeli::AturHitungan, which the 200 ms timer calls), the
-// cost-price rules (HargaPokok), the checks and the posting (PostingBeli), the slip model
-// (StrukBeli); the item lookup is the till's (BarangKasir), the terms rule and the big display's
-// rule are the till's too. The item and supplier pickers and the cost-price window are owned by
+// cost-price rules (HargaPokok), the checks and the posting (PembelianKasir), the slip model
+// (StrukBeli); the item is read through the item master (DataBarang); the terms rule and the big
+// display's rule are the till's. The item and supplier pickers and the cost-price window are owned by
 // it and disable it while they are open; they hand it an item code, a supplier code and a line.
 #include "Pembelian.h"
 #include "platform/FormBuilder.h"
@@ -38,10 +38,10 @@ public:
     void FormLoad();
 
     // The purchase the window holds, as it stands.
-    const Pembelian &pembelian() const { return m_p; }
+    const DataPembelian &pembelian() const { return m_p; }
     // Shows a purchase: a new one for entry, or a stored one (tersimpan) in view mode, where
     // nothing of it can be changed and only printing and a new purchase remain.
-    void tampilkan(const Pembelian &p);
+    void tampilkan(const DataPembelian &p);
 
     // New purchase and the input states.
     void AturTransaksiBaru();
@@ -145,7 +145,7 @@ private:
     bool bolehTutup();
 
     platform::FormBuilder m_ui;
-    Pembelian m_p;
+    DataPembelian m_p;
     bool m_menulis = false;
     bool m_hargaTerkunci = true;
     bool m_sudahDitanya = false;

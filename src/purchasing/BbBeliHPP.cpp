@@ -13,7 +13,6 @@
 #include "platform/PolaJendela.h"
 #include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
-#include "till/BarangKasir.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -165,9 +164,9 @@ void BbBeliHPP::TampilkanDataBarang()
 {
     m_stokLama = m_pokokLama = m_jualLama = 0;
     m_gagalBaca = false;
-    std::optional<BarangKasir::DataBarang> d;
+    std::optional<Barang> d;
     try {
-        d = BarangKasir::cari(TxtKode->text());
+        d = DataBarang::baca(TxtKode->text());
     } catch (const db::DbError &e) {
         // Not "no item": prices worked out from nothing would go into the item.
         m_gagalBaca = true;
@@ -177,9 +176,9 @@ void BbBeliHPP::TampilkanDataBarang()
                               e);
     }
     if (d) {
-        m_stokLama = d->jumlah;
-        m_pokokLama = d->hargaBeli;
-        m_jualLama = d->hargaJual;
+        m_stokLama = Angka::baca(d->jumlah);
+        m_pokokLama = Angka::baca(d->hargaBeli);
+        m_jualLama = Angka::baca(d->hargaJual);
         aturTeks(TxtNama, d->nama);
         aturTeks(TxtSatuan, d->satuan);
         aturTeks(TxtHargaBeliLama, Angka::tulis(m_pokokLama));

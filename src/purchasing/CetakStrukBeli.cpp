@@ -10,12 +10,12 @@ QString pesanBelumTersedia(int model)
 }
 
 // The layouts of both slips come here; until then the operator is told that nothing printed.
-void CetakStrukModel1(const Pembelian &)
+void CetakStrukModel1(const DataPembelian &)
 {
     platform::info(pesanBelumTersedia(1));
 }
 
-void CetakStrukModel2(const Pembelian &)
+void CetakStrukModel2(const DataPembelian &)
 {
     platform::info(pesanBelumTersedia(2));
 }

@@ -5,8 +5,8 @@
 
 namespace CetakStrukBeli {
 
-void CetakStrukModel1(const Pembelian &p);
-void CetakStrukModel2(const Pembelian &p);
+void CetakStrukModel1(const DataPembelian &p);
+void CetakStrukModel2(const DataPembelian &p);
 
 // What the entry points say while the slips' layouts are not part of the program yet
 // (model 1 or 2).

@@ -32,9 +32,9 @@ QString usulanFaktur(const QDateTime &waktu)
     return waktu.toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'-';
 }
 
-Pembelian buat(const QDateTime &waktu)
+DataPembelian buat(const QDateTime &waktu)
 {
-    Pembelian p;
+    DataPembelian p;
     p.tanggal = waktu.date();
     p.faktur = usulanFaktur(waktu);
     return p;
@@ -62,7 +62,7 @@ QString diskonDalamBatas(const QString &teks)
 
 } // namespace
 
-Pembelian AturHitungan(Pembelian p)
+DataPembelian AturHitungan(DataPembelian p)
 {
     EntriBeli &e = p.entri;
     if (angka(e.jumlah) > 0 && !e.nama.isEmpty()) {
@@ -95,12 +95,12 @@ Pembelian AturHitungan(Pembelian p)
     return p;
 }
 
-bool tunai(const Pembelian &p)
+bool tunai(const DataPembelian &p)
 {
     return PenjualanKasir::Tunai(p.tunaiKredit);
 }
 
-QDate jatuhTempo(const Pembelian &p)
+QDate jatuhTempo(const DataPembelian &p)
 {
     return PenjualanKasir::jatuhTempo(p.tanggal, p.hari);
 }

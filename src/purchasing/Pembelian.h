@@ -47,7 +47,7 @@ struct SuplierBeli
     bool operator==(const SuplierBeli &) const = default;
 };
 
-struct Pembelian
+struct DataPembelian
 {
     QDate tanggal;                          // the purchase date
     QString faktur;                         // the supplier's invoice number, as typed
@@ -65,7 +65,7 @@ struct Pembelian
     // printed and never saved again.
     bool tersimpan = false;
 
-    bool operator==(const Pembelian &) const = default;
+    bool operator==(const DataPembelian &) const = default;
 };
 
 namespace PembelianBaru {
@@ -75,7 +75,7 @@ namespace PembelianBaru {
 QString usulanFaktur(const QDateTime &waktu);
 
 // A new, empty purchase at `waktu`: dated that day, the proposed number, cash terms.
-Pembelian buat(const QDateTime &waktu);
+DataPembelian buat(const QDateTime &waktu);
 
 } // namespace PembelianBaru
 
@@ -87,11 +87,11 @@ namespace HitungBeli {
 // (above 100 it becomes its whole number modulo 100: 150 gives 50, 100.5 gives 0; 100 stays),
 // the discount amount, the grand total and the change; with no line the subtotal, discount
 // percent and amount, grand total and change are emptied. No amount is rounded.
-Pembelian AturHitungan(Pembelian p);
+DataPembelian AturHitungan(DataPembelian p);
 
 // A cash purchase: the terms text is "TUNAI" in any letter case (blanks count).
-bool tunai(const Pembelian &p);
+bool tunai(const DataPembelian &p);
 // The due date: the purchase date plus the days read as a whole number.
-QDate jatuhTempo(const Pembelian &p);
+QDate jatuhTempo(const DataPembelian &p);
 
 } // namespace HitungBeli

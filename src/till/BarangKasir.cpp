@@ -20,17 +20,6 @@ std::optional<DataBarang> cari(const QString &kode)
     return d;
 }
 
-bool adaKodeLebihPanjang(const QString &kode)
-{
-    // The smallest stored code above the key: when any code continues the key, this one does.
-    const QString kunci = EnkripsiNamaBarang::Enkripsi(kode);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode > ? ORDER BY Kode LIMIT 1"));
-    q.bind(kunci).run();
-    const bool ada = q.next() && q.text(0).startsWith(kunci);
-    q.selesai();
-    return ada;
-}
-
 bool cukup(const QString &kode, double jumlah)
 {
     const std::optional<DataBarang> d = cari(kode);

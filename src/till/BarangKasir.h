@@ -21,11 +21,6 @@ struct DataBarang
 // none; throws db::DbError when the item table cannot be read (which is not "not found").
 std::optional<DataBarang> cari(const QString &kode);
 
-// True when another item's code begins with `kode` and is longer ("1234" for "123"), so a
-// scanner still typing may not be done yet. The stored form of a code's beginning is the
-// beginning of the code's stored form, so this is one seek on the key. Throws db::DbError.
-bool adaKodeLebihPanjang(const QString &kode);
-
 // True when the item's stock is at least `jumlah`; a missing item counts as stock 0. What the
 // cart already holds of the item is not counted. Throws db::DbError when it cannot be read.
 bool cukup(const QString &kode, double jumlah);

@@ -8,7 +8,7 @@
 #include "purchasing/BbBeliHPP.h"
 #include "purchasing/BbBeliSuplier.h"
 #include "purchasing/HargaPokok.h"
-#include "till/BarangKasir.h"
+#include "masters/items/DataBarang.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -34,11 +34,12 @@ void tambahSuplier(const QString &kode, const QString &nama, const QString &alam
 
 BarisBeli garis(const QString &kode, const QString &jumlah, const QString &harga)
 {
-    const auto d = BarangKasir::cari(kode);
+    const auto d = DataBarang::baca(kode);
     const double q = Angka::baca(jumlah);
     const double c = Angka::baca(harga);
-    const HargaPokok::Usulan u =
-        d ? HargaPokok::usul(d->jumlah, d->hargaBeli, d->hargaJual, q, c) : HargaPokok::usul(0, 0, 0, q, c);
+    const HargaPokok::Usulan u = d ? HargaPokok::usul(Angka::baca(d->jumlah), Angka::baca(d->hargaBeli),
+                                                      Angka::baca(d->hargaJual), q, c)
+                                   : HargaPokok::usul(0, 0, 0, q, c);
     BarisBeli b;
     b.kode = kode;
     b.nama = d ? d->nama : QString();
@@ -51,10 +52,10 @@ BarisBeli garis(const QString &kode, const QString &jumlah, const QString &harga
     return b;
 }
 
-Pembelian beli(const QList<BarisBeli> &baris, const QString &faktur, const QString &tunaiKredit, const QString &tunai,
+DataPembelian beli(const QList<BarisBeli> &baris, const QString &faktur, const QString &tunaiKredit, const QString &tunai,
                const QDate &tanggal)
 {
-    Pembelian p;
+    DataPembelian p;
     p.tanggal = tanggal;
     p.faktur = faktur;
     p.tunaiKredit = tunaiKredit;
@@ -75,7 +76,7 @@ void tutupJendelaBeli()
     BbBeliSuplier::Unload();
     if (BbBeli *beli = BbBeli::Get()) {
         // Lines not saved would make the close ask first.
-        Pembelian kosong = beli->pembelian();
+        DataPembelian kosong = beli->pembelian();
         kosong.baris.clear();
         beli->tampilkan(kosong);
     }

@@ -28,7 +28,7 @@ void tambahSuplier(const QString &kode, const QString &nama, const QString &alam
 BarisBeli garis(const QString &kode, const QString &jumlah, const QString &harga);
 
 // A purchase of the lines, dated `tanggal`, with its figures worked out.
-Pembelian beli(const QList<BarisBeli> &baris, const QString &faktur = QStringLiteral("INV-001"),
+DataPembelian beli(const QList<BarisBeli> &baris, const QString &faktur = QStringLiteral("INV-001"),
                const QString &tunaiKredit = QStringLiteral("TUNAI"), const QString &tunai = QString(),
                const QDate &tanggal = QDate(2023, 8, 20));
 

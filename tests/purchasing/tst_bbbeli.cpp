@@ -16,7 +16,7 @@
 #include "purchasing/BbBeliHPP.h"
 #include "purchasing/BbBeliSuplier.h"
 #include "purchasing/CetakStrukBeli.h"
-#include "purchasing/PostingBeli.h"
+#include "purchasing/PembelianKasir.h"
 #include "support/PortUji.h"
 #include "support/TestSupport.h"
 
@@ -634,7 +634,7 @@ void TstBbBeli::simpanGagalTetapDiisi()
     beli->TxtFaktur->setText(QStringLiteral("INV-X"));
     beli->TxtTunaiKredit->setEditText(QStringLiteral("1 Minggu"));
     beli->TxtSuplierKode->setText(QStringLiteral("SUP1"));
-    const Pembelian sebelum = beli->pembelian();
+    const DataPembelian sebelum = beli->pembelian();
     tekan(beli->TxtKode, Qt::Key_F8);
     QCOMPARE(m_pesan->messages.size(), 1);
     QVERIFY(m_pesan->last().text.contains(QStringLiteral("Pembelian gagal disimpan")));

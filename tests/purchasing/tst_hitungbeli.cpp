@@ -50,7 +50,7 @@ void TstHitungBeli::barisEntri_data()
 
 void TstHitungBeli::barisEntri()
 {
-    Pembelian p;
+    DataPembelian p;
     QFETCH(QString, jumlah);
     QFETCH(QString, nama);
     QFETCH(QString, harga);
@@ -58,7 +58,7 @@ void TstHitungBeli::barisEntri()
     p.entri.nama = nama;
     p.entri.hargaBeli = harga;
     p.entri.total = QStringLiteral("999"); // a typed total is overwritten
-    const Pembelian h = HitungBeli::AturHitungan(p);
+    const DataPembelian h = HitungBeli::AturHitungan(p);
     QTEST(h.entri.total, "total");
     if (!h.entri.total.isEmpty()) {
         // The line discount percent is never filled: no discount, the net price is the price.
@@ -102,12 +102,12 @@ void TstHitungBeli::jumlah()
     QFETCH(QStringList, total);
     QFETCH(QString, diskon);
     QFETCH(QString, tunai);
-    Pembelian p;
+    DataPembelian p;
     for (const QString &t : total)
         p.baris << baris(t);
     p.diskonPersen = diskon;
     p.tunai = tunai;
-    const Pembelian h = HitungBeli::AturHitungan(p);
+    const DataPembelian h = HitungBeli::AturHitungan(p);
     QTEST(h.subTotal, "subTotal");
     QTEST(h.diskonPersen, "diskonJadi");
     QTEST(h.diskonRp, "diskonRp");
@@ -120,14 +120,14 @@ void TstHitungBeli::jumlah()
 void TstHitungBeli::daftarKosong()
 {
     // With no line the figures go, and so does a discount typed before the first line.
-    Pembelian p;
+    DataPembelian p;
     p.subTotal = QStringLiteral("4000");
     p.diskonPersen = QStringLiteral("10");
     p.diskonRp = QStringLiteral("400");
     p.grandTotal = QStringLiteral("3600");
     p.tunai = QStringLiteral("5000");
     p.kembali = QStringLiteral("1400");
-    const Pembelian h = HitungBeli::AturHitungan(p);
+    const DataPembelian h = HitungBeli::AturHitungan(p);
     for (const QString &t : {h.subTotal, h.diskonPersen, h.diskonRp, h.grandTotal, h.kembali})
         QVERIFY(t.isEmpty());
     QCOMPARE(h.tunai, QStringLiteral("5000"));
@@ -135,7 +135,7 @@ void TstHitungBeli::daftarKosong()
 
 void TstHitungBeli::pembelianBaru()
 {
-    const Pembelian p = PembelianBaru::buat(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
+    const DataPembelian p = PembelianBaru::buat(QDateTime(QDate(2024, 3, 5), QTime(14, 30, 15)));
     QCOMPARE(p.faktur, QStringLiteral("20240305-143015-"));
     QCOMPARE(p.tanggal, QDate(2024, 3, 5));
     QCOMPARE(p.tunaiKredit, QStringLiteral("TUNAI"));

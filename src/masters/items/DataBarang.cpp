@@ -182,6 +182,17 @@ std::optional<Barang> baca(const QString &kodePolos)
     return b;
 }
 
+bool adaKodeLebihPanjang(const QString &kodePolos)
+{
+    // The smallest stored code above the key: when any code continues the key, this one does.
+    const QString kunci = EnkripsiNamaBarang::Enkripsi(kodePolos);
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode > ? ORDER BY Kode LIMIT 1"));
+    q.bind(kunci).run();
+    const bool ada = q.next() && q.text(0).startsWith(kunci);
+    q.selesai();
+    return ada;
+}
+
 Laba hitungLaba(const QString &hargaBeli, const QString &hargaJual)
 {
     const double b = Angka::baca(hargaBeli);

@@ -87,6 +87,10 @@ HasilSimpan hapus(const QString &kodePolos);
 // item by its code (the till, the labels and the item windows read through it); throws
 // db::DbError when the table cannot be read, which is not "none".
 std::optional<Barang> baca(const QString &kodePolos);
+// True when another item's code begins with the plain code and is longer ("1234" for "123"), so
+// a scanner still typing may not be done yet. The stored form of a code's beginning is the
+// beginning of the code's stored form, so this is one seek on the key. Throws db::DbError.
+bool adaKodeLebihPanjang(const QString &kodePolos);
 
 // The live margin of the sale price over the purchase price.
 struct Laba

@@ -12,7 +12,7 @@
 
 #include "db/ModVariableGlobal.h"
 
-namespace PostingBeli {
+namespace PembelianKasir {
 
 enum class Penolakan {
     Tidak,              // the purchase may be saved
@@ -25,9 +25,9 @@ enum class Penolakan {
 
 // The save's four checks, in their order; the first that fails is returned. The purchase is
 // taken as the recalculation leaves it.
-Penolakan periksa(const Pembelian &p);
+Penolakan periksa(const DataPembelian &p);
 // The print command's checks: the save's four, then that the purchase is stored.
-Penolakan periksaCetak(const Pembelian &p);
+Penolakan periksaCetak(const DataPembelian &p);
 
 // The message of a refusal: text and title.
 struct Pesan
@@ -59,7 +59,7 @@ QString pesanFakturAda();
 // (the stored numbers compare without regard to letter case, blanks around them ignored) or a
 // line whose item is gone, db::DbError when a statement fails; in every case nothing is written.
 // The clock is read once (Tanggal::sekarang()): the price log's date and the movements' time.
-Pembelian simpan(const Pembelian &p, const QString &namaOperator,
+DataPembelian simpan(const DataPembelian &p, const QString &namaOperator,
                  const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
-} // namespace PostingBeli
+} // namespace PembelianKasir

@@ -1,4 +1,4 @@
-#include "PostingBeli.h"
+#include "PembelianKasir.h"
 
 #include "HargaPokok.h"
 #include "common/Angka.h"
@@ -11,7 +11,7 @@
 #include "posting/Saldo.h"
 #include "posting/Stok.h"
 
-namespace PostingBeli {
+namespace PembelianKasir {
 
 namespace {
 
@@ -28,7 +28,7 @@ QString pesanBarangHilang(const QString &kode)
 
 // Per line: the item's stock, cost and sale price, then its price-change and movement rows.
 // Returns the cost price each line gave its item.
-QStringList postingBarang(const Pembelian &p, const QString &namaOperator, const QDateTime &waktu,
+QStringList postingBarang(const DataPembelian &p, const QString &namaOperator, const QDateTime &waktu,
                           const QSqlDatabase &db)
 {
     posting::Gerakan g;
@@ -72,7 +72,7 @@ QStringList postingBarang(const Pembelian &p, const QString &namaOperator, const
     return pokok;
 }
 
-void postingKepala(const Pembelian &p, const QString &namaOperator, const QSqlDatabase &db)
+void postingKepala(const DataPembelian &p, const QString &namaOperator, const QSqlDatabase &db)
 {
     posting::tambah(QStringLiteral("PembelianGlobal"),
                     {
@@ -91,7 +91,7 @@ void postingKepala(const Pembelian &p, const QString &namaOperator, const QSqlDa
                     db);
 }
 
-void postingDetail(const Pembelian &p, const QStringList &pokok, const QString &namaOperator,
+void postingDetail(const DataPembelian &p, const QStringList &pokok, const QString &namaOperator,
                    const QSqlDatabase &db)
 {
     posting::PenulisBaris detail(QStringLiteral("PembelianDetail"),
@@ -109,7 +109,7 @@ void postingDetail(const Pembelian &p, const QStringList &pokok, const QString &
     }
 }
 
-void postingUang(const Pembelian &p, const QString &namaOperator, const QSqlDatabase &db)
+void postingUang(const DataPembelian &p, const QString &namaOperator, const QSqlDatabase &db)
 {
     const QString faktur = Teks::trim(p.faktur);
     const double grand = angka(p.grandTotal);
@@ -149,7 +149,7 @@ QString pesanFakturAda()
     return QStringLiteral("    Nomor Faktur Pembelian sudah ada    ");
 }
 
-Penolakan periksa(const Pembelian &p)
+Penolakan periksa(const DataPembelian &p)
 {
     if (p.baris.isEmpty())
         return Penolakan::DaftarKosong;
@@ -164,7 +164,7 @@ Penolakan periksa(const Pembelian &p)
     return Penolakan::Tidak;
 }
 
-Penolakan periksaCetak(const Pembelian &p)
+Penolakan periksaCetak(const DataPembelian &p)
 {
     const Penolakan t = periksa(p);
     if (t != Penolakan::Tidak)
@@ -191,10 +191,10 @@ Pesan pesan(Penolakan p)
     return {};
 }
 
-Pembelian simpan(const Pembelian &masukan, const QString &namaOperator, const QSqlDatabase &db)
+DataPembelian simpan(const DataPembelian &masukan, const QString &namaOperator, const QSqlDatabase &db)
 {
     Hak::wajib(Hak::PembelianA);
-    Pembelian p = HitungBeli::AturHitungan(masukan);
+    DataPembelian p = HitungBeli::AturHitungan(masukan);
     if (const Penolakan t = periksa(p); t != Penolakan::Tidak)
         throw Ditolak(pesan(t).teks);
     db::Transaksi trx(db::Transaksi::Immediate, db);
@@ -217,4 +217,4 @@ Pembelian simpan(const Pembelian &masukan, const QString &namaOperator, const QS
     return p;
 }
 
-} // namespace PostingBeli
+} // namespace PembelianKasir

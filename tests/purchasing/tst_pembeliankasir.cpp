@@ -8,7 +8,7 @@
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "purchasing/PostingBeli.h"
+#include "purchasing/PembelianKasir.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -40,14 +40,14 @@ QStringList barang(const QString &kode)
     return {q.text(0), q.text(1), q.text(2)};
 }
 
-Pembelian simpan(const Pembelian &p)
+DataPembelian simpan(const DataPembelian &p)
 {
-    return PostingBeli::simpan(p, uji::Pembeli);
+    return PembelianKasir::simpan(p, uji::Pembeli);
 }
 
 } // namespace
 
-class TstPostingBeli : public QObject
+class TstPembelianKasir : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -71,7 +71,7 @@ private:
     uji::DatabaseBeli *m_db = nullptr;
 };
 
-void TstPostingBeli::init()
+void TstPembelianKasir::init()
 {
     testing::resetGlobals();
     ModVariableGlobal::strNamaUser = uji::Pembeli;
@@ -84,13 +84,13 @@ void TstPostingBeli::init()
                        QStringLiteral("021-555"));
 }
 
-void TstPostingBeli::cleanup()
+void TstPembelianKasir::cleanup()
 {
     delete m_db;
     Tanggal::aturSekarangUntukUji(QDateTime());
 }
 
-void TstPostingBeli::periksa_data()
+void TstPembelianKasir::periksa_data()
 {
     QTest::addColumn<bool>("adaBaris");
     QTest::addColumn<QString>("faktur");
@@ -98,7 +98,7 @@ void TstPostingBeli::periksa_data()
     QTest::addColumn<QString>("suplier");
     QTest::addColumn<QString>("tunai");
     QTest::addColumn<int>("hasil");
-    using P = PostingBeli::Penolakan;
+    using P = PembelianKasir::Penolakan;
     QTest::newRow("empty list") << false << "INV" << "TUNAI" << "" << "99999" << int(P::DaftarKosong);
     QTest::newRow("number of blanks") << true << "   " << "TUNAI" << "" << "99999" << int(P::FakturKosong);
     QTest::newRow("credit without supplier") << true << "INV" << "1 Minggu" << "" << "" << int(P::KreditTanpaSuplier);
@@ -110,7 +110,7 @@ void TstPostingBeli::periksa_data()
     QTest::newRow("cash with a blank is credit") << true << "INV" << " TUNAI" << "" << "" << int(P::KreditTanpaSuplier);
 }
 
-void TstPostingBeli::periksa()
+void TstPembelianKasir::periksa()
 {
     QFETCH(bool, adaBaris);
     QFETCH(QString, faktur);
@@ -120,30 +120,30 @@ void TstPostingBeli::periksa()
     QList<BarisBeli> baris;
     if (adaBaris)
         baris << uji::garis(QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200"));
-    Pembelian p = uji::beli(baris, faktur, tunaiKredit, tunai);
+    DataPembelian p = uji::beli(baris, faktur, tunaiKredit, tunai);
     p.suplier.nama = suplier;
-    QTEST(int(PostingBeli::periksa(p)), "hasil");
+    QTEST(int(PembelianKasir::periksa(p)), "hasil");
     // The print command adds the stored check.
     QFETCH(int, hasil);
-    const auto cetak = PostingBeli::periksaCetak(p);
-    QCOMPARE(int(cetak), hasil == int(PostingBeli::Penolakan::Tidak) ? int(PostingBeli::Penolakan::BelumDisimpan) : hasil);
+    const auto cetak = PembelianKasir::periksaCetak(p);
+    QCOMPARE(int(cetak), hasil == int(PembelianKasir::Penolakan::Tidak) ? int(PembelianKasir::Penolakan::BelumDisimpan) : hasil);
     p.tersimpan = true;
-    QCOMPARE(int(PostingBeli::periksaCetak(p)), hasil);
+    QCOMPARE(int(PembelianKasir::periksaCetak(p)), hasil);
     // The save refuses what the checks refuse, and writes nothing.
-    if (hasil != int(PostingBeli::Penolakan::Tidak)) {
+    if (hasil != int(PembelianKasir::Penolakan::Tidak)) {
         p.tersimpan = false;
-        QVERIFY_THROWS_EXCEPTION(PostingBeli::Ditolak, simpan(p));
+        QVERIFY_THROWS_EXCEPTION(PembelianKasir::Ditolak, simpan(p));
         QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 0);
     }
 }
 
-void TstPostingBeli::pembelianTunai()
+void TstPembelianKasir::pembelianTunai()
 {
-    Pembelian p = uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200")),
+    DataPembelian p = uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200")),
                              uji::garis(QStringLiteral("XYZ"), QStringLiteral("2.5"), QStringLiteral("800"))},
                             QStringLiteral(" INV-001 "), QStringLiteral("TUNAI"), QStringLiteral("13000"));
     p.diskonPersen = QStringLiteral("10");
-    const Pembelian hasil = simpan(p);
+    const DataPembelian hasil = simpan(p);
     QVERIFY(hasil.tersimpan);
     QCOMPARE(hasil.grandTotal, QStringLiteral("12600"));
     QCOMPARE(hasil.kembali, QStringLiteral("400"));
@@ -213,9 +213,9 @@ void TstPostingBeli::pembelianTunai()
     QVERIFY(semuaBaris(QStringLiteral("MASTERSUPLIER")).at(0).value(QStringLiteral("SaldoHutang")).isNull());
 }
 
-void TstPostingBeli::pembelianKredit()
+void TstPembelianKasir::pembelianKredit()
 {
-    Pembelian p = uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200"))},
+    DataPembelian p = uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200"))},
                             QStringLiteral("INV-002"), QStringLiteral("1 Minggu"));
     p.hari = QStringLiteral("7");
     p.suplierKode = QStringLiteral(" SUP1 ");
@@ -244,7 +244,7 @@ void TstPostingBeli::pembelianKredit()
 
     // A second credit purchase adds to the balance; a supplier that is not there changes none,
     // and its rows are still written with that code.
-    Pembelian q = uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("1"), QStringLiteral("500"))},
+    DataPembelian q = uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("1"), QStringLiteral("500"))},
                             QStringLiteral("INV-003"), QStringLiteral("Custom"));
     q.hari = QStringLiteral("45");
     q.suplierKode = QStringLiteral("SUP1");
@@ -263,7 +263,7 @@ void TstPostingBeli::pembelianKredit()
              QStringLiteral("2023-10-04 00:00:00"));
 }
 
-void TstPostingBeli::rataRataDanArah_data()
+void TstPembelianKasir::rataRataDanArah_data()
 {
     QTest::addColumn<QVariant>("stok");
     QTest::addColumn<QVariant>("pokok");
@@ -291,7 +291,7 @@ void TstPostingBeli::rataRataDanArah_data()
                                                   << "1000" << "TETAP";
 }
 
-void TstPostingBeli::rataRataDanArah()
+void TstPembelianKasir::rataRataDanArah()
 {
     QFETCH(QVariant, stok);
     QFETCH(QVariant, pokok);
@@ -312,14 +312,14 @@ void TstPostingBeli::rataRataDanArah()
     QTEST(gerak.value(QStringLiteral("StokBaru")).toString(), "stokBaru");
 }
 
-void TstPostingBeli::duaBarisSatuBarang()
+void TstPembelianKasir::duaBarisSatuBarang()
 {
     // Both lines priced before either is saved: the window's second cost (1350) does not know
     // the first line; the save averages the second over the first (1300).
     const BarisBeli satu = uji::garis(QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200"));
     const BarisBeli dua = uji::garis(QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1700"));
     QCOMPARE(dua.hppBaru, QStringLiteral("1350"));
-    const Pembelian hasil = simpan(uji::beli({satu, dua}, QStringLiteral("INV-2X"), QStringLiteral("TUNAI"),
+    const DataPembelian hasil = simpan(uji::beli({satu, dua}, QStringLiteral("INV-2X"), QStringLiteral("TUNAI"),
                                              QStringLiteral("29000")));
     QCOMPARE(hasil.baris.at(0).hppBaru, QStringLiteral("1100"));
     QCOMPARE(hasil.baris.at(1).hppBaru, QStringLiteral("1300"));
@@ -336,7 +336,7 @@ void TstPostingBeli::duaBarisSatuBarang()
     QCOMPARE(detail.at(1).value(QStringLiteral("HargaBeli")).toString(), QStringLiteral("1300"));
 }
 
-void TstPostingBeli::nomorSudahAda()
+void TstPembelianKasir::nomorSudahAda()
 {
     simpan(uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("1"), QStringLiteral("1000"))},
                      QStringLiteral("INV-9"), QStringLiteral("TUNAI"), QStringLiteral("1000")));
@@ -347,14 +347,14 @@ void TstPostingBeli::nomorSudahAda()
             simpan(uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("1"), QStringLiteral("1000"))},
                              QLatin1String(faktur), QStringLiteral("TUNAI"), QStringLiteral("1000")));
             QFAIL("a stored number was saved again");
-        } catch (const PostingBeli::Ditolak &e) {
+        } catch (const PembelianKasir::Ditolak &e) {
             QCOMPARE(e.pesan(), QStringLiteral("    Nomor Faktur Pembelian sudah ada    "));
         }
         QCOMPARE(potret(), sebelum);
     }
 }
 
-void TstPostingBeli::barangHilang()
+void TstPembelianKasir::barangHilang()
 {
     const BarisBeli ada = uji::garis(QStringLiteral("ABC"), QStringLiteral("1"), QStringLiteral("1000"));
     const BarisBeli hilang = uji::garis(QStringLiteral("XYZ"), QStringLiteral("1"), QStringLiteral("1000"));
@@ -363,13 +363,13 @@ void TstPostingBeli::barangHilang()
     try {
         simpan(uji::beli({ada, hilang}, QStringLiteral("INV-H"), QStringLiteral("TUNAI"), QStringLiteral("2000")));
         QFAIL("a line of a deleted item was saved");
-    } catch (const PostingBeli::Ditolak &e) {
+    } catch (const PembelianKasir::Ditolak &e) {
         QVERIFY2(e.pesan().contains(QStringLiteral("XYZ")), qPrintable(e.pesan()));
     }
     QCOMPARE(potret(), sebelum);
 }
 
-void TstPostingBeli::gagalDiTengahTidakAdaYangTertulis_data()
+void TstPembelianKasir::gagalDiTengahTidakAdaYangTertulis_data()
 {
     QTest::addColumn<QString>("tabel");
     QTest::addColumn<QString>("tunaiKredit");
@@ -379,7 +379,7 @@ void TstPostingBeli::gagalDiTengahTidakAdaYangTertulis_data()
     QTest::newRow("the second price-log row") << "PerubahanHarga" << "TUNAI";
 }
 
-void TstPostingBeli::gagalDiTengahTidakAdaYangTertulis()
+void TstPembelianKasir::gagalDiTengahTidakAdaYangTertulis()
 {
     QFETCH(QString, tabel);
     QFETCH(QString, tunaiKredit);
@@ -387,7 +387,7 @@ void TstPostingBeli::gagalDiTengahTidakAdaYangTertulis()
     db::execute(QStringLiteral("CREATE TRIGGER gagal BEFORE INSERT ON %1 WHEN (SELECT count(*) FROM %1) >= %2 "
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(tabel, tabel == QLatin1String("Hutang") || tabel == QLatin1String("Kas") ? "0" : "1"));
-    Pembelian p = uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200")),
+    DataPembelian p = uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200")),
                              uji::garis(QStringLiteral("XYZ"), QStringLiteral("2"), QStringLiteral("800"))},
                             QStringLiteral("INV-G"), tunaiKredit, QStringLiteral("20000"));
     p.hari = QStringLiteral("7");
@@ -402,14 +402,14 @@ void TstPostingBeli::gagalDiTengahTidakAdaYangTertulis()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianDetail")), 2);
 }
 
-void TstPostingBeli::hakDitolak()
+void TstPembelianKasir::hakDitolak()
 {
     // An operator without pembelianA is refused inside the save, whoever calls it.
     uji::tambahOperator(QStringLiteral("budi2"), {QStringLiteral("pembelianB")});
     ModVariableGlobal::strNamaUser = QStringLiteral("budi2");
     const auto sebelum = potret();
     QVERIFY_THROWS_EXCEPTION(Hak::Ditolak,
-                             PostingBeli::simpan(uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("1"),
+                             PembelianKasir::simpan(uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("1"),
                                                                        QStringLiteral("1000"))},
                                                            QStringLiteral("INV-R"), QStringLiteral("TUNAI"),
                                                            QStringLiteral("1000")),
@@ -417,5 +417,5 @@ void TstPostingBeli::hakDitolak()
     QCOMPARE(potret(), sebelum);
 }
 
-QTEST_MAIN(TstPostingBeli)
-#include "tst_postingbeli.moc"
+QTEST_MAIN(TstPembelianKasir)
+#include "tst_pembeliankasir.moc"
