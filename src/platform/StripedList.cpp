@@ -2,13 +2,100 @@
 
 #include "Twips.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
+
+// Draws a cell as the style does, but its text from a prepared QStaticText: laying the same
+// texts out again at every paint is most of what repainting a list costs. The texts prepared
+// are kept per list, by text, width and font.
+class CachedTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *w = opt.widget;
+        QStyle *style = w ? w->style() : QApplication::style();
+        if (opt.text.isEmpty() || !opt.icon.isNull() || (opt.features & QStyleOptionViewItem::HasCheckIndicator)
+            || (opt.features & QStyleOptionViewItem::WrapText) || opt.text.contains(QChar::LineSeparator)) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+            return;
+        }
+        // The text's place and colour, as the style's own item drawing takes them: a cell with
+        // text alone gives its text the whole cell.
+        const QRect teksRect = opt.rect;
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect r = teksRect.adjusted(margin, 0, -margin, 0);
+        QPalette::ColorGroup cg = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            cg = QPalette::Inactive;
+        const QColor warna =
+            opt.palette.color(cg, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
+        const QString text = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w); // background, selection, focus
+
+        const QStaticText &st = siapkan(text, r.width(), opt);
+        const QSizeF ukuran = st.size();
+        const Qt::Alignment rata = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
+        qreal x = r.left();
+        if (rata & Qt::AlignRight)
+            x = r.right() + 1 - ukuran.width();
+        else if (rata & Qt::AlignHCenter)
+            x = r.left() + (r.width() - ukuran.width()) / 2;
+        qreal y = r.top();
+        if (rata & Qt::AlignBottom)
+            y = r.bottom() + 1 - ukuran.height();
+        else if (rata & Qt::AlignVCenter)
+            y = r.top() + (r.height() - ukuran.height()) / 2;
+        painter->save();
+        painter->setClipRect(teksRect, Qt::IntersectClip);
+        painter->setFont(opt.font);
+        painter->setPen(warna);
+        painter->drawStaticText(QPointF(x, y), st);
+        painter->restore();
+    }
+
+private:
+    const QStaticText &siapkan(const QString &text, int lebar, const QStyleOptionViewItem &opt) const
+    {
+        if (!(opt.font == m_font)) {
+            m_siap.clear();
+            m_font = opt.font;
+        }
+        if (m_siap.size() > 8192)
+            m_siap.clear();
+        const QString kunci = text + QChar(0x1f) + QString::number(lebar) + QChar(0x1f) + QString::number(int(opt.textElideMode));
+        auto it = m_siap.find(kunci);
+        if (it != m_siap.end())
+            return *it;
+        QString tampil = text;
+        if (opt.fontMetrics.horizontalAdvance(text) > lebar)
+            tampil = opt.fontMetrics.elidedText(text, opt.textElideMode, lebar);
+        QStaticText st(tampil);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), opt.font);
+        return *m_siap.insert(kunci, st);
+    }
+
+    mutable QHash<QString, QStaticText> m_siap;
+    mutable QFont m_font;
+};
+
 QColor &defaultFirst()
 {
     static QColor c(204, 207, 213);
@@ -165,6 +252,7 @@ StripedList::StripedList(QWidget *parent) : QTreeView(parent), m_model(new Strip
 {
     m_model->setStripes(defaultFirst(), defaultSecond());
     setModel(m_model);
+    setItemDelegate(new CachedTextDelegate(this));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
