@@ -562,7 +562,7 @@ void runPlain(const QSqlDatabase &database, const QString &sql)
 }
 } // namespace
 
-Transaksi::Transaksi(Mode mode, const QSqlDatabase &database) : m_db(database)
+Transaksi::Transaksi(Mode mode, const QSqlDatabase &database, Ketahanan ketahanan) : m_db(database)
 {
     if (!m_db.isOpen())
         throw DbError(QStringLiteral("the database connection is not open"));
@@ -571,7 +571,22 @@ Transaksi::Transaksi(Mode mode, const QSqlDatabase &database) : m_db(database)
         m_savepoint = QStringLiteral("sp") + QString::number(depth);
         runPlain(m_db, QStringLiteral("SAVEPOINT ") + m_savepoint);
     } else {
-        runPlain(m_db, mode == Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        if (ketahanan == Coretan) {
+            // In WAL mode NORMAL keeps the file whole through a crash and only the last commits
+            // may be lost; the setting is read at the commit, so it is set for this one alone.
+            QSqlQuery q(m_db);
+            if (q.exec(QStringLiteral("PRAGMA synchronous")) && q.next() && q.value(0).toInt() > 1) {
+                m_sinkronLama = q.value(0).toInt();
+                q.finish();
+                runPlain(m_db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+            }
+        }
+        try {
+            runPlain(m_db, mode == Immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        } catch (const DbError &) {
+            akhiri();
+            throw;
+        }
     }
     ++depth;
     m_active = true;
@@ -605,6 +620,17 @@ void Transaksi::commit()
     }
     m_active = false;
     --depths()[m_db.connectionName()];
+    akhiri();
+}
+
+// After the outermost guard of a scratch write: the connection's own setting again.
+void Transaksi::akhiri()
+{
+    if (m_sinkronLama < 0)
+        return;
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("PRAGMA synchronous=") + QString::number(m_sinkronLama));
+    m_sinkronLama = -1;
 }
 
 void Transaksi::rollback()
@@ -620,6 +646,7 @@ void Transaksi::rollback()
         q.exec(QStringLiteral("ROLLBACK TO ") + m_savepoint);
         q.exec(QStringLiteral("RELEASE ") + m_savepoint);
     }
+    akhiri();
 }
 
 } // namespace db

@@ -167,7 +167,14 @@ class Transaksi
 {
 public:
     enum Mode { Deferred, Immediate };
-    explicit Transaksi(Mode mode = Immediate, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+    // How the commit reaches the disk. Tahan: the commit returns once it is on the disk (the
+    // connection's synchronous setting). Coretan: an operator's scratch rows, which a crash may
+    // lose without harm (the till empties the open cart whenever it opens): the commit does not
+    // wait for the disk; the next commit that does takes it along. A nested guard follows the
+    // outermost one.
+    enum Ketahanan { Tahan, Coretan };
+    explicit Transaksi(Mode mode = Immediate, const QSqlDatabase &database = ModVariableGlobal::Koneksi(),
+                       Ketahanan ketahanan = Tahan);
     ~Transaksi();
     Transaksi(const Transaksi &) = delete;
     Transaksi &operator=(const Transaksi &) = delete;
@@ -184,6 +191,8 @@ private:
     QSqlDatabase m_db;
     QString m_savepoint; // non-empty for a nested guard
     bool m_active = false;
+    int m_sinkronLama = -1; // the synchronous setting to give back after a scratch commit
+    void akhiri();
 };
 
 } // namespace db

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void failedCommitKeepsNothing();
     void keptStatementsAreReused();
     void keptStatementsAnswerAsPlainOnes();
+    void scratchWritesDoNotWaitForTheDisk();
     void messageLineByKind();
 };
 
@@ -335,6 +336,47 @@ void TstSql::keptStatementsAnswerAsPlainOnes()
         lain.close();
     }
     ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("lain"));
+}
+
+// A scratch write commits without waiting for the disk; the connection keeps its own setting
+// for everything else, whichever way the scratch write ends.
+void TstSql::scratchWritesDoNotWaitForTheDisk()
+{
+    testing::TestDatabase base(false);
+    makeTable();
+    auto sinkron = [] { return db::scalar(QStringLiteral("PRAGMA synchronous")).toInt(); };
+    QCOMPARE(sinkron(), 2); // FULL, the shared connection's own
+    {
+        db::Transaksi trx(db::Transaksi::Immediate, ModVariableGlobal::Koneksi(), db::Transaksi::Coretan);
+        QCOMPARE(sinkron(), 1);
+        db::execute(QStringLiteral("INSERT INTO T (a) VALUES ('x')"));
+        trx.commit();
+    }
+    QCOMPARE(sinkron(), 2);
+    {
+        db::Transaksi trx(db::Transaksi::Immediate, ModVariableGlobal::Koneksi(), db::Transaksi::Coretan);
+    } // rolled back
+    QCOMPARE(sinkron(), 2);
+    // Inside a posting the posting decides: its commit waits for the disk.
+    {
+        db::Transaksi posting;
+        db::Transaksi coretan(db::Transaksi::Immediate, ModVariableGlobal::Koneksi(), db::Transaksi::Coretan);
+        QCOMPARE(sinkron(), 2);
+        coretan.commit();
+        posting.commit();
+    }
+    // Another copy holds the write lock: the scratch write fails and the setting is back.
+    QSqlDatabase sibuk = koneksiLain(QStringLiteral("sibuk"), base.databasePath(), QStringLiteral("QSQLITE_BUSY_TIMEOUT=50"));
+    db::execute(QStringLiteral("PRAGMA busy_timeout = 50"));
+    {
+        db::Transaksi kunci(db::Transaksi::Immediate, sibuk);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::Transaksi(db::Transaksi::Immediate, ModVariableGlobal::Koneksi(),
+                                                            db::Transaksi::Coretan));
+        QCOMPARE(sinkron(), 2);
+    }
+    sibuk.close();
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("sibuk"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T")).toInt(), 1);
 }
 
 // The line a window adds below its own message says which of the file's troubles stopped it.
