@@ -158,7 +158,7 @@ HasilSimpan hapus(const QString &kodePolos)
 
 std::optional<Barang> baca(const QString &kodePolos)
 {
-    db::Query q(QStringLiteral("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, "
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, "
                                "SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa "
                                "FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
     q.bind(EnkripsiNamaBarang::Enkripsi(kodePolos)).run();
