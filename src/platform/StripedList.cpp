@@ -174,8 +174,13 @@ void StripedListModel::setRows(QList<QStringList> rows)
 
 int StripedListModel::appendRow(const QStringList &cells)
 {
+    return insertRow(m_itemCount, cells);
+}
+
+int StripedListModel::insertRow(int row, const QStringList &cells)
+{
     // Items stay ahead of any fillers.
-    const int at = m_itemCount;
+    const int at = std::clamp(row, 0, m_itemCount);
     beginInsertRows({}, at, at);
     m_rows.insert(at, cells);
     ++m_itemCount;
@@ -287,6 +292,11 @@ void StripedList::setRows(QList<QStringList> rows)
 int StripedList::addRow(const QStringList &cells)
 {
     return m_model->appendRow(cells);
+}
+
+int StripedList::insertRow(int row, const QStringList &cells)
+{
+    return m_model->insertRow(row, cells);
 }
 
 void StripedList::removeRow(int row)

@@ -32,6 +32,8 @@ public:
     const QList<ListColumn> &columns() const { return m_columns; }
     void setRows(QList<QStringList> rows);
     int appendRow(const QStringList &cells);
+    // Puts an item row at `row` (0 to itemCount()), ahead of any fillers.
+    int insertRow(int row, const QStringList &cells);
     void appendFillers(int count);
     void removeRowAt(int row);
     void clearRows();
@@ -66,6 +68,8 @@ public:
     // Replaces every row in one operation.
     void setRows(QList<QStringList> rows);
     int addRow(const QStringList &cells);
+    // An item row at `row` (0 to itemCount()); the rows from there move down.
+    int insertRow(int row, const QStringList &cells);
     void removeRow(int row);
     void clear();
 

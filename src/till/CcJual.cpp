@@ -874,8 +874,9 @@ void CcJual::IsiKolomBelanja()
     m.laba = Angka::baca(TxtLaba->text());
     m.level = TxtPelangganLevel->text();
     Keranjang::Hasil hasil;
+    BarisTertulis tertulis;
     try {
-        hasil = Keranjang(ModVariableGlobal::strNamaUser).tulis(m);
+        hasil = Keranjang(ModVariableGlobal::strNamaUser).tulis(m, &tertulis);
     } catch (const db::DbError &e) {
         // The typed entry stays, so the cashier can try again.
         PesanGagal::tampilkan("till cart write", pesanKeranjangGagal(), e);
@@ -888,7 +889,7 @@ void CcJual::IsiKolomBelanja()
     for (QLineEdit *k : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen, TxtDiskRp,
                          TxtHargaBersih, TxtTotal, TxtLaba})
         k->clear();
-    TampilkanDaftarBelanjadariTEMPKASIRall();
+    tampilkanBarisTertulis(tertulis);
     AturHitungan();
 }
 
@@ -940,8 +941,11 @@ void CcJual::Header()
 void CcJual::TampilkanDaftarBelanjadariTEMPKASIRall()
 {
     QList<BarisKeranjang> baris;
+    QList<UrutanKeranjang> urutan;
+    // Read before the rows: a commit of another copy in between shows at the next write.
+    const std::pair<QString, qint64> versi = versiData();
     try {
-        baris = Keranjang(ModVariableGlobal::strNamaUser).baca();
+        baris = Keranjang(ModVariableGlobal::strNamaUser).baca(&urutan);
     } catch (const db::DbError &e) {
         Catatan::gagal("till cart read", e);
         return; // the list keeps what it showed
@@ -951,6 +955,60 @@ void CcJual::TampilkanDaftarBelanjadariTEMPKASIRall()
     for (int i = 0; i < baris.size(); ++i)
         sel.append(baris.at(i).sel(i + 1));
     LV1->setRows(std::move(sel));
+    m_urutanKeranjang = std::move(urutan);
+    m_barisKeranjang = LV1->rows();
+    m_versiKeranjang = versi;
+}
+
+std::pair<QString, qint64> CcJual::versiData()
+{
+    const QSqlDatabase k = ModVariableGlobal::Koneksi();
+    db::Query q = db::Query::siap(QStringLiteral("PRAGMA data_version"), k);
+    if (!q.exec() || !q.next())
+        return {QString(), -1};
+    return {k.connectionName(), q.value(0).toLongLong()};
+}
+
+void CcJual::tampilkanBarisTertulis(const BarisTertulis &t)
+{
+    const std::pair<QString, qint64> versi = versiData();
+    bool sama = versi.second >= 0 && versi == m_versiKeranjang && t.urutan.rowid != 0
+        && m_urutanKeranjang.size() == LV1->itemCount() && LV1->rows() == m_barisKeranjang;
+    if (sama) {
+        // Nothing but this write changed the cart since: it holds the lines listed, and this one
+        // once more if it is new (a sale or a new sale of this copy empties the cart itself).
+        const bool baru = std::none_of(m_urutanKeranjang.begin(), m_urutanKeranjang.end(),
+                                       [&](const UrutanKeranjang &u) { return u.rowid == t.urutan.rowid; });
+        try {
+            sama = Keranjang(ModVariableGlobal::strNamaUser).jumlahBaris() == m_urutanKeranjang.size() + (baru ? 1 : 0);
+        } catch (const db::DbError &) {
+            sama = false;
+        }
+    }
+    if (!sama) {
+        TampilkanDaftarBelanjadariTEMPKASIRall();
+        return;
+    }
+    // A merged line leaves its place; the line goes where the cart's order puts it.
+    int dari = int(m_urutanKeranjang.size());
+    for (int i = 0; i < m_urutanKeranjang.size(); ++i)
+        if (m_urutanKeranjang.at(i).rowid == t.urutan.rowid) {
+            dari = i;
+            LV1->removeRow(i);
+            m_urutanKeranjang.removeAt(i);
+            break;
+        }
+    const int ke = int(std::upper_bound(m_urutanKeranjang.begin(), m_urutanKeranjang.end(), t.urutan)
+                       - m_urutanKeranjang.begin());
+    LV1->insertRow(ke, t.baris.sel(ke + 1));
+    m_urutanKeranjang.insert(ke, t.urutan);
+    // The running numbers of the rows that moved.
+    for (int i = std::min(dari, ke); i < LV1->itemCount(); ++i)
+        if (LV1->text(i, 0) != QString::number(i + 1))
+            LV1->setText(i, 0, QString::number(i + 1));
+    // As after the list was filled anew: no line chosen (the first counts as chosen).
+    LV1->setCurrentRow(-1);
+    m_barisKeranjang = LV1->rows();
 }
 
 void CcJual::HapusItem(const QString &kode)

@@ -193,10 +193,23 @@ private:
     void isiPihak(PihakKasir::Daftar daftar);
     void tampilkanPihak(PihakKasir::Daftar daftar);
     QList<BarisKeranjang> barisDaftar() const;
+    // Shows the line a write left in the open cart: its row alone is added, or moved to where
+    // the cart now lists it, while the list shows the cart as this copy last read and wrote it;
+    // otherwise (another copy committed since, or the list was filled from elsewhere) the whole
+    // list is read again.
+    void tampilkanBarisTertulis(const BarisTertulis &t);
+    // The other copies' commits on the shared connection so far (PRAGMA data_version), -1 when
+    // unknown.
+    static std::pair<QString, qint64> versiData();
     // The shop's rounding unit; 0 when it cannot be read (the cashier is told once).
     double satuanPembulatan();
 
     platform::FormBuilder m_ui;
+    // The cart list as last read from or written to the open cart: where each line stands, the
+    // rows the list then held, and the other copies' commits then.
+    QList<UrutanKeranjang> m_urutanKeranjang;
+    QList<QStringList> m_barisKeranjang;
+    std::pair<QString, qint64> m_versiKeranjang{QString(), -1};
     bool m_hargaTerkunci = true;
     bool m_pembulatanGagal = false;
     // The key press being delivered and the control it reached last.

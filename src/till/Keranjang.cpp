@@ -7,6 +7,8 @@
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
+#include <optional>
+
 QStringList BarisKeranjang::sel(int nomor) const
 {
     return {QString::number(nomor), kode, nama, jumlah, satuan, hargaBeli, hargaJual, diskon, hargaBersih,
@@ -19,21 +21,41 @@ BarisKeranjang BarisKeranjang::dariSel(const QStringList &sel)
     return {at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10), at(11), at(12)};
 }
 
+namespace {
+// Columns a to l of a cart row, the first twelve of the query.
+BarisKeranjang barisDari(const db::Query &q)
+{
+    return {q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5),
+            q.text(6), q.text(7), q.text(8), q.text(9), q.text(10), q.text(11)};
+}
+} // namespace
+
 // An item's identity is its exact code (the item table compares its scrambled codes exactly),
 // so two codes that differ only in letter case stay two lines.
-Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m)
+Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tertulis)
 {
     const QString kode = EntriKode::LihatKodeBarang(m.entri);
     const double q = EntriKode::LihatJumlahBeli(m.entri);
     if (!EntriKode::JumlahDalamBatas(q))
         return Hasil::DiluarBatas;
 
-    db::Transaksi trx;
-    db::Query cari(QStringLiteral("SELECT rowid, c FROM TempKasir WHERE a = ? COLLATE BINARY AND Operator = ? "
-                                  "ORDER BY rowid LIMIT 1"));
+    db::Transaksi trx(db::Transaksi::Immediate, ModVariableGlobal::Koneksi(), db::Transaksi::Coretan);
+    const QString sqlCari = QStringLiteral("SELECT a, b, c, d, e, f, g, h, i, j, k, l, Waktu, rowid FROM TempKasir "
+                                           "WHERE a = ? COLLATE BINARY AND Operator = ? ORDER BY rowid LIMIT 1");
+    db::Query cari = db::Query::siap(sqlCari);
+    // The line as stored, read back in the same transaction.
+    auto bacaKembali = [&] {
+        if (!tertulis)
+            return;
+        cari.bind(kode).bind(m_operator).run();
+        if (cari.next())
+            *tertulis = {barisDari(cari), {cari.text(12), cari.value(13).toLongLong()}};
+        cari.selesai();
+    };
     cari.bind(kode).bind(m_operator).run();
     const QString waktu = Tanggal::simpan(Tanggal::sekarang());
     if (!cari.next()) {
+        cari.selesai();
         posting::tambah(QStringLiteral("TempKasir"), {
                                                     {QStringLiteral("a"), kode},
                                                     {QStringLiteral("b"), m.nama},
@@ -50,12 +72,14 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m)
                                                     {QStringLiteral("Waktu"), waktu},
                                                     {QStringLiteral("Operator"), m_operator},
                                                 });
+        bacaKembali();
         trx.commit();
         return Hasil::Ditambah;
     }
-    const qint64 rowid = cari.value(0).toLongLong();
+    const qint64 rowid = cari.value(13).toLongLong();
     // The exact sum: 0.5 and then 1 make 1.5. Stored as text, so 0.1 + 0.2 is kept as 0.3.
-    const double n = Angka::baca(Angka::tulis(cari.number(1) + q));
+    const double n = Angka::baca(Angka::tulis(cari.number(2) + q));
+    cari.selesai();
     if (!EntriKode::JumlahDalamBatas(n))
         return Hasil::DiluarBatas;
     posting::ubah(QStringLiteral("TempKasir"),
@@ -68,32 +92,60 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m)
                    {QStringLiteral("Operator"), m_operator},
                },
                QStringLiteral("rowid = ?"), {rowid});
+    bacaKembali();
     trx.commit();
     return Hasil::Digabung;
 }
 
-QList<BarisKeranjang> Keranjang::baca() const
+QList<BarisKeranjang> Keranjang::baca(QList<UrutanKeranjang> *urutan) const
 {
-    db::Query q(QStringLiteral("SELECT a, b, c, d, e, f, g, h, i, j, k, l FROM TempKasir WHERE Operator = ? "
-                               "ORDER BY Waktu, rowid"));
+    db::Query q = db::Query::siap(QStringLiteral("SELECT a, b, c, d, e, f, g, h, i, j, k, l, Waktu, rowid FROM TempKasir "
+                                                 "WHERE Operator = ? ORDER BY Waktu, rowid"));
     q.bind(m_operator).run();
     QList<BarisKeranjang> hasil;
-    while (q.next())
-        hasil.append({q.text(0), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5), q.text(6), q.text(7),
-                      q.text(8), q.text(9), q.text(10), q.text(11)});
+    if (urutan)
+        urutan->clear();
+    while (q.next()) {
+        hasil.append(barisDari(q));
+        if (urutan)
+            urutan->append({q.text(12), q.value(13).toLongLong()});
+    }
     return hasil;
 }
 
+int Keranjang::jumlahBaris() const
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT count(*) FROM TempKasir WHERE Operator = ?"));
+    q.bind(m_operator).run();
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+namespace {
+// A scratch write of its own, or a part of the posting that runs it.
+template <class Fn>
+void tulisCoretan(Fn &&fn)
+{
+    std::optional<db::Transaksi> trx;
+    if (!db::Transaksi::berjalan())
+        trx.emplace(db::Transaksi::Immediate, ModVariableGlobal::Koneksi(), db::Transaksi::Coretan);
+    fn();
+    if (trx)
+        trx->commit();
+}
+} // namespace
+
 void Keranjang::hapusItem(const QString &kode)
 {
-    db::execute(QStringLiteral("DELETE FROM TempKasir WHERE rowid = (SELECT rowid FROM TempKasir "
-                               "WHERE a = ? COLLATE BINARY AND Operator = ? ORDER BY rowid LIMIT 1)"),
-                {kode, m_operator});
+    tulisCoretan([&] {
+        db::execute(QStringLiteral("DELETE FROM TempKasir WHERE rowid = (SELECT rowid FROM TempKasir "
+                                   "WHERE a = ? COLLATE BINARY AND Operator = ? ORDER BY rowid LIMIT 1)"),
+                    {kode, m_operator});
+    });
 }
 
 void Keranjang::kosongkan()
 {
-    db::execute(QStringLiteral("DELETE FROM TempKasir WHERE Operator = ?"), {m_operator});
+    tulisCoretan([&] { db::execute(QStringLiteral("DELETE FROM TempKasir WHERE Operator = ?"), {m_operator}); });
 }
 
 void Keranjang::ganti(const QList<BarisKeranjang> &baris)

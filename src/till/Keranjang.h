@@ -1,7 +1,7 @@
 #pragma once
 // The open cart of one operator: the rows of TempKasir that carry the operator's name, one per
 // item code. The till writes a line here, merges a repeated code into its line, deletes a line
-// or the whole cart, and rebuilds its cart list from these rows after every change.
+// or the whole cart; its cart list shows these rows.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,6 +45,23 @@ struct MasukanKeranjang
     QString level;
 };
 
+// Where a line stands in the cart: the cart lists its lines by the moment of their last write,
+// then by the order the rows were made.
+struct UrutanKeranjang
+{
+    QString waktu; // stored form, to the second
+    qint64 rowid = 0;
+    bool operator==(const UrutanKeranjang &) const = default;
+    bool operator<(const UrutanKeranjang &o) const { return waktu != o.waktu ? waktu < o.waktu : rowid < o.rowid; }
+};
+
+// A line as the write left it in the table.
+struct BarisTertulis
+{
+    BarisKeranjang baris;
+    UrutanKeranjang urutan;
+};
+
 class Keranjang
 {
 public:
@@ -58,11 +75,16 @@ public:
     // Writes the entry: a new line, or a merge into the operator's line of the same code (the
     // quantities summed exactly; name, prices, discount and level of the first write kept; cost,
     // total and profit recomputed from the boxes and the new quantity). Throws db::DbError when
-    // the row cannot be written; the cart is then as it was.
-    Hasil tulis(const MasukanKeranjang &masukan);
+    // the row cannot be written; the cart is then as it was. `tertulis`, when given, receives the
+    // line as stored (not for DiluarBatas). The cart is scratch data: its writes are not waited
+    // for on the disk (db::Transaksi::Coretan).
+    Hasil tulis(const MasukanKeranjang &masukan, BarisTertulis *tertulis = nullptr);
 
-    // The operator's lines in the order they last entered the cart. Throws db::DbError.
-    QList<BarisKeranjang> baca() const;
+    // The operator's lines in the order they last entered the cart, and where each stands.
+    // Throws db::DbError.
+    QList<BarisKeranjang> baca(QList<UrutanKeranjang> *urutan = nullptr) const;
+    // How many lines the operator's cart holds. Throws db::DbError.
+    int jumlahBaris() const;
     // Deletes the operator's line of that code (the first, should there be more). Throws.
     void hapusItem(const QString &kode);
     // Deletes every line of the operator; other operators' carts stay. Throws db::DbError.

@@ -3,6 +3,7 @@
 // when a posting fails) and closing.
 #include "DataUji.h"
 #include "common/Tanggal.h"
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void keranjangGagalDitulis();
     void barangGagalDibaca();
     void hapusBaris();
+    void daftarMengikutiKeranjang();
     void angkaDanTampilan();
     void penjualanSebagaiNilai();
     void pembulatanKeKelipatan_data();
@@ -364,6 +367,83 @@ void TstCcJual::hapusBaris()
     till->AturHitungan();
     QVERIFY(till->TxtSubTotal->text().isEmpty());
     QVERIFY(till->LblTampil->text().isEmpty());
+}
+
+// The cart list takes each entry's line alone (no refill) and shows what a refill from the open
+// cart would, through merges, a clock that moves on, and writes to the cart that this till did
+// not make.
+void TstCcJual::daftarMengikutiKeranjang()
+{
+    uji::tambahBarang(QStringLiteral("DEF"), QStringLiteral("Gula Pasir"), 10000, 14000, 50);
+    CcJual *till = CcJual::Load();
+    auto dariKeranjang = [] {
+        const QList<BarisKeranjang> b = Keranjang(QStringLiteral("kasir")).baca();
+        QList<QStringList> sel;
+        for (int i = 0; i < b.size(); ++i)
+            sel << b.at(i).sel(i + 1);
+        return sel;
+    };
+    auto kode = [&] {
+        QStringList k;
+        for (int i = 0; i < till->LV1->itemCount(); ++i)
+            k << till->LV1->text(i, 0) + u':' + till->LV1->text(i, 1);
+        return k.join(u' ');
+    };
+    QSignalSpy diisiUlang(till->LV1->model(), &QAbstractItemModel::modelReset);
+    ketik(till, QStringLiteral("ABC")); // the first entry reads the cart
+    diisiUlang.clear();
+    // Within one second a merged line keeps its place (the cart orders by the moment, then by
+    // the order of writing).
+    ketik(till, QStringLiteral("XYZ"));
+    ketik(till, QStringLiteral("2*ABC"));
+    QCOMPARE(kode(), QStringLiteral("1:ABC 2:XYZ"));
+    QCOMPARE(till->LV1->text(0, 3), QStringLiteral("3"));
+    QCOMPARE(till->LV1->rows(), dariKeranjang());
+    // A second later a merged line moves to the end, and the numbers follow.
+    Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 34)));
+    ketik(till, QStringLiteral("ABC"));
+    QCOMPARE(kode(), QStringLiteral("1:XYZ 2:ABC"));
+    ketik(till, QStringLiteral("DEF"));
+    QCOMPARE(kode(), QStringLiteral("1:XYZ 2:ABC 3:DEF"));
+    QCOMPARE(till->LV1->rows(), dariKeranjang());
+    QCOMPARE(diisiUlang.count(), 0);
+    QCOMPARE(till->penjualan().baris.size(), 3);
+
+    // Another till of the same operator merges into a line and adds one: the next entry shows
+    // it all.
+    {
+        QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(m_db->databasePath(), QStringLiteral("lain"));
+        db::execute(QStringLiteral("UPDATE TempKasir SET c = '7' WHERE a = 'ABC'"), {}, lain);
+        lain.close();
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("lain"));
+    ketik(till, QStringLiteral("DEF"));
+    QCOMPARE(kode(), QStringLiteral("1:XYZ 2:ABC 3:DEF"));
+    QCOMPARE(till->LV1->text(1, 3), QStringLiteral("7"));
+    QCOMPARE(till->LV1->rows(), dariKeranjang());
+    {
+        QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(m_db->databasePath(), QStringLiteral("lain"));
+        posting::tambah(QStringLiteral("TempKasir"), {{QStringLiteral("a"), QStringLiteral("LAIN")},
+                                                      {QStringLiteral("b"), QStringLiteral("Dari kasir lain")},
+                                                      {QStringLiteral("c"), QStringLiteral("1")},
+                                                      {QStringLiteral("Waktu"), QStringLiteral("2023-08-24 14:05:34")},
+                                                      {QStringLiteral("Operator"), QStringLiteral("kasir")}},
+                        lain);
+        lain.close();
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("lain"));
+    Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 5, 35)));
+    ketik(till, QStringLiteral("XYZ"));
+    QCOMPARE(kode(), QStringLiteral("1:ABC 2:DEF 3:LAIN 4:XYZ"));
+    QCOMPARE(till->LV1->rows(), dariKeranjang());
+    // This copy empties the cart behind the list (a saved sale does): the next entry shows the
+    // cart as it is.
+    Keranjang(QStringLiteral("kasir")).kosongkan();
+    ketik(till, QStringLiteral("DEF"));
+    QCOMPARE(kode(), QStringLiteral("1:DEF"));
+    QCOMPARE(till->LV1->rows(), dariKeranjang());
+    // The cart's writes give the connection its own durability back.
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2);
 }
 
 void TstCcJual::angkaDanTampilan()

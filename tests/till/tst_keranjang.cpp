@@ -9,6 +9,7 @@
 #include "till/Keranjang.h"
 
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -195,17 +196,29 @@ void TstKeranjang::gabungPindahKeAkhir()
 {
     testing::TestDatabase base;
     Keranjang k(QStringLiteral("kasir"));
-    k.tulis(masukan(QStringLiteral("A")));
+    // Each write hands back the line as stored and where it stands; the cart lists the lines
+    // in that order.
+    QList<BarisTertulis> tertulis(4);
+    k.tulis(masukan(QStringLiteral("A")), &tertulis[0]);
     jamUji(1);
-    k.tulis(masukan(QStringLiteral("B")));
+    k.tulis(masukan(QStringLiteral("B")), &tertulis[1]);
     // Written within the same second: the order of entry.
-    k.tulis(masukan(QStringLiteral("C")));
+    k.tulis(masukan(QStringLiteral("C")), &tertulis[2]);
     jamUji(2);
-    k.tulis(masukan(QStringLiteral("A")));
+    k.tulis(masukan(QStringLiteral("A")), &tertulis[3]);
+    QList<UrutanKeranjang> urutan;
+    const QList<BarisKeranjang> baris = k.baca(&urutan);
     QStringList kode;
-    for (const BarisKeranjang &b : k.baca())
+    for (const BarisKeranjang &b : baris)
         kode << b.kode;
     QCOMPARE(kode, (QStringList{"B", "C", "A"}));
+    QCOMPARE(baris, (QList<BarisKeranjang>{tertulis[1].baris, tertulis[2].baris, tertulis[3].baris}));
+    QCOMPARE(urutan, (QList<UrutanKeranjang>{tertulis[1].urutan, tertulis[2].urutan, tertulis[3].urutan}));
+    QVERIFY(std::is_sorted(urutan.begin(), urutan.end()));
+    QCOMPARE(tertulis[3].urutan.rowid, tertulis[0].urutan.rowid); // the merge kept A's row
+    QCOMPARE(tertulis[3].baris.jumlah, QStringLiteral("2"));
+    QVERIFY(tertulis[0].urutan < tertulis[1].urutan && tertulis[1].urutan < tertulis[2].urutan);
+    QCOMPARE(k.jumlahBaris(), 3);
 }
 
 void TstKeranjang::diluarBatas()
