@@ -131,15 +131,18 @@ DataPenjualan penjualan20(int jumlahBarang)
 }
 
 // The floor of a scan: the lookups the code box makes while the code is typed (one per key), and
-// the lookup, the stock check, the cart write and the cart read of Enter.
+// the lookup, the stock check and the cart write of Enter, whose line the list then shows: the
+// write read back, the other copies' commits and the cart's line count, which tell that nothing
+// else changed the cart.
 void lantaiScan(bench::Mentah &m, const QString &kode, int nomor)
 {
     auto cari = [&](const QString &k) {
         bench::Mentah::Pernyataan &q =
-            m.sql("SELECT Nama, Satuan, HargaBeli, HargaJual, DiskonPersen, Jumlah FROM MASTERBARANG WHERE Kode = ? LIMIT 1");
+            m.sql("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, SuplierNama, StokMin, "
+                  "Expired, Lokasi, DiskonPersen, BarangJasa FROM MASTERBARANG WHERE Kode = ? LIMIT 1");
         q.bind(Enkripsi(k));
         if (q.step())
-            for (int c = 0; c < 6; ++c)
+            for (int c = 0; c < 14; ++c)
                 q.text(c);
         q.reset();
     };
@@ -147,9 +150,16 @@ void lantaiScan(bench::Mentah &m, const QString &kode, int nomor)
         cari(kode.left(i));
     cari(kode); // Enter
     cari(kode); // the stock check
+    // The cart is scratch data: its commit does not wait for the disk.
+    bench::Mentah::Pernyataan &sinkron = m.sql("PRAGMA synchronous");
+    sinkron.step();
+    const QByteArray kembali = "PRAGMA synchronous=" + QByteArray::number(sinkron.integer(0));
+    sinkron.reset();
+    m.exec("PRAGMA synchronous=NORMAL");
     m.exec("BEGIN IMMEDIATE");
     bench::Mentah::Pernyataan &ada =
-        m.sql("SELECT rowid, c FROM TempKasir WHERE a = ? COLLATE BINARY AND Operator = ? ORDER BY rowid LIMIT 1");
+        m.sql("SELECT a, b, c, d, e, f, g, h, i, j, k, l, Waktu, rowid FROM TempKasir WHERE a = ? COLLATE BINARY AND "
+              "Operator = ? ORDER BY rowid LIMIT 1");
     ada.bind(kode).bind("lantai");
     const bool sudahAda = ada.step();
     ada.reset();
@@ -160,11 +170,23 @@ void lantaiScan(bench::Mentah &m, const QString &kode, int nomor)
             .bind("1462.5").bind("1462.5").bind("462.5").bind("").bind("462.5").bind(waktu).bind("lantai")
             .step();
     }
+    bench::Mentah::Pernyataan &lagi = m.sql("SELECT a, b, c, d, e, f, g, h, i, j, k, l, Waktu, rowid FROM TempKasir "
+                                            "WHERE a = ? COLLATE BINARY AND Operator = ? ORDER BY rowid LIMIT 1");
+    lagi.bind(kode).bind("lantai");
+    if (lagi.step())
+        for (int c = 0; c < 14; ++c)
+            lagi.text(c);
+    lagi.reset();
     m.exec("COMMIT");
+    m.exec(kembali.constData());
     cari(QString()); // the emptied code box
-    m.sql("SELECT a, b, c, d, e, f, g, h, i, j, k, l FROM TempKasir WHERE Operator = ? ORDER BY Waktu, rowid")
-        .bind("lantai")
-        .semua();
+    bench::Mentah::Pernyataan &versi = m.sql("PRAGMA data_version");
+    versi.step();
+    versi.reset();
+    bench::Mentah::Pernyataan &jumlah = m.sql("SELECT count(*) FROM TempKasir WHERE Operator = ?");
+    jumlah.bind("lantai");
+    jumlah.step();
+    jumlah.reset();
     // The shop's rounding unit, read when the subtotal changes.
     bench::Mentah::Pernyataan &bulat =
         m.sql("SELECT Nilai01,Nilai02,Nilai03,Nilai04,Nilai05,Nilai06,Nilai07,Nilai08,Nilai09,Nilai10,Nilai11,Nilai12,"
@@ -292,6 +314,10 @@ int main(int argc, char *argv[])
     const QString tEnter = QStringLiteral("  of which Enter until the cart list is painted");
     const QString tSimpan = QStringLiteral("save of a 20-line cash sale");
     const QString tSimpanLantai = QStringLiteral("  raw SQLite: the same statements in one transaction");
+    const QString tSimpanRasio = QStringLiteral("  save / raw SQLite, median of the pairs");
+    const QString tSimpanNormal = QStringLiteral("save of a 20-line cash sale, commit not synced (both)");
+    const QString tSimpanNormalLantai = QStringLiteral("  raw SQLite: the same, commit not synced");
+    const QString tSimpanNormalRasio = QStringLiteral("  save / raw SQLite, median of the pairs ");
     const QString tTick = QStringLiteral("one recalculation tick with 200 cart lines");
     const QString tMemori = QStringLiteral("peak memory of the process so far");
 
@@ -327,11 +353,17 @@ int main(int argc, char *argv[])
                 *enterMs = double(t.nsecsElapsed()) / 1e6;
         };
 
-        // The statements of one scan, the program's and the floor's.
+        // The statements of one scan, the program's and the floor's: the second of a sale, as
+        // most are (the first fills the list from the cart).
         {
-            bench::Rekaman rekam;
-            scan(kodeBarang(n / 2), nullptr);
-            const QStringList program = rekam.pernyataan();
+            scan(kodeBarang(n / 2 + 2), nullptr);
+            QStringList program;
+            {
+                bench::Rekaman rekam;
+                scan(kodeBarang(n / 2), nullptr);
+                program = rekam.pernyataan();
+            }
+            lantaiScan(*lantai, kodeBarang(n / 2 + 3), 0);
             bench::Rekaman rekamLantai(lantai->handle());
             lantaiScan(*lantai, kodeBarang(n / 2 + 1), 0);
             bench::samaPernyataan(QStringLiteral("scan"), program, rekamLantai.pernyataan());
@@ -342,12 +374,13 @@ int main(int argc, char *argv[])
             lantai->sql("DELETE FROM TempKasir WHERE Operator = ?").bind("lantai").step();
         }
 
-        // One sale not counted (the till's first paints), then 10 sales of 20 scans each; the
-        // floor's scans alternate with the program's.
-        for (int i = 0; i < 20; ++i) {
+        // One sale not counted (the till's first paints), then 10 sales of 20 scans each, each
+        // sale's scans followed by the floor's. The floor is another connection: to the till its
+        // writes are another copy's commits, so the first scan of each sale reads the whole cart.
+        for (int i = 0; i < 20; ++i)
             scan(kodeBarang((i * 53 + 11) % n), nullptr);
+        for (int i = 0; i < 20; ++i)
             lantaiScan(*lantai, kodeBarang((i * 53 + 12) % n), i);
-        }
         till->AturTransaksiBaru();
         lantai->sql("DELETE FROM TempKasir WHERE Operator = ?").bind("lantai").step();
         std::vector<double> kita, enter, dasar;
@@ -360,7 +393,10 @@ int main(int argc, char *argv[])
                 scan(kode, &e);
                 kita.push_back(double(t.nsecsElapsed()) / 1e6);
                 enter.push_back(e);
-                t.restart();
+            }
+            for (int i = 0; i < 20; ++i) {
+                QElapsedTimer t;
+                t.start();
                 lantaiScan(*lantai, kodeBarang((jual * 997 + i * 31 + 7) % n), i);
                 dasar.push_back(double(t.nsecsElapsed()) / 1e6);
             }
@@ -400,6 +436,35 @@ int main(int argc, char *argv[])
         }
         tabel.isi(tSimpan, n, bench::median(simpan));
         tabel.isi(tSimpanLantai, n, bench::median(simpanLantai));
+        // The disk's wait varies from one commit to the next: the ratio is taken pair by pair.
+        auto rasioPasangan = [&] {
+            std::vector<double> r;
+            for (size_t i = 0; i < simpan.size(); ++i)
+                r.push_back(simpan[i] / simpanLantai[i]);
+            return bench::median(r);
+        };
+        tabel.isi(tSimpanRasio, n, rasioPasangan(), QStringLiteral("x"));
+        // The same pair with commits that do not wait for the disk on both connections: what the
+        // save spends beyond SQLite, which the disk's wait above hides.
+        const int sinkron = db::scalar(QStringLiteral("PRAGMA synchronous")).toInt();
+        db::execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        lantai->exec("PRAGMA synchronous=NORMAL");
+        simpan.clear();
+        simpanLantai.clear();
+        for (int i = 0; i < 41; ++i) {
+            QElapsedTimer t;
+            t.start();
+            PenjualanKasir::simpan(d);
+            simpan.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.restart();
+            lantaiSimpan(*lantai, d, i + 43);
+            simpanLantai.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        db::execute(QStringLiteral("PRAGMA synchronous=") + QString::number(sinkron));
+        lantai->exec(QByteArray("PRAGMA synchronous=" + QByteArray::number(sinkron)).constData());
+        tabel.isi(tSimpanNormal, n, bench::median(simpan));
+        tabel.isi(tSimpanNormalLantai, n, bench::median(simpanLantai));
+        tabel.isi(tSimpanNormalRasio, n, rasioPasangan(), QStringLiteral("x"));
 
         // One tick of the live recalculation with 200 cart lines.
         QList<QStringList> sel;
@@ -423,8 +488,10 @@ int main(int argc, char *argv[])
     }
     for (int n : sizes) {
         tabel.target(tScan, n, 3, QStringLiteral("at %1 items, scan to the painted cart line < 3 ms").arg(bench::angka(n)));
-        tabel.targetRasio(tSimpan, tSimpanLantai, n, 2,
-                          QStringLiteral("at %1 items, 20-line save / raw C transaction <= 2").arg(bench::angka(n)));
+        tabel.target(tSimpanRasio, n, 2, QStringLiteral("at %1 items, 20-line save / raw C transaction").arg(bench::angka(n)),
+                     true);
+        tabel.target(tSimpanNormalRasio, n, 2,
+                     QStringLiteral("at %1 items, the same with commits not synced").arg(bench::angka(n)), true);
         tabel.target(tTick, n, 1, QStringLiteral("at %1 items, recalculation tick < 1 ms").arg(bench::angka(n)));
     }
     tabel.cetak();

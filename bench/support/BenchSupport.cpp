@@ -422,8 +422,9 @@ int TabelTumbuh::cetak() const
         }
         const bool terpenuhi = t.palingBanyak ? nilai <= t.batas : nilai < t.batas;
         gagal += terpenuhi ? 0 : 1;
-        std::printf("  %-8s %s: %.3f %s %g%s\n", terpenuhi ? "met" : "NOT MET", qPrintable(t.teks), nilai,
-                    t.palingBanyak ? "<=" : "<", t.batas, t.lantai.isEmpty() ? " ms" : " x");
+        const QString satuan = t.lantai.isEmpty() ? m_satuan.at(t.baris) : QStringLiteral("x");
+        std::printf("  %-8s %s: %.3f %s %g %s\n", terpenuhi ? "met" : "NOT MET", qPrintable(t.teks), nilai,
+                    t.palingBanyak ? "<=" : "<", t.batas, qPrintable(satuan));
     }
     std::fflush(stdout);
     return gagal;
