@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -131,6 +132,7 @@ int main(int argc, char *argv[])
         QStringLiteral("search by code, right after an item edit in another copy"),
         QStringLiteral("search by code, index untouched"),
         QStringLiteral("search by code, the first search of all (index read)"),
+        QStringLiteral("search by code, first search 0.5 s after the list opened (read ahead)"),
     };
     const QString tLantaiCari = QStringLiteral("  raw SQLite: scan of the joined fields, same rows");
     const QString tNama = QStringLiteral("search by name \"kopi merk 5000\", right after a scan");
@@ -234,6 +236,12 @@ int main(int argc, char *argv[])
             ubahDiSana,
             {},
             [] { IndeksCariBarang::lupakan(); },
+            // The list window starts the read as it opens; an operator types a term later.
+            [] {
+                IndeksCariBarang::lupakan();
+                IndeksCariBarang::siapkan();
+                QThread::msleep(500);
+            },
         };
         for (int k = 0; k < keadaan.size(); ++k)
             tabel.isi(keadaan.at(k), n, bench::medianMs(runs, sebelum[size_t(k)], [&] { cari(kode); }));

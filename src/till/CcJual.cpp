@@ -24,6 +24,7 @@
 #include "pickers/CariBarangKasir.h"
 #include "pickers/CcJualBarang.h"
 #include "pickers/CcJualPelanggan.h"
+#include "masters/items/IndeksCariBarang.h"
 #include "platform/PolaPemilih.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
@@ -481,6 +482,8 @@ void CcJual::FormLoad()
             Tampilan::warnai(w, WarnaGaris);
     });
     Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
+    // The item picker's search index is read meanwhile.
+    Langkah::jalankan([] { IndeksCariBarang::siapkan(); });
     Langkah::jalankan([this] { AturTransaksiBaru(); });
     Langkah::jalankan([this] { TxtHeader01->setText(ModVariableGlobal::strHeader01); });
     // The striped list paints its own stripes, also before the first row exists.

@@ -6,6 +6,7 @@
 
 #include "AaBarangInput.h"
 #include "DaftarBarang.h"
+#include "IndeksCariBarang.h"
 #include "DataBarang.h"
 #include "db/ModKoneksi.h"
 #include "platform/PolaJendela.h"
@@ -170,6 +171,8 @@ void AaBarang::FormLoad()
     PolaJendela::warnaiKotak(m_ui.widget("TxtBarangJasa"), QColor(142, 176, 218));
 
     ModKoneksi::BukaKoneksiJendela();
+    // The search index is read meanwhile, so the first search does not wait for the whole table.
+    IndeksCariBarang::siapkan();
     AturKetersediaanTombol();
     TampilkanKATEGORI();
     TampilkanSuplier();

@@ -1,10 +1,15 @@
 #include "IndeksCariBarang.h"
 
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/SkemaDefinisi.h"
 #include "db/Sql.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <vector>
 
 namespace IndeksCariBarang {
@@ -111,8 +116,10 @@ std::optional<Versi> versiSekarang(const QSqlDatabase &koneksi)
 {
     Versi v;
     v.koneksi = koneksi.connectionName();
-    db::Query q(koneksi, QStringLiteral("SELECT ifnull((SELECT max(Nomor) FROM ") + QLatin1String(Skema::TabelUbahBarang)
-                             + QStringLiteral("), 0), schema_version FROM pragma_schema_version"));
+    db::Query q = db::Query::siap(QStringLiteral("SELECT ifnull((SELECT max(Nomor) FROM ")
+                                      + QLatin1String(Skema::TabelUbahBarang)
+                                      + QStringLiteral("), 0), schema_version FROM pragma_schema_version"),
+                                  koneksi);
     if (q.exec() && q.next()) {
         v.adaCatatan = true;
         v.nomor = q.value(0).toLongLong();
@@ -127,10 +134,11 @@ std::optional<Versi> versiSekarang(const QSqlDatabase &koneksi)
     return v;
 }
 
-bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
+bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool hitung = true)
 {
     Indeks baru;
-    db::Query q(koneksi, QStringLiteral("SELECT rowid, ") + Gabungan + QStringLiteral(" FROM MASTERBARANG ORDER BY rowid"));
+    db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, ") + Gabungan + QStringLiteral(" FROM MASTERBARANG ORDER BY rowid"),
+                                  koneksi);
     if (!q.exec())
         return false;
     while (q.next())
@@ -139,8 +147,32 @@ bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
     baru.versi = versi;
     baru.ada = true;
     i = std::move(baru);
-    ++statistik().bacaSemua;
+    if (hitung)
+        ++statistik().bacaSemua;
     return true;
+}
+
+// The index read ahead on a connection of its own, for the shared connection of that name.
+struct BacaanLatar
+{
+    Indeks indeks;
+    bool ok = false;
+};
+
+std::future<BacaanLatar> &latar()
+{
+    static std::future<BacaanLatar> f;
+    return f;
+}
+
+// Takes the index read ahead, when there is one: waits for it if it is still being read.
+void ambilLatar(const QString &koneksi)
+{
+    if (!latar().valid())
+        return;
+    BacaanLatar b = latar().get();
+    if (b.ok && b.indeks.versi.koneksi == koneksi && !(indeks().ada && indeks().versi.koneksi == koneksi))
+        indeks() = std::move(b.indeks);
 }
 
 // Reads the rows of the items changed since the index was read. False when the record no longer
@@ -148,8 +180,9 @@ bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
 bool bacaSebagian(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
 {
     const QString catatan = QLatin1String(Skema::TabelUbahBarang);
-    db::Query daftar(koneksi, QStringLiteral("SELECT Nomor, Baris FROM ") + catatan
-                                  + QStringLiteral(" WHERE Nomor > ? ORDER BY Nomor"));
+    db::Query daftar = db::Query::siap(QStringLiteral("SELECT Nomor, Baris FROM ") + catatan
+                                           + QStringLiteral(" WHERE Nomor > ? ORDER BY Nomor"),
+                                       koneksi);
     daftar.bind(i.versi.nomor);
     if (!daftar.exec())
         return false;
@@ -197,6 +230,7 @@ std::optional<QList<qint64>> cocok(const QString &tersimpan)
     // record's numbers: the caller scans the table instead.
     if (!koneksi.isOpen() || db::Transaksi::berjalan(koneksi))
         return std::nullopt;
+    ambilLatar(koneksi.connectionName());
     const std::optional<Versi> versi = versiSekarang(koneksi);
     if (!versi)
         return std::nullopt;
@@ -238,8 +272,50 @@ std::optional<QList<qint64>> cocok(const QString &tersimpan)
     return hasil;
 }
 
+void siapkan()
+{
+    const QSqlDatabase koneksi = ModVariableGlobal::Koneksi();
+    if (!koneksi.isOpen() || latar().valid() || (indeks().ada && indeks().versi.koneksi == koneksi.connectionName()))
+        return;
+    static const bool sekali = [] {
+        // A read still running when the program ends is waited for while Qt is still there.
+        qAddPostRoutine([] {
+            if (latar().valid())
+                latar().wait();
+        });
+        return true;
+    }();
+    (void)sekali;
+    static std::atomic<int> nomor{0};
+    const QString path = ModVariableGlobal::LokasiDatabase;
+    const QString namaKoneksi = koneksi.connectionName();
+    const QString namaLatar = QStringLiteral("IndeksCariBarang-") + QString::number(++nomor);
+    latar() = std::async(std::launch::async, [path, namaKoneksi, namaLatar] {
+        BacaanLatar b;
+        try {
+            const QSqlDatabase db = ModKoneksi::bukaKoneksiTerpisah(path, namaLatar);
+            {
+                // The record's number and the rows from one moment of the file.
+                db::Transaksi baca(db::Transaksi::Deferred, db);
+                const std::optional<Versi> versi = versiSekarang(db);
+                if (versi && versi->adaCatatan && bacaSemua(b.indeks, db, *versi, false)) {
+                    b.indeks.versi.koneksi = namaKoneksi;
+                    b.ok = true;
+                }
+                baca.commit();
+            }
+        } catch (const std::exception &) {
+            b = BacaanLatar(); // the first search reads the table itself
+        }
+        ModKoneksi::tutupKoneksiTerpisah(namaLatar);
+        return b;
+    });
+}
+
 void lupakan()
 {
+    if (latar().valid())
+        latar().get();
     indeks() = Indeks();
 }
 

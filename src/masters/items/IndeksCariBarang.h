@@ -21,6 +21,12 @@ namespace IndeksCariBarang {
 // table.
 std::optional<QList<qint64>> cocok(const QString &tersimpan);
 
+// Starts reading the index on a connection of its own, so that the first search need not read
+// the whole table: the windows that search call it as they open. Does nothing while the index
+// is read already or being read; the first search takes it (waiting for the rest of the read if
+// need be) and follows the changes since as any search does.
+void siapkan();
+
 // Forgets the index (it is read again at the next search).
 void lupakan();
 

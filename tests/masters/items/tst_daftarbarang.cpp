@@ -72,6 +72,7 @@ private Q_SLOTS:
     void searchAfterManyChangesInAnotherCopy();
     void searchInsideATransactionAndAfterItsRollback();
     void searchAfterTheFileWasCompacted();
+    void indexReadAheadIsTakenByTheFirstSearch();
     void totals_data();
     void totals();
     void totalsBeyond32Bits();
@@ -397,6 +398,33 @@ void TstDaftarBarang::searchAfterTheFileWasCompacted()
     QCOMPARE(DaftarBarang::cari(QStringLiteral("k1")).size(), 10);
     QCOMPARE(DaftarBarang::cari(QStringLiteral("k0")).size(), 0);
     QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("nama 19"))), QStringList{"K19"});
+}
+
+void TstDaftarBarang::indexReadAheadIsTakenByTheFirstSearch()
+{
+    testing::TestDatabase base;
+    tigaBarang();
+    IndeksCariBarang::lupakan();
+    IndeksCariBarang::siapkan();
+    // Changes while it is read, here and in another copy, are found by the first search.
+    uji::simpan(QStringLiteral("K7"), QStringLiteral("Kacang"));
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
+        db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"), {EnkripsiNamaBarang::Enkripsi(QStringLiteral("C1"))},
+                    other);
+    });
+    const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("k7"))), QStringList{"K7"});
+    QVERIFY(DaftarBarang::cari(QStringLiteral("c1")).isEmpty());
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("apel"))), QStringList{"A1"});
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua);
+
+    // Read ahead for a file the shared connection has left: not taken.
+    IndeksCariBarang::lupakan();
+    IndeksCariBarang::siapkan();
+    testing::TestDatabase lain;
+    uji::simpan(QStringLiteral("Z9"), QStringLiteral("Zaitun"));
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("z"))), QStringList{"Z9"});
+    QVERIFY(DaftarBarang::cari(QStringLiteral("apel")).isEmpty());
 }
 
 void TstDaftarBarang::totals_data()
