@@ -52,7 +52,8 @@ double bacaDari(qsizetype n, At at, bool *meluap = nullptr)
 {
     if (meluap)
         *meluap = false;
-    auto diLewati = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; };
+    // Blanks, tabs and line feeds; a carriage return ends the number like any other character.
+    auto diLewati = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
     // Collect the characters of the leading number into a plain ASCII buffer, skipping the
     // blanks the rule allows anywhere, then let from_chars (locale independent) convert it. The
     // buffer lives on the stack; a number longer than it moves to the heap, digit for digit.

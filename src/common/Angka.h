@@ -6,7 +6,8 @@
 
 namespace Angka {
 
-// The leading number of a text: blanks, tabs and line feeds are skipped wherever they stand;
+// The leading number of a text: blanks, tabs and line feeds are skipped wherever they stand
+// ("1 500" is 1500; a carriage return is not skipped);
 // an optional sign, digits, at most one decimal point and an optional exponent (E or D) are
 // taken; the first other character ends the number (a thousands comma included). A text
 // without a leading number, an empty text and a null value read as 0.

@@ -527,6 +527,11 @@ const std::vector<Indeks> &indeks()
         {"idx_PenjualanGlobal_Tanggal", "PenjualanGlobal", "Tanggal"},
         // A purchase's save refuses a number that is stored already.
         {"idx_PembelianGlobal_Faktur", "PembelianGlobal", "Faktur"},
+        // The cash book and the expense book fill the rows of a date range; a cancel, an
+        // expense's edit and the instalments find a ledger row by its number.
+        {"idx_Kas_Tanggal", "Kas", "Tanggal"},
+        {"idx_Kas_Faktur", "Kas", "Faktur"},
+        {"idx_Biaya_Tanggal", "Biaya", "Tanggal"},
     };
     return semua;
 }

@@ -131,4 +131,15 @@ std::unique_ptr<PrintSink> defaultPrinter()
     return std::make_unique<DefaultPrinterSink>();
 }
 
+bool printOnDefaultPrinter(const NaskahCetak &document, const QString &name, QString *error)
+{
+    const std::unique_ptr<PrintSink> sink = defaultPrinter();
+    Printer printer(*sink);
+    printer.setDocumentName(name);
+    const bool ok = document.cetakKe(printer);
+    if (!ok && error)
+        *error = printer.error();
+    return ok;
+}
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // The system's default printer as a sink of the print engine (Printer.h). Needs Qt Print
 // Support, so it lives with the windows (posui).
+#include "NaskahCetak.h"
 #include "Printer.h"
 
 #include <QPageLayout>
@@ -51,5 +52,10 @@ private:
 // The sink every document "for the default printer" is printed to: the test override when one
 // is set (setDefaultPrinterOverride), else the default printer.
 std::unique_ptr<PrintSink> defaultPrinter();
+
+// Plays a document laid out as print commands on the default printer as a job of that name.
+// False when the printer failed (missing, or the job could not be started or finished), with
+// the reason in *error.
+bool printOnDefaultPrinter(const NaskahCetak &document, const QString &name, QString *error = nullptr);
 
 } // namespace platform

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -333,6 +335,43 @@ private:
     QString m_sebelum; // the text before the change being validated
 };
 
+// The limit of a box of several lines: an edit of the operator's (the newest step of the undo
+// history; the program's setPlainText inserts with the history off) that makes the text longer
+// than the limit loses what it inserted beyond the room left.
+class BatasKetikArea : public QObject
+{
+public:
+    BatasKetikArea(QPlainTextEdit *box, int batas) : QObject(box), m_box(box), m_batas(batas)
+    {
+        setObjectName(QLatin1String(NamaBatas));
+        connect(box->document(), &QTextDocument::contentsChange, this,
+                [this](int posisi, int, int ditambah) { periksa(posisi, ditambah); });
+    }
+    void setBatas(int batas) { m_batas = batas; }
+
+private:
+    void periksa(int posisi, int ditambah)
+    {
+        QTextDocument *doc = m_box->document();
+        if (m_sibuk || ditambah <= 0 || !doc->isUndoRedoEnabled() || !doc->isUndoAvailable())
+            return;
+        const int lebih = doc->characterCount() - 1 - m_batas;
+        if (lebih <= 0)
+            return;
+        const int buang = qMin(lebih, ditambah);
+        m_sibuk = true;
+        QTextCursor c(doc);
+        c.setPosition(posisi + ditambah - buang);
+        c.setPosition(posisi + ditambah, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        m_sibuk = false;
+    }
+
+    QPlainTextEdit *m_box;
+    int m_batas;
+    bool m_sibuk = false;
+};
+
 BatasKetik *batasDari(const QLineEdit *box)
 {
     return box ? box->findChild<BatasKetik *>(QLatin1String(NamaBatas), Qt::FindDirectChildrenOnly) : nullptr;
@@ -355,6 +394,21 @@ void setTypingLimit(QLineEdit *box, int characters)
         batas->setBatas(characters);
     else
         new BatasKetik(box, characters);
+}
+
+void setTypingLimit(QPlainTextEdit *box, int characters)
+{
+    if (!box)
+        return;
+    auto *batas = box->findChild<BatasKetikArea *>(QLatin1String(NamaBatas), Qt::FindDirectChildrenOnly);
+    if (characters <= 0) {
+        delete batas;
+        return;
+    }
+    if (batas)
+        batas->setBatas(characters);
+    else
+        new BatasKetikArea(box, characters);
 }
 
 int typingLimit(const QLineEdit *box)

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace platform {
 
@@ -89,5 +90,8 @@ private:
 void setTypingLimit(QLineEdit *box, int characters);
 // The box's limit, or 0 when it has none.
 int typingLimit(const QLineEdit *box);
+// The same for a box of several lines: what the operator types, pastes or drops beyond the
+// room left is taken back; the program's own setPlainText is never cut.
+void setTypingLimit(QPlainTextEdit *box, int characters);
 
 } // namespace platform

@@ -55,10 +55,13 @@ void NaskahCetak::halamanBaru()
 }
 
 void NaskahCetak::barisBerhalaman(int jumlah, int perHalaman, const std::function<void()> &judul,
-                                  const std::function<void(int)> &baris)
+                                  const std::function<void(int)> &baris, const std::function<void()> &kaki,
+                                  int majuDari)
 {
     if (perHalaman < 1)
         perHalaman = 1;
+    if (majuDari < 1 || majuDari > perHalaman)
+        majuDari = perHalaman;
     int i = 0;
     while (i < jumlah) {
         judul();
@@ -68,9 +71,16 @@ void NaskahCetak::barisBerhalaman(int jumlah, int perHalaman, const std::functio
             ++i;
             ++diHalaman;
         }
-        if (diHalaman == perHalaman)
+        if (kaki)
+            kaki();
+        if (diHalaman >= majuDari)
             halamanBaru();
     }
+}
+
+void NaskahCetak::ukuranKertas(int kode)
+{
+    m_perintah << PerintahCetak{.jenis = Jenis::UkuranKertas, .kolom = kode};
 }
 
 bool NaskahCetak::cetakKe(platform::Printer &printer) const
@@ -106,6 +116,9 @@ bool NaskahCetak::cetakKe(platform::Printer &printer) const
             break;
         case Jenis::HalamanBaru:
             printer.newPage();
+            break;
+        case Jenis::UkuranKertas:
+            printer.setPaperSize(p.kolom);
             break;
         }
     }

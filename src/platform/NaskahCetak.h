@@ -25,6 +25,7 @@ struct PerintahCetak
         Cetak,       // teks at the position
         BarisBaru,   // ends the line
         HalamanBaru, // ends the page
+        UkuranKertas, // kolom: the paper by its customary number (9 is A4), before any output
     };
     Jenis jenis = Jenis::Cetak;
     int kolom = 0;
@@ -48,12 +49,15 @@ public:
     void cetak(const QString &teks);
     void barisBaru();
     void halamanBaru();
+    void ukuranKertas(int kode);
 
-    // Rows in pages of at most `perHalaman`, each page's rows under `judul` (the heading); a
-    // page that is full ends with a page break, also after the last row, and the heading comes
-    // again only for rows left. `baris(i)` writes row i (from 0).
+    // Rows in pages of at most `perHalaman`, each page's rows under `judul` (the heading) and
+    // over `kaki` (the page's foot, none when empty); a page that is full (or that holds
+    // `majuDari` rows or more, when given) ends with a page break, also after the last row, and
+    // the heading comes again only for rows left. `baris(i)` writes row i (from 0).
     void barisBerhalaman(int jumlah, int perHalaman, const std::function<void()> &judul,
-                         const std::function<void(int)> &baris);
+                         const std::function<void(int)> &baris, const std::function<void()> &kaki = {},
+                         int majuDari = 0);
 
     const QList<PerintahCetak> &perintah() const { return m_perintah; }
     bool kosong() const { return m_perintah.isEmpty(); }

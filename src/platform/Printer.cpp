@@ -407,6 +407,7 @@ void Printer::paintPicture(const QImage &image, double x, double y, double width
 {
     if (!ensureBegun())
         return;
+    flushPage();
     PrintedImage item;
     item.page = m_page;
     item.x = x;
@@ -432,11 +433,19 @@ void Printer::newPage()
 {
     if (!ensureBegun())
         return;
-    m_sink.newPage();
+    // The sink's page comes with the next output: a page break that the end of the document
+    // follows adds no empty page.
+    ++m_pagesDue;
     ++m_page;
     m_x = 0;
     m_y = 0;
     m_lineMax = 0;
+}
+
+void Printer::flushPage()
+{
+    for (; m_pagesDue > 0; --m_pagesDue)
+        m_sink.newPage();
 }
 
 bool Printer::ensureBegun()
@@ -465,6 +474,7 @@ void Printer::emitText(const QString &text, int column, bool atTab)
     }
     if (!ensureBegun())
         return;
+    flushPage();
     PrintedText item;
     item.page = m_page;
     item.x = m_x;

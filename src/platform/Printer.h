@@ -207,7 +207,8 @@ public:
     void paintPicture(const QImage &image, double x, double y, double width, double height);
     // Ends the current line: the next text starts at the left margin of the next line.
     void lineBreak();
-    // Ends the page; the next text prints at the top left of a new page.
+    // Ends the page; the next text prints at the top left of a new page. A page break that only
+    // the end of the document follows adds no page.
     void newPage();
     // Ends the document and hands it to the sink. False when the printer failed at any point
     // (error() tells why); a document that printed nothing opens no job and succeeds.
@@ -224,6 +225,7 @@ private:
     void emitText(const QString &text, int column, bool atTab);
     bool ensureBegun();
     void startNewLine();
+    void flushPage();
 
     PrintSink &m_sink;
     PrintFont m_font;
@@ -234,6 +236,7 @@ private:
     int m_page = 1;
     bool m_begun = false;
     bool m_ended = false;
+    int m_pagesDue = 0; // page breaks that wait for the next output
     QString m_error;
 };
 

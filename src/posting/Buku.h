@@ -1,16 +1,20 @@
 #pragma once
-// The money books: one Kas row for every movement of money, one Piutang row per credit sale and
-// one Hutang row per credit purchase. Each poster fills the values its document gives:
+// The money books: the cash ledger Kas, where every movement of money is one row, the expense
+// book Biaya (the same ten columns), one Piutang row per credit sale and one Hutang row per
+// credit purchase.
 //
-//   posting::BarisKas kas;
-//   kas.faktur = faktur; kas.tanggal = tanggal; kas.kategori = posting::KategoriKas::Pembelian;
-//   kas.pengeluaran = grandTotal; kas.keterangan = QStringLiteral("Pembelian: ") + faktur;
-//   kas.namaOperator = operator;
-//   kas.status = QStringLiteral("Pengeluaran"); kas.arah = QStringLiteral("pengeluaran");
-//   posting::tulisKas(kas);
+// The cash ledger has one writer per kind of document (the poster table below). An automatic
+// posting takes its row from the table, so every poster writes its category, status and
+// direction in the letter case the ledger's readers expect:
 //
-// A cancel or a return changes the first row of the document's number through the row writer
-// (posting::ubahPertama, posting::tambahkan). Runs in the caller's transaction; throws
+//   posting::tulisKas(posting::barisPoster(posting::Poster::Pembelian, faktur, tanggal, grandTotal,
+//                                          posting::KeteranganKas::pembelian(faktur), namaOperator));
+//
+// A manual entry and an expense fill a BarisKas themselves (no Status). The other operations on
+// the ledger: rewrite a chosen row (tulisUlang), neutralise the row of a cancelled document
+// (netralkanKas), delete a chosen row (hapus). A chosen row is named by its rowid, so a number
+// that repeats never sends a change to another row; a document finds its row by its number
+// (barisPertama). Everything runs in the caller's transaction; each function throws
 // db::DbError.
 #include "db/ModVariableGlobal.h"
 
@@ -35,6 +39,13 @@ inline const QString BayarPiutang = QStringLiteral("Bayar Piutang");
 inline const QString BelumLunas = QStringLiteral("Belum lunas");
 inline const QString Lunas = QStringLiteral("Lunas");
 
+// The direction words of the ledger (stored in several letter cases, compared without it).
+inline const QString Pemasukan = QStringLiteral("PEMASUKAN");
+inline const QString Pengeluaran = QStringLiteral("PENGELUARAN");
+// The remark of the row of a cancelled sale or purchase.
+inline const QString KeteranganDibatalkan = QStringLiteral("Transaksi dibatalkan (dihapus)");
+
+// A row of Kas or Biaya.
 struct BarisKas
 {
     QString faktur;
@@ -48,7 +59,63 @@ struct BarisKas
     std::optional<QString> status;
     QString arah; // PemasukanPengeluaran, in the poster's letter case
 };
+
+// The two books of these rows.
+enum class Buku { Kas, Biaya };
+QString namaTabel(Buku buku);
+
+// --- The poster table: every automatic posting of the cash ledger. The condition of each is
+// its document's: a cash sale or purchase (the term "TUNAI", letter case ignored), a return
+// with cash paid back or received above 0, every instalment. Credit documents post no row.
+enum class Poster {
+    Penjualan,      // the till's cash sale: money in
+    Pembelian,      // a cash purchase: money out
+    ReturPenjualan, // the cash paid back on a sales return: money out
+    ReturPembelian, // the cash received on a purchase return: money in
+    BayarHutang,    // a payable instalment: money out
+    BayarPiutang,   // a receivable instalment: money in
+};
+struct BarisPoster
+{
+    QString kategori;
+    bool masuk;     // the amount is money in (Pemasukan), else money out (Pengeluaran)
+    QString status; // Status
+    QString arah;   // PemasukanPengeluaran, in the letter case of this poster
+};
+const BarisPoster &poster(Poster p);
+// The row an automatic posting appends: the poster's category, status and direction, the
+// amount on its side and 0 on the other.
+BarisKas barisPoster(Poster p, const QString &faktur, const QDate &tanggal, double jumlah, const QString &keterangan,
+                     const QString &namaOperator);
+// The remarks the posters write.
+namespace KeteranganKas {
+QString pembelian(const QString &faktur);
+QString returPenjualan(const QString &fakturJual, const QString &noRetur);
+QString returPembelian(const QString &fakturBeli, const QString &noRetur);
+QString bayarHutang(const QString &nomor, const QString &suplierKode, const QString &suplierNama);
+QString bayarPiutang(const QString &nomor, const QString &pelangganKode, const QString &pelangganNama);
+} // namespace KeteranganKas
+
+// --- The operations.
+// Appends one row.
 void tulisKas(const BarisKas &kas, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+void tulis(Buku buku, const BarisKas &baris, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// The row with that rowid; nullopt when there is none.
+std::optional<BarisKas> baca(Buku buku, qint64 id, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// The first row (by rowid) carrying the number; nullopt when there is none.
+std::optional<qint64> barisPertama(Buku buku, const QString &faktur,
+                                   const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// Rewrites Faktur, Tanggal, PemasukanPengeluaran, Kategori, Keterangan, Pemasukan, Pengeluaran
+// and Operator of that row; Status and Waktu stay. false when there is no such row.
+bool tulisUlang(Buku buku, qint64 id, const BarisKas &baru, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// The row of a cancelled document (the first with its number): both amounts 0 and the remark
+// "Transaksi dibatalkan (dihapus)"; every other column stays. false when there is none.
+bool netralkanKas(const QString &faktur, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// Removes that row. false when there was none.
+bool hapus(Buku buku, qint64 id, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+
+// A direction counts as income when it is "PEMASUKAN" in any letter case, else as expense.
+bool arahPemasukan(const QString &arah);
 
 // A new receivable (Piutang, the customer's columns) or payable (Hutang, the supplier's): the
 // amount is both the amount at creation and the amount still open; what was paid stays

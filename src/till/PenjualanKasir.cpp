@@ -142,17 +142,8 @@ void postingKasAtauPiutang(const DataPenjualan &d, const QString &faktur)
 {
     const double grand = angka(d.grandTotal);
     if (Tunai(d.tunaiKredit)) {
-        posting::BarisKas kas;
-        kas.faktur = faktur;
-        kas.tanggal = d.tanggal;
-        kas.kategori = posting::KategoriKas::Penjualan;
-        kas.pemasukan = grand;
-        kas.pengeluaran = 0;
-        kas.keterangan = keteranganKas(d, faktur);
-        kas.namaOperator = d.namaOperator;
-        kas.status = QStringLiteral("Pemasukan");
-        kas.arah = QStringLiteral("Pemasukan");
-        posting::tulisKas(kas);
+        posting::tulisKas(posting::barisPoster(posting::Poster::Penjualan, faktur, d.tanggal, grand,
+                                               keteranganKas(d, faktur), d.namaOperator));
         return;
     }
     posting::BarisHutangPiutang p;

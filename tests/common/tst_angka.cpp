@@ -45,7 +45,13 @@ void TstAngka::baca_data()
     QTest::newRow("point is decimal") << "1.250" << 1.25;
     QTest::newRow("comma ends") << "1,250" << 1.0;
     QTest::newRow("blanks inside") << "12 500" << 12500.0;
-    QTest::newRow("tabs and line feeds") << "\t1\n2\r3" << 123.0;
+    QTest::newRow("tabs and line feeds") << "\t1\n2 3" << 123.0;
+    QTest::newRow("carriage return ends") << "12\r\n3" << 12.0;
+    // Amounts as operators type them into the cash and expense boxes.
+    QTest::newRow("dots as thousands") << "1.500.000" << 1.5;
+    QTest::newRow("one dot") << "150.000" << 150.0;
+    QTest::newRow("blanks as thousands") << " 1 500 000 " << 1500000.0;
+    QTest::newRow("blank between sign and digits, tab inside") << " - 2\t500" << -2500.0;
     QTest::newRow("leading blanks") << "   42abc" << 42.0;
     QTest::newRow("no leading number") << "Rp 1000" << 0.0;
     QTest::newRow("minus") << "-5" << -5.0;

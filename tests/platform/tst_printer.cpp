@@ -174,6 +174,26 @@ void TstPrinter::explicitAndAutomaticPages()
         QCOMPARE(sink.recording().pages, 2);
     }
     {
+        // A page break that only the end of the document follows adds no page; two in a row
+        // still leave an empty page between the texts.
+        RecordingSink sink;
+        Printer p(sink);
+        p.atTab(0, QStringLiteral("one"));
+        p.newPage();
+        QVERIFY(p.endDoc());
+        QCOMPARE(sink.recording().pages, 1);
+        RecordingSink dua;
+        Printer q(dua);
+        q.atTab(0, QStringLiteral("one"));
+        q.newPage();
+        q.newPage();
+        q.atTab(0, QStringLiteral("three"));
+        q.endDoc();
+        QCOMPARE(dua.recording().pages, 3);
+        QCOMPARE(dua.lines(), (QStringList{QStringLiteral("1:one"), QStringLiteral("<page>"), QStringLiteral("<page>"),
+                                           QStringLiteral("1:three")}));
+    }
+    {
         // A page of three lines: the fourth line starts page 2 at its top.
         RecordingSink probe;
         Printer measure(probe);

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void gerakStokDenganAturanSendiri();
     void saldoPihak();
     void bukuKasPiutangHutang();
+    void bukuKasPosterDanOperasi();
     void nomorHarian();
     void koneksiPekerja();
 };
@@ -211,6 +212,76 @@ void TstPosting::bukuKasPiutangHutang()
                                   "Pembelian: F1", "Belum lunas"}}));
     QCOMPARE(baris(QStringLiteral("Piutang"), {"PelangganKode", "PiutangAwal", "PiutangDibayar", "Piutang", "Status"}),
              (QList<QStringList>{{"S1", "50000", "<null>", "50000", "Belum lunas"}}));
+}
+
+// The poster table: each automatic posting's category, side, status and direction case; the
+// ledger's operations act on one row even where numbers repeat.
+void TstPosting::bukuKasPosterDanOperasi()
+{
+    using posting::Poster;
+    testing::TestDatabase base;
+    const QDate hari(2023, 8, 24);
+    const struct
+    {
+        Poster poster;
+        const char *faktur;
+        QStringList tersimpan; // Kategori, Pemasukan, Pengeluaran, Status, PemasukanPengeluaran
+    } kasus[] = {
+        {Poster::Penjualan, "PJL1", {"Penjualan", "500", "0", "Pemasukan", "Pemasukan"}},
+        {Poster::Pembelian, "B-7", {"Pembelian", "0", "500", "Pengeluaran", "pengeluaran"}},
+        {Poster::ReturPenjualan, "RTJ0000001", {"Retur Penjualan", "0", "500", "Pengeluaran", "pengeluaran"}},
+        {Poster::ReturPembelian, "RTB0000001", {"Retur Pembelian", "500", "0", "Pemasukan", "Pemasukan"}},
+        {Poster::BayarHutang, "BH-1", {"Bayar Hutang", "0", "500", "Pengeluaran", "Pengeluaran"}},
+        {Poster::BayarPiutang, "BP-1", {"Bayar Piutang", "500", "0", "Pemasukan", "pemasukan"}},
+    };
+    QList<QStringList> harapan;
+    for (const auto &k : kasus) {
+        posting::tulisKas(posting::barisPoster(k.poster, QLatin1String(k.faktur), hari, 500, QStringLiteral("x"),
+                                               QStringLiteral("kasir")));
+        harapan << k.tersimpan;
+        QCOMPARE(posting::arahPemasukan(posting::poster(k.poster).arah), posting::poster(k.poster).masuk);
+    }
+    QCOMPARE(baris(QStringLiteral("Kas"), {"Kategori", "Pemasukan", "Pengeluaran", "Status", "PemasukanPengeluaran"}),
+             harapan);
+    QCOMPARE(posting::KeteranganKas::returPembelian(QStringLiteral("B-7"), QStringLiteral("RTB0000001")),
+             QStringLiteral("Retur dari Pembelian: B-7 #No Retur=RTB0000001"));
+    QCOMPARE(posting::KeteranganKas::bayarHutang(QStringLiteral("BH-1"), QStringLiteral("S1"), QStringLiteral("Sumber")),
+             QStringLiteral("Bayar Hutang: BH-1 - S1-Sumber"));
+
+    // Two rows share a number: neutralising takes the first, rewriting and deleting the chosen.
+    posting::tulisKas(posting::barisPoster(Poster::Pembelian, QStringLiteral("B-7"), hari, 900, QStringLiteral("kedua"),
+                                           QStringLiteral("kasir")));
+    const qint64 kedua = db::scalar(QStringLiteral("SELECT max(rowid) FROM Kas")).toLongLong();
+    QVERIFY(posting::netralkanKas(QStringLiteral("B-7")));
+    QVERIFY(!posting::netralkanKas(QStringLiteral("tidak ada")));
+    QCOMPARE(baris(QStringLiteral("Kas WHERE Faktur = 'B-7'"), {"Pengeluaran", "Keterangan", "Status", "Kategori"}),
+             (QList<QStringList>{{"0", "Transaksi dibatalkan (dihapus)", "Pengeluaran", "Pembelian"},
+                                 {"900", "kedua", "Pengeluaran", "Pembelian"}}));
+    posting::BarisKas baru;
+    baru.faktur = QStringLiteral("B-8");
+    baru.tanggal = hari.addDays(1);
+    baru.kategori = QStringLiteral("Listrik");
+    baru.pengeluaran = 12.5;
+    baru.keterangan = QStringLiteral("diubah");
+    baru.namaOperator = QStringLiteral("budi");
+    baru.arah = QStringLiteral("PENGELUARAN");
+    baru.status = QStringLiteral("tidak ditulis");
+    QVERIFY(posting::tulisUlang(posting::Buku::Kas, kedua, baru));
+    const std::optional<posting::BarisKas> dibaca = posting::baca(posting::Buku::Kas, kedua);
+    QVERIFY(dibaca);
+    QCOMPARE(dibaca->status, std::optional<QString>(QStringLiteral("Pengeluaran"))); // Status stays
+    QCOMPARE(dibaca->faktur, QStringLiteral("B-8"));
+    QCOMPARE(dibaca->pengeluaran, 12.5);
+    QCOMPARE(dibaca->tanggal, hari.addDays(1));
+    QCOMPARE(baris(QStringLiteral("Kas WHERE Faktur = 'B-7'"), {"Keterangan"}),
+             (QList<QStringList>{{"Transaksi dibatalkan (dihapus)"}}));
+    QVERIFY(posting::hapus(posting::Buku::Kas, kedua));
+    QVERIFY(!posting::hapus(posting::Buku::Kas, kedua));
+    QVERIFY(!posting::tulisUlang(posting::Buku::Kas, kedua, baru));
+    QVERIFY(!posting::baca(posting::Buku::Kas, kedua));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), 6);
+    QVERIFY(posting::arahPemasukan(QStringLiteral("pEmAsUkAn")));
+    QVERIFY(!posting::arahPemasukan(QStringLiteral(" PEMASUKAN")));
 }
 
 void TstPosting::nomorHarian()

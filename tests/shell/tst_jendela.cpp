@@ -4,6 +4,12 @@
 #include "ShellFixture.h"
 #include "shell/FrmLokasiDatabase.h"
 #include "masters/items/AaBarangInput.h"
+#include "cash/CdBiaya.h"
+#include "cash/CdBiayaInput.h"
+#include "cash/CdBiayaInputKategori.h"
+#include "cash/FrmKas.h"
+#include "cash/FrmKasInput.h"
+#include "cash/FrmKasInputKategori.h"
 #include "masters/items/AaBarangKategori.h"
 #include "masters/items/AaBarangSatuan.h"
 #include "masters/items/FrmKodeOtomatis.h"
@@ -72,6 +78,12 @@ void TstJendela::bingkaiSesuaiTabel_data()
     QTest::newRow("AaBarangKategori") << Buat([] { return new AaBarangKategori; }) << true << true << true
                                       << QSize();
     QTest::newRow("AaBarangSatuan") << Buat([] { return new AaBarangSatuan; }) << true << true << true << QSize();
+    QTest::newRow("FrmKasInput") << Buat([] { return new FrmKasInput; }) << true << true << true << QSize(9840, 4320);
+    QTest::newRow("CdBiayaInput") << Buat([] { return new CdBiayaInput; }) << true << true << true << QSize(9840, 4320);
+    QTest::newRow("FrmKasInputKategori") << Buat([] { return new FrmKasInputKategori; }) << true << true << true
+                                         << QSize(6880, 4050);
+    QTest::newRow("CdBiayaInputKategori") << Buat([] { return new CdBiayaInputKategori; }) << true << true << true
+                                          << QSize(3060, 3840);
 }
 
 void TstJendela::bingkaiSesuaiTabel()
@@ -268,6 +280,20 @@ void TstJendela::teksLabelUtuh_data()
     QTest::newRow("CcJualBarang") << Buat([] { return CcJualBarang::Load(); }) << QSize();
     QTest::newRow("CcJualPelanggan") << Buat([] { return CcJualPelanggan::Load(); }) << QSize();
     QTest::newRow("CcJualPelangganUmumInput") << Buat([] { return CcJualPelangganUmumInput::Load(); }) << QSize();
+    QTest::newRow("FrmKas") << Buat([] { return FrmKas::Load(); }) << anak;
+    QTest::newRow("CdBiaya") << Buat([] { return CdBiaya::Load(); }) << anak;
+    QTest::newRow("FrmKasInput") << Buat([] {
+        FrmKasInput *w = FrmKasInput::Load();
+        w->tampilkanBaru();
+        return w;
+    }) << QSize();
+    QTest::newRow("CdBiayaInput") << Buat([] {
+        CdBiayaInput *w = CdBiayaInput::Load();
+        w->tampilkanBaru();
+        return w;
+    }) << QSize();
+    QTest::newRow("FrmKasInputKategori") << Buat([] { return FrmKasInputKategori::Load(); }) << QSize();
+    QTest::newRow("CdBiayaInputKategori") << Buat([] { return CdBiayaInputKategori::Load(); }) << QSize();
 }
 
 void TstJendela::teksLabelUtuh()

@@ -32,11 +32,7 @@ void cetak(CcJual &till, const std::function<NaskahCetak(const StrukPenjualan &)
                         platform::Icon::Warning});
         return;
     }
-    const NaskahCetak naskah = susun(struk);
-    const std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
-    platform::Printer printer(*sink);
-    printer.setDocumentName(QStringLiteral("Struk ") + struk.faktur);
-    if (!naskah.cetakKe(printer))
+    if (!platform::printOnDefaultPrinter(susun(struk), QStringLiteral("Struk ") + struk.faktur))
         platform::show({pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
 }
 
