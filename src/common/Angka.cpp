@@ -186,7 +186,7 @@ bool diawaliAngka(const QString &teks)
     bool tanda = false;
     for (const QChar c : teks) {
         const char16_t u = c.unicode();
-        if (u == u' ' || u == u'\t' || u == u'\n' || u == u'\r')
+        if (u == u' ' || u == u'\t' || u == u'\n')
             continue;
         if (u >= u'0' && u <= u'9')
             return true;

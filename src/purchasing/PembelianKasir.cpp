@@ -114,17 +114,9 @@ void postingUang(const DataPembelian &p, const QString &namaOperator, const QSql
     const QString faktur = Teks::trim(p.faktur);
     const double grand = angka(p.grandTotal);
     if (HitungBeli::tunai(p)) {
-        posting::BarisKas kas;
-        kas.faktur = faktur;
-        kas.tanggal = p.tanggal;
-        kas.kategori = posting::KategoriKas::Pembelian;
-        kas.pemasukan = 0;
-        kas.pengeluaran = grand;
-        kas.keterangan = QStringLiteral("Pembelian: ") + faktur;
-        kas.namaOperator = namaOperator;
-        kas.status = QStringLiteral("Pengeluaran");
-        kas.arah = QStringLiteral("pengeluaran");
-        posting::tulisKas(kas, db);
+        posting::tulisKas(posting::barisPoster(posting::Poster::Pembelian, faktur, p.tanggal, grand,
+                                               posting::KeteranganKas::pembelian(faktur), namaOperator),
+                          db);
         return;
     }
     posting::BarisHutangPiutang h;

@@ -93,6 +93,7 @@ void TstAngka::diawaliAngka_data()
     QTest::newRow("two signs") << "+-5" << false;
     QTest::newRow("sign after the point") << ".-5" << false;
     QTest::newRow("comma first") << ",5" << false;
+    QTest::newRow("carriage return ends it") << "\r5" << false;
     QTest::newRow("currency") << "Rp 1000" << false;
 }
 
