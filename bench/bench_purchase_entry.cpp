@@ -193,30 +193,6 @@ void lantaiSimpan(bench::Mentah &m, const DataPembelian &p)
     m.exec("COMMIT");
 }
 
-// Counts the paint events of a widget.
-class PenghitungLukis : public QObject
-{
-public:
-    int jumlah = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++jumlah;
-        return false;
-    }
-};
-
-// Lets events run until the widget has painted once more (at most a second).
-void tungguLukis(const PenghitungLukis &lukis, int sebelum)
-{
-    QElapsedTimer batas;
-    batas.start();
-    while (lukis.jumlah == sebelum && batas.elapsed() < 1000)
-        QCoreApplication::processEvents();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -321,7 +297,7 @@ int main(int argc, char *argv[])
     BbBeliBarang *pemilih = BbBeliBarang::Get();
     pemilih->resize(900, 480);
     QCoreApplication::processEvents();
-    PenghitungLukis lukis;
+    bench::PenghitungLukis lukis;
     pemilih->LV1->viewport()->installEventFilter(&lukis);
     auto carilah = [&](const QString &teks) {
         pemilih->TxtCari->setText(teks);
@@ -329,7 +305,7 @@ int main(int argc, char *argv[])
         QElapsedTimer t;
         t.start();
         QTest::keyClick(pemilih->TxtCari, Qt::Key_Return);
-        tungguLukis(lukis, sebelum);
+        bench::tungguLukis(lukis, sebelum);
         return double(t.nsecsElapsed()) / 1e6;
     };
     const QStringList istilah = {QStringLiteral("8990000012"), QStringLiteral("barang nomor 77"),

@@ -285,21 +285,6 @@ void lantaiSimpan(bench::Mentah &m, const DataPenjualan &d, int nomor)
     m.exec("COMMIT");
 }
 
-// Counts the paint events of a widget.
-class PenghitungLukis : public QObject
-{
-public:
-    int jumlah = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++jumlah;
-        return false;
-    }
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -335,7 +320,7 @@ int main(int argc, char *argv[])
         till->show();
         till->activateWindow();
         QCoreApplication::processEvents();
-        PenghitungLukis lukis;
+        bench::PenghitungLukis lukis;
         till->LV1->viewport()->installEventFilter(&lukis);
 
         auto scan = [&](const QString &kode, double *enterMs) {

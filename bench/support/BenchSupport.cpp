@@ -7,6 +7,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,6 +49,14 @@ void periksa(bool benar, const char *apa)
         std::fprintf(stderr, "benchmark check failed: %s\n", apa);
         std::exit(3);
     }
+}
+
+void tungguLukis(const PenghitungLukis &lukis, int sebelum)
+{
+    QElapsedTimer batas;
+    batas.start();
+    while (lukis.jumlah == sebelum && batas.elapsed() < 1000)
+        QCoreApplication::processEvents();
 }
 
 double median(std::vector<double> t)

@@ -3,7 +3,9 @@
 // own C interface on the same file, in the same process, with the shared connection's settings),
 // a recorder of the statements a piece of work runs, the sizes a run covers, and the growth
 // table that prints each figure beside its floor and each target as met or not.
+#include <QEvent>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -41,6 +43,24 @@ double median(std::vector<double> t);
 // Stops the benchmark (exit code 3, the check on standard error) when a check of what was timed
 // fails: a figure of the wrong work is no figure.
 void periksa(bool benar, const char *apa);
+
+// Counts the paint events of a widget it is installed on as an event filter (a list's viewport):
+// a figure that waits for the painted list waits for the next count.
+class PenghitungLukis : public QObject
+{
+public:
+    int jumlah = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++jumlah;
+        return false;
+    }
+};
+// Lets events run until the widget has painted once more than `sebelum` (at most a second).
+void tungguLukis(const PenghitungLukis &lukis, int sebelum);
 
 // Prints "name: value unit (target ...)" in one line.
 void report(const QString &name, double value, const QString &unit, const QString &target);

@@ -55,4 +55,17 @@ QString tanggalPendek(const QDate &tgl)
         + QStringLiteral("%1").arg(tgl.year(), 4, 10, QLatin1Char('0'));
 }
 
+QString tanggalPendek(const QDateTime &waktu)
+{
+    if (!waktu.isValid())
+        return QString();
+    const QTime t = waktu.time();
+    if (t == QTime(0, 0))
+        return tanggalPendek(waktu.date());
+    const int jam = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    return tanggalPendek(waktu.date()) + u' ' + QString::number(jam) + u':'
+        + QStringLiteral("%1:%2").arg(t.minute(), 2, 10, QLatin1Char('0')).arg(t.second(), 2, 10, QLatin1Char('0'))
+        + (t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
+}
+
 } // namespace Format

@@ -20,5 +20,8 @@ QString tanggal(const QDate &tanggal, const QString &pola);
 // The short date form of the enforced formats, M/d/yyyy ("8/24/2023"); no date: empty. Built
 // without a locale lookup, for lists of many dates.
 QString tanggalPendek(const QDate &tanggal);
+// A date column as the lists show it: the short date, followed by the time of day
+// ("8/24/2023 2:05:33 PM") unless it is midnight; no date: empty.
+QString tanggalPendek(const QDateTime &waktu);
 
 } // namespace Format

@@ -53,6 +53,11 @@ QString buangTandaCari(const QString &teks)
     return hasil;
 }
 
+bool tanpaFilter(const QString &teks)
+{
+    return trim(teks).compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
+}
+
 QString hurufAwalBesar(const QString &teks)
 {
     QString hasil;

@@ -26,6 +26,8 @@ QString buangTandaCari(const QString &teks);
 // case ("sabun MANDI" -> "Sabun Mandi").
 QString hurufAwalBesar(const QString &teks);
 
+// A filter box's text that is no filter: "semua" in any letter case, blanks around it ignored.
+bool tanpaFilter(const QString &teks);
 // Case-insensitive equality of fixed texts (directions, kinds, "TUNAI").
 bool samaTanpaHuruf(const QString &a, const QString &b);
 

@@ -532,6 +532,8 @@ const std::vector<Indeks> &indeks()
         {"idx_Kas_Tanggal", "Kas", "Tanggal"},
         {"idx_Kas_Faktur", "Kas", "Faktur"},
         {"idx_Biaya_Tanggal", "Biaya", "Tanggal"},
+        // The count list fills the counts of a date range.
+        {"idx_StokOpname_Tanggal", "StokOpname", "Tanggal"},
     };
     return semua;
 }

@@ -277,6 +277,12 @@ void TstAngka::tanggalTersimpan()
         QCOMPARE(Format::tanggalPendek(d), Format::tanggal(d, QStringLiteral("M/d/yyyy")));
     QCOMPARE(Format::tanggalPendek(QDate(2023, 8, 24)), QStringLiteral("8/24/2023"));
     QCOMPARE(Format::tanggalPendek(QDate()), QString());
+    // A date column: its time of day follows unless it is midnight, as Qt's en-US pattern gives it.
+    for (const QTime &t : {QTime(0, 0, 1), QTime(0, 59, 5), QTime(11, 59, 59), QTime(12, 0), QTime(15, 4, 5), QTime(23, 0, 9)})
+        QCOMPARE(Format::tanggalPendek(QDateTime(QDate(2023, 8, 24), t)),
+                 Format::tanggal(QDateTime(QDate(2023, 8, 24), t), QStringLiteral("M/d/yyyy h:mm:ss AP")));
+    QCOMPARE(Format::tanggalPendek(QDateTime(QDate(2023, 8, 24), QTime(0, 0))), QStringLiteral("8/24/2023"));
+    QCOMPARE(Format::tanggalPendek(QDateTime()), QString());
     // Sortable: text order is time order.
     QVERIFY(Tanggal::simpan(QDate(2026, 2, 1)) > Tanggal::simpan(QDate(2026, 1, 31)));
     // The same text Qt's own formatting gives, at the ends of the day, the year and the range,

@@ -20,6 +20,10 @@
 #include "labels/FrmBarcode2.h"
 #include "operators/FrmOperator.h"
 #include "sales/CcJualTabel.h"
+#include "stockcount/DjStokOpname.h"
+#include "stockcount/DjStokOpnameHapus.h"
+#include "stockcount/DjStokOpnameInput.h"
+#include "stockcount/DjStokOpnameInputBarang.h"
 #include "till/CcJual.h"
 #include "till/CcJualPelangganUmumInput.h"
 #include "till/CcJualPending.h"
@@ -294,6 +298,10 @@ void TstJendela::teksLabelUtuh_data()
     }) << QSize();
     QTest::newRow("FrmKasInputKategori") << Buat([] { return FrmKasInputKategori::Load(); }) << QSize();
     QTest::newRow("CdBiayaInputKategori") << Buat([] { return CdBiayaInputKategori::Load(); }) << QSize();
+    QTest::newRow("DjStokOpname") << Buat([] { return DjStokOpname::Load(); }) << anak;
+    QTest::newRow("DjStokOpnameInput") << Buat([] { return DjStokOpnameInput::Load(); }) << QSize();
+    QTest::newRow("DjStokOpnameInputBarang") << Buat([] { return DjStokOpnameInputBarang::Load(); }) << QSize();
+    QTest::newRow("DjStokOpnameHapus") << Buat([] { return DjStokOpnameHapus::Load(); }) << QSize();
 }
 
 void TstJendela::teksLabelUtuh()

@@ -111,7 +111,7 @@ QStringList pilihan(const char *kolom)
 
 bool tanpaFilter(const QString &teks)
 {
-    return Teks::trim(teks).toLower() == QLatin1String("semua");
+    return Teks::tanpaFilter(teks);
 }
 
 int jumlahTampil(const QString &teks)
