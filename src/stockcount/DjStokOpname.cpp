@@ -16,7 +16,6 @@
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
-#include "platform/Printer.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
@@ -311,11 +310,9 @@ void DjStokOpname::CmdCetak_Click()
     const NaskahCetak naskah = LaporanStokOpname::susun(l);
     if (naskah.kosong())
         return;
-    const std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
-    platform::Printer printer(*sink);
-    printer.setDocumentName(QStringLiteral("Laporan Stok Opname"));
-    if (!naskah.cetakKe(printer)) {
-        Catatan::gagal("stock count report", printer.error());
+    QString alasan;
+    if (!platform::printOnDefaultPrinter(naskah, QStringLiteral("Laporan Stok Opname"), &alasan)) {
+        Catatan::gagal("stock count report", alasan);
         platform::show({QStringLiteral("Laporan stok opname tidak dapat dicetak: printer tidak ada atau gagal "
                                        "mencetak.\nPeriksa printer lalu klik Cetak lagi.   "),
                         QString(), platform::Buttons::Ok, platform::Icon::Warning});

@@ -75,24 +75,19 @@ NaskahCetak susun(const Laporan &l)
     n.tebal(false);
     n.warna(Qt::black);
     n.posisi(0, 0);
-    int r = 0;
-    while (r < jumlah) {
-        kepala(n, l);
-        int diHalaman = 0;
-        for (; diHalaman < BarisPerHalaman && r < jumlah; ++diHalaman, ++r) {
+    // Up to 60 lines a page, each page under the heading and over the foot; a page of 50 lines
+    // or more ends with a break.
+    n.barisBerhalaman(
+        jumlah, BarisPerHalaman, [&] { kepala(n, l); },
+        [&](int r) {
             const QStringList &sel = l.baris.at(r);
             n.diTab(2, platform::Printer::asNumber(Angka::tulis(qint64(r) + 1)));
             for (const auto &[k, kolom] : KolomBaris)
                 n.diTab(kolom, sel.value(k));
             n.cetak(QStringLiteral(" "));
             n.barisBaru();
-        }
-        kaki(n, l);
-        // A last page of fewer than 50 lines gets no break; the engine opens no blank page for
-        // a break just before the end.
-        if (diHalaman >= 50)
-            n.halamanBaru();
-    }
+        },
+        [&] { kaki(n, l); }, 50);
     return n;
 }
 
