@@ -34,6 +34,17 @@ std::optional<Data> cari(Tabel tabel, const QString &kode)
     return Data{q.text(0), q.text(1), q.text(2), q.text(3)};
 }
 
+QStringList kode(Tabel tabel, bool urutKode)
+{
+    db::Query q(QStringLiteral("SELECT Kode FROM ") + nama(tabel) + QStringLiteral(" WHERE Kode IS NOT NULL ORDER BY ")
+                + (urutKode ? QStringLiteral("Kode") : QStringLiteral("rowid")));
+    q.run();
+    QStringList hasil;
+    while (q.next())
+        hasil << q.text(0);
+    return hasil;
+}
+
 QList<QStringList> daftar(Tabel tabel, const QString &diketik)
 {
     QString sql = QStringLiteral("SELECT Kode, Nama, Alamat FROM ") + nama(tabel);

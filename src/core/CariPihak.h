@@ -21,6 +21,10 @@ struct Data
 // query fails.
 std::optional<Data> cari(Tabel tabel, const QString &kode);
 
+// Every partner's code (a row without one adds none), in the table's order or, with
+// `urutKode`, ascending. Throws db::DbError.
+QStringList kode(Tabel tabel, bool urutKode = false);
+
 // The columns of a listed partner: the running number, code, name and address.
 enum Kolom { KolNo, KolKode, KolNama, KolAlamat, JumlahKolom };
 

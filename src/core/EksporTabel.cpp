@@ -7,11 +7,47 @@
 #include "db/SkemaDefinisi.h"
 #include "db/Sql.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStringList>
 
 namespace EksporTabel {
+
+namespace {
+
+// The table's rows (those meeting `syarat`, every row without one) into the workbook, the
+// schema's columns in its order. Throws db::DbError.
+void isi(platform::Workbook &book, const Skema::Tabel &def, const QString &syarat, const QVariantList &nilai)
+{
+    QStringList kolom;
+    QList<bool> tanggal;
+    for (const Skema::Kolom &k : def.kolom) {
+        kolom << QLatin1String(k.nama);
+        tanggal << (k.bentuk == Skema::Bentuk::TanggalWaktu);
+    }
+    QString sql = QStringLiteral("SELECT ") + kolom.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+        + QLatin1String(def.nama);
+    if (!syarat.isEmpty())
+        sql += QStringLiteral(" WHERE ") + syarat;
+    db::Query q(sql + QStringLiteral(" ORDER BY rowid"));
+    for (const QVariant &v : nilai)
+        q.bind(v);
+    q.run();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(kolom.size());
+        for (int i = 0; i < kolom.size(); ++i) {
+            const QVariant v = q.value(i);
+            if (v.isNull())
+                row << QVariant();
+            else if (tanggal.at(i) && Tanggal::baca(v).isValid())
+                row << Tanggal::baca(v);
+            else
+                row << v.toString();
+        }
+        book.appendRow(row);
+    }
+}
+
+} // namespace
 
 platform::SpreadsheetResult ekspor(const QString &table)
 {
@@ -20,36 +56,31 @@ platform::SpreadsheetResult ekspor(const QString &table)
     if (!def)
         return {false, QString(), QStringLiteral("not a table of the database: ") + table};
     platform::Workbook book;
-    QSqlQuery q(ModVariableGlobal::Koneksi());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM ") + QLatin1String(def->nama))) {
-        Catatan::gagal("table export", db::DbError::dari(q.lastError()));
-    } else {
-        const QSqlRecord rec = q.record();
-        QList<bool> isDate;
-        for (int i = 0; i < rec.count(); ++i) {
-            bool date = false;
-            for (const Skema::Kolom &k : def->kolom)
-                if (rec.fieldName(i).compare(QLatin1String(k.nama), Qt::CaseInsensitive) == 0)
-                    date = k.bentuk == Skema::Bentuk::TanggalWaktu;
-            isDate << date;
-        }
-        while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < rec.count(); ++i) {
-                const QVariant v = q.value(i);
-                if (v.isNull())
-                    row << QVariant();
-                else if (isDate.at(i) && Tanggal::baca(v).isValid())
-                    row << Tanggal::baca(v);
-                else
-                    row << v.toString();
-            }
-            book.appendRow(row);
-        }
+    try {
+        isi(book, *def, QString(), {});
+    } catch (const db::DbError &e) {
+        // A table that cannot be read still gives an empty workbook, as an empty table does.
+        Catatan::gagal("table export", e);
     }
-    // A table that cannot be read still gives an empty workbook, as an empty table does.
     return platform::handOver(book, QLatin1String(def->nama));
+}
+
+bool isiBaris(platform::Workbook &book, const QString &tabel, const QString &kolom, const QVariant &nilai)
+{
+    const Skema::Tabel *def = Skema::cari(tabel);
+    if (!def || !Skema::adaKolom(tabel, kolom) || !db::isIdentifier(kolom))
+        return false;
+    isi(book, *def, kolom + QStringLiteral(" = ?"), {nilai});
+    return true;
+}
+
+platform::SpreadsheetResult eksporBaris(const QString &tabel, const QString &kolom, const QVariant &nilai,
+                                        const QString &namaBerkas)
+{
+    platform::Workbook book;
+    if (!isiBaris(book, tabel, kolom, nilai))
+        return {false, QString(), QStringLiteral("not a column of the database: ") + tabel + u'.' + kolom};
+    return platform::handOver(book, namaBerkas);
 }
 
 } // namespace EksporTabel

@@ -1,14 +1,28 @@
 #pragma once
-// The back office's worksheet export of a whole table: every row and column of the table as the
-// database holds it, dates as dates, into a new workbook handed to the spreadsheet program.
+// The worksheet exports of stored rows: every column of a table of the schema in the schema's
+// order, one worksheet row per stored row from the first cell, no heading row, dates as dates,
+// every other value as the text it holds (amounts stay the decimal texts they are stored as),
+// into a new workbook handed to the spreadsheet program. The back office exports a whole table;
+// the sales detail window the lines of one sale.
 #include "platform/Spreadsheet.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace EksporTabel {
 
 // Needs the right "backoffice" (throws Hak::Ditolak). A name that is not a table of the schema
 // is refused; a table that cannot be read gives an empty workbook, as an empty table does.
 platform::SpreadsheetResult ekspor(const QString &tabel);
+
+// The rows of a table of the schema whose `kolom` equals `nilai` (the order they were written),
+// into `book`. Throws db::DbError when they cannot be read; false for a name that is not a table
+// or a column of the schema.
+bool isiBaris(platform::Workbook &book, const QString &tabel, const QString &kolom, const QVariant &nilai);
+
+// Those rows handed over in a workbook named after `namaBerkas`. Throws db::DbError when they
+// cannot be read (nothing is handed over).
+platform::SpreadsheetResult eksporBaris(const QString &tabel, const QString &kolom, const QVariant &nilai,
+                                        const QString &namaBerkas);
 
 } // namespace EksporTabel

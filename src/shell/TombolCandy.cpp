@@ -13,15 +13,16 @@ QString css(const QColor &c)
 }
 } // namespace
 
-void terapkan(QPushButton *tombol, const QColor &muka, const QColor &sorot, const QColor &tekan)
+void terapkan(QPushButton *tombol, const QColor &muka, const QColor &sorot, const QColor &tekan, const QColor &teks)
 {
     if (!tombol)
         return;
     tombol->setFont(platform::font(QStringLiteral("Tahoma"), 9));
-    tombol->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid rgb(96,96,96); border-radius: 3px; }"
+    const QString warnaTeks = teks.isValid() ? QStringLiteral(" color: %1;").arg(css(teks)) : QString();
+    tombol->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid rgb(96,96,96); border-radius: 3px;%4 }"
                                          "QPushButton:hover { background: %2; }"
                                          "QPushButton:pressed { background: %3; }")
-                              .arg(css(muka), css(sorot), css(tekan)));
+                              .arg(css(muka), css(sorot), css(tekan), warnaTeks));
 }
 
 void terapkanBiru(QPushButton *tombol)

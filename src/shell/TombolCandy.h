@@ -7,7 +7,9 @@ class QPushButton;
 
 namespace TombolCandy {
 
-void terapkan(QPushButton *tombol, const QColor &muka, const QColor &sorot, const QColor &tekan);
+// `teks`: the caption's colour (invalid: the style's own).
+void terapkan(QPushButton *tombol, const QColor &muka, const QColor &sorot, const QColor &tekan,
+              const QColor &teks = QColor());
 // The blue scheme of the back office and the clean-up window's "Close".
 void terapkanBiru(QPushButton *tombol);
 

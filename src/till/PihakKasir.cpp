@@ -10,9 +10,9 @@ namespace PihakKasir {
 
 namespace {
 
-QString tabel(Daftar daftar)
+CariPihak::Tabel tabel(Daftar daftar)
 {
-    return daftar == Daftar::Sales ? QStringLiteral("MASTERSALES") : QStringLiteral("MASTERDOKTER");
+    return daftar == Daftar::Sales ? CariPihak::Tabel::Sales : CariPihak::Tabel::Dokter;
 }
 
 const QString AplikasiStruk = QStringLiteral("Struk");
@@ -32,18 +32,12 @@ std::optional<Pelanggan> cariPelanggan(const QString &kode)
 
 QStringList kode(Daftar daftar)
 {
-    db::Query q(QStringLiteral("SELECT Kode FROM ") + tabel(daftar) + QStringLiteral(" ORDER BY Kode"));
-    q.run();
-    QStringList hasil;
-    while (q.next())
-        hasil << q.text(0);
-    return hasil;
+    return CariPihak::kode(tabel(daftar), true);
 }
 
 std::optional<PihakPenjualan> cari(Daftar daftar, const QString &kode)
 {
-    const std::optional<CariPihak::Data> d =
-        CariPihak::cari(daftar == Daftar::Sales ? CariPihak::Tabel::Sales : CariPihak::Tabel::Dokter, kode);
+    const std::optional<CariPihak::Data> d = CariPihak::cari(tabel(daftar), kode);
     if (!d)
         return std::nullopt;
     return PihakPenjualan{d->kode, d->nama, d->alamat, d->telpon};
