@@ -233,6 +233,7 @@ void CcJual::bangun()
         {"TxtTotalHargaBeli", Kind::TextBox, QString(), 4320, 1560, 1000, 200, "FrameBawah"},
         {"LblTotalLaba", Kind::Label, QStringLiteral("Laba"), 5400, 1560, 600, 200, "FrameBawah"},
         {"TxtTotalLaba", Kind::TextBox, QString(), 6000, 1560, 1000, 200, "FrameBawah"},
+        {"TxtReturRp", Kind::TextBox, QString(), 7080, 1560, 1000, 200, "FrameBawah"},
         {"CmdPending", Kind::Button, QStringLiteral("Pending (F3)"), 120, 1800, 1455, 495, "FrameBawah"},
         {"CmdDaftarPending", Kind::Button, QStringLiteral("Daftar Pending (F4)"), 1620, 1800, 1900, 495, "FrameBawah"},
         {"TxtStruk", Kind::ComboBox, QStringLiteral("KECIL"), 7080, 1860, 1560, 330, "FrameBawah"},
@@ -317,6 +318,7 @@ void CcJual::bangun()
     LblTersimpan = frame("LblTersimpan");
     TxtTotalHargaBeli = kotak("TxtTotalHargaBeli");
     TxtTotalLaba = kotak("TxtTotalLaba");
+    TxtReturRp = kotak("TxtReturRp");
     CmdPending = tombol("CmdPending");
     CmdDaftarPending = tombol("CmdDaftarPending");
     TxtStruk = combo("TxtStruk");
@@ -358,7 +360,7 @@ void CcJual::bangun()
     TxtDiskPersen->setAlignment(Qt::AlignRight);
     for (QWidget *w : std::initializer_list<QWidget *>{TxtHari, LblHari, LblJatuhTempo, TxtJatuhTempo, Label2, TxtFaktur,
                                                        TxtPelangganJenis, Frame3, TxtHargaBeli, TxtLaba, TxtTotalHargaBeli,
-                                                       TxtTotalLaba, m_ui.widget("LblTotalHargaBeli"),
+                                                       TxtTotalLaba, TxtReturRp, m_ui.widget("LblTotalHargaBeli"),
                                                        m_ui.widget("LblTotalLaba"), LblCukup, LblTersimpan})
         w->hide();
 
@@ -710,6 +712,7 @@ void CcJual::BersihkanIsianBaru()
     TxtSubTotal->clear();
     TxtPembulatan->clear();
     TxtDiskonRp->clear();
+    TxtReturRp->clear();
     TxtGrandTotal->clear();
     TxtTunai->clear();
     TxtKembali->clear();
@@ -1291,6 +1294,7 @@ DataPenjualan CcJual::penjualan() const
     d.subTotal = TxtSubTotal->text();
     d.pembulatan = TxtPembulatan->text();
     d.diskonRp = TxtDiskonRp->text();
+    d.returRp = TxtReturRp->text();
     d.grandTotal = TxtGrandTotal->text();
     d.totalHargaBeli = TxtTotalHargaBeli->text();
     d.totalLaba = TxtTotalLaba->text();
@@ -1308,8 +1312,12 @@ void CcJual::tampilkan(const DataPenjualan &p)
     for (int i = 0; i < p.baris.size(); ++i)
         sel << p.baris.at(i).sel(i + 1);
     LV1->setRows(std::move(sel));
+    // The header in its order: each box runs its own reaction as it is set (the terms their
+    // layout and days, the days the due date, a code its lookup, the subtotal the rounding), and
+    // the handed names and figures written after it replace what the reaction found.
     TxtFaktur->setText(p.faktur);
-    TxtTanggal->setDate(p.tanggal);
+    if (p.tanggal.isValid())
+        TxtTanggal->setDate(p.tanggal);
     TxtTunaiKredit->setEditText(p.tunaiKredit);
     TxtHari->setText(p.hari);
     TxtPelangganKode->setText(p.pelangganKode);
@@ -1323,6 +1331,8 @@ void CcJual::tampilkan(const DataPenjualan &p)
     TxtSalesAlamat->setText(p.sales.alamat);
     TxtSalesTelpon->setText(p.sales.telpon);
     TxtSubTotal->setText(p.subTotal);
+    TxtSubTotal_Change();
+    TxtReturRp->setText(p.returRp);
     TxtDiskonRp->setText(p.diskonRp);
     TxtPembulatan->setText(p.pembulatan);
     TxtGrandTotal->setText(p.grandTotal);

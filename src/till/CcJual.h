@@ -166,6 +166,8 @@ public:
                 *CmdBaru = nullptr;
     QComboBox *TxtStruk = nullptr, *TxtFontSize = nullptr;
     QLineEdit *TxtTotalHargaBeli = nullptr, *TxtTotalLaba = nullptr;
+    // The stored sale's returns (hidden; shown and handed on, never written by the till).
+    QLineEdit *TxtReturRp = nullptr;
     // Border
     QWidget *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr, *Line4 = nullptr;
     // Timers: the live recalculation and the quantity mirror

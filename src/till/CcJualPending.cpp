@@ -21,7 +21,6 @@
 #include <QPushButton>
 
 using platform::Kind;
-using PenjualanTertunda::Tertunda;
 
 namespace {
 
@@ -169,7 +168,7 @@ bool CcJualPending::LIHAT()
     CcJual *till = CcJual::Get();
     if (kunci.isEmpty() || !till)
         return false;
-    std::optional<Tertunda> t;
+    std::optional<DataPenjualan> t;
     try {
         t = PenjualanTertunda::lanjutkan(kunci, ModVariableGlobal::strNamaUser);
     } catch (const db::DbError &e) {
@@ -185,10 +184,10 @@ bool CcJualPending::LIHAT()
     return true;
 }
 
-void CcJualPending::isiTill(const Tertunda &t)
+void CcJualPending::isiTill(const DataPenjualan &p)
 {
     CcJual *till = CcJual::Get();
-    till->tampilkan(t.penjualan());
+    till->tampilkan(p);
     // The backdrop comes forward and hands the focus on to the till, ready for the next scan.
     if (CcJualBack *latar = CcJualBack::Get()) {
         latar->show();

@@ -48,7 +48,7 @@ public:
 private:
     void isi(const std::function<QList<QStringList>()> &baca);
     QString kunciTerpilih() const;
-    void isiTill(const PenjualanTertunda::Tertunda &t);
+    void isiTill(const DataPenjualan &p);
 
     platform::FormBuilder m_ui;
 };

@@ -2,7 +2,7 @@
 // The open sale as a value: the header fields, the parties, the terms, the lines and the figures
 // HitungJual computes from them, and whether it is stored. The till shows a sale through
 // CcJual::tampilkan() and hands out the one it shows through CcJual::penjualan(); a held sale
-// taken up, a picker's choice and (later) a stored sale from the sales list reach the till as a
+// taken up, a picker's choice and a stored sale from the sales list reach the till as a
 // value or through the till's own operations, never by writing its boxes; the posting
 // (PenjualanKasir::simpan) and the hold take the value.
 //
@@ -41,6 +41,9 @@ struct DataPenjualan
     PihakPenjualan dokter, sales;
     // Typed by the cashier: the invoice discount and the cash.
     QString diskonRp, tunai;
+    // The value of the goods returned against a stored sale so far, as its header holds it
+    // (shown, never written by the till).
+    QString returRp;
     // The figures HitungJual computes from the lines, the discount and the cash.
     QString subTotal, pembulatan, grandTotal, totalHargaBeli, totalLaba, kembali;
     QList<BarisKeranjang> baris; // the cart list, in its order

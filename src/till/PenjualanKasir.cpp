@@ -182,6 +182,65 @@ void tulisKepalaDanDetail(const TabelJual &tabel, const DataPenjualan &d, const 
     postingDetail(tabel, d, faktur);
 }
 
+namespace {
+
+// A stored number as the till shows it: plain decimal text; a column without a value stays empty.
+QString angkaTersimpan(const db::Query &q, int kolom)
+{
+    const QVariant v = q.value(kolom);
+    return v.isNull() ? QString() : Angka::tulis(Angka::baca(v));
+}
+
+} // namespace
+
+std::optional<DataPenjualan> bacaKepala(const TabelJual &tabel, const QString &faktur, const QSqlDatabase &database)
+{
+    db::Query q = db::Query::siap(
+        QStringLiteral("SELECT Faktur, Tanggal, TunaiKredit, nHari, PelangganKode, PelangganNama, DokterKode, "
+                       "DokterNama, DokterAlamat, DokterTelpon, SalesKode, SalesNama, SalesAlamat, SalesTelpon, "
+                       "SubTotal, ReturRp, DiskonRp, Pembulatan, GrandTotal, Tunai FROM ")
+            + QLatin1String(tabel.kepala) + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid LIMIT 1"),
+        database);
+    q.bind(faktur).run();
+    if (!q.next())
+        return std::nullopt;
+    DataPenjualan p;
+    p.faktur = q.text(0);
+    p.tanggal = Tanggal::bacaTanggal(q.value(1));
+    p.tunaiKredit = q.text(2);
+    p.hari = angkaTersimpan(q, 3);
+    p.pelangganKode = q.text(4);
+    p.pelangganNama = q.text(5);
+    p.dokter = {q.text(6), q.text(7), q.text(8), q.text(9)};
+    p.sales = {q.text(10), q.text(11), q.text(12), q.text(13)};
+    p.subTotal = angkaTersimpan(q, 14);
+    p.returRp = angkaTersimpan(q, 15);
+    p.diskonRp = angkaTersimpan(q, 16);
+    p.pembulatan = angkaTersimpan(q, 17);
+    p.grandTotal = angkaTersimpan(q, 18);
+    p.tunai = angkaTersimpan(q, 19);
+    q.selesai();
+    return p;
+}
+
+QList<BarisKeranjang> bacaDetail(const TabelJual &tabel, const QString &faktur, const QSqlDatabase &database)
+{
+    db::Query q = db::Query::siap(
+        QStringLiteral("SELECT Kode, Nama, Jumlah, Satuan, HargaBeli, HargaJual, Diskon, HargaBersih, Total, Laba, "
+                       "Level, LabaPerUnit FROM ")
+            + QLatin1String(tabel.detail) + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid"),
+        database);
+    q.bind(faktur).run();
+    QList<BarisKeranjang> baris;
+    while (q.next())
+        baris << BarisKeranjang{Teks::trim(q.text(0)),    Teks::trim(q.text(1)), angkaTersimpan(q, 2),
+                                Teks::trim(q.text(3)),    angkaTersimpan(q, 4),  angkaTersimpan(q, 5),
+                                angkaTersimpan(q, 6),     angkaTersimpan(q, 7),  angkaTersimpan(q, 8),
+                                angkaTersimpan(q, 9),     Teks::trim(q.text(10)), angkaTersimpan(q, 11)};
+    q.selesai();
+    return baris;
+}
+
 bool Tunai(const QString &tunaiKredit)
 {
     return Teks::samaTanpaHuruf(tunaiKredit, QStringLiteral("TUNAI"));

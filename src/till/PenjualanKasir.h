@@ -6,11 +6,14 @@
 // commit.
 #include "Keranjang.h"
 #include "Penjualan.h"
+#include "db/ModVariableGlobal.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 namespace PenjualanKasir {
 
@@ -32,6 +35,19 @@ inline constexpr TabelJual TabelPending{"PendingPenjualanGlobal", "PendingPenjua
 // a saved sale leaves it unset). Runs inside the caller's transaction; throws db::DbError.
 void tulisKepalaDanDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur,
                           const QDateTime &waktu = QDateTime());
+
+// The stored header of a sale (the first row with the number) as the till shows it again: the
+// number, date, terms, days, the customer's code and name, the doctor's and the sales person's
+// columns, subtotal, return, discount, rounding, grand total and cash. Texts as stored (no value
+// is the empty text), numbers as plain decimal text by the leading-number rule (an empty stored
+// amount is 0, no value is empty), a date without a value invalid. nullopt when no row carries
+// the number. The saved sales and the held ones are read alike. Throws db::DbError.
+std::optional<DataPenjualan> bacaKepala(const TabelJual &tabel, const QString &faktur,
+                                        const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// The stored lines of the number, in the order they were written: codes, names, units and
+// levels trimmed, numbers as plain decimal text (no value: empty). Throws db::DbError.
+QList<BarisKeranjang> bacaDetail(const TabelJual &tabel, const QString &faktur,
+                                 const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // A cash sale: the terms text is "TUNAI" without regard to letter case.
 bool Tunai(const QString &tunaiKredit);

@@ -1,6 +1,5 @@
 #include "PenjualanTertunda.h"
 
-#include "common/Angka.h"
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
@@ -50,32 +49,7 @@ QList<QStringList> daftar(const QString &syarat, const QVariantList &nilai)
     return hasil;
 }
 
-QString angka(const db::Query &q, int kolom)
-{
-    return Angka::tulis(Angka::baca(q.value(kolom)));
-}
-
 } // namespace
-
-DataPenjualan Tertunda::penjualan() const
-{
-    DataPenjualan p;
-    p.faktur = faktur;
-    p.tanggal = tanggal;
-    p.tunaiKredit = tunaiKredit;
-    p.hari = hari;
-    p.pelangganKode = pelangganKode;
-    p.pelangganNama = pelangganNama;
-    p.dokter = dokter;
-    p.sales = sales;
-    p.subTotal = subTotal;
-    p.diskonRp = diskonRp;
-    p.pembulatan = pembulatan;
-    p.grandTotal = grandTotal;
-    p.tunai = tunai;
-    p.baris = baris;
-    return p;
-}
 
 QString kunci(const QDateTime &waktu, const QString &namaOperator)
 {
@@ -129,50 +103,20 @@ void hapus(const QString &kunci)
     trx.commit();
 }
 
-std::optional<Tertunda> lanjutkan(const QString &kunci, const QString &namaOperator)
+std::optional<DataPenjualan> lanjutkan(const QString &kunci, const QString &namaOperator)
 {
     Hak::wajib(Hak::PenjualanA);
     // The write lock from the first read: of two tills taking up one held sale, the second finds
     // it gone.
     db::Transaksi trx(db::Transaksi::Immediate);
-    db::Query kepala(QStringLiteral(
-        "SELECT Faktur, Tanggal, TunaiKredit, nHari, PelangganKode, PelangganNama, DokterKode, DokterNama, "
-        "DokterAlamat, DokterTelpon, SalesKode, SalesNama, SalesAlamat, SalesTelpon, SubTotal, DiskonRp, Pembulatan, "
-        "GrandTotal, Tunai FROM PendingPenjualanGlobal WHERE Faktur = ? ORDER BY rowid LIMIT 1"));
-    kepala.bind(kunci).run();
-    if (!kepala.next())
+    std::optional<DataPenjualan> p = PenjualanKasir::bacaKepala(PenjualanKasir::TabelPending, kunci);
+    if (!p)
         return std::nullopt;
-    Tertunda t;
-    t.faktur = kepala.text(0);
-    t.tanggal = Tanggal::bacaTanggal(kepala.value(1));
-    t.tunaiKredit = kepala.text(2);
-    t.hari = angka(kepala, 3);
-    t.pelangganKode = kepala.text(4);
-    t.pelangganNama = kepala.text(5);
-    t.dokter = {kepala.text(6), kepala.text(7), kepala.text(8), kepala.text(9)};
-    t.sales = {kepala.text(10), kepala.text(11), kepala.text(12), kepala.text(13)};
-    t.subTotal = angka(kepala, 14);
-    t.diskonRp = angka(kepala, 15);
-    t.pembulatan = angka(kepala, 16);
-    t.grandTotal = angka(kepala, 17);
-    t.tunai = angka(kepala, 18);
-    kepala.selesai();
-
-    db::Query detail(QStringLiteral("SELECT Kode, Nama, Jumlah, Satuan, HargaBeli, HargaJual, Diskon, HargaBersih, "
-                                    "Total, Laba, Level, LabaPerUnit FROM PendingPenjualanDetail WHERE Faktur = ? "
-                                    "ORDER BY rowid"));
-    detail.bind(kunci).run();
-    while (detail.next())
-        t.baris << BarisKeranjang{Teks::trim(detail.text(0)), Teks::trim(detail.text(1)), angka(detail, 2),
-                                  Teks::trim(detail.text(3)), angka(detail, 4),         angka(detail, 5),
-                                  angka(detail, 6),           angka(detail, 7),         angka(detail, 8),
-                                  angka(detail, 9),           Teks::trim(detail.text(10)), angka(detail, 11)};
-    detail.selesai();
-
-    Keranjang(namaOperator).ganti(t.baris);
+    p->baris = PenjualanKasir::bacaDetail(PenjualanKasir::TabelPending, kunci);
+    Keranjang(namaOperator).ganti(p->baris);
     hapus(kunci);
     trx.commit();
-    return t;
+    return p;
 }
 
 } // namespace PenjualanTertunda

@@ -38,26 +38,11 @@ QList<QStringList> cari(const QString &diketik);
 // Deletes the held sale: its header and every one of its lines, in one transaction. Throws.
 void hapus(const QString &kunci);
 
-// A held sale as it goes back into the till: the header's values and the lines, numbers as plain
-// decimal text and the cart's codes, names, units and levels trimmed.
-struct Tertunda
-{
-    QString faktur; // the key
-    QDate tanggal;
-    QString tunaiKredit, hari;
-    QString pelangganKode, pelangganNama;
-    PihakPenjualan dokter, sales;
-    QString subTotal, diskonRp, pembulatan, grandTotal, tunai;
-    QList<BarisKeranjang> baris;
-
-    // The held sale as the till's open sale: what the till shows when it is taken up.
-    DataPenjualan penjualan() const;
-};
-
 // Takes the held sale up again: in one transaction its lines become the operator's open cart
-// (whatever the cart held is replaced) and its rows are deleted. nullopt when no held sale has
-// that key any more (another till took it up or deleted it): then nothing changes. Throws
-// db::DbError; nothing changes then either.
-std::optional<Tertunda> lanjutkan(const QString &kunci, const QString &namaOperator);
+// (whatever the cart held is replaced) and its rows are deleted. Returns the held sale as the
+// till shows it again (PenjualanKasir::bacaKepala and bacaDetail: its key as the number, open).
+// nullopt when no held sale has that key any more (another till took it up or deleted it): then
+// nothing changes. Throws db::DbError; nothing changes then either.
+std::optional<DataPenjualan> lanjutkan(const QString &kunci, const QString &namaOperator);
 
 } // namespace PenjualanTertunda
