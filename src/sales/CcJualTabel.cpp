@@ -8,11 +8,15 @@
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
 #include "db/Sql.h"
+#include "operators/DataOperator.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
+#include "till/CcJual.h"
+#include "till/CcJualBack.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QCalendarWidget>
@@ -37,6 +41,11 @@ const QColor BiruTua(0, 0, 192);
 QString pesanBacaGagal()
 {
     return QStringLiteral("    Daftar penjualan tidak dapat dibaca.    ");
+}
+
+QString pesanPilihanGagal()
+{
+    return QStringLiteral("    Pilihan filter tidak dapat dibaca: hanya SEMUA yang tersedia.    ");
 }
 
 } // namespace
@@ -246,43 +255,93 @@ void CcJualTabel::AturKetersediaanTombol()
     CmdHapus->setVisible(Hak::Dimiliki(Hak::PenjualanB3));
 }
 
+void CcJualTabel::isiPilihan(QComboBox *kotak, const QStringList &pilihan)
+{
+    {
+        const QSignalBlocker diam(kotak);
+        kotak->clear();
+        kotak->addItem(QStringLiteral("SEMUA"));
+        for (const QString &p : pilihan)
+            if (!p.isEmpty())
+                kotak->addItem(p);
+        kotak->setEditText(QStringLiteral("SEMUA"));
+    }
+    // "SEMUA" put into the box is a change of the filter.
+    FilterBerubah();
+}
+
+void CcJualTabel::isiPilihanPihak(QComboBox *kotak, CariPihak::Tabel tabel, const char *di)
+{
+    QStringList kode;
+    try {
+        kode = CariPihak::kode(tabel);
+    } catch (const db::DbError &e) {
+        // The box keeps "SEMUA" alone; the operator learns why the codes are missing.
+        PesanGagal::tampilkan(di, pesanPilihanGagal(), e);
+    }
+    isiPilihan(kotak, kode);
+}
+
 void CcJualTabel::TampilkanUserName()
 {
-    // The operators' names are added here by the filters' fillers.
-    TxtOperator->setEditText(QStringLiteral("SEMUA"));
+    QStringList nama;
+    if (const std::optional<QList<DataOperator::Baris>> operatorList = DataOperator::daftar()) {
+        for (const DataOperator::Baris &b : *operatorList)
+            nama << b.nama;
+    } else {
+        Catatan::gagal("sales list operator choices", QStringLiteral("the operator table cannot be read"));
+        platform::show({pesanPilihanGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+    }
+    isiPilihan(TxtOperator, nama);
 }
 
 void CcJualTabel::TampilkanPelanggan()
 {
-    // The customers' codes are added here by the filters' fillers.
-    TxtPelangganKode->setEditText(QStringLiteral("SEMUA"));
+    isiPilihanPihak(TxtPelangganKode, CariPihak::Tabel::Pelanggan, "sales list customer choices");
 }
 
 void CcJualTabel::TampilkanDokter()
 {
-    // The doctors' codes are added here by the filters' fillers.
-    TxtDokterKode->setEditText(QStringLiteral("SEMUA"));
+    isiPilihanPihak(TxtDokterKode, CariPihak::Tabel::Dokter, "sales list doctor choices");
 }
 
 void CcJualTabel::TampilkanSales()
 {
-    // The sales persons' codes are added here by the filters' fillers.
-    TxtSalesKode->setEditText(QStringLiteral("SEMUA"));
+    isiPilihanPihak(TxtSalesKode, CariPihak::Tabel::Sales, "sales list sales person choices");
+}
+
+void CcJualTabel::tampilkanKartu(CariPihak::Tabel tabel, const QComboBox *kotak, QLabel *nama, QLabel *alamat,
+                                 QLabel *telpon)
+{
+    std::optional<CariPihak::Data> d;
+    try {
+        d = CariPihak::cari(tabel, kotak->currentText());
+    } catch (const db::DbError &e) {
+        // The card keeps what it showed; a lookup runs at every keystroke, so it is only logged.
+        Catatan::gagal("sales list party card", e);
+        return;
+    }
+    const CariPihak::Data kosong;
+    const CariPihak::Data &k = d ? *d : kosong;
+    nama->setText(k.nama);
+    alamat->setText(k.alamat);
+    telpon->setText(k.telpon);
 }
 
 void CcJualTabel::TampilkanPelangganName()
 {
-    // The customer card of the filter's code is shown here by the party cards.
+    tampilkanKartu(CariPihak::Tabel::Pelanggan, TxtPelangganKode, TxtPelangganNama, TxtPelangganAlamat,
+                   TxtPelangganTelpon);
 }
 
 void CcJualTabel::TampilkanDokterName()
 {
-    // The doctor card of the filter's code is shown here by the party cards.
+    tampilkanKartu(CariPihak::Tabel::Dokter, TxtDokterKode, TxtDokterNama, TxtDokterAlamat, TxtDokterTelpon);
 }
 
 void CcJualTabel::TampilkanSalesName()
 {
-    // The sales person card of the filter's code is shown here by the party cards.
+    tampilkanKartu(CariPihak::Tabel::Sales, TxtSalesKode, TxtSalesNama, TxtSalesAlamat, TxtSalesTelpon);
 }
 
 void CcJualTabel::FilterBerubah()
@@ -295,7 +354,22 @@ void CcJualTabel::FilterBerubah()
 
 void CcJualTabel::LIHAT()
 {
-    // The selected sale is opened read-only in the till here by the view of a stored sale.
+    const QString faktur = fakturDipilih();
+    if (faktur.isEmpty())
+        return;
+    DaftarPenjualan::Tersimpan tersimpan;
+    try {
+        tersimpan = DaftarPenjualan::bacaTersimpan(faktur);
+    } catch (const db::DbError &e) {
+        PesanGagal::tampilkan("sales list view", QStringLiteral("    Transaksi penjualan tidak dapat dibaca.    "), e);
+        return;
+    }
+    // Loading the till prepares a new sale (its load clears the operator's own open cart, as
+    // every load of the till does); the stored sale is then shown on it read-only.
+    CcJual *till = CcJual::Load();
+    till->tampilkan(tersimpan.untukDilihat(till->penjualan()));
+    // The backdrop brings the till up; the main window stays as it is, visible and enabled.
+    CcJualBack::Show();
 }
 
 QStringList CcJualTabel::barisDipilih() const

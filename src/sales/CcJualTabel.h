@@ -4,6 +4,7 @@
 // sales by number, terms or customer over the whole history, and totals the listed grand
 // totals. The selected row is the sale that viewing in the till, the detail window and the
 // cancel window work on. The rows and the total come from DaftarPenjualan.
+#include "core/CariPihak.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 #include "platform/JendelaDaftar.h"
@@ -84,6 +85,11 @@ protected:
 
 private:
     void tampilkan(const QList<QStringList> &baris, double total);
+    // A filter box's choices: "SEMUA", then each of `pilihan`; the box then reads "SEMUA".
+    void isiPilihan(QComboBox *kotak, const QStringList &pilihan);
+    void isiPilihanPihak(QComboBox *kotak, CariPihak::Tabel tabel, const char *di);
+    // A party card: the name, address and telephone of the code in the box, or nothing.
+    void tampilkanKartu(CariPihak::Tabel tabel, const QComboBox *kotak, QLabel *nama, QLabel *alamat, QLabel *telpon);
     // The detail window follows the selected row, shown or not.
     void segarkanDetail();
 

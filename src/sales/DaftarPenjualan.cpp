@@ -5,6 +5,7 @@
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
+#include "till/PenjualanKasir.h"
 
 namespace DaftarPenjualan {
 
@@ -157,6 +158,25 @@ double total(const QList<QStringList> &baris)
 QString teksTotal(double total)
 {
     return Format::ribuan(total);
+}
+
+DataPenjualan Tersimpan::untukDilihat(const DataPenjualan &dasar) const
+{
+    DataPenjualan p = kepala ? *kepala : dasar;
+    p.baris = baris;
+    for (BarisKeranjang &b : p.baris)
+        b.labaPerUnit.clear();
+    p.namaOperator = dasar.namaOperator;
+    p.tersimpan = true;
+    return p;
+}
+
+Tersimpan bacaTersimpan(const QString &faktur, const QSqlDatabase &db)
+{
+    Tersimpan t;
+    t.baris = PenjualanKasir::bacaDetail(PenjualanKasir::TabelPenjualan, faktur, db);
+    t.kepala = PenjualanKasir::bacaKepala(PenjualanKasir::TabelPenjualan, faktur, db);
+    return t;
 }
 
 } // namespace DaftarPenjualan

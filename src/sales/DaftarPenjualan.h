@@ -4,6 +4,7 @@
 // history finds, the 18 cells of a listed sale and the total of the listed grand totals. The
 // sales list window (CcJualTabel) only shows what these give.
 #include "db/ModVariableGlobal.h"
+#include "till/Penjualan.h"
 
 #include <QDate>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 namespace DaftarPenjualan {
 
@@ -96,5 +98,21 @@ Pernyataan pernyataanCari(const QString &teks);
 double total(const QList<QStringList> &baris);
 // The total as the list shows it: rounded half to even to whole units, grouped ("1,250,000").
 QString teksTotal(double total);
+
+// A listed sale as it is stored, for viewing it again in the till: its header (nullopt when no
+// row carries the number any more, a sale cancelled from another copy) and its lines, both as
+// the till shows them (PenjualanKasir::bacaKepala, bacaDetail).
+struct Tersimpan
+{
+    std::optional<DataPenjualan> kepala;
+    QList<BarisKeranjang> baris;
+
+    // The sale the till shows for viewing: these lines (the unit profit left empty) and the
+    // header's values over `dasar`, what the till shows before them (without a header row the
+    // till's own header stays), stored, so the till shows it read-only and never saves it again.
+    DataPenjualan untukDilihat(const DataPenjualan &dasar) const;
+};
+// Throws db::DbError when the sale cannot be read.
+Tersimpan bacaTersimpan(const QString &faktur, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 } // namespace DaftarPenjualan
