@@ -525,6 +525,12 @@ const std::vector<Indeks> &indeks()
         {"idx_MASTERBARANG_Satuan", "MASTERBARANG", "Satuan, Urut"},
         // The sales list fills the sales of a date range.
         {"idx_PenjualanGlobal_Tanggal", "PenjualanGlobal", "Tanggal"},
+        // A stored sale is read and cancelled by its number: its header, its lines, its cash
+        // row and its receivable.
+        {"idx_PenjualanGlobal_Faktur", "PenjualanGlobal", "Faktur"},
+        {"idx_PenjualanDetail_Faktur", "PenjualanDetail", "Faktur"},
+        {"idx_Kas_Faktur", "Kas", "Faktur"},
+        {"idx_Piutang_Faktur", "Piutang", "Faktur"},
         // A purchase's save refuses a number that is stored already.
         {"idx_PembelianGlobal_Faktur", "PembelianGlobal", "Faktur"},
         // The cash book and the expense book fill the rows of a date range; a cancel, an

@@ -152,6 +152,34 @@ bool netralkanKas(const QString &faktur, const QSqlDatabase &database)
                        database);
 }
 
+bool netralkanKas(const QString &faktur, const QString &kategori, const QSqlDatabase &database)
+{
+    return ubah(QStringLiteral("Kas"),
+                {{QStringLiteral("Pemasukan"), 0},
+                 {QStringLiteral("Pengeluaran"), 0},
+                 {QStringLiteral("Keterangan"), KeteranganDibatalkan}},
+                QStringLiteral("rowid = (SELECT rowid FROM Kas WHERE Faktur = ? AND Kategori = ? ORDER BY rowid LIMIT 1)"),
+                {faktur, kategori}, database)
+        > 0;
+}
+
+std::optional<SisaPiutang> netralkanPiutang(const QString &faktur, const QSqlDatabase &database)
+{
+    db::Query q = db::Query::siap(
+        QStringLiteral("SELECT rowid, Piutang, PelangganKode FROM Piutang WHERE Faktur = ? ORDER BY rowid LIMIT 1"),
+        database);
+    q.bind(faktur).run();
+    if (!q.next())
+        return std::nullopt;
+    const qint64 id = q.value(0).toLongLong();
+    const SisaPiutang s{q.text(2), q.number(1)};
+    q.selesai();
+    ubah(QStringLiteral("Piutang"),
+         {{QStringLiteral("Piutang"), 0}, {QStringLiteral("Keterangan"), KeteranganDibatalkan}},
+         QStringLiteral("rowid = ?"), {id}, database);
+    return s;
+}
+
 bool hapus(Buku buku, qint64 id, const QSqlDatabase &database)
 {
     db::Query q = db::Query::siap(QStringLiteral("DELETE FROM ") + namaTabel(buku) + QStringLiteral(" WHERE rowid = ?"),

@@ -12,7 +12,7 @@
 //
 // A manual entry and an expense fill a BarisKas themselves (no Status). The other operations on
 // the ledger: rewrite a chosen row (tulisUlang), neutralise the row of a cancelled document
-// (netralkanKas), delete a chosen row (hapus). A chosen row is named by its rowid, so a number
+// (netralkanKas; a sale's receivable: netralkanPiutang), delete a chosen row (hapus). A chosen row is named by its rowid, so a number
 // that repeats never sends a change to another row; a document finds its row by its number
 // (barisPertama). Everything runs in the caller's transaction; each function throws
 // db::DbError.
@@ -111,6 +111,10 @@ bool tulisUlang(Buku buku, qint64 id, const BarisKas &baru, const QSqlDatabase &
 // The row of a cancelled document (the first with its number): both amounts 0 and the remark
 // "Transaksi dibatalkan (dihapus)"; every other column stays. false when there is none.
 bool netralkanKas(const QString &faktur, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// The same, confined to the rows of one poster's category (a sale's KategoriKas::Penjualan): a
+// purchase or a manual entry that carries the same number is never touched.
+bool netralkanKas(const QString &faktur, const QString &kategori,
+                  const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 // Removes that row. false when there was none.
 bool hapus(Buku buku, qint64 id, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
@@ -133,5 +137,17 @@ struct BarisHutangPiutang
 };
 void tulisPiutang(const BarisHutangPiutang &piutang, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 void tulisHutang(const BarisHutangPiutang &hutang, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+
+// The receivable of a cancelled sale: the first Piutang row with its number. The remainder
+// becomes 0 and the remark KeteranganDibatalkan; what was owed at first, what was paid, the
+// status, the term and the customer stay. Returns the customer's code and the remainder the row
+// held, by which the customer's balance goes down; nullopt when there is no such row.
+struct SisaPiutang
+{
+    QString kode;
+    double sisa = 0;
+};
+std::optional<SisaPiutang> netralkanPiutang(const QString &faktur,
+                                            const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 } // namespace posting

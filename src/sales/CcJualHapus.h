@@ -1,12 +1,21 @@
 #pragma once
 // The cancel window of one sale, opened by the sales list with the selected sale's number in its
-// number box. It is owned by the main window without disabling it.
+// number box; the operator may type another. It lists the sale's lines as the number changes,
+// and "HAPUS" cancels the sale after one question (HapusPenjualan::batalkan: all or nothing),
+// then tells what changed and has the sales list refill. It is owned by the main window without
+// disabling it.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 
 #include <QWidget>
 
 class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace platform {
+class StripedList;
+}
 
 class CcJualHapus : public QWidget, public platform::SingleForm<CcJualHapus>
 {
@@ -19,9 +28,26 @@ public:
     // lists that sale's lines.
     void tampilkanFaktur(const QString &faktur);
 
+    // The eleven columns of the line list.
+    void Header();
+    // Refills the line list with the lines of the number in the box.
+    void LIHAT();
+
+    void CmdHapus_Click();
+    void CmdKeluar_Click();
+
+    QPlainTextEdit *Text1 = nullptr;
     // The invoice number of the sale to cancel.
     QLineEdit *TxtFaktur = nullptr;
+    QPushButton *CmdHapus = nullptr, *CmdKeluar = nullptr;
+    platform::StripedList *LV1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     platform::FormBuilder m_ui;
+    bool m_ditengahkan = false;
+    // A failed read was told; the next is only logged until a read succeeds again.
+    bool m_bacaGagal = false;
 };
