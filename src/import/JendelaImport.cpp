@@ -127,6 +127,8 @@ JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
     m_lv1->setGeometry(platform::twipsRect(720, 2325, 10095, 330));
     m_lv1->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
     m_lv1->setColumns({{QStringLiteral("NO"), 0}});
+    // The preview is a plain list: it has no bands.
+    m_lv1->setBands(platform::StripedList::Bands::None);
 
     // The focus order of the design: the sheet list first.
     QList<QWidget *> urutan = {m_ui.widget("cmbSheets"), m_lv1,

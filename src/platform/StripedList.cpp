@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -129,6 +130,8 @@ QVariant StripedListModel::data(const QModelIndex &index, int role) const
         return index.column() < cells.size() ? cells.at(index.column()) : QString();
     }
     case Qt::BackgroundRole:
+        if (!m_banded)
+            return {};
         return (index.row() % 2 == 0) ? m_first : m_second;
     case Qt::ForegroundRole: {
         auto it = m_foreground.constFind(index.row());
@@ -246,6 +249,16 @@ void StripedListModel::setStripes(const QColor &first, const QColor &second)
                            {Qt::BackgroundRole});
 }
 
+void StripedListModel::setBanded(bool banded)
+{
+    if (m_banded == banded)
+        return;
+    m_banded = banded;
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, int(m_columns.size()) - 1),
+                           {Qt::BackgroundRole});
+}
+
 void StripedListModel::setRowForeground(int row, const QColor &colour)
 {
     m_foreground.insert(row, colour);
@@ -253,9 +266,16 @@ void StripedListModel::setRowForeground(int row, const QColor &colour)
         Q_EMIT dataChanged(index(row, 0), index(row, int(m_columns.size()) - 1), {Qt::ForegroundRole});
 }
 
-StripedList::StripedList(QWidget *parent) : QTreeView(parent), m_model(new StripedListModel(this))
+StripedList::StripedList(QWidget *parent)
+    : QTreeView(parent), m_model(new StripedListModel(this)), m_paintTimer(new QTimer(this))
 {
     m_model->setStripes(defaultFirst(), defaultSecond());
+    // The repaint: one paint a start, 50 ms later; running from the start (the paint after the
+    // window's load).
+    m_paintTimer->setSingleShot(true);
+    m_paintTimer->setInterval(50);
+    connect(m_paintTimer, &QTimer::timeout, this, &StripedList::paintBands);
+    m_paintTimer->start();
     setModel(m_model);
     setItemDelegate(new CachedTextDelegate(this));
     setRootIsDecorated(false);
@@ -277,6 +297,55 @@ void StripedList::setColumns(const QList<ListColumn> &columns)
     m_model->setColumns(columns);
     for (int i = 0; i < columns.size(); ++i)
         setColumnWidth(i, px(columns.at(i).widthTwips));
+}
+
+void StripedList::setBands(Bands rule)
+{
+    m_bands = rule;
+    switch (rule) {
+    case Bands::None:
+        m_paintTimer->stop();
+        m_model->setBanded(false);
+        break;
+    case Bands::FromStart:
+        m_model->setBanded(true);
+        break;
+    case Bands::AfterLoad:
+    case Bands::EachFill:
+        break;
+    }
+    viewport()->update();
+}
+
+void StripedList::paintBands()
+{
+    if (m_bands == Bands::None || m_model->rowCount() == 0)
+        return;
+    m_model->setBanded(true);
+    viewport()->update();
+}
+
+void StripedList::paintBandsLater(int ms)
+{
+    if (m_bands == Bands::None)
+        return;
+    m_paintTimer->start(ms);
+}
+
+void StripedList::fillDone()
+{
+    if (m_bands != Bands::EachFill)
+        return;
+    paintBands();
+    paintBandsLater(50);
+    // The blank rows come after the paint, which the repaint then covers: an empty list is
+    // banded 50 ms later.
+    addFillersWhenEmpty(10);
+}
+
+bool StripedList::isBanded() const
+{
+    return m_model->isBanded();
 }
 
 int StripedList::columnCount() const
@@ -395,7 +464,7 @@ int StripedList::stripeHeight() const
 
 void StripedList::paintEvent(QPaintEvent *event)
 {
-    {
+    if (m_model->isBanded()) {
         QPainter p(viewport());
         const int h = stripeHeight();
         // The row at the top of the view and where it starts (a row scrolled partly out of view

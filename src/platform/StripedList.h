@@ -1,12 +1,20 @@
 #pragma once
-// The striped list every list window uses: a report-mode list whose rows alternate between two
-// colours, filled in one operation (fast for 100,000 rows), with blank filler rows for an empty
-// list that are never items.
+// The striped list every list window uses: a report-mode list that lays its two colours behind
+// its rows in bands one row high, filled in one operation (fast for 100,000 rows), with blank
+// filler rows for an empty list that are never items.
+//
+// A list is plain until its bands are painted. A paint needs a row to measure, so it does
+// nothing while the list holds no row; once painted, the bands stay behind the whole list
+// through clearing and refilling, until the list goes. When the bands are painted is the
+// window's rule (Bands): most lists are painted once, 50 ms after they are made; a master list
+// like the suppliers' paints at the end of each fill and gives an empty fill ten blank rows.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QList>
 #include <QStringList>
 #include <QTreeView>
+
+class QTimer;
 
 namespace platform {
 
@@ -43,6 +51,9 @@ public:
     bool isFiller(int row) const { return row >= m_itemCount && row < m_rows.size(); }
     int itemCount() const { return m_itemCount; }
     void setStripes(const QColor &first, const QColor &second);
+    // The bands are painted (until then the list is plain).
+    void setBanded(bool banded);
+    bool isBanded() const { return m_banded; }
     const QColor &firstStripe() const { return m_first; }
     const QColor &secondStripe() const { return m_second; }
     void setRowForeground(int row, const QColor &colour);
@@ -52,6 +63,7 @@ private:
     QList<QStringList> m_rows;
     QHash<int, QColor> m_foreground;
     int m_itemCount = 0; // rows before the fillers
+    bool m_banded = false;
     QColor m_first{204, 207, 213};
     QColor m_second{255, 255, 255};
 };
@@ -60,7 +72,27 @@ class StripedList : public QTreeView
 {
     Q_OBJECT
 public:
+    // When the bands are painted.
+    enum class Bands {
+        AfterLoad, // once, 50 ms after the list is made, when it holds a row by then
+        EachFill,  // fillDone() paints at once and again 50 ms later, and gives an empty fill
+                   // ten blank rows; also the paint 50 ms after the list is made
+        FromStart, // banded from the start, rows or none (the carts of the till and the purchase)
+        None,      // never
+    };
+
     explicit StripedList(QWidget *parent = nullptr);
+
+    void setBands(Bands rule);
+    Bands bands() const { return m_bands; }
+    // Paints the bands now, in the list's two colours; nothing while the list holds no row.
+    void paintBands();
+    // One paint `ms` from now (a later start replaces an earlier one).
+    void paintBandsLater(int ms = 50);
+    // The end of a fill: a list of EachFill paints at once, again 50 ms later, and an empty one
+    // gets ten blank rows. Other lists: nothing.
+    void fillDone();
+    bool isBanded() const;
 
     void setColumns(const QList<ListColumn> &columns);
     int columnCount() const;
@@ -90,6 +122,8 @@ public:
     // The selected row when it is an item, else -1 (fillers are not items).
     int currentItem() const;
 
+    // The two colours the bands are painted in: the first on rows 1, 3, 5, ... (by default the
+    // program's two stripe colours).
     void setStripes(const QColor &first, const QColor &second);
     static void setDefaultStripes(const QColor &first, const QColor &second);
 
@@ -105,12 +139,14 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    // The stripes lie behind the whole list, as a tiled background picture two rows high:
+    // Painted bands lie behind the whole list, as a tiled background picture two rows high:
     // below the last row and right of the last column too, following the rows as they scroll.
     void paintEvent(QPaintEvent *event) override;
 
 private:
     StripedListModel *m_model;
+    QTimer *m_paintTimer;
+    Bands m_bands = Bands::AfterLoad;
 };
 
 } // namespace platform

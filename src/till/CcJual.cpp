@@ -941,7 +941,9 @@ void CcJual::Header()
                      kolom("Netto", 1400, kanan), kolom("Total", 2000, kanan), kolom("", 0), kolom("", 0), kolom("", 0)});
     for (int i : {0, 5, 10, 11, 12})
         LV1->setColumnHidden(i, true);
+    // The cart is banded in its light pair from the start.
     LV1->setStripes(Qt::white, QColor(225, 225, 225));
+    LV1->setBands(platform::StripedList::Bands::FromStart);
 }
 
 void CcJual::TampilkanDaftarBelanjadariTEMPKASIRall()

@@ -1,4 +1,5 @@
-// The striped list: stripes by row parity, fillers that are never items, bulk fills.
+// The striped list: stripes by row parity once painted, when each rule paints them, fillers that
+// are never items, bulk fills.
 #include "platform/StripedList.h"
 
 #include <QtTest>
@@ -10,6 +11,9 @@ private Q_SLOTS:
     void stripesAndFillers();
     void itemsStayAheadOfFillers();
     void stripesCoverTheWholeList();
+    void whenTheBandsArePainted_data();
+    void whenTheBandsArePainted();
+    void bandsStayThroughRefills();
 };
 
 void TstStripedList::stripesAndFillers()
@@ -23,6 +27,9 @@ void TstStripedList::stripesAndFillers()
     QCOMPARE(list.currentRow(), 3);
     QCOMPARE(list.currentItem(), -1); // a filler is not an item
     const auto *m = list.listModel();
+    // Plain until painted.
+    QVERIFY(!m->data(m->index(0, 0), Qt::BackgroundRole).isValid());
+    list.paintBands();
     QCOMPARE(m->data(m->index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(204, 207, 213));
     QCOMPARE(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
     list.setRows({{QStringLiteral("1"), QStringLiteral("Ani")}});
@@ -51,8 +58,6 @@ void TstStripedList::itemsStayAheadOfFillers()
     QCOMPARE(list.itemCount(), 100000);
 }
 
-QTEST_MAIN(TstStripedList)
-#include "tst_stripedlist.moc"
 
 void TstStripedList::stripesCoverTheWholeList()
 {
@@ -65,6 +70,7 @@ void TstStripedList::stripesCoverTheWholeList()
     window.setPalette(pal);
     platform::StripedList list(&window);
     list.setStripes(Qt::white, QColor(225, 225, 225));
+    list.setBands(platform::StripedList::Bands::FromStart);
     list.setColumns({{QStringLiteral("Kode"), 1500}, {QStringLiteral("Nama"), 1500}});
     list.setGeometry(0, 0, 600, 300);
     window.resize(600, 300);
@@ -88,3 +94,88 @@ void TstStripedList::stripesCoverTheWholeList()
         QCOMPARE(warnaBaris(baris, 150), baris % 2 == 0 ? putih : abu);
     }
 }
+
+namespace {
+
+QList<QStringList> duaBaris()
+{
+    return {{QStringLiteral("1"), QStringLiteral("A")}, {QStringLiteral("2"), QStringLiteral("B")}};
+}
+
+} // namespace
+
+void TstStripedList::whenTheBandsArePainted_data()
+{
+    using B = platform::StripedList::Bands;
+    QTest::addColumn<B>("aturan");
+    QTest::addColumn<bool>("barisSaatMuat"); // rows before the paint 50 ms after the list is made
+    QTest::addColumn<bool>("isiSelesai");    // the window ends a fill with fillDone()
+    QTest::addColumn<bool>("langsung");      // banded at once after the fill
+    QTest::addColumn<bool>("nanti");         // banded 50 ms later
+    QTest::addColumn<int>("baris");          // rows after the fill
+    // Most lists: one paint 50 ms after load, which needs rows by then.
+    QTest::newRow("after load, rows in time") << B::AfterLoad << true << true << false << true << 2;
+    QTest::newRow("after load, empty in time") << B::AfterLoad << false << true << false << false << 0;
+    // The supplier list: each fill paints at once and again; an empty fill shows ten blank rows,
+    // banded by the later paint.
+    QTest::newRow("each fill, rows") << B::EachFill << true << true << true << true << 2;
+    QTest::newRow("each fill, empty") << B::EachFill << false << true << false << true << 10;
+    QTest::newRow("from start") << B::FromStart << false << true << true << true << 0;
+    QTest::newRow("never") << B::None << true << true << false << false << 2;
+}
+
+void TstStripedList::whenTheBandsArePainted()
+{
+    using B = platform::StripedList::Bands;
+    QFETCH(B, aturan);
+    QFETCH(bool, barisSaatMuat);
+    QFETCH(bool, isiSelesai);
+    QFETCH(bool, langsung);
+    QFETCH(bool, nanti);
+    QFETCH(int, baris);
+    platform::StripedList list;
+    list.setBands(aturan);
+    list.setColumns({{QStringLiteral("No"), 500}, {QStringLiteral("Nama"), 2000}});
+    if (barisSaatMuat)
+        list.setRows(duaBaris());
+    if (isiSelesai)
+        list.fillDone();
+    QCOMPARE(list.isBanded(), langsung);
+    QCOMPARE(list.rowCount(), baris);
+    QTest::qWait(120);
+    QCOMPARE(list.isBanded(), nanti);
+    // A list plain at its paint stays plain when rows come later, unless a fill paints it.
+    if (!nanti) {
+        list.setRows(duaBaris());
+        QTest::qWait(120);
+        QVERIFY(!list.isBanded());
+    }
+}
+
+void TstStripedList::bandsStayThroughRefills()
+{
+    platform::StripedList list;
+    list.setBands(platform::StripedList::Bands::EachFill);
+    list.setColumns({{QStringLiteral("No"), 500}});
+    list.setRows(duaBaris());
+    list.fillDone();
+    QVERIFY(list.isBanded());
+    // A search refills without a paint: the bands stay, also behind an empty result, and no
+    // blank rows come.
+    list.setRows({});
+    QVERIFY(list.isBanded());
+    QCOMPARE(list.rowCount(), 0);
+    list.clear();
+    QVERIFY(list.isBanded());
+    // Nothing paints a list of the rule None.
+    platform::StripedList polos;
+    polos.setBands(platform::StripedList::Bands::None);
+    polos.setRows(duaBaris());
+    polos.paintBands();
+    polos.fillDone();
+    QVERIFY(!polos.isBanded());
+    QCOMPARE(polos.rowCount(), 2);
+}
+
+QTEST_MAIN(TstStripedList)
+#include "tst_stripedlist.moc"

@@ -102,6 +102,8 @@ AaBarang::AaBarang() : JendelaDaftar(Jenis::Daftar), m_ui(this)
     m_lv1 = new platform::StripedList(this);
     m_lv1->setObjectName(QStringLiteral("LV1"));
     m_lv1->setGeometry(platform::twipsRect(240, 840, 12000, 6000));
+    // Banded by the load and by every fill, an empty one with ten blank rows.
+    m_lv1->setBands(platform::StripedList::Bands::EachFill);
     m_lv1->hide();
 
     // The deferred first fill: running from creation, one tick.
@@ -160,7 +162,7 @@ void AaBarang::FormLoad()
     const QString warna2 = ModVariableGlobal::strWarnaLV2;
     if (!warna1.isEmpty() && !warna2.isEmpty())
         m_lv1->setStripes(platform::colorFromNumber(warna1.toLongLong()), platform::colorFromNumber(warna2.toLongLong()));
-    m_lv1->addFillersWhenEmpty(10);
+    m_lv1->fillDone();
     m_lv1->show();
     m_jumlahTampil = DaftarBarang::jumlahTampil(m_ui.get<QComboBox>("TxtView")->currentText());
 
@@ -197,7 +199,7 @@ void AaBarang::IsiLV1()
     setWindowTitle(QString());
     m_lv1->setRows(rows);
     KalkulasiTotal();
-    m_lv1->addFillersWhenEmpty(10);
+    m_lv1->fillDone();
     m_lv1->setVisible(true);
 }
 

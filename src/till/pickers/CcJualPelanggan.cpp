@@ -37,6 +37,8 @@ CcJualPelanggan::CcJualPelanggan() : JendelaDaftar(Jenis::Pemilih), m_ui(this)
     LV1 = new platform::StripedList(this);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setGeometry(platform::twipsRect(120, 120, 8295, 4335));
+    // Each fill bands the list, an empty one with ten blank rows; a search keeps the bands.
+    LV1->setBands(platform::StripedList::Bands::EachFill);
     LV1->setColumns({{QStringLiteral("No"), 600},
                      {QStringLiteral("Kode"), 1800},
                      {QStringLiteral("Nama "), 2900},
@@ -73,7 +75,7 @@ void CcJualPelanggan::IsiLV1()
         // An unreadable table lists nothing; the blank rows still show the stripes.
     }
     isi(baris);
-    LV1->addFillersWhenEmpty(10);
+    LV1->fillDone();
 }
 
 void CcJualPelanggan::LakukanPencarian()
