@@ -58,6 +58,11 @@ void JendelaDaftar::kunci(Qt::Key key, std::function<void()> aksi, std::function
     m_kunci->tambah(key, std::move(boleh), std::move(aksi));
 }
 
+void JendelaDaftar::kunciDiteruskan(bool ya)
+{
+    m_kunci->teruskan(ya);
+}
+
 void JendelaDaftar::isiTertunda(int ms)
 {
     QPointer<JendelaDaftar> diri = this;

@@ -87,6 +87,8 @@ protected:
     void tombolKunci(Qt::Key key, QAbstractButton *tombol);
     // The same for an action, while `boleh` holds (always when empty).
     void kunci(Qt::Key key, std::function<void()> aksi, std::function<bool()> boleh = {});
+    // The keys go on to the focused control as well (PolaJendela::Pintasan::teruskan).
+    void kunciDiteruskan(bool ya);
     // The deferred first fill: isi() once, `ms` after this call, unless the window is gone.
     void isiTertunda(int ms);
     // A picker whose list takes no Enter: only the double click (and a focused button) chooses.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <memory>
 
 namespace PolaJendela {
 
@@ -52,6 +53,8 @@ const Pintasan::Entri *Pintasan::cocok(QObject *watched, QEvent *event) const
 
 bool Pintasan::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_meneruskan)
+        return false;
     const Entri *e = cocok(watched, event);
     if (!e)
         return false;
@@ -62,7 +65,27 @@ bool Pintasan::eventFilter(QObject *watched, QEvent *event)
     }
     // The action may close (and delete) the window: nothing of it is touched afterwards.
     const std::function<void()> aksi = e->aksi;
+    const QPointer<Pintasan> diri = this;
+    const QPointer<QWidget> sasaran = qobject_cast<QWidget *>(watched);
+    const bool teruskan = m_teruskan;
+    // The key as the control gets it: without its character, as a Ctrl or Alt key types none
+    // into a box on the original platform.
+    std::unique_ptr<QKeyEvent> salinan;
+    if (teruskan) {
+        const auto *k = static_cast<QKeyEvent *>(event);
+        salinan = std::make_unique<QKeyEvent>(QEvent::KeyPress, k->key(), k->modifiers(), k->nativeScanCode(),
+                                              k->nativeVirtualKey(), k->nativeModifiers(), QString(),
+                                              k->isAutoRepeat(), k->count());
+    }
     aksi();
+    if (teruskan && diri && diri->m_jendela && diri->m_jendela->isVisible() && sasaran && sasaran->isVisible()) {
+        // The control takes the key itself, once: not as a shortcut (a button's underlined
+        // letter would press the button a second time) and not again at a parent.
+        diri->m_meneruskan = true;
+        static_cast<QObject *>(sasaran.data())->event(salinan.get());
+        if (diri)
+            diri->m_meneruskan = false;
+    }
     return true;
 }
 

@@ -22,6 +22,10 @@ public:
     void tambah(Qt::Key tombol, std::function<bool()> boleh, std::function<void()> aksi);
     // The key alone, without Shift, Ctrl or Alt (Esc of the till's pickers), likewise.
     void tambahTanpaPengubah(Qt::Key tombol, std::function<bool()> boleh, std::function<void()> aksi);
+    // Keys the window acts on go on to the focused control as well, once, while the window is
+    // still open (the master lists and entries: Ctrl+E edits and the search box still moves its
+    // cursor); never to a button's underlined letter, so a key acts only once.
+    void teruskan(bool ya) { m_teruskan = ya; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,6 +42,8 @@ private:
 
     QPointer<QWidget> m_jendela;
     std::vector<Entri> m_entri;
+    bool m_teruskan = false;
+    bool m_meneruskan = false; // the key going on to the control is not a new key
 };
 
 // Runs `aksi` each time `jendela` becomes the active window, or the active child window of the

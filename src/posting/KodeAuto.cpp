@@ -5,6 +5,12 @@
 
 namespace KodeAuto {
 
+const Jenis &pelanggan()
+{
+    static const Jenis jenis{QStringLiteral("KodePelanggan"), QStringLiteral("PLG"), 7};
+    return jenis;
+}
+
 QString kode(const Jenis &jenis, qint64 nomor)
 {
     return jenis.awalan + QStringLiteral("%1").arg(nomor, jenis.digit, 10, QLatin1Char('0'));

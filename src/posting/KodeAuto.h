@@ -27,6 +27,10 @@ QString kode(const Jenis &jenis, qint64 nomor);
 // none).
 qint64 nomorDari(const Jenis &jenis, const QString &nilai);
 
+// The customer codes, "PLG" and seven digits from the row "KodePelanggan": the customer entry
+// and the till's walk-in entry draw from it, so the two hand out one sequence.
+const Jenis &pelanggan();
+
 // Draws the next code, records it as the last one given (a missing row is made) and returns it.
 // The code counts as handed out at once, whether or not a record is saved with it. Throws
 // db::DbError when the counter cannot be read or written; nothing is handed out then.

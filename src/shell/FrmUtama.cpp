@@ -20,6 +20,8 @@
 #include "debts/DdPiutang.h"
 #include "masters/items/AaBarang.h"
 #include "masters/items/FrmKatalog.h"
+#include "masters/partners/AaDokter.h"
+#include "masters/partners/AaEtiket.h"
 #include "masters/partners/AaPelanggan.h"
 #include "masters/partners/AaSales.h"
 #include "masters/partners/AaSuplier.h"
@@ -56,7 +58,9 @@ void jalankanKalkulator()
 
 // The ribbon's buttons in the order they are added, each with the MASTERUSER right that
 // brings it, its category ("1" on TRANSAKSI, "2" on MASTER), its picture's position and what a
-// click opens.
+// click opens. The ids "dokter" and "etiket" are known to the dispatch but have no button: the
+// doctor and label text lists stay out of the ribbon's reach (a button made for them would come
+// with the right Dokter or Etiket).
 struct TombolPita
 {
     Hak::Kolom hak;
@@ -65,6 +69,7 @@ struct TombolPita
     const char *kategori;
     int gambar;
     void (*buka)();
+    bool tombol = true;
 };
 
 const TombolPita DaftarTombol[] = {
@@ -85,6 +90,8 @@ const TombolPita DaftarTombol[] = {
     {Hak::Kalkulator, "kalkulator", "KALKULATOR", "2", 33, &jalankanKalkulator},
     {Hak::Psw, "password", "PASSWORD", "2", 19, &fokus<FrmPassword>},
     {Hak::Pengaturan, "pengaturan", "PENGATURAN", "2", 25, &fokus<FrmPengaturan>},
+    {Hak::Dokter, "dokter", "DOKTER", "2", 0, &fokus<AaDokter>, false},
+    {Hak::Etiket, "etiket", "ETIKET", "2", 0, &fokus<AaEtiket>, false},
 };
 
 // ImageList1: the button pictures by position, each a tile of its own colour with a short
@@ -211,7 +218,7 @@ void FrmUtama::bangunPita()
     // One button per right held; every test is on its own and refuses on any error (only the
     // first run, with no operator at all, grants every right).
     for (const TombolPita &t : DaftarTombol) {
-        if (!Hak::Dimiliki(t.hak))
+        if (!t.tombol || !Hak::Dimiliki(t.hak))
             continue;
         const QString caption = QString::fromLatin1(t.caption);
         ACPRibbon1->AddButton(QLatin1String(t.id), QLatin1String(t.kategori), caption, ImageList1(t.gambar));
@@ -221,13 +228,17 @@ void FrmUtama::bangunPita()
 void FrmUtama::ACPRibbon1_ButtonClick(const QString &id, const QString &caption)
 {
     Q_UNUSED(caption);
-    // A button the ribbon does not hold is a right the operator does not have.
-    if (!ACPRibbon1->hasButton(id))
-        return;
     // The id is compared exactly, letter case included.
-    for (const TombolPita &t : DaftarTombol)
-        if (id == QLatin1String(t.id))
-            t.buka();
+    for (const TombolPita &t : DaftarTombol) {
+        if (id != QLatin1String(t.id))
+            continue;
+        // A button the ribbon does not hold is a right the operator does not have; an id that
+        // has no button answers to its right as its button would.
+        if (t.tombol ? !ACPRibbon1->hasButton(id) : !Hak::Dimiliki(t.hak))
+            return;
+        t.buka();
+        return;
+    }
 }
 
 void FrmUtama::tampilkanAnak(QWidget *child, bool baru)

@@ -9,13 +9,9 @@
 
 namespace PelangganUmum {
 
-namespace {
-const KodeAuto::Jenis Jenis{QStringLiteral("KodePelanggan"), QStringLiteral("PLG"), 7};
-}
-
 QString kodeOtomatis()
 {
-    return KodeAuto::ambil(Jenis);
+    return KodeAuto::ambil(KodeAuto::pelanggan());
 }
 
 QString kodeTersimpan(const QString &kode)

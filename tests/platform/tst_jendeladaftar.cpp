@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -57,6 +58,46 @@ void dobelKlik(platform::StripedList *list, int baris)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
+// A box that counts the letter keys it receives.
+class KotakHitung : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+    int tombol = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+            ++tombol;
+        QLineEdit::keyPressEvent(e);
+    }
+};
+
+class UjiTeruskan : public platform::JendelaDaftar
+{
+public:
+    explicit UjiTeruskan(bool teruskan) : JendelaDaftar(Jenis::Daftar)
+    {
+        list = new platform::StripedList(this);
+        list->setGeometry(0, 0, 300, 100);
+        box = new KotakHitung(this);
+        box->setGeometry(0, 110, 200, 24);
+        tambah = new QPushButton(QStringLiteral("&Tambah"), this);
+        tambah->setGeometry(0, 140, 80, 24);
+        connect(tambah, &QPushButton::clicked, this, [this] { ++ditambah; });
+        pasang(list, box);
+        kunciDiteruskan(teruskan);
+        tombolKunci(Qt::Key_T, tambah);
+        kunci(Qt::Key_K, [this] { close(); });
+        resize(320, 180);
+    }
+    platform::StripedList *list;
+    KotakHitung *box;
+    QPushButton *tambah;
+    int ditambah = 0;
+};
+
 } // namespace
 
 class TstJendelaDaftar : public QObject
@@ -66,6 +107,8 @@ private Q_SLOTS:
     void daftar();
     void pemilih();
     void tanyaHapus();
+    void kunciDiteruskan_data();
+    void kunciDiteruskan();
 };
 
 void TstJendelaDaftar::daftar()
@@ -137,6 +180,39 @@ void TstJendelaDaftar::tanyaHapus()
     // No is the default: without an answer nothing is deleted, and one question is enough.
     QVERIFY(!platform::JendelaDaftar::tanyaHapus({QStringLiteral("K1")}));
     QCOMPARE(pesan.messages.size(), 1);
+}
+
+void TstJendelaDaftar::kunciDiteruskan_data()
+{
+    QTest::addColumn<bool>("teruskan");
+    QTest::newRow("consumed") << false;
+    QTest::newRow("passed on") << true;
+}
+
+// A window's key acts once (never again through a button's underlined letter or a parent), and
+// with the keys passed on the focused control receives it as well, while the window is open.
+void TstJendelaDaftar::kunciDiteruskan()
+{
+    QFETCH(bool, teruskan);
+    UjiTeruskan w(teruskan);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.box->setFocus();
+    const int awal = w.box->tombol;
+    QTest::keyClick(w.box, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(w.ditambah, 1);
+    QCOMPARE(w.box->tombol - awal, teruskan ? 1 : 0);
+    QTest::keyClick(w.box, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(w.ditambah, 2);
+    QCOMPARE(w.box->tombol - awal, teruskan ? 2 : 0);
+    QVERIFY(!w.box->text().contains(u't'));
+    // Not a second time through the button's underlined letter, which presses it later.
+    QTest::qWait(300);
+    QCOMPARE(w.ditambah, 2);
+    // A key that closes the window goes nowhere further.
+    QTest::keyClick(w.box, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.box->tombol - awal, teruskan ? 2 : 0);
 }
 
 QTEST_MAIN(TstJendelaDaftar)

@@ -11,6 +11,8 @@
 #include "debts/DdPiutang.h"
 #include "masters/items/AaBarang.h"
 #include "masters/items/FrmKatalog.h"
+#include "masters/partners/AaDokter.h"
+#include "masters/partners/AaEtiket.h"
 #include "masters/partners/AaPelanggan.h"
 #include "masters/partners/AaSales.h"
 #include "masters/partners/AaSuplier.h"
@@ -99,6 +101,8 @@ inline void tutupSemua()
     AaSuplier::Unload();
     AaPelanggan::Unload();
     AaSales::Unload();
+    AaDokter::Unload();
+    AaEtiket::Unload();
     DjStokOpname::Unload();
     BbBeli0::Unload();
     CcJual0::Unload();

@@ -10,6 +10,11 @@
 #include "cash/FrmKas.h"
 #include "cash/FrmKasInput.h"
 #include "cash/FrmKasInputKategori.h"
+#include "masters/partners/AaDokter.h"
+#include "masters/partners/AaEtiket.h"
+#include "masters/partners/AaPelanggan.h"
+#include "masters/partners/AaSales.h"
+#include "masters/partners/AaSuplier.h"
 #include "masters/items/AaBarangKategori.h"
 #include "masters/items/AaBarangSatuan.h"
 #include "masters/items/FrmKodeOtomatis.h"
@@ -88,6 +93,15 @@ void TstJendela::bingkaiSesuaiTabel_data()
                                          << QSize(6880, 4050);
     QTest::newRow("CdBiayaInputKategori") << Buat([] { return new CdBiayaInputKategori; }) << true << true << true
                                           << QSize(3060, 3840);
+    QTest::newRow("AaSuplierInput") << Buat([] { return new AaSuplierInput; }) << true << true << true
+                                    << QSize(6840, 5740);
+    QTest::newRow("AaPelangganInput") << Buat([] { return new AaPelangganInput; }) << true << true << true
+                                      << QSize(6630, 5950);
+    QTest::newRow("AaSalesInput") << Buat([] { return new AaSalesInput; }) << true << true << true << QSize(6840, 5740);
+    QTest::newRow("AaDokterInput") << Buat([] { return new AaDokterInput; }) << true << true << true
+                                   << QSize(6840, 5740);
+    QTest::newRow("AaEtiketInput") << Buat([] { return new AaEtiketInput; }) << true << true << true
+                                   << QSize(6840, 2770);
 }
 
 void TstJendela::bingkaiSesuaiTabel()
@@ -243,6 +257,14 @@ QStringList teksTerpotong(QWidget *jendela)
 } // namespace
 
 
+namespace {
+QWidget *baru(IsianMaster *w)
+{
+    w->tampilkanModeBaru(nullptr);
+    return w;
+}
+} // namespace
+
 void TstJendela::teksLabelUtuh_data()
 {
     QTest::addColumn<Buat>("buat");
@@ -261,6 +283,17 @@ void TstJendela::teksLabelUtuh_data()
     QTest::newRow("AaBarangKategori") << Buat([] { return AaBarangKategori::Load(); }) << QSize();
     QTest::newRow("AaBarangSatuan") << Buat([] { return AaBarangSatuan::Load(); }) << QSize();
     QTest::newRow("AaBarang") << Buat([] { return AaBarang::Load(); }) << anak;
+    QTest::newRow("AaSuplier") << Buat([] { return AaSuplier::Load(); }) << anak;
+    QTest::newRow("AaPelanggan") << Buat([] { return AaPelanggan::Load(); }) << anak;
+    QTest::newRow("AaSales") << Buat([] { return AaSales::Load(); }) << anak;
+    QTest::newRow("AaDokter") << Buat([] { return AaDokter::Load(); }) << anak;
+    QTest::newRow("AaEtiket") << Buat([] { return AaEtiket::Load(); }) << anak;
+    // As "Tambah" opens them: the save button of a new row shows, the other is hidden.
+    QTest::newRow("AaSuplierInput") << Buat([] { return baru(AaSuplierInput::Load()); }) << QSize();
+    QTest::newRow("AaPelangganInput") << Buat([] { return baru(AaPelangganInput::Load()); }) << QSize();
+    QTest::newRow("AaSalesInput") << Buat([] { return baru(AaSalesInput::Load()); }) << QSize();
+    QTest::newRow("AaDokterInput") << Buat([] { return baru(AaDokterInput::Load()); }) << QSize();
+    QTest::newRow("AaEtiketInput") << Buat([] { return baru(AaEtiketInput::Load()); }) << QSize();
     QTest::newRow("FrmBackOffice") << Buat([] { return FrmBackOffice::Load(); }) << anak;
     QTest::newRow("FrmPengaturan") << Buat([] { return FrmPengaturan::Load(); }) << anak;
     QTest::newRow("FrmKodeOtomatis") << Buat([] { return FrmKodeOtomatis::Load(); }) << QSize();

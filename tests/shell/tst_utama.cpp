@@ -62,6 +62,7 @@ private Q_SLOTS:
     void tombolMembuka();
     void klikDuaKaliMemuatSekali();
     void idLainTidakBerbuat();
+    void idTanpaTombol();
     void kalkulator_data();
     void kalkulator();
     void keluarAnakMenutupSubWindow();
@@ -256,6 +257,36 @@ void TstUtama::idLainTidakBerbuat()
     QVERIFY(!AaSuplier::IsLoaded());
     utama->ACPRibbon1_ButtonClick(QStringLiteral("barang"), QString());
     QVERIFY(AaBarang::IsLoaded());
+}
+
+// The ids "dokter" and "etiket" have no button; the dispatch opens their lists, for the
+// operator who holds the right a button of theirs would need.
+void TstUtama::idTanpaTombol()
+{
+    testing::TestDatabase database;
+    FrmUtama *utama = bukaUtama();
+    for (const char *id : {"dokter", "etiket"})
+        QVERIFY(!utama->pita()->hasButton(QLatin1String(id)));
+    utama->ACPRibbon1_ButtonClick(QStringLiteral("dokter"), QString());
+    QCOMPARE(depan(), AaDokter::Get());
+    QVERIFY(FrmUtama::Get()->area()->activeSubWindow()->isMaximized());
+    utama->ACPRibbon1_ButtonClick(QStringLiteral("etiket"), QString());
+    QCOMPARE(depan(), AaEtiket::Get());
+    utama->ACPRibbon1_ButtonClick(QStringLiteral("Dokter"), QString()); // the id's letter case counts
+    QCOMPARE(depan(), AaEtiket::Get());
+    shelltest::tutupSemua();
+
+    shelltest::mulai();
+    testing::TestDatabase lagi;
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), QString(), shelltest::HakPita);
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET dokter = 'True', etiket = 'False'"));
+    strNamaUser = QStringLiteral("Kasir1");
+    utama = bukaUtama();
+    QVERIFY(!utama->pita()->hasButton(QStringLiteral("dokter")));
+    utama->ACPRibbon1_ButtonClick(QStringLiteral("etiket"), QString());
+    QVERIFY(!AaEtiket::IsLoaded());
+    utama->ACPRibbon1_ButtonClick(QStringLiteral("dokter"), QString());
+    QVERIFY(AaDokter::IsLoaded());
 }
 
 void TstUtama::kalkulator_data()

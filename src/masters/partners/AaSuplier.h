@@ -1,13 +1,25 @@
 #pragma once
-// The supplier list.
+// The supplier list and the supplier entry: the master list and entry of MASTERSUPLIER,
+// opened by the ribbon's "suplier". An edit never writes the payable balance, which purchases,
+// purchase returns and instalments keep.
+#include "IsianMaster.h"
+#include "JendelaMaster.h"
+
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class AaSuplier : public QWidget, public platform::SingleForm<AaSuplier>
+class AaSuplierInput : public IsianMaster, public platform::SingleForm<AaSuplierInput>
 {
     Q_OBJECT
 public:
-    AaSuplier();
-    void FormLoad();
+    AaSuplierInput() : IsianMaster(DataMaster::Tabel::Suplier) { setObjectName(QStringLiteral("AaSuplierInput")); }
+};
+
+class AaSuplier : public JendelaMaster, public platform::SingleForm<AaSuplier>
+{
+    Q_OBJECT
+public:
+    AaSuplier() : JendelaMaster(DataMaster::Tabel::Suplier) { setObjectName(QStringLiteral("AaSuplier")); }
+
+protected:
+    IsianMaster *muatIsian() override { return AaSuplierInput::Load(); }
 };

@@ -1,8 +1,0 @@
-#include "AaPelanggan.h"
-
-AaPelanggan::AaPelanggan()
-{
-    setObjectName(QStringLiteral("AaPelanggan"));
-}
-
-void AaPelanggan::FormLoad() {}

@@ -1,8 +1,0 @@
-#include "AaSales.h"
-
-AaSales::AaSales()
-{
-    setObjectName(QStringLiteral("AaSales"));
-}
-
-void AaSales::FormLoad() {}

@@ -1,8 +1,0 @@
-#include "AaSuplier.h"
-
-AaSuplier::AaSuplier()
-{
-    setObjectName(QStringLiteral("AaSuplier"));
-}
-
-void AaSuplier::FormLoad() {}
