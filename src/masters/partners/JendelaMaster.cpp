@@ -105,10 +105,13 @@ void JendelaMaster::FormLoad()
 
 void JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima &)> &baca, const char *di)
 {
+    // The rows shown so far are let go only once the new ones are on the screen: freeing a
+    // long list costs more than showing the first rows of the next.
+    QList<QStringList> lama = m_lv1->rows();
     m_lv1->clear();
     QList<QStringList> semua;
     try {
-        baca([this, &semua](QList<QStringList> &&bagian) {
+        baca([this, &semua, &lama](QList<QStringList> &&bagian) {
             if (!semua.isEmpty()) {
                 semua.append(std::move(bagian));
                 return;
@@ -116,8 +119,11 @@ void JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima 
             // The first rows show while the rest are read.
             semua = std::move(bagian);
             m_lv1->setRows(semua);
-            if (isVisible())
+            if (isVisible()) {
                 repaint();
+                m_lv1->viewport()->repaint();
+            }
+            lama = {};
         });
     } catch (const db::DbError &e) {
         // The list shows nothing of a table that could not be read, not a part of it.
