@@ -124,7 +124,19 @@ QVariant StripedListModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        const QStringList &cells = m_rows.at(index.row());
+        if (index.column() >= cells.size())
+            return QString();
+        // A row is one line: a text of several lines (an address, a label text) shows its lines
+        // side by side; the cell keeps them.
+        const QString &t = cells.at(index.column());
+        if (!t.contains(u'\n') && !t.contains(u'\r'))
+            return t;
+        QString satu = t;
+        satu.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+        return satu;
+    }
     case Qt::ToolTipRole: {
         const QStringList &cells = m_rows.at(index.row());
         return index.column() < cells.size() ? cells.at(index.column()) : QString();

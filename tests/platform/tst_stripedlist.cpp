@@ -34,6 +34,11 @@ void TstStripedList::stripesAndFillers()
     QCOMPARE(m->data(m->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
     list.setRows({{QStringLiteral("1"), QStringLiteral("Ani")}});
     QCOMPARE(list.rowCount(), 1);
+    // A row is one line; the cell keeps the lines of its text.
+    list.setText(0, 1, QStringLiteral("Jl. Pasar 12\r\nBandung\nJawa Barat"));
+    QCOMPARE(m->data(m->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("Jl. Pasar 12 Bandung Jawa Barat"));
+    QCOMPARE(list.text(0, 1), QStringLiteral("Jl. Pasar 12\r\nBandung\nJawa Barat"));
+    list.setText(0, 1, QStringLiteral("Ani"));
     list.setCurrentRow(0);
     QCOMPARE(list.currentItem(), 0);
     QCOMPARE(list.text(0, 1), QStringLiteral("Ani"));
