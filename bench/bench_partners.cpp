@@ -44,13 +44,7 @@ void isiPelanggan(bench::Mentah &m, int jumlah)
     m.exec("COMMIT");
 }
 
-void periksa(bool benar, const char *apa)
-{
-    if (!benar) {
-        std::fprintf(stderr, "benchmark check failed: %s\n", apa);
-        std::exit(3);
-    }
-}
+using bench::periksa;
 
 // The time from the start of a fill to the list's first paint that shows rows.
 class PengamatLukis : public QObject
