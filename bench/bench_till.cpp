@@ -409,47 +409,34 @@ int main(int argc, char *argv[])
             lantaiSimpan(*lantai, d, 1);
             bench::samaPernyataan(QStringLiteral("save"), program, rekamLantai.pernyataan());
         }
-        std::vector<double> simpan, simpanLantai;
-        for (int i = 0; i < 41; ++i) {
-            QElapsedTimer t;
-            t.start();
-            PenjualanKasir::simpan(d);
-            simpan.push_back(double(t.nsecsElapsed()) / 1e6);
-            t.restart();
-            lantaiSimpan(*lantai, d, i + 2);
-            simpanLantai.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-        tabel.isi(tSimpan, n, bench::median(simpan));
-        tabel.isi(tSimpanLantai, n, bench::median(simpanLantai));
-        // The disk's wait varies from one commit to the next: the ratio is taken pair by pair.
-        auto rasioPasangan = [&] {
-            std::vector<double> r;
-            for (size_t i = 0; i < simpan.size(); ++i)
-                r.push_back(simpan[i] / simpanLantai[i]);
-            return bench::median(r);
+        // 41 saves of each in turns; the figures, and the ratio pair by pair (the disk's wait
+        // varies from one commit to the next).
+        int nomorLantai = 2;
+        auto ukurSimpan = [&](const QString &baris, const QString &barisLantai, const QString &barisRasio) {
+            std::vector<double> simpan, simpanLantai, rasio;
+            for (int i = 0; i < 41; ++i) {
+                QElapsedTimer t;
+                t.start();
+                PenjualanKasir::simpan(d);
+                simpan.push_back(double(t.nsecsElapsed()) / 1e6);
+                t.restart();
+                lantaiSimpan(*lantai, d, nomorLantai++);
+                simpanLantai.push_back(double(t.nsecsElapsed()) / 1e6);
+                rasio.push_back(simpan.back() / simpanLantai.back());
+            }
+            tabel.isi(baris, n, bench::median(simpan));
+            tabel.isi(barisLantai, n, bench::median(simpanLantai));
+            tabel.isi(barisRasio, n, bench::median(rasio), QStringLiteral("x"));
         };
-        tabel.isi(tSimpanRasio, n, rasioPasangan(), QStringLiteral("x"));
-        // The same pair with commits that do not wait for the disk on both connections: what the
-        // save spends beyond SQLite, which the disk's wait above hides.
+        ukurSimpan(tSimpan, tSimpanLantai, tSimpanRasio);
+        // The same with commits that do not wait for the disk on both connections: what the save
+        // spends beyond SQLite, which the disk's wait above hides.
         const int sinkron = db::scalar(QStringLiteral("PRAGMA synchronous")).toInt();
         db::execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
         lantai->exec("PRAGMA synchronous=NORMAL");
-        simpan.clear();
-        simpanLantai.clear();
-        for (int i = 0; i < 41; ++i) {
-            QElapsedTimer t;
-            t.start();
-            PenjualanKasir::simpan(d);
-            simpan.push_back(double(t.nsecsElapsed()) / 1e6);
-            t.restart();
-            lantaiSimpan(*lantai, d, i + 43);
-            simpanLantai.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
+        ukurSimpan(tSimpanNormal, tSimpanNormalLantai, tSimpanNormalRasio);
         db::execute(QStringLiteral("PRAGMA synchronous=") + QString::number(sinkron));
         lantai->exec(QByteArray("PRAGMA synchronous=" + QByteArray::number(sinkron)).constData());
-        tabel.isi(tSimpanNormal, n, bench::median(simpan));
-        tabel.isi(tSimpanNormalLantai, n, bench::median(simpanLantai));
-        tabel.isi(tSimpanNormalRasio, n, rasioPasangan(), QStringLiteral("x"));
 
         // One tick of the live recalculation with 200 cart lines.
         QList<QStringList> sel;
