@@ -27,6 +27,7 @@
 #include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "masters/items/DataBarang.h"
+#include "masters/items/IndeksCariBarang.h"
 #include "till/HitungJual.h"
 #include "till/PihakKasir.h"
 #include "platform/PolaPemilih.h"
@@ -388,6 +389,8 @@ void BbBeli::FormLoad()
             PolaJendela::warnaiKotak(w, registrasi);
     });
     ModKoneksi::BukaKoneksiJendela();
+    // The item picker's search index is read meanwhile.
+    Langkah::jalankan([] { IndeksCariBarang::siapkan(); });
     Langkah::jalankan([this] { AturTransaksiBaru(); });
     // The striped list paints its own stripes, also before the first row exists.
     LV1->show();

@@ -5,6 +5,7 @@
 #include "DataBeli.h"
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
+#include "masters/items/IndeksCariBarang.h"
 #include "platform/StripedList.h"
 #include "purchasing/BbBeli.h"
 #include "purchasing/BbBeliBack.h"
@@ -190,6 +191,9 @@ void TstBbBeliPemilih::barangCari()
     uji::tambahBarang(QStringLiteral("AB_1"), QStringLiteral("Teh_Celup"), 100, 200, 1);
     uji::tambahBarang(QStringLiteral("ABX1"), QStringLiteral("Gula Pasir"), 100, 200, 1);
     uji::tambahBarang(QStringLiteral("ZZ9"), QStringLiteral("Abc Sabun"), 100, 200, 1);
+    // The entry reads the picker's search index ahead as it opens: the first search reads no table.
+    IndeksCariBarang::lupakan();
+    const int dibacaSemua = IndeksCariBarang::bacaan().bacaSemua;
     BbBeli *beli = buka();
     beli->TampilkanPencarianBarang();
     BbBeliBarang *p = BbBeliBarang::Get();
@@ -211,6 +215,7 @@ void TstBbBeliPemilih::barangCari()
         p->TxtCari->setText(QLatin1String(k.teks));
         QTest::keyClick(p->TxtCari, Qt::Key_Return);
         QVERIFY2(kolom(p->LV1, 1) == k.harapan, k.teks);
+        QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, dibacaSemua);
         // Rows found: the focus goes to the list; none: back to the search box.
         QCOMPARE(p->focusWidget(), k.harapan.isEmpty() ? static_cast<QWidget *>(p->TxtCari) : p->LV1);
     }
