@@ -299,17 +299,8 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     bench::PenghitungLukis lukis;
     pemilih->LV1->viewport()->installEventFilter(&lukis);
-    auto carilah = [&](const QString &teks) {
-        pemilih->TxtCari->setText(teks);
-        const int sebelum = lukis.jumlah;
-        QElapsedTimer t;
-        t.start();
-        QTest::keyClick(pemilih->TxtCari, Qt::Key_Return);
-        bench::tungguLukis(lukis, sebelum);
-        return double(t.nsecsElapsed()) / 1e6;
-    };
-    const QStringList istilah = {QStringLiteral("8990000012"), QStringLiteral("barang nomor 77"),
-                                 QStringLiteral("Barang nomor 5"), QStringLiteral("89900000999"), QStringLiteral("zzz")};
+    auto carilah = [&](const QString &teks) { return bench::cariSampaiTerlukis(pemilih->TxtCari, lukis, teks); };
+    const QStringList istilah = bench::istilahCariBarang();
     carilah(istilah.first());
     std::vector<double> pilih, pilihUbah, pilihLantai;
     for (int i = 0; i < 25; ++i)
@@ -322,15 +313,7 @@ int main(int argc, char *argv[])
         const QString teks = istilah.at(i % istilah.size());
         QElapsedTimer t;
         t.start();
-        bench::Mentah::Pernyataan &q =
-            lantai->sql("SELECT Kode, Nama, Kategori, Jumlah, Satuan, HargaJual FROM MASTERBARANG WHERE "
-                        "instr(ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || ifnull(Nama2, ''), ?) > 0 "
-                        "ORDER BY rowid LIMIT 50");
-        q.bind(Enkripsi(teks));
-        while (q.step())
-            for (int c = 0; c < 6; ++c)
-                q.text(c);
-        q.reset();
+        bench::lantaiCariBarang(*lantai, teks, 50);
         pilihLantai.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     tabel.isi(tPemilih, n, bench::median(pilih));

@@ -185,10 +185,11 @@ int main(int argc, char *argv[])
     std::printf("   a month lists %s counts\n", qPrintable(bench::angka(barisBulan)));
     int nomor = 0;
     auto hitungDiSana = [&] {
+        ++nomor;
         lantai->sql("INSERT INTO StokOpname (Id, Kode, Nama, Satuan, HargaBeli, StokKomputer, StokNyata, Selisih, "
                     "TotalSelisih, Alasan, Tanggal, Operator) VALUES (?, ?, 'Barang', 'PCS', '1000', '100', '99', "
                     "'-1', '-1000', 'Rusak', ?, 'budi')")
-            .bind(QStringLiteral("lain-%1").arg(++nomor))
+            .bind(QStringLiteral("lain-%1").arg(nomor))
             .bind(kodeBarang(nomor))
             .bind(tanggal(QDate(2023, 12, 20)))
             .step();
@@ -291,17 +292,8 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     bench::PenghitungLukis lukis;
     pemilih->LV1->viewport()->installEventFilter(&lukis);
-    auto carilah = [&](const QString &teks) {
-        pemilih->TxtCari->setText(teks);
-        const int sebelum = lukis.jumlah;
-        QElapsedTimer t;
-        t.start();
-        QTest::keyClick(pemilih->TxtCari, Qt::Key_Return);
-        bench::tungguLukis(lukis, sebelum);
-        return msSejak(t);
-    };
-    const QStringList istilah = {QStringLiteral("8990000012"), QStringLiteral("barang nomor 77"),
-                                 QStringLiteral("Barang nomor 5"), QStringLiteral("89900000999"), QStringLiteral("zzz")};
+    auto carilah = [&](const QString &teks) { return bench::cariSampaiTerlukis(pemilih->TxtCari, lukis, teks); };
+    const QStringList istilah = bench::istilahCariBarang();
     carilah(istilah.first());
     periksa(pemilih->LV1->rowCount() == 100, "a search lists a page of 100 rows");
     std::vector<double> pilih, pilihUbah, pilihLantai;
@@ -329,15 +321,7 @@ int main(int argc, char *argv[])
         const QString teks = istilah.at(i % istilah.size());
         QElapsedTimer t;
         t.start();
-        bench::Mentah::Pernyataan &q =
-            lantai->sql("SELECT Kode, Nama, Kategori, Jumlah, Satuan, HargaJual FROM MASTERBARANG WHERE "
-                        "instr(ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || ifnull(Nama2, ''), ?) > 0 "
-                        "ORDER BY rowid LIMIT 100");
-        q.bind(Enkripsi(teks));
-        while (q.step())
-            for (int c = 0; c < 6; ++c)
-                q.text(c);
-        q.reset();
+        bench::lantaiCariBarang(*lantai, teks, 100);
         pilihLantai.push_back(msSejak(t));
     }
     tabel.isi(tPemilih, n, bench::median(pilih));

@@ -1,5 +1,6 @@
 #include "BenchSupport.h"
 
+#include "common/EnkripsiNamaBarang.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QTest>
 #include <QVariant>
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +59,36 @@ void tungguLukis(const PenghitungLukis &lukis, int sebelum)
     batas.start();
     while (lukis.jumlah == sebelum && batas.elapsed() < 1000)
         QCoreApplication::processEvents();
+}
+
+double cariSampaiTerlukis(QLineEdit *kotak, const PenghitungLukis &lukis, const QString &teks)
+{
+    kotak->setText(teks);
+    const int sebelum = lukis.jumlah;
+    QElapsedTimer t;
+    t.start();
+    QTest::keyClick(kotak, Qt::Key_Return);
+    tungguLukis(lukis, sebelum);
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+QStringList istilahCariBarang()
+{
+    return {QStringLiteral("8990000012"), QStringLiteral("barang nomor 77"), QStringLiteral("Barang nomor 5"),
+            QStringLiteral("89900000999"), QStringLiteral("zzz")};
+}
+
+void lantaiCariBarang(Mentah &m, const QString &teks, int batas)
+{
+    Mentah::Pernyataan &q =
+        m.sql("SELECT Kode, Nama, Kategori, Jumlah, Satuan, HargaJual FROM MASTERBARANG WHERE "
+              "instr(ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || ifnull(Nama2, ''), ?) > 0 "
+              "ORDER BY rowid LIMIT ?");
+    q.bind(EnkripsiNamaBarang::Enkripsi(teks)).bind(qint64(batas));
+    while (q.step())
+        for (int c = 0; c < 6; ++c)
+            q.text(c);
+    q.reset();
 }
 
 double median(std::vector<double> t)

@@ -4,6 +4,7 @@
 // a recorder of the statements a piece of work runs, the sizes a run covers, and the growth
 // table that prints each figure beside its floor and each target as met or not.
 #include <QEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -61,6 +62,9 @@ protected:
 };
 // Lets events run until the widget has painted once more than `sebelum` (at most a second).
 void tungguLukis(const PenghitungLukis &lukis, int sebelum);
+// A picker's search as the operator runs it: `teks` in its search box, Enter, until its list
+// (whose viewport `lukis` watches) has painted; the milliseconds that took.
+double cariSampaiTerlukis(QLineEdit *kotak, const PenghitungLukis &lukis, const QString &teks);
 
 // Prints "name: value unit (target ...)" in one line.
 void report(const QString &name, double value, const QString &unit, const QString &target);
@@ -108,6 +112,12 @@ private:
     sqlite3 *m_db = nullptr;
     std::map<QString, std::unique_ptr<Pernyataan>> m_siap;
 };
+
+// The terms the item pickers' benchmarks search for: codes and names, a page full and none.
+QStringList istilahCariBarang();
+// The floor of an item picker's search: the plain scan a hand-written program would make for
+// the stored form of `teks` over the four scrambled columns, its first `batas` rows read as text.
+void lantaiCariBarang(Mentah &m, const QString &teks, int batas);
 
 // The SQLite handle under the shared connection (the same library the floor uses).
 sqlite3 *handleKoneksi();

@@ -19,7 +19,7 @@ const char *const KolomBaca = "Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, 
 
 bool tanpaFilter(const QString &teks)
 {
-    return Teks::trim(teks).toLower() == QLatin1String("semua");
+    return Teks::tanpaFilter(teks);
 }
 
 // A stored date in the short date form of the enforced formats (8/24/2023); no date: empty.
