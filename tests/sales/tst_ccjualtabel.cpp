@@ -12,6 +12,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "sales/CcJual0.h"
+#include "till/CcJual.h"
 #include "sales/CcJualHapus.h"
 #include "sales/CcJualTabel.h"
 #include "sales/CcJualTabelDetail.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void pencarianLaluKembali();
     void tombolPadaDaftarKosong();
     void detailDanHapus();
+    void pilihanFilterDanKartu();
+    void pilihanTakTerbaca();
     void hakTombol_data();
     void hakTombol();
     void ukuranDanKeluar();
@@ -78,6 +81,7 @@ void TstCcJualTabel::init()
 
 void TstCcJualTabel::cleanup()
 {
+    uji::tutupJendelaKasir();
     CcJualHapus::Unload();
     CcJualTabelDetail::Unload();
     CcJualTabel::Unload();
@@ -241,6 +245,63 @@ void TstCcJualTabel::detailDanHapus()
     QVERIFY(utama->isEnabled());
 }
 
+void TstCcJualTabel::pilihanFilterDanKartu()
+{
+    uji::tambahOperator(QStringLiteral("Budi"), {});
+    uji::tambahOperator(QStringLiteral("kasir"), {});
+    uji::tambahPelanggan(QStringLiteral("PLG1"), QStringLiteral("Budi Santoso"), QStringLiteral("Jl. Mawar 1"),
+                         QStringLiteral("0812"), QVariant());
+    uji::tambahPelanggan(QStringLiteral("O'NEIL"), QStringLiteral("Toko O'Neil"), QStringLiteral("Pasar 2"),
+                         QVariant(), QVariant());
+    db::execute(QStringLiteral("INSERT INTO MASTERSALES (Kode, Nama, Alamat, Telpon) VALUES ('S01', 'Andi', 'Jl. A', '0813')"));
+    CcJualTabel *w = buka();
+    auto pilihan = [](const QComboBox *c) {
+        QStringList p;
+        for (int i = 0; i < c->count(); ++i)
+            p << c->itemText(i);
+        return p;
+    };
+    // "SEMUA", then each name or code in the table's order; no doctors: "SEMUA" alone.
+    QCOMPARE(pilihan(w->TxtOperator), (QStringList{"SEMUA", "Budi", "kasir"}));
+    QCOMPARE(pilihan(w->TxtPelangganKode), (QStringList{"SEMUA", "PLG1", "O'NEIL"}));
+    QCOMPARE(pilihan(w->TxtSalesKode), (QStringList{"SEMUA", "S01"}));
+    QCOMPARE(pilihan(w->TxtDokterKode), QStringList{"SEMUA"});
+    for (const QComboBox *c : {w->TxtOperator, w->TxtPelangganKode, w->TxtSalesKode, w->TxtDokterKode})
+        QCOMPARE(c->currentText(), QStringLiteral("SEMUA"));
+    QCOMPARE(w->TxtPelangganNama->text(), QString());
+    // A picked customer: the list refilled and the card shown; the other cards refreshed from their
+    // own boxes.
+    w->TxtTanggal1->setDate(QDate(2024, 1, 9));
+    w->TxtTanggal2->setDate(QDate(2024, 1, 13));
+    w->TxtSalesKode->setEditText(QStringLiteral("S01"));
+    QCOMPARE(w->TxtSalesNama->text(), QStringLiteral("Andi"));
+    w->TxtPelangganKode->setCurrentIndex(1);
+    QCOMPARE(faktur(w), (QStringList{J1, J3}));
+    QCOMPARE((QStringList{w->TxtPelangganNama->text(), w->TxtPelangganAlamat->text(), w->TxtPelangganTelpon->text()}),
+             (QStringList{"Budi Santoso", "Jl. Mawar 1", "0812"}));
+    QCOMPARE(w->TxtSalesTelpon->text(), QStringLiteral("0813"));
+    // Blanks around a typed code; an apostrophe; a code nobody has empties the card.
+    w->TxtPelangganKode->setEditText(QStringLiteral("  o'neil "));
+    QCOMPARE(w->TxtPelangganNama->text(), QStringLiteral("Toko O'Neil"));
+    QCOMPARE(w->TxtPelangganTelpon->text(), QString());
+    w->TxtPelangganKode->setEditText(QStringLiteral("PLG9"));
+    QCOMPARE((QStringList{w->TxtPelangganNama->text(), w->TxtPelangganAlamat->text()}), (QStringList{"", ""}));
+    QVERIFY(m_pesan->messages.isEmpty());
+}
+
+void TstCcJualTabel::pilihanTakTerbaca()
+{
+    db::execute(QStringLiteral("ALTER TABLE MASTERSALES RENAME TO MASTERSALES_LAMA"));
+    CcJualTabel *w = buka();
+    // The box keeps "SEMUA" alone, and the operator is told why.
+    QCOMPARE(w->TxtSalesKode->count(), 1);
+    QCOMPARE(w->TxtSalesKode->currentText(), QStringLiteral("SEMUA"));
+    QCOMPARE(m_pesan->messages.size(), 1);
+    QVERIFY(m_pesan->last().text.contains(QStringLiteral("SEMUA")));
+    // The list itself is filled.
+    QCOMPARE(faktur(w), QStringList{J3});
+}
+
 void TstCcJualTabel::hakTombol_data()
 {
     QTest::addColumn<QString>("operatorNama");
@@ -251,6 +312,8 @@ void TstCcJualTabel::hakTombol_data()
     QTest::newRow("view and cancel") << "kasir" << QStringList{"penjualanB1", "penjualanB3"}
                                      << QList<bool>{true, false, true};
     QTest::newRow("operator without a row") << "budi" << QStringList{"penjualanB1"} << QList<bool>{false, false, false};
+    QTest::newRow("the operator table cannot be read") << "kasir!" << QStringList{"penjualanB1", "penjualanB2"}
+                                                       << QList<bool>{false, false, false};
 }
 
 void TstCcJualTabel::hakTombol()
@@ -260,11 +323,23 @@ void TstCcJualTabel::hakTombol()
     QFETCH(QList<bool>, tombol);
     if (!operatorNama.isEmpty())
         uji::tambahOperator(QStringLiteral("kasir"), hak);
+    // "!": the operator table is gone, so the query fails.
+    const bool rusak = operatorNama.endsWith(u'!');
+    if (rusak) {
+        operatorNama.chop(1);
+        db::execute(QStringLiteral("ALTER TABLE MASTERUSER RENAME TO MASTERUSER_LAMA"));
+    }
     ModVariableGlobal::strNamaUser = operatorNama;
     CcJualTabel *w = buka();
     QCOMPARE((QList<bool>{w->CmdLihat->isVisibleTo(w), w->CmdDetail->isVisibleTo(w), w->CmdHapus->isVisibleTo(w)}),
              tombol);
     QVERIFY(w->CmdKeluar->isVisibleTo(w));
+    // A double click on a row opens the view only while the view button is shown.
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QTest::mouseDClick(w->LV1->viewport(), Qt::LeftButton, {}, w->LV1->visualRect(w->LV1->model()->index(0, 1)).center());
+    QCOMPARE(CcJual::IsLoaded(), tombol.at(0));
+    if (rusak)
+        return;
     // Rights changed while the window is open count at the next activation.
     if (operatorNama == QLatin1String("kasir")) {
         db::execute(QStringLiteral("UPDATE MASTERUSER SET penjualanB2 = 'True'"));

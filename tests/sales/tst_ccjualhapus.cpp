@@ -1,0 +1,170 @@
+// The cancel window: opened from the sales list on the selected sale, its lines listed as the
+// number changes; "HAPUS" asks first, tells after the commit only of the steps that changed a row,
+// empties itself and has the list refilled; an empty number, a "No", a number of no sale and an
+// operator who lost the right while the window was open change nothing.
+#include "../till/DataUji.h"
+#include "common/Tanggal.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
+#include "platform/StripedList.h"
+#include "posting/Buku.h"
+#include "sales/CcJualHapus.h"
+#include "sales/CcJualTabel.h"
+#include "sales/CcJualTabelDetail.h"
+#include "sales/DaftarPenjualan.h"
+#include "shell/FrmUtama.h"
+#include "till/PenjualanKasir.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const uji::Pelanggan Budi{QStringLiteral("PLG0000001"), QStringLiteral("Budi Santoso"), QStringLiteral("Jl. Mawar 1"),
+                          QStringLiteral("0812"), QStringLiteral("GOLD")};
+
+struct Toko
+{
+    uji::Kasir kasir;
+    QString tunai, kredit;
+
+    Toko()
+    {
+        uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1000, 1500, 10);
+        uji::tambahPelanggan(Budi.kode, Budi.nama, Budi.alamat, Budi.telpon, Budi.level);
+        db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanB3 = 'True'"));
+        tunai = PenjualanKasir::simpan(uji::jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("2000")))
+                    .faktur;
+        Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 7)));
+        kredit = PenjualanKasir::simpan(uji::jual({QStringLiteral("3*ABC")}, QStringLiteral("1 Minggu"), QString(), Budi,
+                                                  QStringLiteral("7")))
+                     .faktur;
+    }
+};
+
+// The sales list of the day with the credit sale selected, and the cancel window opened on it.
+CcJualHapus *buka(const QString &faktur)
+{
+    FrmUtama::Load()->show();
+    CcJualTabel *w = FrmUtama::Fokus<CcJualTabel>();
+    for (int i = 0; i < w->LV1->itemCount(); ++i)
+        if (w->LV1->text(i, DaftarPenjualan::KolFaktur) == faktur)
+            w->LV1->setCurrentRow(i);
+    QTest::mouseClick(w->CmdHapus, Qt::LeftButton);
+    return CcJualHapus::Get();
+}
+
+QStringList fakturDaftar()
+{
+    QStringList f;
+    const CcJualTabel *w = CcJualTabel::Get();
+    for (int i = 0; i < w->LV1->itemCount(); ++i)
+        f << w->LV1->text(i, DaftarPenjualan::KolFaktur);
+    return f;
+}
+
+} // namespace
+
+class TstCcJualHapus : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        CcJualHapus::Unload();
+        CcJualTabelDetail::Unload();
+        CcJualTabel::Unload();
+        delete FrmUtama::Get();
+        FrmUtama::Forget();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void batalKredit();
+    void tidakMengubahApaPun();
+};
+
+void TstCcJualHapus::batalKredit()
+{
+    Toko t;
+    CcJualHapus *w = buka(t.kredit);
+    QVERIFY(w->Text1->toPlainText().startsWith(
+        QStringLiteral("Anda akan menghapus data penjualan dari nomor faktur yang anda pilih.\n")));
+    QCOMPARE(w->TxtFaktur->text(), t.kredit);
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QCOMPARE(w->LV1->text(0, 1), QStringLiteral("ABC"));
+    QCOMPARE(w->LV1->text(0, 3), QStringLiteral("3"));
+    // Another number typed: its lines at each keystroke.
+    w->TxtFaktur->setText(t.tunai);
+    QCOMPARE(w->LV1->text(0, 3), QStringLiteral("1"));
+    w->TxtFaktur->setText(t.kredit);
+
+    t.kasir.pesan.answerNext(platform::Answer::Yes);
+    QTest::mouseClick(w->CmdHapus, Qt::LeftButton);
+    // The question, then a box for each step that changed a row: a credit sale has no cash row.
+    QCOMPARE(t.kasir.pesan.texts(),
+             (QStringList{"Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?",
+                          "Piutang dengan nomor faktur yang dipilih berhasil dihapus  ",
+                          "PenjualanGlobal dengan nomor faktur yang dipilih berhasil dihapus  ",
+                          "PenjualanDetail dengan nomor faktur yang dipilih berhasil dihapus  "}));
+    QCOMPARE(t.kasir.pesan.messages.first().title, QStringLiteral("Konfirmasi"));
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("9"));
+    QCOMPARE(uji::semuaBaris(QStringLiteral("Piutang")).at(0).value("Piutang").toString(), QStringLiteral("0"));
+    // The window stays open, empty; the list no longer shows the sale.
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->TxtFaktur->text(), QString());
+    QCOMPARE(w->LV1->itemCount(), 0);
+    QCOMPARE(fakturDaftar(), QStringList{t.tunai});
+    // A cash sale typed next: its cash row goes too.
+    t.kasir.pesan.clear();
+    w->TxtFaktur->setText(t.tunai);
+    t.kasir.pesan.answerNext(platform::Answer::Yes);
+    w->CmdHapus_Click();
+    QCOMPARE(t.kasir.pesan.texts().mid(1, 2), (QStringList{"Kas dengan nomor faktur yang dipilih berhasil dihapus ",
+                                                          "PenjualanGlobal dengan nomor faktur yang dipilih berhasil dihapus  "}));
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(fakturDaftar(), QStringList{});
+}
+
+void TstCcJualHapus::tidakMengubahApaPun()
+{
+    Toko t;
+    posting::tulisKas({QStringLiteral("KAS-1"), QDate(2023, 8, 24), QStringLiteral("Lain-lain"), 500, 0,
+                       QStringLiteral("titipan"), QStringLiteral("kasir"), std::nullopt, posting::Pemasukan});
+    const auto potret = [] {
+        QList<QList<uji::Baris>> p;
+        for (const char *tabel : {"MASTERBARANG", "KeluarMasuk", "Kas", "Piutang", "MASTERPELANGGAN", "PenjualanGlobal",
+                                  "PenjualanDetail"})
+            p << uji::semuaBaris(QLatin1String(tabel));
+        return p;
+    };
+    const auto sebelum = potret();
+    CcJualHapus *w = buka(t.kredit);
+    // Blanks only: nothing shown.
+    w->TxtFaktur->setText(QStringLiteral("   "));
+    w->CmdHapus_Click();
+    QVERIFY(t.kasir.pesan.messages.isEmpty());
+    // "No".
+    w->TxtFaktur->setText(t.kredit);
+    t.kasir.pesan.answerNext(platform::Answer::No);
+    w->CmdHapus_Click();
+    QCOMPARE(t.kasir.pesan.messages.size(), 1);
+    QCOMPARE(w->TxtFaktur->text(), t.kredit);
+    QCOMPARE(w->LV1->itemCount(), 1);
+    // A manual cash entry's number: told, not asked.
+    t.kasir.pesan.clear();
+    w->TxtFaktur->setText(QStringLiteral("KAS-1"));
+    w->CmdHapus_Click();
+    QCOMPARE(t.kasir.pesan.texts(), QStringList{"    Tidak ada transaksi penjualan dengan nomor faktur ini.    "});
+    // The right taken away while the window is open: refused when the button is pressed.
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanB3 = 'False'"));
+    t.kasir.pesan.clear();
+    w->TxtFaktur->setText(t.kredit);
+    w->CmdHapus_Click();
+    QCOMPARE(t.kasir.pesan.texts(), QStringList{"Anda tidak memiliki hak akses untuk pekerjaan ini."});
+    QCOMPARE(potret(), sebelum);
+}
+
+QTEST_MAIN(TstCcJualHapus)
+#include "tst_ccjualhapus.moc"
