@@ -14,6 +14,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QComboBox>
@@ -125,9 +126,7 @@ void JendelaBukuUang::muat(const QList<QStringList> &kolom)
 
 void JendelaBukuUang::gagalBaca(const char *where, const std::exception &e)
 {
-    Catatan::gagal(where, e);
-    platform::show({db::denganAlasan(QStringLiteral("Data gagal dibaca, silakan ulangi   "), e), QString(),
-                    platform::Buttons::Ok, platform::Icon::Warning});
+    PesanGagal::tampilkan(where, QStringLiteral("Data gagal dibaca, silakan ulangi   "), e, platform::Icon::Warning);
 }
 
 void JendelaBukuUang::tampilkan(const QList<BukuKas::Baris> &rows)
@@ -256,9 +255,8 @@ void JendelaBukuUang::CmdHapus_Click()
         platform::plain(e.pesan());
         return;
     } catch (const db::DbError &e) {
-        Catatan::gagal("cash list delete", e);
-        platform::show({db::denganAlasan(QStringLiteral("Data gagal dihapus, silakan coba lagi   "), e), QString(),
-                        platform::Buttons::Ok, platform::Icon::Warning});
+        PesanGagal::tampilkan("cash list delete", QStringLiteral("Data gagal dihapus, silakan coba lagi   "),
+                              e, platform::Icon::Warning);
         return;
     }
     const QString baris = sel.value(BukuKas::KolFaktur) + u' ' + sel.value(BukuKas::KolTanggal) + u' '
@@ -285,9 +283,8 @@ void JendelaBukuUang::cetakBuku(CetakKas::Laporan l)
             l.header = std::array<QString, 3>{h->header[0], h->header[1], h->header[2]};
     } catch (const db::DbError &e) {
         // A book without the shop's header would look like a shop without one.
-        Catatan::gagal("cash book header", e);
-        platform::show({db::denganAlasan(QStringLiteral("Laporan tidak dapat dicetak: header toko gagal dibaca   "), e),
-                        QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        PesanGagal::tampilkan("cash book header", QStringLiteral("Laporan tidak dapat dicetak: header toko gagal dibaca   "),
+                              e, platform::Icon::Warning);
         return;
     }
     l.judul = TxtHeader->text().toUpper();

@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QCloseEvent>
@@ -161,9 +162,8 @@ bool JendelaEntriUang::tampilkanEdit(qint64 id)
         b = posting::baca(m_k.buku, id);
     } catch (const db::DbError &e) {
         // An edit of values that could not be read would save empty boxes over the row.
-        Catatan::gagal("cash entry: edit", e);
-        platform::show({db::denganAlasan(QStringLiteral("Data gagal dibaca, silakan ulangi   "), e), QString(),
-                        platform::Buttons::Ok, platform::Icon::Warning});
+        PesanGagal::tampilkan("cash entry: edit", QStringLiteral("Data gagal dibaca, silakan ulangi   "),
+                              e, platform::Icon::Warning);
         return false;
     }
     if (!b) {
@@ -312,9 +312,7 @@ void JendelaEntriUang::simpan(bool baru)
         return;
     } catch (const db::DbError &gagal) {
         // Nothing was written: the entry stays as typed for another try.
-        Catatan::gagal("cash entry save", gagal);
-        platform::show({db::denganAlasan(QStringLiteral("Data gagal disimpan, silakan coba lagi   "), gagal), QString(),
-                        platform::Buttons::Ok, platform::Icon::Critical});
+        PesanGagal::tampilkan("cash entry save", QStringLiteral("Data gagal disimpan, silakan coba lagi   "), gagal);
         return;
     }
     if (!ditulis)
@@ -342,9 +340,8 @@ void JendelaEntriUang::CmdCetak_Click()
         if (const std::optional<PengaturanToko::HeaderFooter> h = PengaturanToko::headerFooterTersimpan())
             v.header = h->header;
     } catch (const db::DbError &e) {
-        Catatan::gagal("voucher header", e);
-        platform::show({db::denganAlasan(QStringLiteral("Bukti tidak dapat dicetak: header toko gagal dibaca   "), e),
-                        QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        PesanGagal::tampilkan("voucher header", QStringLiteral("Bukti tidak dapat dicetak: header toko gagal dibaca   "),
+                              e, platform::Icon::Warning);
         return;
     }
     v.biaya = m_k.buku == posting::Buku::Biaya;

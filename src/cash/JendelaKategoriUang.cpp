@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
 
@@ -113,9 +114,8 @@ void JendelaKategoriUang::tambah(int n)
         // A value already there (in any letter case) is not stored twice, and nothing is said.
         KategoriUang::tambah(m_k.panel[n].daftar, box->text());
     } catch (const db::DbError &e) {
-        Catatan::gagal("category add", e);
-        platform::show({db::denganAlasan(QStringLiteral("Kategori gagal disimpan, silakan coba lagi   "), e), QString(),
-                        platform::Buttons::Ok, platform::Icon::Warning});
+        PesanGagal::tampilkan("category add", QStringLiteral("Kategori gagal disimpan, silakan coba lagi   "),
+                              e, platform::Icon::Warning);
         return;
     }
     isi(n);
@@ -129,17 +129,14 @@ void JendelaKategoriUang::hapus(int n)
     if (!item)
         return;
     const QString nilai = item->text(1);
-    if (platform::show({QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(), platform::Buttons::YesNo,
-                        platform::Icon::Question, 1})
-        != platform::Answer::Yes)
+    if (!PolaJendela::tanyaHapusNilai(nilai))
         return;
     int terhapus = 0;
     try {
         terhapus = KategoriUang::hapus(m_k.panel[n].daftar, nilai);
     } catch (const db::DbError &e) {
-        Catatan::gagal("category delete", e);
-        platform::show({db::denganAlasan(QStringLiteral("Kategori gagal dihapus, silakan coba lagi   "), e), QString(),
-                        platform::Buttons::Ok, platform::Icon::Warning});
+        PesanGagal::tampilkan("category delete", QStringLiteral("Kategori gagal dihapus, silakan coba lagi   "),
+                              e, platform::Icon::Warning);
         return;
     }
     if (terhapus > 0)

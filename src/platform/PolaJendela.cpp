@@ -1,6 +1,6 @@
 #include "PolaJendela.h"
 
-
+#include "MessageBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -137,6 +137,13 @@ private:
 void padaAktif(QWidget *jendela, std::function<void()> aksi)
 {
     new Pengamat(jendela, std::move(aksi));
+}
+
+bool tanyaHapusNilai(const QString &nilai)
+{
+    return platform::show({QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(), platform::Buttons::YesNo,
+                           platform::Icon::Question, 1})
+           == platform::Answer::Yes;
 }
 
 bool tersedia(const QWidget *tombol)

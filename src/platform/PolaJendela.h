@@ -50,6 +50,10 @@ private:
 // main window.
 void padaAktif(QWidget *jendela, std::function<void()> aksi);
 
+// The question before a value of a choice list (categories, units) is deleted: "Hapus <value>  ?"
+// with Yes and No. True for Yes.
+bool tanyaHapusNilai(const QString &nilai);
+
 // A button that is visible and enabled in its window (what a key acts on).
 bool tersedia(const QWidget *tombol);
 

@@ -6,10 +6,10 @@
 
 namespace PesanGagal {
 
-void tampilkan(const char *di, const QString &pesan, const std::exception &e)
+void tampilkan(const char *di, const QString &pesan, const std::exception &e, platform::Icon ikon)
 {
     Catatan::gagal(di, e);
-    platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, platform::Icon::Critical});
+    platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, ikon});
 }
 
 } // namespace PesanGagal

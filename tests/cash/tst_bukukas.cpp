@@ -45,22 +45,6 @@ QList<QStringList> sel(const QList<Baris> &rows)
     return s;
 }
 
-// The ledger rows as stored, in rowid order.
-QList<QStringList> tersimpan(const char *tabel, const QStringList &kolom)
-{
-    db::Query q(QStringLiteral("SELECT ") + kolom.join(u',') + QStringLiteral(" FROM ") + QLatin1String(tabel)
-                + QStringLiteral(" ORDER BY rowid"));
-    q.run();
-    QList<QStringList> hasil;
-    while (q.next()) {
-        QStringList r;
-        for (int i = 0; i < kolom.size(); ++i)
-            r << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-        hasil << r;
-    }
-    return hasil;
-}
-
 BukuKas::Entri entri(const QString &faktur, const QString &masuk, const QString &keluar,
                      const QString &arah = QStringLiteral("PENGELUARAN"))
 {
@@ -293,8 +277,8 @@ void TstBukuKas::biayaDenganKembarnya()
                             "Status", "PemasukanPengeluaran", "Waktu"};
     const QList<QStringList> satu{{"Biaya-1", "2024-03-05 00:00:00", "Listrik", "0", "150", "bayar listrik", "",
                                    "<null>", "PENGELUARAN", "<null>"}};
-    QCOMPARE(tersimpan("Biaya", kolom), satu);
-    QCOMPARE(tersimpan("Kas", kolom), satu);
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Biaya"), kolom), satu);
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), kolom), satu);
 
     // Another ledger row carries the same number first: the twin is still the one that equals it.
     db::execute(QStringLiteral("DELETE FROM Kas"));
@@ -309,26 +293,26 @@ void TstBukuKas::biayaDenganKembarnya()
     const qint64 id = db::scalar(QStringLiteral("SELECT rowid FROM Biaya")).toLongLong();
     BukuKas::HasilEdit h = BukuKas::simpanBiayaEdit(id, entri(QStringLiteral("Biaya-2"), QStringLiteral("0"), QStringLiteral("99")));
     QVERIFY(h.biaya && h.kas);
-    QCOMPARE(tersimpan("Kas", {"Faktur", "Pengeluaran"}), (QList<QStringList>{{"Biaya-1", "0"}, {"Biaya-2", "99"}}));
-    QCOMPARE(tersimpan("Biaya", {"Faktur", "Pengeluaran"}), (QList<QStringList>{{"Biaya-2", "99"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur", "Pengeluaran"}), (QList<QStringList>{{"Biaya-1", "0"}, {"Biaya-2", "99"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Biaya"), {"Faktur", "Pengeluaran"}), (QList<QStringList>{{"Biaya-2", "99"}}));
 
     // Its twin gone: the edit rewrites the Biaya row and says the twin was not written.
     db::execute(QStringLiteral("DELETE FROM Kas WHERE Faktur = 'Biaya-2'"));
     h = BukuKas::simpanBiayaEdit(id, entri(QStringLiteral("Biaya-2"), QString(), QStringLiteral("120")));
     QVERIFY(h.biaya && !h.kas);
-    QCOMPARE(tersimpan("Biaya", {"Pengeluaran"}), (QList<QStringList>{{"120"}}));
-    QCOMPARE(tersimpan("Kas", {"Faktur", "Pengeluaran"}), (QList<QStringList>{{"Biaya-1", "0"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Biaya"), {"Pengeluaran"}), (QList<QStringList>{{"120"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur", "Pengeluaran"}), (QList<QStringList>{{"Biaya-1", "0"}}));
 
     // Deleting the expense leaves the ledger alone; a second delete finds nothing.
     BukuKas::simpanBiayaBaru(entri(QStringLiteral("Biaya-3"), QString(), QStringLiteral("10")));
     const qint64 tiga = db::scalar(QStringLiteral("SELECT rowid FROM Biaya WHERE Faktur = 'Biaya-3'")).toLongLong();
     QVERIFY(BukuKas::hapusBiaya(tiga));
     QVERIFY(!BukuKas::hapusBiaya(tiga));
-    QCOMPARE(tersimpan("Kas", {"Faktur"}), (QList<QStringList>{{"Biaya-1"}, {"Biaya-3"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur"}), (QList<QStringList>{{"Biaya-1"}, {"Biaya-3"}}));
     // The Biaya row gone: an edit writes nothing.
     h = BukuKas::simpanBiayaEdit(tiga, entri(QStringLiteral("Biaya-3"), QString(), QStringLiteral("11")));
     QVERIFY(!h.biaya && !h.kas);
-    QCOMPARE(tersimpan("Kas", {"Pengeluaran"}).last(), QStringList{"10"});
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Pengeluaran"}).last(), QStringList{"10"});
 }
 
 void TstBukuKas::kasGagalTidakMeninggalkanBiaya()
@@ -357,12 +341,12 @@ void TstBukuKas::ubahDanHapusBarisTerpilih()
     const qint64 kedua = rows.at(1).id;
     QVERIFY(BukuKas::simpanKasEdit(kedua, entri(QStringLiteral("KAS-1"), QStringLiteral("250"), QString(),
                                                 QStringLiteral("pemasukan"))));
-    QCOMPARE(tersimpan("Kas", {"Pemasukan", "Kategori", "Status", "PemasukanPengeluaran"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Pemasukan", "Kategori", "Status", "PemasukanPengeluaran"}),
              (QList<QStringList>{{"100", "K", "<null>", "PEMASUKAN"}, {"250", "Listrik", "Pemasukan", "pemasukan"}}));
     QVERIFY(BukuKas::hapusKas(pertama));
     QVERIFY(!BukuKas::hapusKas(pertama));
     QVERIFY(!BukuKas::simpanKasEdit(pertama, entri(QStringLiteral("KAS-9"), QStringLiteral("1"), QString())));
-    QCOMPARE(tersimpan("Kas", {"Faktur", "Pemasukan"}), (QList<QStringList>{{"KAS-1", "250"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur", "Pemasukan"}), (QList<QStringList>{{"KAS-1", "250"}}));
 }
 
 // The services check their right when they run, whatever the window showed.
@@ -372,12 +356,12 @@ void TstBukuKas::hakDiperiksaSaatMenulis()
     db::execute(QStringLiteral("INSERT INTO MASTERUSER (Nama, kasA, kasB, kasC, BiayaA) VALUES ('ani', 'True', 'False', 'False', 'False')"));
     ModVariableGlobal::strNamaUser = QStringLiteral("ani");
     BukuKas::simpanKasBaru(entri(QStringLiteral("KAS-1"), QStringLiteral("5"), QString()));
-    QCOMPARE(tersimpan("Kas", {"Operator"}), (QList<QStringList>{{"ani"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Operator"}), (QList<QStringList>{{"ani"}}));
     const qint64 id = db::scalar(QStringLiteral("SELECT rowid FROM Kas")).toLongLong();
     QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, BukuKas::simpanKasEdit(id, entri(QStringLiteral("X"), QStringLiteral("5"), QString())));
     QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, BukuKas::hapusKas(id));
     QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, BukuKas::simpanBiayaBaru(entri(QStringLiteral("B"), QString(), QStringLiteral("5"))));
-    QCOMPARE(tersimpan("Kas", {"Faktur"}), (QList<QStringList>{{"KAS-1"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur"}), (QList<QStringList>{{"KAS-1"}}));
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Biaya")).toInt(), 0);
 }
 

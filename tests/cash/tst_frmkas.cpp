@@ -59,21 +59,6 @@ void kas(const QString &faktur, const QDate &tanggal, const QString &arah, doubl
     posting::tulisKas(k);
 }
 
-QList<QStringList> tersimpan(const char *tabel, const QStringList &kolom)
-{
-    db::Query q(QStringLiteral("SELECT ") + kolom.join(u',') + QStringLiteral(" FROM ") + QLatin1String(tabel)
-                + QStringLiteral(" ORDER BY rowid"));
-    q.run();
-    QList<QStringList> hasil;
-    while (q.next()) {
-        QStringList r;
-        for (int i = 0; i < kolom.size(); ++i)
-            r << q.value(i).toString();
-        hasil << r;
-    }
-    return hasil;
-}
-
 QStringList kolom(const platform::StripedList *lv, int k)
 {
     QStringList f;
@@ -209,7 +194,7 @@ void TstFrmKas::hapusBarisTerpilih()
     pesan.answerNext(Answer::Yes);
     pesan.answerNext(Answer::No);
     w->CmdHapus->click();
-    QCOMPARE(tersimpan("Kas", {"Pemasukan"}).size(), 2);
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Pemasukan"}).size(), 2);
     QCOMPARE(pesan.messages.at(0).title, QStringLiteral("Hapus"));
     QCOMPARE(pesan.messages.at(0).defaultButton, 2);
     QVERIFY(pesan.messages.at(0).text.contains(QStringLiteral("KAS-1\n05-03-2024\nPEMASUKAN\nModal\n200\n0\nket KAS-1\nani\n\n\n")));
@@ -218,7 +203,7 @@ void TstFrmKas::hapusBarisTerpilih()
     pesan.answerNext(Answer::Yes);
     pesan.answerNext(Answer::Yes);
     w->CmdHapus->click();
-    QCOMPARE(tersimpan("Kas", {"Pemasukan"}), (QList<QStringList>{{"100"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Pemasukan"}), (QList<QStringList>{{"100"}}));
     QCOMPARE(pesan.last().text, QStringLiteral("KAS-1 05-03-2024 PEMASUKAN Modal\n\nTelah berhasil dihapus"));
     QCOMPARE(w->LV1->itemCount(), 1);
     // Right after a fill the first row is the chosen one.
@@ -274,8 +259,8 @@ void TstFrmKas::entriKasBaru()
     w->CmdSimpan->click();
     QCOMPARE(pesan.texts(), QStringList{"Data KAS berhasil disimpan      "});
     QCOMPARE(pesan.last().icon, platform::Icon::Information);
-    QCOMPARE(tersimpan("Kas", {"Faktur", "Kategori", "Pemasukan", "Pengeluaran", "PemasukanPengeluaran", "Status"}),
-             (QList<QStringList>{{"KAS-05032024-093015", "Modal", "1.5", "0", "PEMASUKAN", ""}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur", "Kategori", "Pemasukan", "Pengeluaran", "PemasukanPengeluaran", "Status"}),
+             (QList<QStringList>{{"KAS-05032024-093015", "Modal", "1.5", "0", "PEMASUKAN", "<null>"}}));
     // The saved state, then the drawer kick.
     QVERIFY(!w->CmdSimpan->isEnabled() && w->CmdCetak->isEnabled() && !w->TxtKeterangan->isEnabled());
     QCOMPARE(w->CmdKeluar->text(), QStringLiteral("Selesai"));
@@ -315,7 +300,7 @@ void TstFrmKas::entriKasGagalTetapDiJendela()
     QVERIFY(port.bacaSemua().isEmpty()); // no kick for a save that did not happen
     db::execute(QStringLiteral("DROP TRIGGER tolak"));
     w->CmdSimpan->click();
-    QCOMPARE(tersimpan("Kas", {"Faktur", "Pengeluaran"}), (QList<QStringList>{{"KAS-9", "5000"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur", "Pengeluaran"}), (QList<QStringList>{{"KAS-9", "5000"}}));
 }
 
 // An edit opens with the chosen row (one of two that share a number) and rewrites that row only;
@@ -344,8 +329,8 @@ void TstFrmKas::ubahBarisKas()
     ModVariableGlobal::strNamaUser = QString();
     w->CmdSimpanEdit->click();
     QCOMPARE(pesan.last().text, QStringLiteral("Data KAS berhasil disimpan      "));
-    QCOMPARE(tersimpan("Kas", {"Faktur", "Pemasukan", "Status", "PemasukanPengeluaran"}),
-             (QList<QStringList>{{"BP-1", "100", "", "pemasukan"}, {"BP-1b", "350", "Pemasukan", "pemasukan"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur", "Pemasukan", "Status", "PemasukanPengeluaran"}),
+             (QList<QStringList>{{"BP-1", "100", "<null>", "pemasukan"}, {"BP-1b", "350", "Pemasukan", "pemasukan"}}));
     QVERIFY(port.bacaSemua().isEmpty());
     w->close();
     QCOMPARE(kolom(daftar->LV1, BukuKas::KolFaktur), (QStringList{"BP-1", "BP-1b"}));
@@ -374,8 +359,8 @@ void TstFrmKas::biayaBaruDanUbahTanpaKembar()
     QCOMPARE(pesan.texts(), (QStringList{"Data Biaya berhasil disimpan      ", "Data Kas berhasil disimpan      "}));
     const QList<QStringList> satu{{"Biaya-05032024-093015", "Listrik", "0", "150", "PENGELUARAN", "token"}};
     const QStringList k{"Faktur", "Kategori", "Pemasukan", "Pengeluaran", "PemasukanPengeluaran", "Keterangan"};
-    QCOMPARE(tersimpan("Biaya", k), satu);
-    QCOMPARE(tersimpan("Kas", k), satu);
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Biaya"), k), satu);
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), k), satu);
     w->CmdKeluar->click();
     QCOMPARE(daftar->TxtPengeluaran->text(), QStringLiteral("150"));
     QCOMPARE(kolom(daftar->LV1, BukuKas::KolPengeluaran), QStringList{"150"});
@@ -388,8 +373,8 @@ void TstFrmKas::biayaBaruDanUbahTanpaKembar()
     w->TxtPengeluaran->setText(QStringLiteral("175"));
     w->CmdSimpanEdit->click();
     QCOMPARE(pesan.texts(), QStringList{"Data Biaya berhasil disimpan      "});
-    QCOMPARE(tersimpan("Biaya", {"Pengeluaran"}), (QList<QStringList>{{"175"}}));
-    QVERIFY(tersimpan("Kas", {"Faktur"}).isEmpty());
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Biaya"), {"Pengeluaran"}), (QList<QStringList>{{"175"}}));
+    QVERIFY(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur"}).isEmpty());
     w->close();
     // Deleting an expense leaves the cash book as it is.
     BukuKas::simpanBiayaBaru({Sekarang.date(), QStringLiteral("B-2"), QStringLiteral("PENGELUARAN"), QStringLiteral("Sewa"),
@@ -399,8 +384,8 @@ void TstFrmKas::biayaBaruDanUbahTanpaKembar()
     pesan.answerNext(Answer::Yes);
     pesan.answerNext(Answer::Yes);
     daftar->CmdHapus->click();
-    QCOMPARE(tersimpan("Biaya", {"Faktur"}), (QList<QStringList>{{"Biaya-05032024-093015"}}));
-    QCOMPARE(tersimpan("Kas", {"Faktur"}), (QList<QStringList>{{"B-2"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Biaya"), {"Faktur"}), (QList<QStringList>{{"Biaya-05032024-093015"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur"}), (QList<QStringList>{{"B-2"}}));
 }
 
 // The category window from the entry window: add trims and takes a value once, "-" asks once,

@@ -16,21 +16,6 @@
 
 namespace {
 
-// Every column of the table's rows as stored (NULL as "<null>"), in rowid order.
-QList<QStringList> baris(const QString &tabel, const QStringList &kolom)
-{
-    db::Query q(QStringLiteral("SELECT ") + kolom.join(u',') + QStringLiteral(" FROM ") + tabel + QStringLiteral(" ORDER BY rowid"));
-    q.run();
-    QList<QStringList> hasil;
-    while (q.next()) {
-        QStringList r;
-        for (int i = 0; i < kolom.size(); ++i)
-            r << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-        hasil << r;
-    }
-    return hasil;
-}
-
 void barang(const QString &kode, const QVariant &stok)
 {
     posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), EnkripsiNamaBarang::Enkripsi(kode)},
@@ -93,7 +78,7 @@ void TstPosting::penulisBaris()
         QVERIFY_THROWS_EXCEPTION(db::DbError, tulis.tulis({1}));
         trx.commit();
     }
-    QCOMPARE(baris(QStringLiteral("T"), {"a", "b", "c"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("T"), {"a", "b", "c"}),
              (QList<QStringList>{{"0", "<null>", "0"}, {"1", "<null>", "0.5"}, {"2", "<null>", "1"}}));
     QVERIFY_THROWS_EXCEPTION(db::DbError, posting::PenulisBaris(QStringLiteral("T"), {QStringLiteral("a b")}));
 }
@@ -111,7 +96,7 @@ void TstPosting::ubahDanTambahkanBarisPertama()
     QVERIFY(posting::ubahPertama(QStringLiteral("T"), QStringLiteral("n"), QStringLiteral("x"),
                                  {{QStringLiteral("m"), QStringLiteral("ganti")}}));
     QVERIFY(!posting::ubahPertama(QStringLiteral("T"), QStringLiteral("n"), QStringLiteral("y"), {{QStringLiteral("m"), 1}}));
-    QCOMPARE(baris(QStringLiteral("T"), {"n", "m"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("T"), {"n", "m"}),
              (QList<QStringList>{{"2.5", "-1"}, {"1,500", "<null>"}, {"x", "ganti"}}));
 }
 
@@ -132,7 +117,7 @@ void TstPosting::gerakStok()
     QVERIFY(!posting::gerakkanStok(gerakan(QStringLiteral("C"), Arah::Keluar, 1, K::Penjualan)));
     QCOMPARE(stok(QStringLiteral("A")), QStringLiteral("9.9"));
     QCOMPARE(stok(QStringLiteral("B")), QStringLiteral("2.5"));
-    const QList<QStringList> r = baris(QStringLiteral("KeluarMasuk"), KolomGerak);
+    const QList<QStringList> r = testing::barisTersimpan(QStringLiteral("KeluarMasuk"), KolomGerak);
     QCOMPARE(r.size(), 3);
     QCOMPARE(r.at(0), (QStringList{"F-1", "2023-08-24 00:00:00", "2023-08-24 14:05:33", "A", "Nama A", "0", "0.1", "10",
                                    "9.9", "kasir", "Keluar", "Penjualan"}));
@@ -155,7 +140,7 @@ void TstPosting::gerakStokDenganAturanSendiri()
     QCOMPARE(stok(QStringLiteral("A")), QStringLiteral("12"));
     QCOMPARE(db::scalar(QStringLiteral("SELECT HargaBeli FROM MASTERBARANG")).toString(), QStringLiteral("1100"));
     posting::catatGerakan(g, QVariant(), QVariant()); // a line whose item is gone
-    QCOMPARE(baris(QStringLiteral("KeluarMasuk"), {"Masuk", "StokLama", "StokBaru", "Status"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("KeluarMasuk"), {"Masuk", "StokLama", "StokBaru", "Status"}),
              (QList<QStringList>{{"1.5", "10", "12", "Masuk"}, {"1.5", "", "", "Masuk"}}));
     QVERIFY_THROWS_EXCEPTION(db::DbError, posting::bacaBarang(QStringLiteral("A"), {QStringLiteral("x;y")}));
 }
@@ -172,9 +157,9 @@ void TstPosting::saldoPihak()
     QVERIFY(posting::ubahPihak(Pihak::Suplier, QStringLiteral("S1"), {posting::saldo(Pihak::Suplier, -200.5)}));
     QVERIFY(!posting::ubahPihak(Pihak::Pelanggan, QString(), {posting::saldo(Pihak::Pelanggan, 1)}));
     QVERIFY(!posting::ubahPihak(Pihak::Suplier, QStringLiteral("S2"), {posting::saldo(Pihak::Suplier, 1)}));
-    QCOMPARE(baris(QStringLiteral("MASTERPELANGGAN"), {"SaldoPiutang", "RatingTransaksi"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("MASTERPELANGGAN"), {"SaldoPiutang", "RatingTransaksi"}),
              (QList<QStringList>{{"50000", "1"}}));
-    QCOMPARE(baris(QStringLiteral("MASTERSUPLIER"), {"SaldoHutang"}), (QList<QStringList>{{"299.5"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("MASTERSUPLIER"), {"SaldoHutang"}), (QList<QStringList>{{"299.5"}}));
 }
 
 void TstPosting::bukuKasPiutangHutang()
@@ -191,7 +176,7 @@ void TstPosting::bukuKasPiutangHutang()
     posting::tulisKas(kas); // a manual entry: no Status
     kas.status = QStringLiteral("Pengeluaran");
     posting::tulisKas(kas);
-    QCOMPARE(baris(QStringLiteral("Kas"), {"Faktur", "Kategori", "Pemasukan", "Pengeluaran", "Status", "PemasukanPengeluaran"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur", "Kategori", "Pemasukan", "Pengeluaran", "Status", "PemasukanPengeluaran"}),
              (QList<QStringList>{{"KAS-1", "Listrik", "0", "11110.5", "<null>", "PENGELUARAN"},
                                  {"KAS-1", "Listrik", "0", "11110.5", "Pengeluaran", "PENGELUARAN"}}));
     posting::BarisHutangPiutang h;
@@ -206,11 +191,11 @@ void TstPosting::bukuKasPiutangHutang()
     h.namaOperator = QStringLiteral("kasir");
     posting::tulisHutang(h);
     posting::tulisPiutang(h);
-    QCOMPARE(baris(QStringLiteral("Hutang"), {"Faktur", "Tempo", "JatuhTempo", "SuplierKode", "SuplierNama", "HutangAwal",
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Hutang"), {"Faktur", "Tempo", "JatuhTempo", "SuplierKode", "SuplierNama", "HutangAwal",
                                               "HutangDibayar", "Hutang", "Keterangan", "Status"}),
              (QList<QStringList>{{"F1", "1 Minggu", "2023-08-31 00:00:00", "S1", "Sumber", "50000", "<null>", "50000",
                                   "Pembelian: F1", "Belum lunas"}}));
-    QCOMPARE(baris(QStringLiteral("Piutang"), {"PelangganKode", "PiutangAwal", "PiutangDibayar", "Piutang", "Status"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Piutang"), {"PelangganKode", "PiutangAwal", "PiutangDibayar", "Piutang", "Status"}),
              (QList<QStringList>{{"S1", "50000", "<null>", "50000", "Belum lunas"}}));
 }
 
@@ -241,7 +226,7 @@ void TstPosting::bukuKasPosterDanOperasi()
         harapan << k.tersimpan;
         QCOMPARE(posting::arahPemasukan(posting::poster(k.poster).arah), posting::poster(k.poster).masuk);
     }
-    QCOMPARE(baris(QStringLiteral("Kas"), {"Kategori", "Pemasukan", "Pengeluaran", "Status", "PemasukanPengeluaran"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Kategori", "Pemasukan", "Pengeluaran", "Status", "PemasukanPengeluaran"}),
              harapan);
     QCOMPARE(posting::KeteranganKas::returPembelian(QStringLiteral("B-7"), QStringLiteral("RTB0000001")),
              QStringLiteral("Retur dari Pembelian: B-7 #No Retur=RTB0000001"));
@@ -254,7 +239,7 @@ void TstPosting::bukuKasPosterDanOperasi()
     const qint64 kedua = db::scalar(QStringLiteral("SELECT max(rowid) FROM Kas")).toLongLong();
     QVERIFY(posting::netralkanKas(QStringLiteral("B-7")));
     QVERIFY(!posting::netralkanKas(QStringLiteral("tidak ada")));
-    QCOMPARE(baris(QStringLiteral("Kas WHERE Faktur = 'B-7'"), {"Pengeluaran", "Keterangan", "Status", "Kategori"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas WHERE Faktur = 'B-7'"), {"Pengeluaran", "Keterangan", "Status", "Kategori"}),
              (QList<QStringList>{{"0", "Transaksi dibatalkan (dihapus)", "Pengeluaran", "Pembelian"},
                                  {"900", "kedua", "Pengeluaran", "Pembelian"}}));
     posting::BarisKas baru;
@@ -273,7 +258,7 @@ void TstPosting::bukuKasPosterDanOperasi()
     QCOMPARE(dibaca->faktur, QStringLiteral("B-8"));
     QCOMPARE(dibaca->pengeluaran, 12.5);
     QCOMPARE(dibaca->tanggal, hari.addDays(1));
-    QCOMPARE(baris(QStringLiteral("Kas WHERE Faktur = 'B-7'"), {"Keterangan"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas WHERE Faktur = 'B-7'"), {"Keterangan"}),
              (QList<QStringList>{{"Transaksi dibatalkan (dihapus)"}}));
     QVERIFY(posting::hapus(posting::Buku::Kas, kedua));
     QVERIFY(!posting::hapus(posting::Buku::Kas, kedua));

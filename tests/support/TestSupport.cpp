@@ -2,6 +2,7 @@
 
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
 #include "db/Tabel.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
@@ -183,6 +184,20 @@ void resetGlobals()
     strWarnaTombol.clear();
     strWarnaLV1.clear();
     strWarnaLV2.clear();
+}
+
+QList<QStringList> barisTersimpan(const QString &tabel, const QStringList &kolom)
+{
+    db::Query q(QStringLiteral("SELECT ") + kolom.join(u',') + QStringLiteral(" FROM ") + tabel + QStringLiteral(" ORDER BY rowid"));
+    q.run();
+    QList<QStringList> hasil;
+    while (q.next()) {
+        QStringList r;
+        for (int i = 0; i < kolom.size(); ++i)
+            r << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+        hasil << r;
+    }
+    return hasil;
 }
 
 } // namespace testing

@@ -110,4 +110,9 @@ private:
 // The globals as at the start of a run.
 void resetGlobals();
 
+// The named columns of a table's rows on the shared connection as stored, in rowid order, each
+// value as text and SQL NULL as "<null>" (so an unwritten column differs from an empty text).
+// `tabel` may carry a WHERE clause.
+QList<QStringList> barisTersimpan(const QString &tabel, const QStringList &kolom);
+
 } // namespace testing

@@ -87,9 +87,7 @@ void AaBarangPilihan::CmdHapus1_Click()
     if (!item)
         return;
     const QString nilai = item->text(1);
-    if (platform::show({QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(), platform::Buttons::YesNo,
-                        platform::Icon::Question, 1})
-        != platform::Answer::Yes)
+    if (!PolaJendela::tanyaHapusNilai(nilai))
         return;
     int terhapus = 0;
     try {
