@@ -90,8 +90,9 @@ std::optional<QVariantList> baris(const QString &jenis)
     QStringList kolom;
     for (int i = 1; i <= 20; ++i)
         kolom << namaNilai(i);
-    db::Query q(QStringLiteral("SELECT ") + kolom.join(u',')
-                + QStringLiteral(" FROM Pengaturan WHERE Jenis = ? ORDER BY rowid LIMIT 1"));
+    // Kept prepared: the till reads its rounding unit whenever the subtotal changes.
+    db::Query q = db::Query::siap(QStringLiteral("SELECT ") + kolom.join(u',')
+                                  + QStringLiteral(" FROM Pengaturan WHERE Jenis = ? ORDER BY rowid LIMIT 1"));
     q.bind(jenis).run();
     if (!q.next())
         return std::nullopt;

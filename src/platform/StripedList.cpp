@@ -48,7 +48,15 @@ public:
             opt.palette.color(cg, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
         const QString text = opt.text;
         opt.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w); // background, selection, focus
+        if ((opt.state & (QStyle::State_Selected | QStyle::State_HasFocus)) || !latarSaja(style)) {
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w); // background, selection, focus
+        } else if (opt.backgroundBrush.style() != Qt::NoBrush) {
+            // A cell neither chosen nor focused: all the style draws of it is its background brush.
+            const QPointF asal = painter->brushOrigin();
+            painter->setBrushOrigin(opt.rect.topLeft());
+            painter->fillRect(opt.rect, opt.backgroundBrush);
+            painter->setBrushOrigin(asal);
+        }
 
         const QStaticText &st = siapkan(text, r.width(), opt);
         const QSizeF ukuran = st.size();
@@ -72,6 +80,20 @@ public:
     }
 
 private:
+    // Whether the style draws a cell that is neither chosen nor focused as its background brush
+    // alone (Qt's own item drawing, which Fusion and Windows keep), so that the cell can be drawn
+    // without the style's layout of the cell and its colour work for every primitive.
+    bool latarSaja(const QStyle *style) const
+    {
+        if (style != m_gaya) {
+            m_gaya = style;
+            const QString nama = style->name();
+            m_polos = nama.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0
+                || nama.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+        }
+        return m_polos;
+    }
+
     const QStaticText &siapkan(const QString &text, int lebar, const QStyleOptionViewItem &opt) const
     {
         if (!(opt.font == m_font)) {
@@ -95,6 +117,8 @@ private:
 
     mutable QHash<QString, QStaticText> m_siap;
     mutable QFont m_font;
+    mutable const QStyle *m_gaya = nullptr;
+    mutable bool m_polos = false;
 };
 
 QColor &defaultFirst()

@@ -2,6 +2,7 @@
 // are never items, bulk fills.
 #include "platform/StripedList.h"
 
+#include <QStyledItemDelegate>
 #include <QtTest>
 
 class TstStripedList : public QObject
@@ -11,6 +12,7 @@ private Q_SLOTS:
     void stripesAndFillers();
     void itemsStayAheadOfFillers();
     void stripesCoverTheWholeList();
+    void cellsLookAsTheStyleDrawsThem();
     void whenTheBandsArePainted_data();
     void whenTheBandsArePainted();
     void bandsStayThroughRefills();
@@ -97,6 +99,46 @@ void TstStripedList::stripesCoverTheWholeList()
     for (int baris : {0, 1, 2, 3, 4}) {
         QCOMPARE(warnaBaris(baris, kanan), baris % 2 == 0 ? putih : abu);
         QCOMPARE(warnaBaris(baris, 150), baris % 2 == 0 ? putih : abu);
+    }
+}
+
+void TstStripedList::cellsLookAsTheStyleDrawsThem()
+{
+    // The list's own cell drawing gives the pixels of the style's item drawing: stripes, aligned
+    // and cut texts, a chosen row, the focused row, the list active and not.
+    platform::StripedList list;
+    list.setStripes(Qt::white, QColor(225, 225, 225));
+    list.setBands(platform::StripedList::Bands::FromStart);
+    list.setColumns({{QStringLiteral("Kode"), 1000},
+                     {QStringLiteral("Nama"), 1200},
+                     {QStringLiteral("Total"), 1200, Qt::AlignRight},
+                     {QString(), 900, Qt::AlignHCenter}});
+    list.setRows({{QStringLiteral("A1"), QStringLiteral("Sabun Mandi"), QStringLiteral("1,500"), QStringLiteral("x")},
+                  {QStringLiteral("B2"), QStringLiteral("Beras Pandan Wangi 5 kg"), QStringLiteral("62,000"), QString()},
+                  {QStringLiteral("C3"), QString(), QStringLiteral("0"), QStringLiteral("PCS")},
+                  {QStringLiteral("D4"), QStringLiteral("Kopi"), QStringLiteral("12,250,000"), QStringLiteral("BOX")}});
+    list.resize(400, 200);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    auto gambar = [&list] {
+        QImage milik = list.viewport()->grab().toImage();
+        QAbstractItemDelegate *sendiri = list.itemDelegate();
+        QStyledItemDelegate gaya;
+        list.setItemDelegate(&gaya);
+        QImage olehGaya = list.viewport()->grab().toImage();
+        list.setItemDelegate(sendiri);
+        return std::pair{milik, olehGaya};
+    };
+    for (int pilih : {-1, 1, 3}) {
+        list.setCurrentRow(pilih);
+        for (bool fokus : {true, false}) {
+            if (fokus)
+                list.setFocus();
+            else
+                list.clearFocus();
+            const auto [milik, olehGaya] = gambar();
+            QVERIFY2(milik == olehGaya, qPrintable(QStringLiteral("row %1, focus %2").arg(pilih).arg(fokus)));
+        }
     }
 }
 
