@@ -42,8 +42,7 @@ BbBeliSuplier::BbBeliSuplier() : JendelaDaftar(Jenis::Pemilih), m_ui(this)
                      {QStringLiteral("Nama "), 2500},
                      {QStringLiteral("Alamat"), 3500}});
     LV1->setColumnHidden(CariPihak::KolNo, true);
-    // This list carries no stripes.
-    LV1->setStripes(Qt::white, Qt::white);
+    LV1->setBands(platform::StripedList::Bands::None);
     setTabOrder(TxtCari, CmdPilih);
     setTabOrder(CmdPilih, CmdKeluar);
     setTabOrder(CmdKeluar, LV1);

@@ -80,6 +80,7 @@ CcJualHapus::CcJualHapus() : m_ui(this)
     LV1 = new platform::StripedList(this);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setGeometry(platform::twipsRect(120, 3480, 7575, 2295));
+    LV1->setBands(platform::StripedList::Bands::None);
 
     connect(TxtFaktur, &QLineEdit::textChanged, this, &CcJualHapus::LIHAT);
     connect(CmdHapus, &QPushButton::clicked, this, &CcJualHapus::CmdHapus_Click);

@@ -142,8 +142,7 @@ CcJualTabel::CcJualTabel() : JendelaDaftar(Jenis::Daftar), m_ui(this)
     LV1 = new platform::StripedList(this);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setGeometry(platform::twipsRect(120, 1560, 12000, 6000));
-    // The sales list has no bands.
-    LV1->setStripes(Qt::white, Qt::white);
+    LV1->setBands(platform::StripedList::Bands::None);
     connect(LV1, &QAbstractItemView::clicked, this, [this] {
         if (LV1->itemCount() > 0)
             segarkanDetail();

@@ -73,8 +73,7 @@ CcJualTabelDetail::CcJualTabelDetail() : m_ui(this)
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setGeometry(platform::twipsRect(0, 0, 14295, 2535));
     LV1->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
-    // No bands.
-    LV1->setStripes(Qt::white, Qt::white);
+    LV1->setBands(platform::StripedList::Bands::None);
 
     connect(CmdOk, &QPushButton::clicked, this, &CcJualTabelDetail::CmdOk_Click);
     connect(CmdCetak, &QPushButton::clicked, this, &CcJualTabelDetail::CmdCetak_Click);

@@ -24,7 +24,10 @@
 #include "labels/FrmBarcode.h"
 #include "labels/FrmBarcode2.h"
 #include "operators/FrmOperator.h"
+#include "purchasing/BbBeliSuplier.h"
+#include "sales/CcJualHapus.h"
 #include "sales/CcJualTabel.h"
+#include "sales/CcJualTabelDetail.h"
 #include "stockcount/DjStokOpname.h"
 #include "stockcount/DjStokOpnameHapus.h"
 #include "stockcount/DjStokOpnameInput.h"
@@ -34,6 +37,7 @@
 #include "till/CcJualPending.h"
 #include "till/pickers/CcJualBarang.h"
 #include "till/pickers/CcJualPelanggan.h"
+#include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmPengaturanDBHapus.h"
 
@@ -64,6 +68,8 @@ private Q_SLOTS:
     void teksLabelUtuh_data();
     void teksLabelUtuh();
     void kotakMenampilkanAwalTeks();
+    void daftarTanpaPita_data();
+    void daftarTanpaPita();
 };
 
 using Buat = std::function<QWidget *()>;
@@ -379,6 +385,42 @@ void TstJendela::kotakMenampilkanAwalTeks()
     QTest::keyClicks(kotak, QStringLiteral(" MAJU"));
     QCOMPARE(kotak->text(), QStringLiteral("TOKO MAJU"));
     FrmPengaturan::Unload();
+    shelltest::hapusTertunda();
+}
+
+
+// The lists that carry no bands stay plain, holding rows, whatever their window does at a fill
+// and after the 50 ms in which the banded lists get their first paint.
+using Tutup = std::function<void()>;
+Q_DECLARE_METATYPE(Tutup)
+
+void TstJendela::daftarTanpaPita_data()
+{
+    QTest::addColumn<Buat>("buat");
+    QTest::addColumn<Tutup>("tutup");
+    QTest::newRow("sales list") << Buat([] { return CcJualTabel::Load(); }) << Tutup([] { CcJualTabel::Unload(); });
+    QTest::newRow("sale's lines") << Buat([] { return CcJualTabelDetail::Load(); })
+                                  << Tutup([] { CcJualTabelDetail::Unload(); });
+    QTest::newRow("sale to cancel") << Buat([] { return CcJualHapus::Load(); }) << Tutup([] { CcJualHapus::Unload(); });
+    QTest::newRow("purchase's supplier picker")
+        << Buat([] { return BbBeliSuplier::Load(); }) << Tutup([] { BbBeliSuplier::Unload(); });
+}
+
+void TstJendela::daftarTanpaPita()
+{
+    QFETCH(Buat, buat);
+    QFETCH(Tutup, tutup);
+    testing::TestDatabase base;
+    QWidget *w = buat();
+    auto *lv = w->findChild<platform::StripedList *>(QStringLiteral("LV1"));
+    QVERIFY(lv);
+    lv->addRow({QStringLiteral("1"), QStringLiteral("X")});
+    w->show();
+    lv->fillDone();
+    lv->paintBands();
+    QTest::qWait(120);
+    QVERIFY(!lv->isBanded());
+    tutup();
     shelltest::hapusTertunda();
 }
 
