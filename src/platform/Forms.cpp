@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QScreen>
 #include <QHash>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QWindow>
 
@@ -20,6 +21,15 @@ public:
     {
         setObjectName(QStringLiteral("platform_owner_guard"));
         if (m_disabled && m_owner) {
+            // Disabling moves the focus out of the owner. A child window inside it (a list
+            // window in the main window) gets its control back, as the active child keeps its
+            // own; a window of its own takes the focus its tab order gives it.
+            QWidget *fokus = m_owner->window()->focusWidget();
+            for (QWidget *w = fokus; w; w = w->parentWidget())
+                if (qobject_cast<QMdiSubWindow *>(w)) {
+                    m_focus = fokus;
+                    break;
+                }
             m_owner->setEnabled(false);
             m_owner->window()->installEventFilter(this);
         }
@@ -63,6 +73,8 @@ private:
             if (m_disabled) {
                 m_owner->window()->removeEventFilter(this);
                 m_owner->setEnabled(true);
+                if (m_focus && m_focus->isVisible() && m_focus->isEnabled() && m_focus->window() == m_owner->window())
+                    m_focus->setFocus(Qt::ActiveWindowFocusReason);
             }
             m_owner->activateWindow();
         }
@@ -70,6 +82,7 @@ private:
 
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_owner;
+    QPointer<QWidget> m_focus;
     bool m_disabled = true;
     bool m_released = false;
 };

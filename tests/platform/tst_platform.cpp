@@ -18,6 +18,8 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +45,7 @@ class TstPlatform : public QObject
 private Q_SLOTS:
     void settingsStore();
     void ownedWindowDisablesOwner();
+    void ownerGetsItsFocusBack();
     void ownedWindowKnowsItsOwnerWhenMapped();
     void disabledOwnerActivatesItsWindow();
     void frameWithoutMinimiseComesBack();
@@ -98,6 +101,54 @@ void TstPlatform::ownedWindowDisablesOwner()
     owned->close();
     QVERIFY(owner.isEnabled());
     QVERIFY(child->isEnabled());
+}
+
+void TstPlatform::ownerGetsItsFocusBack()
+{
+    // Disabling the owner takes the focus out of it. A child window inside it (a list window in
+    // the main window) gets its control back when the owned window goes, so its keys act at
+    // once; a control gone or disabled meanwhile is not given it. Outside a child window the
+    // owner's tab order decides, as before.
+    QWidget owner;
+    auto *ausserhalb = new QLineEdit(&owner);
+    auto *mdi = new QMdiArea(&owner);
+    mdi->setGeometry(0, 30, 300, 200);
+    auto *kind = new QWidget;
+    auto *eins = new QLineEdit(kind);
+    auto *zwei = new QLineEdit(kind);
+    auto *drei = new QLineEdit(kind);
+    zwei->move(0, 30);
+    drei->move(0, 60);
+    mdi->addSubWindow(kind)->show();
+    owner.resize(320, 240);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QWidget owned;
+    owned.resize(200, 100);
+    auto durch = [&](const std::function<void()> &waehrend) {
+        platform::showOwned(&owned, &owner);
+        QVERIFY(QTest::qWaitForWindowActive(&owned));
+        waehrend();
+        owned.hide();
+        QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    };
+
+    zwei->setFocus();
+    durch([] {});
+    QCOMPARE(QApplication::focusWidget(), zwei);
+
+    drei->setFocus();
+    durch([&] { delete drei; });
+
+    eins->setFocus();
+    durch([&] { eins->setEnabled(false); });
+    QVERIFY(QApplication::focusWidget() != eins);
+
+    ausserhalb->setFocus();
+    auto *vorn = new QLineEdit(&owner);
+    platform::beginTabOrder({vorn});
+    durch([] {});
+    QVERIFY(QApplication::focusWidget() != ausserhalb);
 }
 
 void TstPlatform::ownedWindowKnowsItsOwnerWhenMapped()
