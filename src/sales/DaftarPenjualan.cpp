@@ -1,8 +1,6 @@
 #include "DaftarPenjualan.h"
 
 #include "common/Angka.h"
-#include "common/Format.h"
-#include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
 #include "till/PenjualanKasir.h"
@@ -17,16 +15,8 @@ const char *const KolomBaca = "Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, 
                               "SalesKode, SalesNama, SalesTelpon, PelangganKode, PelangganNama, PelangganAlamat, "
                               "PelangganTelpon";
 
-bool tanpaFilter(const QString &teks)
-{
-    return Teks::tanpaFilter(teks);
-}
-
-// A stored date in the short date form of the enforced formats (8/24/2023); no date: empty.
-QString tanggalPendek(const QVariant &nilai)
-{
-    return Format::tanggalPendek(Tanggal::bacaTanggal(nilai));
-}
+using DaftarDokumen::tanggalPendek;
+using Teks::tanpaFilter;
 
 // The returned value as a plain number; no value (no return yet): empty.
 QString returRp(const QVariant &nilai)
@@ -97,12 +87,9 @@ QString pemisah()
 Pernyataan pernyataanIsi(const Filter &filter)
 {
     Pernyataan p;
-    // The day bounds as bare dates: a stored "yyyy-MM-dd HH:mm:ss" (or a bare date) of day d
-    // sorts from "d" up to before "d + 1".
     p.sql = QStringLiteral("SELECT ") + QLatin1String(KolomBaca)
         + QStringLiteral(" FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal < ?");
-    const auto hari = [](const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString(); };
-    p.nilai << hari(filter.mulai) << hari(filter.sampai.addDays(1));
+    p.nilai << DaftarDokumen::batasHari(filter.mulai, filter.sampai);
     const QString terms = Teks::trim(filter.tunaiKredit).toLower();
     if (terms == QLatin1String("tunai")) {
         p.sql += QStringLiteral(" AND TunaiKredit = ?");
@@ -153,11 +140,6 @@ double total(const QList<QStringList> &baris)
     for (const QStringList &b : baris)
         jumlah += Angka::baca(b.value(KolGrandTotal));
     return jumlah;
-}
-
-QString teksTotal(double total)
-{
-    return Format::ribuan(total);
 }
 
 DataPenjualan Tersimpan::untukDilihat(const DataPenjualan &dasar) const

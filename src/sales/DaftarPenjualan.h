@@ -3,6 +3,7 @@
 // sales, customer and doctor filters, in invoice-number order), what a search over the whole
 // history finds, the 18 cells of a listed sale and the total of the listed grand totals. The
 // sales list window (CcJualTabel) only shows what these give.
+#include "core/DaftarDokumen.h"
 #include "db/ModVariableGlobal.h"
 #include "till/Penjualan.h"
 
@@ -41,12 +42,7 @@ enum Kolom {
     JumlahKolom
 };
 
-// A column's title and width in twips.
-struct JudulKolom
-{
-    QString judul;
-    int lebar;
-};
+using DaftarDokumen::JudulKolom;
 // The 18 columns in order.
 const QList<JudulKolom> &kolom();
 
@@ -67,12 +63,7 @@ struct Filter
     QString dokterKode = QStringLiteral("SEMUA");
 };
 
-// The rows of a fill or a search and the sum of their grand totals.
-struct Hasil
-{
-    QList<QStringList> baris;
-    double total = 0;
-};
+using DaftarDokumen::Hasil;
 
 // A fill by range: the sales dated from `mulai` to `sampai` that meet every filter, ordered by
 // invoice number; the Keterangan column stays empty. Throws db::DbError when the read fails.
@@ -97,7 +88,7 @@ Pernyataan pernyataanCari(const QString &teks);
 // The sum of the leading numbers of the rows' grand totals (returns are not subtracted).
 double total(const QList<QStringList> &baris);
 // The total as the list shows it: rounded half to even to whole units, grouped ("1,250,000").
-QString teksTotal(double total);
+using DaftarDokumen::teksTotal;
 
 // A listed sale as it is stored, for viewing it again in the till: its header (nullopt when no
 // row carries the number any more, a sale cancelled from another copy) and its lines, both as
