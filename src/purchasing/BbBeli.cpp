@@ -451,9 +451,13 @@ void BbBeli::tulisKontrol()
 void BbBeli::tampilkan(const DataPembelian &p)
 {
     m_p = p;
-    // The terms' look (cash or credit) of the shown purchase.
+    // The terms' look (cash or credit) of the shown purchase. A stored purchase keeps its own
+    // days and cash, which the view sets after the terms: the terms' reaction gives a term's own
+    // days and empties a credit purchase's cash.
     AturTunaiKredit();
     if (m_p.tersimpan) {
+        m_p.hari = p.hari;
+        m_p.tunai = p.tunai;
         DisableISIAN();
         CmdSimpan->setEnabled(false);
     } else {
@@ -462,6 +466,8 @@ void BbBeli::tampilkan(const DataPembelian &p)
         CmdSimpan->setEnabled(true);
     }
     tulisKontrol();
+    // The due date of the shown purchase's date and days, also when the days box read the same.
+    TxtHari_Change();
     AturHitungan();
 }
 
@@ -881,9 +887,9 @@ void BbBeli::CmdCetak_Click()
         return;
     }
     if (StrukBeli::pilih(TxtStruk->currentText()) == StrukBeli::Model::Model2)
-        CetakStrukBeli::CetakStrukModel2(m_p);
+        CetakStrukBeli::CetakStrukModel2(*this);
     else
-        CetakStrukBeli::CetakStrukModel1(m_p);
+        CetakStrukBeli::CetakStrukModel1(*this);
 }
 
 void BbBeli::TxtStruk_Click()

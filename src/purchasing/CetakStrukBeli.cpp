@@ -1,23 +1,61 @@
 #include "CetakStrukBeli.h"
 
+#include "BbBeli.h"
+#include "common/Catatan.h"
+#include "common/Tanggal.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
+#include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
+#include "till/receipts/CetakStruk.h"
+
+#include <QLabel>
 
 namespace CetakStrukBeli {
 
-QString pesanBelumTersedia(int model)
+namespace {
+
+void cetak(const BbBeli &beli, StrukBeli::Model model)
 {
-    return QStringLiteral("    Struk pembelian Model %1 belum dapat dicetak: bentuk struknya belum tersedia    ").arg(model);
+    StrukBeli::StrukPembelian struk;
+    try {
+        struk = dariJendela(beli);
+    } catch (const db::DbError &e) {
+        // A slip without the shop's header would look like a shop without one.
+        Catatan::gagal("purchase slip header", e);
+        platform::show({db::denganAlasan(CetakStruk::pesanHeaderGagal(), e), QString(), platform::Buttons::Ok,
+                        platform::Icon::Warning});
+        return;
+    }
+    QString alasan;
+    if (!platform::printOnDefaultPrinter(StrukBeli::susun(model, struk), QStringLiteral("Struk ") + struk.beli.faktur,
+                                         &alasan)) {
+        Catatan::gagal("purchase slip print", alasan);
+        platform::show({CetakStruk::pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+    }
 }
 
-// The layouts of both slips come here; until then the operator is told that nothing printed.
-void CetakStrukModel1(const DataPembelian &)
+} // namespace
+
+StrukBeli::StrukPembelian dariJendela(const BbBeli &beli)
 {
-    platform::info(pesanBelumTersedia(1));
+    StrukBeli::StrukPembelian s;
+    s.beli = beli.pembelian();
+    s.jatuhTempo = beli.TxtJatuhTempo->text();
+    s.namaOperator = ModVariableGlobal::strNamaUser;
+    s.kepala = PengaturanToko::headerFooterTersimpan();
+    s.waktuCetak = Tanggal::sekarang();
+    return s;
 }
 
-void CetakStrukModel2(const DataPembelian &)
+void CetakStrukModel1(const BbBeli &beli)
 {
-    platform::info(pesanBelumTersedia(2));
+    cetak(beli, StrukBeli::Model::Model1);
+}
+
+void CetakStrukModel2(const BbBeli &beli)
+{
+    cetak(beli, StrukBeli::Model::Model2);
 }
 
 } // namespace CetakStrukBeli

@@ -684,22 +684,41 @@ void TstBbBeli::cetak()
     QCOMPARE(m_pesan->last().text, QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "));
     QCOMPARE(beli->focusWidget(), beli->CmdSimpan);
     tekan(beli->TxtKode, Qt::Key_F8);
-    // Saved, the proposed number left as it was: the model decides the slip.
+    // Saved, the proposed number left as it was: the model decides the slip. Model 1 heads its
+    // cost columns "H.Beli" and "HPP", Model 2 "HargaBeli" and "HPP Baru" beside "H.Jual1".
+    testing::PrintLog cetak;
+    const auto model = [&cetak]() -> int {
+        const QStringList b = cetak.lastLines();
+        for (const QString &l : b)
+            if (l.startsWith(QStringLiteral("1:NO |")))
+                return l.contains(QStringLiteral("H.Jual1")) ? 2 : 1;
+        return 0;
+    };
     tekan(beli->CmdCetak, Qt::Key_F9);
-    QCOMPARE(m_pesan->last().text, CetakStrukBeli::pesanBelumTersedia(1));
+    QCOMPARE(cetak.jobs.size(), 1);
+    QCOMPARE(model(), 1);
     beli->TxtStruk->setCurrentIndex(1);
     Q_EMIT beli->TxtStruk->activated(1);
     QCOMPARE(platform::getSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Beli")),
              QStringLiteral("MODEL 2"));
     QCOMPARE(beli->focusWidget(), beli->CmdCetak);
     tekan(beli->CmdCetak, Qt::Key_Return);
-    QCOMPARE(m_pesan->last().text, CetakStrukBeli::pesanBelumTersedia(2));
+    QCOMPARE(model(), 2);
     beli->TxtStruk->setEditText(QStringLiteral("model 2"));
     beli->CmdCetak_Click();
-    QCOMPARE(m_pesan->last().text, CetakStrukBeli::pesanBelumTersedia(2));
+    QCOMPARE(model(), 2);
     beli->TxtStruk->setEditText(QStringLiteral("Model 3"));
     beli->CmdCetak_Click();
-    QCOMPARE(m_pesan->last().text, CetakStrukBeli::pesanBelumTersedia(1));
+    QCOMPARE(model(), 1);
+    QCOMPARE(cetak.jobs.size(), 4);
+
+    // A missing printer: one warning, the window as it was.
+    const qsizetype sebelum = m_pesan->messages.size();
+    cetak.failure = QStringLiteral("no printer");
+    beli->CmdCetak_Click();
+    QCOMPARE(m_pesan->messages.size(), sebelum + 1);
+    QCOMPARE(m_pesan->last().icon, platform::Icon::Warning);
+    QVERIFY(!beli->CmdSimpan->isEnabled());
 }
 
 void TstBbBeli::tutup()

@@ -1,0 +1,186 @@
+#include "DaftarPembelian.h"
+
+#include "common/Angka.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "core/CariPihak.h"
+#include "core/EksporTabel.h"
+#include "db/Sql.h"
+
+namespace DaftarPembelian {
+
+namespace {
+
+// The header columns a listed row shows, in the order of its cells from KolFaktur on.
+const char *const KolomBaca =
+    "SELECT Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, SuplierKode, SuplierNama, GrandTotal, Operator "
+    "FROM PembelianGlobal";
+
+Hasil baca(db::Query &q)
+{
+    q.run();
+    Hasil h;
+    while (q.next()) {
+        QStringList sel;
+        sel.reserve(JumlahKolom);
+        sel << QString::number(h.baris.size() + 1) << q.text(0) << DaftarDokumen::tanggalPendek(q.value(1)) << q.text(2)
+            << q.text(3) << DaftarDokumen::tanggalPendek(q.value(4)) << q.text(5) << q.text(6) << q.text(7) << q.text(8);
+        h.total += Angka::baca(sel.at(KolGrandTotal));
+        h.baris << std::move(sel);
+    }
+    return h;
+}
+
+} // namespace
+
+const QList<JudulKolom> &kolom()
+{
+    static const QList<JudulKolom> semua = {
+        {QStringLiteral("No"), 800},          {QStringLiteral("Faktur"), 2000},      {QStringLiteral("Tanggal"), 2000},
+        {QStringLiteral("TunaiKredit"), 2000}, {QStringLiteral("nHari"), 2000},       {QStringLiteral("JatuhTempo"), 2000},
+        {QStringLiteral("SuplierKode"), 2000}, {QStringLiteral("SuplierNama"), 2000}, {QStringLiteral("GrandTotal"), 2000},
+        {QStringLiteral("Operator"), 2000},
+    };
+    return semua;
+}
+
+Hasil isi(const Filter &filter, const QSqlDatabase &database)
+{
+    if (!filter.mulai.isValid() || !filter.sampai.isValid())
+        return {};
+    QString sql = QLatin1String(KolomBaca) + QStringLiteral(" WHERE Tanggal >= ? AND Tanggal < ?");
+    QVariantList nilai = DaftarDokumen::batasHari(filter.mulai, filter.sampai);
+    if (!DaftarDokumen::tanpaFilter(filter.operatorNama)) {
+        sql += QStringLiteral(" AND Operator = ?");
+        nilai << filter.operatorNama;
+    }
+    db::Query q(database, sql);
+    for (const QVariant &v : std::as_const(nilai))
+        q.bind(v);
+    return baca(q);
+}
+
+Hasil cari(const QString &teks, const QSqlDatabase &database)
+{
+    db::Query q(database, QLatin1String(KolomBaca)
+                              + QStringLiteral(" WHERE ifnull(Faktur, '') || ifnull(TunaiKredit, '') || "
+                                               "ifnull(SuplierKode, '') || ifnull(SuplierNama, '') LIKE ? ESCAPE '\\'"));
+    q.bind(QString(u'%' + Teks::polaLike(teks) + u'%'));
+    return baca(q);
+}
+
+double total(const QList<QStringList> &baris)
+{
+    double jumlah = 0;
+    for (const QStringList &b : baris)
+        jumlah += Angka::baca(b.value(KolGrandTotal));
+    return jumlah;
+}
+
+const QList<JudulKolom> &kolomDetail()
+{
+    static const QList<JudulKolom> semua = {
+        {QStringLiteral("No"), 800},     {QStringLiteral("Faktur"), 2400}, {QStringLiteral("Kode"), 2000},
+        {QStringLiteral("Nama"), 3000},  {QStringLiteral("Jumlah"), 1000}, {QStringLiteral("Satuan"), 1000},
+        {QStringLiteral("Harga"), 1200}, {QString(), 0},                   {QStringLiteral("Total"), 1200},
+    };
+    return semua;
+}
+
+QList<QStringList> detail(const QString &faktur, const QSqlDatabase &database)
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Faktur, Kode, Nama, Jumlah, Satuan, HargaBeli, Diskon, Total "
+                                                 "FROM PembelianDetail WHERE Faktur = ? ORDER BY rowid"),
+                                  database);
+    q.bind(faktur).run();
+    QList<QStringList> baris;
+    while (q.next()) {
+        QStringList sel;
+        sel.reserve(JumlahKolomDetail);
+        sel << QString::number(baris.size() + 1);
+        for (int i = 0; i < JumlahKolomDetail - 1; ++i)
+            sel << q.text(i);
+        baris << std::move(sel);
+    }
+    return baris;
+}
+
+const QList<JudulKolom> &kolomHapus()
+{
+    static const QList<JudulKolom> semua = {
+        {QStringLiteral("NO"), 0},       {QStringLiteral("Kode"), 2000},   {QStringLiteral("Nama"), 3000},
+        {QStringLiteral("Jumlah"), 1400}, {QStringLiteral("Satuan"), 1400}, {QString(), 0},
+        {QStringLiteral("Harga"), 1500},  {QString(), 0},                   {QString(), 0},
+        {QStringLiteral("Total"), 1500},  {QString(), 0},
+    };
+    return semua;
+}
+
+QList<QStringList> barisHapus(const QString &faktur, const QSqlDatabase &database)
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Jumlah, Satuan, HargaBeli, Total "
+                                                 "FROM PembelianDetail WHERE Faktur = ? ORDER BY rowid"),
+                                  database);
+    q.bind(faktur).run();
+    QList<QStringList> baris;
+    const auto angka = [&q](int i) { return Angka::tulis(q.number(i)); };
+    while (q.next())
+        baris << QStringList{QString::number(baris.size() + 1), Teks::trim(q.text(0)), Teks::trim(q.text(1)), angka(2),
+                             Teks::trim(q.text(3)), QString(), angka(4), QString(), QString(), angka(5), QString()};
+    return baris;
+}
+
+void eksporDetail(platform::Workbook &buku, const QString &faktur, const QSqlDatabase &database)
+{
+    EksporTabel::tambahBaris(buku, QStringLiteral("PembelianDetail"), QStringLiteral("Faktur"), faktur, database);
+}
+
+DataPembelian tersimpan(const QString &faktur, const QDateTime &waktu)
+{
+    DataPembelian p = PembelianBaru::buat(waktu);
+    {
+        db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Jumlah, Satuan, HargaBeli, Total, HargaJual "
+                                                     "FROM PembelianDetail WHERE Faktur = ? ORDER BY rowid"));
+        q.bind(faktur).run();
+        while (q.next()) {
+            BarisBeli b;
+            b.nomor = QString::number(p.baris.size() + 1);
+            b.kode = q.text(0);
+            b.nama = q.text(1);
+            b.jumlah = q.text(2);
+            b.satuan = q.text(3);
+            b.hargaBeli = q.text(4);
+            b.hppBaru = q.text(4);
+            b.total = q.text(5);
+            b.hargaJual = q.text(6);
+            p.baris << b;
+        }
+    }
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Faktur, Tanggal, TunaiKredit, nHari, SuplierKode, SuplierNama, "
+                                                 "DiskonFakturPersen, GrandTotal, Tunai FROM PembelianGlobal "
+                                                 "WHERE Faktur = ? ORDER BY rowid LIMIT 1"));
+    q.bind(faktur).run();
+    if (q.next()) {
+        p.faktur = q.text(0);
+        if (const QDate d = Tanggal::bacaTanggal(q.value(1)); d.isValid())
+            p.tanggal = d;
+        p.tunaiKredit = q.text(2);
+        p.hari = q.text(3);
+        p.suplierKode = q.text(4);
+        const QString nama = q.text(5);
+        const QString diskon = Angka::tulis(q.number(6));
+        const QString grand = Angka::tulis(q.number(7));
+        const QString tunai = Angka::tulis(q.number(8));
+        q.selesai();
+        if (const std::optional<CariPihak::Data> s = CariPihak::cari(CariPihak::Tabel::Suplier, p.suplierKode))
+            p.suplier = SuplierBeli{s->nama, s->alamat, s->telpon};
+        p.suplier.nama = nama;
+        p.diskonPersen = diskon;
+        p.grandTotal = grand;
+        p.tunai = tunai;
+    }
+    p.tersimpan = true;
+    return p;
+}
+
+} // namespace DaftarPembelian
