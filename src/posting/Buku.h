@@ -35,9 +35,6 @@ inline const QString BayarHutang = QStringLiteral("Bayar Hutang");
 inline const QString BayarPiutang = QStringLiteral("Bayar Piutang");
 } // namespace KategoriKas
 
-// The remark of the cash row and the debt row of a cancelled document.
-inline const QString KeteranganDibatalkan = QStringLiteral("Transaksi dibatalkan (dihapus)");
-
 // The status of a new receivable or payable, and of one paid off.
 inline const QString BelumLunas = QStringLiteral("Belum lunas");
 inline const QString Lunas = QStringLiteral("Lunas");

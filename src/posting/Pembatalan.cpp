@@ -52,23 +52,6 @@ QList<BarisDokumen> bacaBaris(const JenisDokumen &jenis, const QString &faktur, 
     return baris;
 }
 
-// The first cash row of the number and the category, zeroed.
-bool nolkanKas(const QString &faktur, const QString &kategori, const QSqlDatabase &database)
-{
-    db::Query q = db::Query::siap(
-        QStringLiteral("SELECT rowid FROM Kas WHERE Faktur = ? AND Kategori = ? ORDER BY rowid LIMIT 1"), database);
-    q.bind(faktur).bind(kategori).run();
-    if (!q.next())
-        return false;
-    const qint64 rowid = q.value(0).toLongLong();
-    q.selesai();
-    ubah(QStringLiteral("Kas"),
-         {{QStringLiteral("Pemasukan"), 0}, {QStringLiteral("Pengeluaran"), 0},
-          {QStringLiteral("Keterangan"), KeteranganDibatalkan}},
-         QStringLiteral("rowid = ?"), {rowid}, database);
-    return true;
-}
-
 // The first debt row of the number, zeroed; the party's balance lowered by what it held.
 bool nolkanHutang(Pihak pihak, const QString &faktur, double &sisa, const QSqlDatabase &database)
 {
@@ -132,7 +115,7 @@ HasilPembatalan batalkan(const JenisDokumen &jenis, const QString &diketik, cons
         if (gerakkanStok(g, database))
             ++h.stok;
     }
-    h.kas = nolkanKas(faktur, jenis.kategoriKas, database);
+    h.kas = netralkanKas(faktur, jenis.kategoriKas, database);
     h.hutangPiutang = nolkanHutang(jenis.pihak, faktur, h.sisa, database);
     h.kepala = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelKepala + QStringLiteral(" WHERE Faktur = ?"),
                            {faktur}, database)
