@@ -533,6 +533,11 @@ const std::vector<Indeks> &indeks()
         {"idx_Piutang_Faktur", "Piutang", "Faktur"},
         // A purchase's save refuses a number that is stored already.
         {"idx_PembelianGlobal_Faktur", "PembelianGlobal", "Faktur"},
+        // The purchase list fills the purchases of a date range; its view, detail and cancel read
+        // a purchase's lines and its payable by the number.
+        {"idx_PembelianGlobal_Tanggal", "PembelianGlobal", "Tanggal"},
+        {"idx_PembelianDetail_Faktur", "PembelianDetail", "Faktur"},
+        {"idx_Hutang_Faktur", "Hutang", "Faktur"},
         // The cash book and the expense book fill the rows of a date range; a cancel, an
         // expense's edit and the instalments find a ledger row by its number.
         {"idx_Kas_Tanggal", "Kas", "Tanggal"},
