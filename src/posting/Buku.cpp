@@ -163,21 +163,38 @@ bool netralkanKas(const QString &faktur, const QString &kategori, const QSqlData
         > 0;
 }
 
-std::optional<SisaPiutang> netralkanPiutang(const QString &faktur, const QSqlDatabase &database)
+namespace {
+
+// The first row of the number in the receivables (Piutang, the customer's code) or the payables
+// (Hutang, the supplier's): its remainder, the column of the table's name, becomes 0.
+std::optional<SisaPiutang> netralkanSisa(const QString &tabel, const QString &kolomKode, const QString &faktur,
+                                         const QSqlDatabase &database)
 {
-    db::Query q = db::Query::siap(
-        QStringLiteral("SELECT rowid, Piutang, PelangganKode FROM Piutang WHERE Faktur = ? ORDER BY rowid LIMIT 1"),
-        database);
+    db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, ") + tabel + QStringLiteral(", ") + kolomKode
+                                      + QStringLiteral(" FROM ") + tabel
+                                      + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid LIMIT 1"),
+                                  database);
     q.bind(faktur).run();
     if (!q.next())
         return std::nullopt;
     const qint64 id = q.value(0).toLongLong();
     const SisaPiutang s{q.text(2), q.number(1)};
     q.selesai();
-    ubah(QStringLiteral("Piutang"),
-         {{QStringLiteral("Piutang"), 0}, {QStringLiteral("Keterangan"), KeteranganDibatalkan}},
-         QStringLiteral("rowid = ?"), {id}, database);
+    ubah(tabel, {{tabel, 0}, {QStringLiteral("Keterangan"), KeteranganDibatalkan}}, QStringLiteral("rowid = ?"), {id},
+         database);
     return s;
+}
+
+} // namespace
+
+std::optional<SisaPiutang> netralkanPiutang(const QString &faktur, const QSqlDatabase &database)
+{
+    return netralkanSisa(QStringLiteral("Piutang"), QStringLiteral("PelangganKode"), faktur, database);
+}
+
+std::optional<SisaPiutang> netralkanHutang(const QString &faktur, const QSqlDatabase &database)
+{
+    return netralkanSisa(QStringLiteral("Hutang"), QStringLiteral("SuplierKode"), faktur, database);
 }
 
 bool hapus(Buku buku, qint64 id, const QSqlDatabase &database)

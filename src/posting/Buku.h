@@ -12,7 +12,7 @@
 //
 // A manual entry and an expense fill a BarisKas themselves (no Status). The other operations on
 // the ledger: rewrite a chosen row (tulisUlang), neutralise the row of a cancelled document
-// (netralkanKas; a sale's receivable: netralkanPiutang), delete a chosen row (hapus). A chosen row is named by its rowid, so a number
+// (netralkanKas; a sale's receivable: netralkanPiutang, a purchase's payable: netralkanHutang), delete a chosen row (hapus). A chosen row is named by its rowid, so a number
 // that repeats never sends a change to another row; a document finds its row by its number
 // (barisPertama). Everything runs in the caller's transaction; each function throws
 // db::DbError.
@@ -149,5 +149,9 @@ struct SisaPiutang
 };
 std::optional<SisaPiutang> netralkanPiutang(const QString &faktur,
                                             const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// The payable of a cancelled purchase, the same way: the first Hutang row with its number, its
+// remainder 0 and the remark; the supplier's code and the remainder it held.
+std::optional<SisaPiutang> netralkanHutang(const QString &faktur,
+                                           const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 } // namespace posting

@@ -1,12 +1,12 @@
 #include "Pembatalan.h"
 
 #include "Buku.h"
-#include "PenulisBaris.h"
 
-#include "common/Angka.h"
-#include "common/Tanggal.h"
 #include "common/Teks.h"
+#include "common/Tanggal.h"
 #include "db/Sql.h"
+
+#include <QList>
 
 namespace posting {
 
@@ -28,59 +28,79 @@ const JenisDokumen DokumenPenjualan{Hak::PenjualanB3,
 
 namespace {
 
-// The debt book of the party: its table (whose remainder column has the table's name) and the
-// column of the party's code.
-QString tabelHutang(Pihak pihak)
+struct Kepala
 {
-    return pihak == Pihak::Suplier ? QStringLiteral("Hutang") : QStringLiteral("Piutang");
-}
+    PenolakanBatal penolakan = PenolakanBatal::FakturKosong;
+    qint64 rowid = 0;
+    QString faktur; // as stored
+};
 
-QString kolomKodePihak(Pihak pihak)
+// The header of the typed number: the first two rows tell one from none and from several.
+Kepala cariKepala(const JenisDokumen &jenis, const QString &diketik, const QSqlDatabase &database)
 {
-    return pihak == Pihak::Suplier ? QStringLiteral("SuplierKode") : QStringLiteral("PelangganKode");
-}
-
-QList<BarisDokumen> bacaBaris(const JenisDokumen &jenis, const QString &faktur, const QSqlDatabase &database)
-{
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Jumlah FROM ") + jenis.tabelDetail
-                                      + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid"),
+    Kepala k;
+    const QString faktur = Teks::trim(diketik);
+    if (faktur.isEmpty())
+        return k;
+    db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, Faktur FROM ") + jenis.tabelKepala
+                                      + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid LIMIT 2"),
                                   database);
     q.bind(faktur).run();
-    QList<BarisDokumen> baris;
-    while (q.next())
-        baris << BarisDokumen{Teks::trim(q.text(0)), Teks::trim(q.text(1)), q.number(2)};
-    return baris;
-}
-
-// The first debt row of the number, zeroed; the party's balance lowered by what it held.
-bool nolkanHutang(Pihak pihak, const QString &faktur, double &sisa, const QSqlDatabase &database)
-{
-    const QString tabel = tabelHutang(pihak);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, ") + tabel + QStringLiteral(", ") + kolomKodePihak(pihak)
-                                      + QStringLiteral(" FROM ") + tabel
-                                      + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid LIMIT 1"),
-                                  database);
-    q.bind(faktur).run();
-    if (!q.next())
-        return false;
-    const qint64 rowid = q.value(0).toLongLong();
-    sisa = q.number(1);
-    const QString kode = q.text(2);
+    if (!q.next()) {
+        k.penolakan = PenolakanBatal::TidakAda;
+        return k;
+    }
+    k.rowid = q.value(0).toLongLong();
+    k.faktur = q.text(1);
+    k.penolakan = q.next() ? PenolakanBatal::Ganda : PenolakanBatal::Tidak;
     q.selesai();
-    ubah(tabel, {{tabel, 0}, {QStringLiteral("Keterangan"), KeteranganDibatalkan}}, QStringLiteral("rowid = ?"), {rowid},
-         database);
-    if (sisa != 0)
-        ubahPihak(pihak, kode, {saldo(pihak, -sisa)}, database);
-    return true;
+    return k;
+}
+
+// Every line's quantity back through stock, each with its movement row. The lines are read as
+// they are stored now (net of any return).
+int kembalikanStok(const JenisDokumen &jenis, const QString &faktur, const QString &namaOperator,
+                   const QSqlDatabase &database)
+{
+    struct Baris
+    {
+        QString kode, nama;
+        double jumlah;
+    };
+    QList<Baris> baris;
+    {
+        db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Jumlah FROM ") + jenis.tabelDetail
+                                          + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid"),
+                                      database);
+        q.bind(faktur).run();
+        while (q.next())
+            baris.append({Teks::trim(q.text(0)), Teks::trim(q.text(1)), q.number(2)});
+    }
+    const QDateTime sekarang = Tanggal::sekarang();
+    Gerakan g;
+    g.faktur = faktur;
+    g.tanggal = sekarang.date();
+    g.waktu = sekarang;
+    g.arah = jenis.arah;
+    g.keterangan = jenis.keterangan;
+    g.namaOperator = namaOperator;
+    int bergerak = 0;
+    for (const Baris &b : baris) {
+        g.kode = b.kode;
+        g.nama = b.nama;
+        g.jumlah = b.jumlah;
+        // An item deleted since moves nothing and logs no movement.
+        if (gerakkanStok(g, database))
+            ++bergerak;
+    }
+    return bergerak;
 }
 
 } // namespace
 
-int jumlahKepala(const JenisDokumen &jenis, const QString &faktur, const QSqlDatabase &database)
+PenolakanBatal periksa(const JenisDokumen &jenis, const QString &faktur, const QSqlDatabase &database)
 {
-    return db::scalar(QStringLiteral("SELECT count(*) FROM ") + jenis.tabelKepala + QStringLiteral(" WHERE Faktur = ?"),
-                      {faktur}, database)
-        .toInt();
+    return cariKepala(jenis, faktur, database).penolakan;
 }
 
 HasilPembatalan batalkan(const JenisDokumen &jenis, const QString &diketik, const QString &namaOperator,
@@ -88,40 +108,31 @@ HasilPembatalan batalkan(const JenisDokumen &jenis, const QString &diketik, cons
 {
     Hak::wajib(jenis.hak);
     HasilPembatalan h;
-    const QString faktur = Teks::trim(diketik);
-    if (faktur.isEmpty()) {
+    if (Teks::trim(diketik).isEmpty()) {
         h.penolakan = PenolakanBatal::FakturKosong;
         return h;
     }
     db::Transaksi trx(db::Transaksi::Immediate, database);
-    // Counted inside the write lock: what is checked is what is cancelled.
-    const int kepala = jumlahKepala(jenis, faktur, database);
-    if (kepala != 1) {
-        h.penolakan = kepala == 0 ? PenolakanBatal::TidakAda : PenolakanBatal::Ganda;
+    // Looked up inside the write lock: what is checked is what is cancelled.
+    const Kepala k = cariKepala(jenis, diketik, database);
+    h.penolakan = k.penolakan;
+    if (k.penolakan != PenolakanBatal::Tidak)
         return h;
+    h.stok = kembalikanStok(jenis, k.faktur, namaOperator, database);
+    h.kas = netralkanKas(k.faktur, jenis.kategoriKas, database);
+    const std::optional<SisaPiutang> sisa = jenis.pihak == Pihak::Suplier ? netralkanHutang(k.faktur, database)
+                                                                          : netralkanPiutang(k.faktur, database);
+    if (sisa) {
+        h.hutangPiutang = true;
+        h.sisa = sisa->sisa;
+        // What the party still owed (or was owed) on the document is owed no more.
+        ubahPihak(jenis.pihak, sisa->kode, {saldo(jenis.pihak, -sisa->sisa)}, database);
     }
-    const QDateTime waktu = Tanggal::sekarang();
-    Gerakan g;
-    g.faktur = faktur;
-    g.tanggal = waktu.date();
-    g.waktu = waktu;
-    g.arah = jenis.arah;
-    g.keterangan = jenis.keterangan;
-    g.namaOperator = namaOperator;
-    for (const BarisDokumen &b : bacaBaris(jenis, faktur, database)) {
-        g.kode = b.kode;
-        g.nama = b.nama;
-        g.jumlah = b.jumlah;
-        if (gerakkanStok(g, database))
-            ++h.stok;
-    }
-    h.kas = netralkanKas(faktur, jenis.kategoriKas, database);
-    h.hutangPiutang = nolkanHutang(jenis.pihak, faktur, h.sisa, database);
-    h.kepala = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelKepala + QStringLiteral(" WHERE Faktur = ?"),
-                           {faktur}, database)
+    h.kepala = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelKepala + QStringLiteral(" WHERE rowid = ?"),
+                           {k.rowid}, database)
         > 0;
     h.detail = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelDetail + QStringLiteral(" WHERE Faktur = ?"),
-                           {faktur}, database);
+                           {k.faktur}, database);
     trx.commit();
     return h;
 }

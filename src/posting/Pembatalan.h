@@ -16,7 +16,6 @@
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 
-#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -37,29 +36,22 @@ struct JenisDokumen
 extern const JenisDokumen DokumenPembelian;
 extern const JenisDokumen DokumenPenjualan;
 
-// A line as a cancel reads it: the plain code and name (blanks around them removed) and the
-// quantity by the leading-number rule.
-struct BarisDokumen
-{
-    QString kode, nama;
-    double jumlah = 0;
-};
-
-// The document's header rows with that number (compared as stored, letter case ignored).
-int jumlahKepala(const JenisDokumen &jenis, const QString &faktur,
-                 const QSqlDatabase &database = ModVariableGlobal::Koneksi());
-
 enum class PenolakanBatal {
-    Tidak,        // cancelled
+    Tidak,        // one header has the number: it may be cancelled
     FakturKosong, // the number is empty once its blanks are removed
-    TidakAda,     // no header has the number
+    TidakAda,     // no header has the number (a number of another kind, or cancelled already)
     Ganda,        // more than one header has it: no cancel can tell them apart
 };
+
+// What the typed number (blanks around it removed; compared as stored, letter case ignored)
+// names among the kind's headers. Throws db::DbError.
+PenolakanBatal periksa(const JenisDokumen &jenis, const QString &faktur,
+                       const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // What a cancel changed, for the messages the window shows after the commit.
 struct HasilPembatalan
 {
-    PenolakanBatal penolakan = PenolakanBatal::Tidak;
+    PenolakanBatal penolakan = PenolakanBatal::Tidak; // anything else: nothing was changed
     int stok = 0;               // lines whose item's stock moved (each with its movement row)
     bool kas = false;           // the cash row was zeroed
     bool hutangPiutang = false; // the debt row was zeroed
@@ -68,13 +60,15 @@ struct HasilPembatalan
     int detail = 0;             // line rows deleted
 };
 
-// Cancels the document of the number (its blanks removed once; that number is used everywhere):
+// Cancels the document the typed number names (periksa); every row the cancel writes or finds
+// carries the number as its header stores it:
 //   - per line, in the order written: the item's stock moved back by the exact quantity (no
 //     rounding; it may go below 0), with a movement row of the direction, today's date, the
 //     moment now, the plain code and name, the stock before and after, `namaOperator` and the
 //     kind's Keterangan; a line whose item is gone moves nothing and writes no row;
 //   - the first cash row of the number and of the kind's category: both amounts 0 and the remark
-//     "Transaksi dibatalkan (dihapus)"; a row of another category (a sale's, a manual entry) stays;
+//     "Transaksi dibatalkan (dihapus)"; a row of another category (a sale's, a manual entry, an
+//     instalment) stays;
 //   - the first debt row of the number: its remainder 0 and the same remark (the amount at
 //     creation, what was paid, the status and the terms stay), and the party's balance lowered
 //     by the remainder it held;

@@ -184,9 +184,8 @@ void BbBeliHapus::CmdHapus_Click()
     LIHAT();
     // Only a number that names exactly one purchase is asked about.
     try {
-        const int jumlah = posting::jumlahKepala(posting::DokumenPembelian, faktur);
-        if (jumlah != 1) {
-            platform::plain(pesanPenolakan(jumlah == 0 ? posting::PenolakanBatal::TidakAda : posting::PenolakanBatal::Ganda));
+        if (const QString p = pesanPenolakan(posting::periksa(posting::DokumenPembelian, faktur)); !p.isEmpty()) {
+            platform::plain(p);
             return;
         }
     } catch (const db::DbError &e) {

@@ -149,12 +149,11 @@ void BbBeliTabelDetail::CmdEksport_Click()
     const BbBeliTabel *daftar = BbBeliTabel::Get();
     const QStringList baris = daftar ? daftar->barisDipilih() : QStringList();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    platform::Workbook buku;
     platform::SpreadsheetResult hasil;
     try {
-        if (!baris.isEmpty())
-            DaftarPembelian::eksporDetail(buku, baris.value(DaftarPembelian::KolFaktur));
-        hasil = platform::handOver(buku, QStringLiteral("PembelianDetail"));
+        // Without a listed purchase: an empty workbook, as a purchase without lines gives.
+        hasil = baris.isEmpty() ? platform::handOver(platform::Workbook(), QStringLiteral("PembelianDetail"))
+                                : DaftarPembelian::eksporDetail(baris.value(DaftarPembelian::KolFaktur));
     } catch (const db::DbError &e) {
         QGuiApplication::restoreOverrideCursor();
         PesanGagal::tampilkan("purchase detail export", pesanEksporGagal(), e);

@@ -130,9 +130,10 @@ QList<QStringList> barisHapus(const QString &faktur, const QSqlDatabase &databas
     return baris;
 }
 
-void eksporDetail(platform::Workbook &buku, const QString &faktur, const QSqlDatabase &database)
+platform::SpreadsheetResult eksporDetail(const QString &faktur)
 {
-    EksporTabel::tambahBaris(buku, QStringLiteral("PembelianDetail"), QStringLiteral("Faktur"), faktur, database);
+    return EksporTabel::eksporBaris(QStringLiteral("PembelianDetail"), QStringLiteral("Faktur"), faktur,
+                                    QStringLiteral("PembelianDetail"));
 }
 
 DataPembelian tersimpan(const QString &faktur, const QDateTime &waktu)

@@ -83,8 +83,8 @@ const QList<JudulKolom> &kolomHapus();
 QList<QStringList> barisHapus(const QString &faktur, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // Every column of the lines in the table's column order, one worksheet row per line and no
-// heading row (EksporTabel::tambahBaris). Throws db::DbError.
-void eksporDetail(platform::Workbook &buku, const QString &faktur, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// heading row, handed to the spreadsheet program (EksporTabel::eksporBaris). Throws db::DbError.
+platform::SpreadsheetResult eksporDetail(const QString &faktur);
 
 // --- The view: the stored purchase as the purchase entry shows it, stored (so in view mode),
 // on a new purchase of the moment `waktu`. Its lines (the running number without a point;

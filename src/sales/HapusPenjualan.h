@@ -1,11 +1,11 @@
 #pragma once
 // Cancelling one stored sale: the lines the cancel window lists, whether a typed number names
 // exactly one stored sale, and the cancel itself, all or nothing in one BEGIN IMMEDIATE
-// transaction through the posting layer: each line's quantity back into stock with its "Masuk"
-// movement row, the sale's cash row and receivable neutralised (the customer's balance lowered
-// by what the receivable still held), the header and every line deleted. Ratings, paid
-// instalments and their cash rows, the sale's own movement rows and returns stay. The window
-// (CcJualHapus) asks and tells.
+// transaction through the posting layer's cancel (posting::batalkan, which a purchase's cancel
+// shares): each line's quantity back into stock with its "Masuk" movement row, the sale's cash
+// row and receivable neutralised (the customer's balance lowered by what the receivable still
+// held), the header and every line deleted. Ratings, paid instalments and their cash rows, the
+// sale's own movement rows and returns stay. The window (CcJualHapus) asks and tells.
 #include "DaftarPenjualan.h"
 #include "db/ModVariableGlobal.h"
 

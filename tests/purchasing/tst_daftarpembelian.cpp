@@ -194,13 +194,11 @@ void TstDaftarPembelian::ekspor()
     detail(QStringLiteral("B2"), QStringLiteral("K9"), QStringLiteral("9"));
     detail(QStringLiteral("B1"), QStringLiteral("=1+1"), QStringLiteral("3"));
     detail(QStringLiteral("B1"), QStringLiteral("K3"), QStringLiteral("4"));
-    platform::Workbook buku;
-    DaftarPembelian::eksporDetail(buku, QStringLiteral("B1"));
-    QCOMPARE(buku.rowCount(), 3);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("d.xlsx"));
-    QVERIFY(buku.save(file));
-    const testing::XlsxSheet s = testing::readFirstSheet(file);
+    testing::ProcessLog program;
+    const platform::SpreadsheetResult r = DaftarPembelian::eksporDetail(QStringLiteral("B1"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(program.started.size(), 1);
+    const testing::XlsxSheet s = testing::readFirstSheet(r.file);
     QVERIFY(s.ok);
     QCOMPARE(s.sheetNames, QStringList{QStringLiteral("Sheet1")});
     // No heading row: the number in column A of rows 1 to 3; then the columns in table order.
