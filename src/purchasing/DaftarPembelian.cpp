@@ -50,7 +50,7 @@ Hasil isi(const Filter &filter, const QSqlDatabase &database)
         return {};
     QString sql = QLatin1String(KolomBaca) + QStringLiteral(" WHERE Tanggal >= ? AND Tanggal < ?");
     QVariantList nilai = DaftarDokumen::batasHari(filter.mulai, filter.sampai);
-    if (!DaftarDokumen::tanpaFilter(filter.operatorNama)) {
+    if (!Teks::tanpaFilter(filter.operatorNama)) {
         sql += QStringLiteral(" AND Operator = ?");
         nilai << filter.operatorNama;
     }
