@@ -6,15 +6,22 @@
 // The sales span 380 days from 1 January 2023 (about 8,000 a month at 100,000): a month's fill
 // (right after another copy saved a sale), a year's fill, a search over every row (a customer's
 // name, and the empty search that lists every sale), and a keystroke in a filter box that refills
-// the month.
+// the month; then the sales detail window refilled after a click on a row of the month, and a
+// sale of 300 lines cancelled (stock, movement rows, cash row, header and lines in one
+// transaction), each beside its floor.
+#include "common/EnkripsiNamaBarang.h"
+#include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/StripedList.h"
 #include "sales/CcJualTabel.h"
+#include "sales/CcJualTabelDetail.h"
+#include "sales/HapusPenjualan.h"
 #include "support/BenchSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdio>
@@ -97,6 +104,104 @@ void lukis(platform::StripedList *list)
 
 using bench::periksa;
 
+constexpr int BarisBatal = 300;
+
+QString kodeBatal(int b)
+{
+    return QStringLiteral("BTL%1").arg(b, 5, 10, QLatin1Char('0'));
+}
+
+// The items of the sale to cancel, stored as the item windows store them.
+void isiBarangBatal(bench::Mentah &m)
+{
+    m.exec("BEGIN IMMEDIATE");
+    for (int b = 0; b < BarisBatal; ++b)
+        m.sql("INSERT INTO MASTERBARANG (Kode, Nama, Jumlah) VALUES (?, ?, '10')")
+            .bind(EnkripsiNamaBarang::Enkripsi(kodeBatal(b)))
+            .bind(EnkripsiNamaBarang::Enkripsi(QStringLiteral("Barang batal %1").arg(b)))
+            .step();
+    m.exec("COMMIT");
+}
+
+// A cash sale of 300 lines, as the till stores it: its header, lines and cash row.
+void isiPenjualanBatal(bench::Mentah &m, const QString &faktur)
+{
+    m.exec("BEGIN IMMEDIATE");
+    m.sql("INSERT INTO PenjualanGlobal (Faktur, Tanggal, TunaiKredit, GrandTotal, Operator) "
+          "VALUES (?, '2023-12-31 00:00:00', 'TUNAI', '450000', 'kasir')")
+        .bind(faktur)
+        .step();
+    for (int b = 0; b < BarisBatal; ++b)
+        m.sql("INSERT INTO PenjualanDetail (Faktur, Tanggal, Kode, Nama, Jumlah, Satuan, HargaBeli, HargaJual, Diskon, "
+              "HargaBersih, Total, Laba, LabaPerUnit, Operator, TunaiKredit) VALUES (?, '2023-12-31 00:00:00', ?, ?, "
+              "'1.5', 'PCS', '1000', '1500', '0', '1500', '2250', '750', '500', 'kasir', 'TUNAI')")
+            .bind(faktur)
+            .bind(kodeBatal(b))
+            .bind(QStringLiteral("Barang batal %1").arg(b))
+            .step();
+    m.sql("INSERT INTO Kas (Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, Operator, Status, "
+          "PemasukanPengeluaran) VALUES (?, '2023-12-31 00:00:00', 'Penjualan', '450000', '0', 'jual', 'kasir', "
+          "'Pemasukan', 'PEMASUKAN')")
+        .bind(faktur)
+        .step();
+    m.exec("COMMIT");
+}
+
+// The floor of a cancel: the same work by hand on the raw connection, in one transaction.
+void lantaiBatal(bench::Mentah &m, const QString &faktur)
+{
+    m.exec("BEGIN IMMEDIATE");
+    auto &kepala = m.sql("SELECT rowid, Faktur FROM PenjualanGlobal WHERE Faktur = ? ORDER BY rowid LIMIT 2");
+    kepala.bind(faktur);
+    periksa(kepala.step(), "the floor finds the sale");
+    const qint64 rowid = kepala.integer(0);
+    kepala.reset();
+    struct Baris
+    {
+        QString kode, nama, jumlah;
+    };
+    QList<Baris> baris;
+    auto &detail = m.sql("SELECT Kode, Nama, Jumlah FROM PenjualanDetail WHERE Faktur = ? ORDER BY rowid");
+    detail.bind(faktur);
+    while (detail.step())
+        baris.append({detail.text(0), detail.text(1), detail.text(2)});
+    detail.reset();
+    const QString sekarang = QStringLiteral("2024-01-05 10:00:00");
+    for (const Baris &b : baris) {
+        auto &barang = m.sql("SELECT rowid, Jumlah FROM MASTERBARANG WHERE Kode = ?");
+        barang.bind(EnkripsiNamaBarang::Enkripsi(b.kode));
+        periksa(barang.step(), "the floor finds the item");
+        const qint64 id = barang.integer(0);
+        const double lama = barang.real(1);
+        barang.reset();
+        const QString baru = QString::number(lama + b.jumlah.toDouble());
+        m.sql("UPDATE MASTERBARANG SET Jumlah = ? WHERE rowid = ?").bind(baru).bind(id).step();
+        m.sql("INSERT INTO KeluarMasuk (Faktur, Tanggal, Waktu, Kode, Nama, Masuk, Keluar, StokLama, StokBaru, Operator, "
+              "Status, Keterangan) VALUES (?, ?, ?, ?, ?, ?, '0', ?, ?, 'kasir', 'Masuk', "
+              "'Hapus Penjualan (Cancel Transaksi Penjualan)')")
+            .bind(faktur)
+            .bind(QStringLiteral("2024-01-05 00:00:00"))
+            .bind(sekarang)
+            .bind(b.kode)
+            .bind(b.nama)
+            .bind(b.jumlah)
+            .bind(QString::number(lama))
+            .bind(baru)
+            .step();
+    }
+    m.sql("UPDATE Kas SET Pemasukan = '0', Pengeluaran = '0', Keterangan = 'Transaksi dibatalkan (dihapus)' WHERE rowid = "
+          "(SELECT rowid FROM Kas WHERE Faktur = ? AND Kategori = 'Penjualan' ORDER BY rowid LIMIT 1)")
+        .bind(faktur)
+        .step();
+    auto &piutang = m.sql("SELECT rowid, Piutang, PelangganKode FROM Piutang WHERE Faktur = ? ORDER BY rowid LIMIT 1");
+    piutang.bind(faktur);
+    piutang.step();
+    piutang.reset();
+    m.sql("DELETE FROM PenjualanGlobal WHERE rowid = ?").bind(rowid).step();
+    m.sql("DELETE FROM PenjualanDetail WHERE Faktur = ?").bind(faktur).step();
+    m.exec("COMMIT");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,6 +222,10 @@ int main(int argc, char *argv[])
     const QString tLantaiCariSemua = QStringLiteral("  raw SQLite: the same statement   ");
     const QString tKetik = QStringLiteral("a keystroke in the terms filter, the month refilled");
     const QString tLantaiKetik = QStringLiteral("  raw SQLite: the same statement    ");
+    const QString tDetail = QStringLiteral("the detail window refilled after a click on a row, painted");
+    const QString tLantaiDetail = QStringLiteral("  raw SQLite: the same statement     ");
+    const QString tBatal = QStringLiteral("a sale of 300 lines cancelled, committed");
+    const QString tLantaiBatal = QStringLiteral("  raw SQLite: the same work by hand");
     const QString tMemori = QStringLiteral("peak memory of the process so far");
 
     for (const int n : sizes) {
@@ -223,7 +332,9 @@ int main(int argc, char *argv[])
         sqlKetik += lantaiDari(ketik);
         periksa(w->TxtTunaiKredit->currentText() == QLatin1String("TUNAI") && list->itemCount() > kredit,
                 "the keystroke back lists the cash sales");
-        periksa(sqlKetik.size() == 2, "each keystroke runs one statement");
+        // Besides the list's statement, each keystroke looks the three party cards up.
+        sqlKetik = sqlKetik.filter(QStringLiteral("FROM PenjualanGlobal"));
+        periksa(sqlKetik.size() == 2, "each keystroke runs one statement of the list");
         std::printf("   the month's credit and cash sales: %s and %s\n", qPrintable(bench::angka(kredit)),
                     qPrintable(bench::angka(list->itemCount())));
         tabel.isi(tKetik, n, bench::medianMs(runs, ketik));
@@ -237,6 +348,64 @@ int main(int argc, char *argv[])
             p.semua();
             kreditLantai = !kreditLantai;
         }));
+
+        // The detail window, shown, refilled by a click on another row of the month.
+        w->TxtTunaiKredit->setEditText(QStringLiteral("SEMUA"));
+        periksa(list->itemCount() == barisBulan + nomor, "the month is listed again");
+        w->CmdDetail_Click();
+        CcJualTabelDetail *detail = CcJualTabelDetail::Get();
+        periksa(detail && detail->isVisible() && QTest::qWaitForWindowExposed(detail), "the detail window is shown");
+        int baris = 0, diikuti = 0, klikSemua = 0;
+        bench::PenghitungLukis lukisDetail;
+        detail->LV1->viewport()->installEventFilter(&lukisDetail);
+        auto klik = [&] {
+            baris = baris == 1 ? 2 : 1;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(baris, 1)).center());
+            detail->LV1->viewport()->repaint();
+            ++klikSemua;
+            if (detail->Label1->text() == list->text(baris, 1))
+                ++diikuti;
+        };
+        const QStringList sqlDetail = lantaiDari(klik);
+        periksa(detail->LV1->itemCount() == 5 && w->fakturDipilih() == detail->Label1->text(),
+                "the detail window shows the clicked sale's five lines");
+        QString sqlBarisDetail;
+        for (const QString &q : sqlDetail)
+            if (q.contains(QLatin1String("FROM PenjualanDetail")))
+                sqlBarisDetail = q;
+        periksa(!sqlBarisDetail.isEmpty(), "a click reads the sale's lines");
+        tabel.isi(tDetail, n, bench::medianMs(runs, klik));
+        std::printf("   clicks %d, followed %d, painted %d\n", klikSemua, diikuti, lukisDetail.jumlah);
+        periksa(diikuti == klikSemua && lukisDetail.jumlah >= klikSemua,
+                "every click refilled and painted the detail window with the clicked sale");
+        const QString f1 = list->text(1, 1), f2 = list->text(2, 1);
+        bool pertama = true;
+        tabel.isi(tLantaiDetail, n, bench::medianMs(runs, [&] {
+            lantai->sql(sqlBarisDetail).bind(pertama ? f1 : f2).semua();
+            pertama = !pertama;
+        }));
+        CcJualTabelDetail::Unload();
+
+        // A sale of 300 lines cancelled; each run cancels a sale stored just before it.
+        isiBarangBatal(*lantai);
+        int nomorBatal = 0;
+        QString fakturBatal;
+        auto siapkanBatal = [&] {
+            fakturBatal = QStringLiteral("PJL20231231-8%1-KAS-120000").arg(++nomorBatal, 3, 10, QLatin1Char('0'));
+            isiPenjualanBatal(*lantai, fakturBatal);
+        };
+        HapusPenjualan::Hasil hasil;
+        tabel.isi(tBatal, n, bench::medianMs(runs, siapkanBatal, [&] {
+            hasil = HapusPenjualan::batalkan(fakturBatal, QStringLiteral("kasir"));
+        }));
+        periksa(hasil.barisStok == BarisBatal && hasil.detail == BarisBatal && hasil.kas && hasil.kepala,
+                "the cancel put back and deleted every line");
+        tabel.isi(tLantaiBatal, n, bench::medianMs(runs, siapkanBatal, [&] { lantaiBatal(*lantai, fakturBatal); }));
+        periksa(db::scalar(QStringLiteral("SELECT count(*) FROM PenjualanDetail WHERE Faktur LIKE 'PJL20231231-8%'"))
+                        .toInt() == 0,
+                "no cancelled line is left");
+
         tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
 
         CcJualTabel::Unload();
@@ -251,6 +420,8 @@ int main(int argc, char *argv[])
     tabel.target(tCariSemua, 100000, 1000,
                  QStringLiteral("at 100,000 sales, the empty search listing every row < 1 s"));
     tabel.target(tKetik, 100000, 150, QStringLiteral("at 100,000 sales, a filter keystroke refilling a month < 150 ms"));
+    tabel.target(tDetail, 100000, 20, QStringLiteral("at 100,000 sales, the detail refill after a click < 20 ms"));
+    tabel.target(tBatal, 100000, 300, QStringLiteral("at 100,000 sales, a 300-line cancel < 300 ms"));
     tabel.cetak();
     return 0;
 }
