@@ -376,7 +376,8 @@ int main(int argc, char *argv[])
                 sqlBarisDetail = q;
         periksa(!sqlBarisDetail.isEmpty(), "a click reads the sale's lines");
         tabel.isi(tDetail, n, bench::medianMs(runs, klik));
-        std::printf("   clicks %d, followed %d, painted %d\n", klikSemua, diikuti, lukisDetail.jumlah);
+        std::printf("   the detail window followed %d of %d clicks and painted %d times\n", diikuti, klikSemua,
+                    lukisDetail.jumlah);
         periksa(diikuti == klikSemua && lukisDetail.jumlah >= klikSemua,
                 "every click refilled and painted the detail window with the clicked sale");
         const QString f1 = list->text(1, 1), f2 = list->text(2, 1);

@@ -3,7 +3,6 @@
 #include "CcJualTabel.h"
 #include "DaftarPenjualan.h"
 #include "HapusPenjualan.h"
-#include "common/Catatan.h"
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
@@ -113,27 +112,17 @@ void CcJualHapus::tampilkanFaktur(const QString &faktur)
 
 void CcJualHapus::Header()
 {
-    QList<platform::ListColumn> kolom;
-    for (const DaftarPenjualan::JudulKolom &k : HapusPenjualan::kolom())
-        kolom << platform::ListColumn{k.judul, k.lebar};
-    LV1->setColumns(kolom);
+    CcJualTabel::pasangKolom(LV1, HapusPenjualan::kolom());
 }
 
 void CcJualHapus::LIHAT()
 {
     try {
         LV1->setRows(HapusPenjualan::baris(TxtFaktur->text()));
-        m_bacaGagal = false;
+        m_bacaGagal.berhasil();
     } catch (const db::DbError &e) {
         LV1->setRows({});
-        // Told once, not at every keystroke and activation, until a read succeeds again.
-        if (m_bacaGagal) {
-            Catatan::gagal("sale cancel lines", e);
-        } else {
-            m_bacaGagal = true;
-            PesanGagal::tampilkan("sale cancel lines", QStringLiteral("    Barang penjualan ini tidak dapat dibaca.    "),
-                                  e);
-        }
+        m_bacaGagal.tampilkan("sale cancel lines", QStringLiteral("    Barang penjualan ini tidak dapat dibaca.    "), e);
     }
 }
 

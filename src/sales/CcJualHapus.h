@@ -6,6 +6,7 @@
 // disabling it.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "shell/PesanGagal.h"
 
 #include <QWidget>
 
@@ -48,6 +49,6 @@ protected:
 private:
     platform::FormBuilder m_ui;
     bool m_ditengahkan = false;
-    // A failed read was told; the next is only logged until a read succeeds again.
-    bool m_bacaGagal = false;
+    // A failed read of the lines is told once.
+    PesanGagal::Sekali m_bacaGagal;
 };

@@ -196,12 +196,17 @@ void CcJualTabel::FormLoad()
     TampilkanSales();
 }
 
-void CcJualTabel::Header()
+void CcJualTabel::pasangKolom(platform::StripedList *list, const QList<DaftarPenjualan::JudulKolom> &judul)
 {
     QList<platform::ListColumn> kolom;
-    for (const DaftarPenjualan::JudulKolom &k : DaftarPenjualan::kolom())
+    for (const DaftarPenjualan::JudulKolom &k : judul)
         kolom << platform::ListColumn{k.judul, k.lebar};
-    LV1->setColumns(kolom);
+    list->setColumns(kolom);
+}
+
+void CcJualTabel::Header()
+{
+    pasangKolom(LV1, DaftarPenjualan::kolom());
 }
 
 void CcJualTabel::IsiLV1()

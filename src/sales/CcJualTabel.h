@@ -4,6 +4,7 @@
 // sales by number, terms or customer over the whole history, and totals the listed grand
 // totals. The selected row is the sale that viewing in the till, the detail window and the
 // cancel window work on. The rows and the total come from DaftarPenjualan.
+#include "DaftarPenjualan.h"
 #include "core/CariPihak.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
@@ -29,6 +30,8 @@ public:
 
     // The 18 columns of the list.
     void Header();
+    // Puts titled columns (widths in twips) on a list of the sales windows.
+    static void pasangKolom(platform::StripedList *list, const QList<DaftarPenjualan::JudulKolom> &judul);
     // Refills the list and the total from the two dates and the filters.
     void IsiLV1();
     // Refills the list and the total with the sales that match the search box.

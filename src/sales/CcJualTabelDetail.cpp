@@ -99,10 +99,7 @@ QList<QLabel *> CcJualTabelDetail::label() const
 
 void CcJualTabelDetail::Header()
 {
-    QList<platform::ListColumn> kolom;
-    for (const DaftarPenjualan::JudulKolom &k : DetailPenjualan::kolom())
-        kolom << platform::ListColumn{k.judul, k.lebar};
-    LV1->setColumns(kolom);
+    CcJualTabel::pasangKolom(LV1, DetailPenjualan::kolom());
 }
 
 void CcJualTabelDetail::IsiLV1()
@@ -117,16 +114,10 @@ void CcJualTabelDetail::IsiLV1()
     }
     try {
         LV1->setRows(DetailPenjualan::baris(faktur));
-        m_bacaGagal = false;
+        m_bacaGagal.berhasil();
     } catch (const db::DbError &e) {
         LV1->setRows({});
-        // Told once, not at every click and activation, until a read succeeds again.
-        if (m_bacaGagal) {
-            Catatan::gagal("sales detail", e);
-        } else {
-            m_bacaGagal = true;
-            PesanGagal::tampilkan("sales detail", QStringLiteral("    Detail penjualan tidak dapat dibaca.    "), e);
-        }
+        m_bacaGagal.tampilkan("sales detail", QStringLiteral("    Detail penjualan tidak dapat dibaca.    "), e);
         return;
     }
     const QStringList nilai = kepala(baris);

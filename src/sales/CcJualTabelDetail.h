@@ -6,6 +6,7 @@
 // export come from DetailPenjualan.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "shell/PesanGagal.h"
 
 #include <QWidget>
 
@@ -44,6 +45,6 @@ private:
     QList<QLabel *> label() const;
 
     platform::FormBuilder m_ui;
-    // A failed read was told; the next is only logged until a read succeeds again.
-    bool m_bacaGagal = false;
+    // A failed read of the lines is told once.
+    PesanGagal::Sekali m_bacaGagal;
 };

@@ -12,4 +12,14 @@ void tampilkan(const char *di, const QString &pesan, const std::exception &e, pl
     platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, ikon});
 }
 
+void Sekali::tampilkan(const char *di, const QString &pesan, const std::exception &e)
+{
+    if (m_ditampilkan) {
+        Catatan::gagal(di, e);
+        return;
+    }
+    m_ditampilkan = true;
+    PesanGagal::tampilkan(di, pesan, e);
+}
+
 } // namespace PesanGagal

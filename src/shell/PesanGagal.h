@@ -12,4 +12,16 @@ namespace PesanGagal {
 void tampilkan(const char *di, const QString &pesan, const std::exception &e,
                platform::Icon ikon = platform::Icon::Critical);
 
+// A read that runs again and again (at each keystroke, click or activation): its failure is told
+// once and then only logged, until a read succeeds again (berhasil()).
+class Sekali
+{
+public:
+    void tampilkan(const char *di, const QString &pesan, const std::exception &e);
+    void berhasil() { m_ditampilkan = false; }
+
+private:
+    bool m_ditampilkan = false;
+};
+
 } // namespace PesanGagal

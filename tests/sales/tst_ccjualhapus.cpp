@@ -83,6 +83,7 @@ private Q_SLOTS:
 
     void batalKredit();
     void tidakMengubahApaPun();
+    void bacaGagalSekali();
 };
 
 void TstCcJualHapus::batalKredit()
@@ -164,6 +165,25 @@ void TstCcJualHapus::tidakMengubahApaPun()
     w->CmdHapus_Click();
     QCOMPARE(t.kasir.pesan.texts(), QStringList{"Anda tidak memiliki hak akses untuk pekerjaan ini."});
     QCOMPARE(potret(), sebelum);
+}
+
+void TstCcJualHapus::bacaGagalSekali()
+{
+    Toko t;
+    CcJualHapus *w = buka(t.kredit);
+    db::execute(QStringLiteral("ALTER TABLE PenjualanDetail RENAME TO PenjualanDetail_lama"));
+    // Each keystroke reads again: the failure is told once, the list empty.
+    w->TxtFaktur->setText(QStringLiteral("PJL"));
+    w->TxtFaktur->setText(QStringLiteral("PJL2"));
+    QCOMPARE(t.kasir.pesan.texts(), QStringList{"    Barang penjualan ini tidak dapat dibaca.    "});
+    QCOMPARE(w->LV1->itemCount(), 0);
+    // Told again after a read that worked.
+    db::execute(QStringLiteral("ALTER TABLE PenjualanDetail_lama RENAME TO PenjualanDetail"));
+    w->TxtFaktur->setText(t.kredit);
+    QCOMPARE(w->LV1->itemCount(), 1);
+    db::execute(QStringLiteral("ALTER TABLE PenjualanDetail RENAME TO PenjualanDetail_lama"));
+    w->TxtFaktur->setText(QStringLiteral("PJL"));
+    QCOMPARE(t.kasir.pesan.messages.size(), 2);
 }
 
 QTEST_MAIN(TstCcJualHapus)
