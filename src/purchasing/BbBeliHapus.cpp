@@ -117,8 +117,7 @@ BbBeliHapus::BbBeliHapus() : m_ui(this)
     LV1 = new platform::StripedList(this);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setGeometry(platform::twipsRect(120, 3600, 7575, 2295));
-    // The cancel window's list has no bands.
-    LV1->setStripes(Qt::white, Qt::white);
+    LV1->setBands(platform::StripedList::Bands::None);
 
     connect(TxtFaktur, &QLineEdit::textChanged, this, [this] { LIHAT(); });
     connect(CmdHapus, &QPushButton::clicked, this, &BbBeliHapus::CmdHapus_Click);

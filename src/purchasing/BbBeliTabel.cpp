@@ -52,11 +52,6 @@ QString pesanLihatGagal()
     return QStringLiteral("    Pembelian ini tidak dapat dibaca.    ");
 }
 
-QColor warna(const QString &angka)
-{
-    return platform::colorFromNumber(angka.toLongLong());
-}
-
 } // namespace
 
 BbBeliTabel::BbBeliTabel() : JendelaDaftar(Jenis::Daftar), m_ui(this)
@@ -113,18 +108,9 @@ BbBeliTabel::BbBeliTabel() : JendelaDaftar(Jenis::Daftar), m_ui(this)
     LV1 = new platform::StripedList(this);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setGeometry(platform::twipsRect(120, 1560, 12000, 6000));
-    // No bands until the one paint below.
-    LV1->setStripes(Qt::white, Qt::white);
-    TimerWarnaLV1 = new QTimer(this);
-    TimerWarnaLV1->setObjectName(QStringLiteral("TimerWarnaLV1"));
-    TimerWarnaLV1->setInterval(50);
-    TimerWarnaLV1->setSingleShot(true);
-    connect(TimerWarnaLV1, &QTimer::timeout, this, [this] {
-        // The one paint of the window: a list empty by now stays without bands.
-        if (LV1->itemCount() > 0)
-            LV1->setStripes(warna(ModVariableGlobal::strWarnaLV1), warna(ModVariableGlobal::strWarnaLV2));
-    });
-    TimerWarnaLV1->start();
+    // The bands are painted once, 50 ms after the list is made, when it holds a row by then (the
+    // list's default rule), in the program's two colours.
+    LV1->setBands(platform::StripedList::Bands::AfterLoad);
 
     // Typing changes the text at each keystroke, and so refills the list at each keystroke.
     connect(TxtOperator, &QComboBox::editTextChanged, this, [this] {

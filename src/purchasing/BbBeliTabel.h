@@ -15,7 +15,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 
 namespace platform {
 class StripedList;
@@ -63,8 +62,6 @@ public:
     platform::StripedList *LV1 = nullptr;
     QLineEdit *TxtCari = nullptr;
     QPushButton *CmdLihat = nullptr, *CmdDetail = nullptr, *CmdHapus = nullptr, *CmdKeluar = nullptr;
-    // Paints the bands once, 50 ms after the window is made, when the list then holds rows.
-    QTimer *TimerWarnaLV1 = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -71,8 +71,7 @@ BbBeliTabelDetail::BbBeliTabelDetail() : m_ui(this)
     LV1 = new platform::StripedList(this);
     LV1->setObjectName(QStringLiteral("LV1"));
     LV1->setGeometry(platform::twipsRect(0, 0, 14295, 2535));
-    // The detail list has no bands.
-    LV1->setStripes(Qt::white, Qt::white);
+    LV1->setBands(platform::StripedList::Bands::None);
 
     connect(CmdOk, &QPushButton::clicked, this, &BbBeliTabelDetail::CmdOk_Click);
     connect(CmdCetak, &QPushButton::clicked, this, &BbBeliTabelDetail::CetakStruk);

@@ -123,6 +123,9 @@ BbBeliTabel *TstBbBeliTabel::buka()
 void TstBbBeliTabel::isiDanPencarian()
 {
     BbBeliTabel *w = buka();
+    // The bands: once, 50 ms after the list is made, as it holds a row by then.
+    QVERIFY(!w->LV1->isBanded());
+    QTRY_VERIFY_WITH_TIMEOUT(w->LV1->isBanded(), 1000);
     QCOMPARE(faktur(w), QStringList{"INV-T"});
     QCOMPARE(w->fakturDipilih(), QStringLiteral("INV-T"));
     QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("3,600"));

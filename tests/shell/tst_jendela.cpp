@@ -24,7 +24,9 @@
 #include "labels/FrmBarcode.h"
 #include "labels/FrmBarcode2.h"
 #include "operators/FrmOperator.h"
+#include "purchasing/BbBeliHapus.h"
 #include "purchasing/BbBeliSuplier.h"
+#include "purchasing/BbBeliTabelDetail.h"
 #include "sales/CcJualHapus.h"
 #include "sales/CcJualTabel.h"
 #include "sales/CcJualTabelDetail.h"
@@ -404,6 +406,10 @@ void TstJendela::daftarTanpaPita_data()
     QTest::newRow("sale to cancel") << Buat([] { return CcJualHapus::Load(); }) << Tutup([] { CcJualHapus::Unload(); });
     QTest::newRow("purchase's supplier picker")
         << Buat([] { return BbBeliSuplier::Load(); }) << Tutup([] { BbBeliSuplier::Unload(); });
+    QTest::newRow("purchase's lines") << Buat([] { return BbBeliTabelDetail::Load(); })
+                                      << Tutup([] { BbBeliTabelDetail::Unload(); });
+    QTest::newRow("purchase to cancel") << Buat([] { return BbBeliHapus::Load(); })
+                                        << Tutup([] { BbBeliHapus::Unload(); });
 }
 
 void TstJendela::daftarTanpaPita()
