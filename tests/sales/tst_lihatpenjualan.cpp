@@ -11,6 +11,7 @@
 #include "sales/CcJualTabelDetail.h"
 #include "sales/DaftarPenjualan.h"
 #include "shell/FrmUtama.h"
+#include "support/TestSupport.h"
 #include "till/CcJual.h"
 #include "till/CcJualBack.h"
 #include "till/PenjualanKasir.h"
@@ -132,6 +133,12 @@ void TstLihatPenjualan::penjualanTunaiDenganDiskon()
                                                        till->TxtPembulatan, till->CmdSimpan, till->LV1})
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     QVERIFY(till->LblTersimpan->isVisibleTo(till));
+    // The till's print command reprints the viewed sale.
+    testing::PrintLog cetakan;
+    till->KeyDown(Qt::Key_F9);
+    QCOMPARE(cetakan.jobs.size(), 1);
+    QCOMPARE(cetakan.jobs.last()->documentName, QStringLiteral("Struk ") + F);
+    QVERIFY(cetakan.lastLines().join(u'\n').contains(QStringLiteral("Budi Santoso")));
     // The save key saves nothing; closing holds nothing and changes no row.
     till->KeyDown(Qt::Key_F8);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
