@@ -554,11 +554,10 @@ QHash<QString, int> &depths()
     return d;
 }
 
+// The guard's own statements run at every write (a scan writes the cart): kept prepared.
 void runPlain(const QSqlDatabase &database, const QString &sql)
 {
-    QSqlQuery q(database);
-    if (!q.exec(sql))
-        throw DbError::dari(q.lastError());
+    Query::siap(sql, database).run();
 }
 } // namespace
 
@@ -574,10 +573,14 @@ Transaksi::Transaksi(Mode mode, const QSqlDatabase &database, Ketahanan ketahana
         if (ketahanan == Coretan) {
             // In WAL mode NORMAL keeps the file whole through a crash and only the last commits
             // may be lost; the setting is read at the commit, so it is set for this one alone.
-            QSqlQuery q(m_db);
-            if (q.exec(QStringLiteral("PRAGMA synchronous")) && q.next() && q.value(0).toInt() > 1) {
-                m_sinkronLama = q.value(0).toInt();
-                q.finish();
+            int sinkron = -1;
+            {
+                Query q = Query::siap(QStringLiteral("PRAGMA synchronous"), m_db);
+                if (q.exec() && q.next())
+                    sinkron = q.value(0).toInt();
+            }
+            if (sinkron > 1) {
+                m_sinkronLama = sinkron;
                 runPlain(m_db, QStringLiteral("PRAGMA synchronous=NORMAL"));
             }
         }
@@ -628,8 +631,7 @@ void Transaksi::akhiri()
 {
     if (m_sinkronLama < 0)
         return;
-    QSqlQuery q(m_db);
-    q.exec(QStringLiteral("PRAGMA synchronous=") + QString::number(m_sinkronLama));
+    Query::siap(QStringLiteral("PRAGMA synchronous=") + QString::number(m_sinkronLama), m_db).exec();
     m_sinkronLama = -1;
 }
 
