@@ -25,7 +25,6 @@ void tulis(QLineEdit *kotak, const QString &teks)
 
 void siapkanKotak(QComboBox *kotak)
 {
-    kotak->setCompleter(nullptr);
     kotak->setMaxVisibleItems(20);
     kotak->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     if (auto *daftar = qobject_cast<QListView *>(kotak->view()))

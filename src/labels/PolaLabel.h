@@ -10,8 +10,8 @@ class QLineEdit;
 
 namespace PolaLabel {
 
-// A code or size box: typed text and a drop-down list, with no completion of what is typed (a
-// typed code is looked up as typed) and no measuring of a long list.
+// A code or size box: typed text and a drop-down list (typed text is never completed, as in
+// every table combo box, so a typed code is looked up as typed) and no measuring of a long list.
 void siapkanKotak(QComboBox *kotak);
 
 // Fills the code list with every item's code, in the table's order; the box's text is left

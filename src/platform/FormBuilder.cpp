@@ -223,6 +223,9 @@ QWidget *FormBuilder::add(const ControlSpec &row)
         auto *c = new QComboBox(parent);
         c->setEditable(row.kind == Kind::ComboBox);
         if (c->isEditable()) {
+            // What the operator types stays what was typed: the lists filter on it at each
+            // key, and a completed text would filter on an entry the operator never chose.
+            c->setCompleter(nullptr);
             tampilkanAwal(c->lineEdit());
             c->setEditText(row.text);
         }

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void frameWithoutMinimiseComesBack();
     void tabOrderBegins();
     void typingLimitBindsTypingOnly();
+    void comboKeepsWhatIsTyped();
     void enterPressesFocusedButton();
     void twipsAndColours();
     void fontsMapToInstalled();
@@ -248,6 +249,28 @@ void TstPlatform::tabOrderBegins()
     QCOMPARE(QApplication::focusWidget(), c);
     QTest::keyClick(c, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), a);
+}
+
+// A table's editable combo box does not complete a typed text from its list: a filter box
+// filters on the letters typed, not on the first entry they begin.
+void TstPlatform::comboKeepsWhatIsTyped()
+{
+    QWidget form;
+    platform::FormBuilder ui(&form);
+    ui.build({{"CmbAlasan", platform::Kind::ComboBox, QStringLiteral("SEMUA"), 0, 0, 2000, 300}});
+    auto *combo = ui.get<QComboBox>("CmbAlasan");
+    combo->addItems({QStringLiteral("SEMUA"), QStringLiteral("rusak"), QStringLiteral("Rusak Berat")});
+    QStringList diketik;
+    connect(combo, &QComboBox::editTextChanged, this, [&](const QString &t) { diketik << t; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, QStringLiteral("rus"));
+    QCOMPARE(combo->currentText(), QStringLiteral("rus"));
+    QCOMPARE(diketik, (QStringList{QStringLiteral("r"), QStringLiteral("ru"), QStringLiteral("rus")}));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(combo->currentText(), QStringLiteral("rus"));
 }
 
 void TstPlatform::typingLimitBindsTypingOnly()
