@@ -23,5 +23,8 @@ QString tanggalPendek(const QDate &tanggal);
 // A date column as the lists show it: the short date, followed by the time of day
 // ("8/24/2023 2:05:33 PM") unless it is midnight; no date: empty.
 QString tanggalPendek(const QDateTime &waktu);
+// The date as "dd-mm-yyyy" ("05-03-2024"), the form of the report lists; no date: empty. Built
+// without a locale lookup, for lists of many dates.
+QString tanggalAngka(const QDate &tanggal);
 
 } // namespace Format

@@ -49,9 +49,9 @@ void isi(platform::Workbook &book, const Skema::Tabel &def, const QString &syara
 
 } // namespace
 
-platform::SpreadsheetResult ekspor(const QString &table)
+platform::SpreadsheetResult ekspor(const QString &table, Hak::Kolom hak)
 {
-    Hak::wajib(Hak::Backoffice);
+    Hak::wajib(hak);
     const Skema::Tabel *def = Skema::cari(table);
     if (!def)
         return {false, QString(), QStringLiteral("not a table of the database: ") + table};

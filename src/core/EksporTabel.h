@@ -4,6 +4,7 @@
 // every other value as the text it holds (amounts stay the decimal texts they are stored as),
 // into a new workbook handed to the spreadsheet program. The back office exports a whole table;
 // the sales detail window the lines of one sale.
+#include "db/Hak.h"
 #include "platform/Spreadsheet.h"
 
 #include <QString>
@@ -11,9 +12,10 @@
 
 namespace EksporTabel {
 
-// Needs the right "backoffice" (throws Hak::Ditolak). A name that is not a table of the schema
-// is refused; a table that cannot be read gives an empty workbook, as an empty table does.
-platform::SpreadsheetResult ekspor(const QString &tabel);
+// Needs the right `hak` of the window that exports, "backoffice" for the back office's export
+// (throws Hak::Ditolak). A name that is not a table of the schema is refused; a table that
+// cannot be read gives an empty workbook, as an empty table does.
+platform::SpreadsheetResult ekspor(const QString &tabel, Hak::Kolom hak = Hak::Backoffice);
 
 // The rows of a table of the schema whose `kolom` equals `nilai` (the order they were written),
 // into `book`. Throws db::DbError when they cannot be read; false for a name that is not a table

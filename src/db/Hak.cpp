@@ -4,6 +4,7 @@
 #include "Sql.h"
 #include "common/Teks.h"
 
+#include <QSqlRecord>
 #include <cstring>
 
 namespace Hak {
@@ -188,6 +189,27 @@ bool Dimiliki(Kolom hak)
     if (nama.isEmpty())
         return TabelOperatorKosong();
     return DimilikiOleh(nama, hak);
+}
+
+QList<bool> DimilikiSemua(std::span<const Kolom> hak)
+{
+    const QString &nama = ModVariableGlobal::strNamaUser;
+    if (nama.isEmpty())
+        return QList<bool>(qsizetype(hak.size()), TabelOperatorKosong());
+    QList<bool> hasil(qsizetype(hak.size()), false);
+    // Every column there is: a right whose column the table lacks is refused on its own.
+    db::Query q(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"));
+    q.bind(nama);
+    if (!q.exec() || !q.next())
+        return hasil;
+    const QSqlRecord rec = q.raw().record();
+    for (std::size_t i = 0; i < hak.size(); ++i) {
+        if (!hak[i].nama || !adalahHak(hak[i].nama))
+            continue;
+        const int k = rec.indexOf(hak[i].kolom());
+        hasil[qsizetype(i)] = k >= 0 && diberikan(q.value(k));
+    }
+    return hasil;
 }
 
 Ditolak::Ditolak(Kolom hak) : std::runtime_error(std::string("right refused: ") + (hak.nama ? hak.nama : "")), m_hak(hak)

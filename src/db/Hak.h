@@ -15,6 +15,7 @@
 //   } catch (const Hak::Ditolak &e) {         // in the till
 //       platform::plain(e.pesan());
 //
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <cstddef>
@@ -167,6 +168,10 @@ bool diberikan(const QVariant &nilai);
 bool Dimiliki(Kolom hak);
 // The same for a named operator.
 bool DimilikiOleh(const QString &namaOperator, Kolom hak);
+// Several rights of the current operator, each by the rule of Dimiliki, from one read of the
+// operator's row (a menu that checks many links at each activation): a missing column refuses
+// only its own right; a missing row or a failed read refuses them all.
+QList<bool> DimilikiSemua(std::span<const Kolom> hak);
 
 // The stock-count list's edit and delete buttons (StokOpnameB, StokOpnameC) answer their right
 // the other way round: a granted right hides the button, any other outcome leaves it as it is

@@ -58,22 +58,41 @@ void NaskahCetak::barisBerhalaman(int jumlah, int perHalaman, const std::functio
                                   const std::function<void(int)> &baris, const std::function<void()> &kaki,
                                   int majuDari)
 {
-    if (perHalaman < 1)
-        perHalaman = 1;
-    if (majuDari < 1 || majuDari > perHalaman)
-        majuDari = perHalaman;
+    Berhalaman b;
+    b.jumlah = jumlah;
+    b.perHalaman = perHalaman;
+    b.ambang = majuDari;
+    b.judul = [&judul](int) { judul(); };
+    b.baris = baris;
+    if (kaki)
+        b.kaki = [&kaki](int) { kaki(); };
+    barisBerhalaman(b);
+}
+
+void NaskahCetak::barisBerhalaman(const Berhalaman &b)
+{
+    const int per = qMax(1, b.perHalaman);
+    const int ambang = b.ambang > 0 && b.ambang < per ? b.ambang : per;
     int i = 0;
-    while (i < jumlah) {
-        judul();
-        int diHalaman = 0;
-        while (i < jumlah && diHalaman < perHalaman) {
-            baris(i);
+    int halaman = 0;
+    while (i < b.jumlah) {
+        ++halaman;
+        if (b.judul)
+            b.judul(halaman);
+        int terpakai = 0;
+        while (i < b.jumlah) {
+            const int t = b.tinggi ? qMax(1, b.tinggi(i)) : 1;
+            if (terpakai > 0 && terpakai + t > per)
+                break;
+            b.baris(i);
             ++i;
-            ++diHalaman;
+            terpakai += t;
+            if (terpakai >= per)
+                break;
         }
-        if (kaki)
-            kaki();
-        if (diHalaman >= majuDari)
+        if (b.kaki)
+            b.kaki(halaman);
+        if (terpakai >= ambang)
             halamanBaru();
     }
 }
@@ -83,7 +102,35 @@ void NaskahCetak::ukuranKertas(int kode)
     m_perintah << PerintahCetak{.jenis = Jenis::UkuranKertas, .kolom = kode};
 }
 
+void NaskahCetak::tambahkan(const NaskahCetak &lain)
+{
+    m_perintah << lain.m_perintah;
+}
+
+int NaskahCetak::jumlahBaris(const platform::PrintFont &huruf) const
+{
+    // The engine itself lays the commands out on a page too tall to break.
+    platform::RecordingSink ukur(QSizeF(1e9, 1e9));
+    platform::Printer p(ukur);
+    p.setFontName(huruf.name);
+    p.setFontSize(huruf.size);
+    p.setBold(huruf.bold);
+    p.setItalic(huruf.italic);
+    mainkan(p);
+    QList<double> baris;
+    for (const platform::PrintedText &t : ukur.recording().items)
+        if (!baris.contains(t.y))
+            baris << t.y;
+    return int(baris.size());
+}
+
 bool NaskahCetak::cetakKe(platform::Printer &printer) const
+{
+    mainkan(printer);
+    return printer.endDoc();
+}
+
+void NaskahCetak::mainkan(platform::Printer &printer) const
 {
     for (const PerintahCetak &p : m_perintah) {
         switch (p.jenis) {
@@ -122,5 +169,4 @@ bool NaskahCetak::cetakKe(platform::Printer &printer) const
             break;
         }
     }
-    return printer.endDoc();
 }

@@ -10,6 +10,7 @@
 
 namespace platform {
 class Printer;
+struct PrintFont;
 }
 
 struct PerintahCetak
@@ -59,12 +60,38 @@ public:
                          const std::function<void(int)> &baris, const std::function<void()> &kaki = {},
                          int majuDari = 0);
 
+    // Rows in pages, in full: each page is its heading, its rows and its foot. A page holds at
+    // most `perHalaman` lines of rows, a row counting the lines it takes (`tinggi`, 1 when not
+    // given), so rows that wrap never carry a page past its bottom; a row that does not fit on a
+    // page that has rows goes to the next one. A page whose rows take `ambang` lines or more (0:
+    // `perHalaman`) ends with a page break, the last page too (the engine adds no sheet for a
+    // break that only the end of the document follows). No rows: no page. Pages count from 1.
+    struct Berhalaman
+    {
+        int jumlah = 0;
+        int perHalaman = 1;
+        int ambang = 0;
+        std::function<void(int halaman)> judul;
+        std::function<void(int baris)> baris;
+        std::function<void(int halaman)> kaki;
+        std::function<int(int baris)> tinggi;
+    };
+    void barisBerhalaman(const Berhalaman &b);
+
+    // The commands of another document, appended.
+    void tambahkan(const NaskahCetak &lain);
+    // The lines these commands take when played from the start of a line in `huruf` (a text at
+    // a Tab column the line has passed opens a line; so does a line break followed by a text).
+    int jumlahBaris(const platform::PrintFont &huruf) const;
+
     const QList<PerintahCetak> &perintah() const { return m_perintah; }
     bool kosong() const { return m_perintah.isEmpty(); }
 
     // Plays every command on the engine, then ends the document. False when the printer failed
     // (missing, or the job could not be started or finished); printer.error() says why.
     bool cetakKe(platform::Printer &printer) const;
+    // Plays every command on the engine without ending the document.
+    void mainkan(platform::Printer &printer) const;
 
 private:
     QList<PerintahCetak> m_perintah;

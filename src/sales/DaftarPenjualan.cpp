@@ -2,6 +2,7 @@
 
 #include "common/Angka.h"
 #include "common/Teks.h"
+#include "core/Saringan.h"
 #include "db/Sql.h"
 #include "till/PenjualanKasir.h"
 
@@ -16,7 +17,6 @@ const char *const KolomBaca = "Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, 
                               "PelangganTelpon";
 
 using DaftarDokumen::tanggalPendek;
-using Teks::tanpaFilter;
 
 // The returned value as a plain number; no value (no return yet): empty.
 QString returRp(const QVariant &nilai)
@@ -86,29 +86,16 @@ QString pemisah()
 
 Pernyataan pernyataanIsi(const Filter &filter)
 {
-    Pernyataan p;
-    p.sql = QStringLiteral("SELECT ") + QLatin1String(KolomBaca)
-        + QStringLiteral(" FROM PenjualanGlobal WHERE Tanggal >= ? AND Tanggal < ?");
-    p.nilai << DaftarDokumen::batasHari(filter.mulai, filter.sampai);
-    const QString terms = Teks::trim(filter.tunaiKredit).toLower();
-    if (terms == QLatin1String("tunai")) {
-        p.sql += QStringLiteral(" AND TunaiKredit = ?");
-        p.nilai << filter.tunaiKredit;
-    } else if (terms != QLatin1String("semua")) {
-        p.sql += QStringLiteral(" AND TunaiKredit <> 'tunai'");
-    }
-    const std::pair<const char *, const QString *> pihak[] = {{"Operator", &filter.operatorNama},
-                                                              {"SalesKode", &filter.salesKode},
-                                                              {"PelangganKode", &filter.pelangganKode},
-                                                              {"DokterKode", &filter.dokterKode}};
-    for (const auto &[kolom, teks] : pihak) {
-        if (tanpaFilter(*teks))
-            continue;
-        p.sql += QStringLiteral(" AND ") + QLatin1String(kolom) + QStringLiteral(" = ?");
-        p.nilai << *teks;
-    }
-    p.sql += QStringLiteral(" ORDER BY Faktur");
-    return p;
+    Saringan::Syarat s;
+    s.hari("Tanggal", filter.mulai, filter.sampai);
+    s.tunaiKredit("TunaiKredit", filter.tunaiKredit);
+    s.sama("Operator", filter.operatorNama);
+    s.sama("SalesKode", filter.salesKode);
+    s.sama("PelangganKode", filter.pelangganKode);
+    s.sama("DokterKode", filter.dokterKode);
+    return {QStringLiteral("SELECT ") + QLatin1String(KolomBaca) + QStringLiteral(" FROM PenjualanGlobal") + s.where()
+                + QStringLiteral(" ORDER BY Faktur"),
+            s.nilai()};
 }
 
 Pernyataan pernyataanCari(const QString &teks)

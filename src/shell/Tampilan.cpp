@@ -111,14 +111,14 @@ QPixmap gambar(const QWidget *w)
     return latar ? latar->gambar() : QPixmap();
 }
 
-void terapkan(QWidget *jendela, Jenis jenis)
+void terapkan(QWidget *jendela, Jenis jenis, const QColor &warnaAwal)
 {
     if (!jendela)
         return;
     teksNonaktifTerbaca(jendela);
     switch (jenis) {
     case Jenis::Daftar:
-        warnai(jendela, warna(jenis));
+        warnai(jendela, warnaAwal.isValid() ? warnaAwal : warna(jenis));
         kulitUtama(jendela);
         break;
     case Jenis::Kulit:

@@ -26,7 +26,9 @@ enum class Jenis {
 
 // Applies the look of its kind to a window (or a group inside one). A disabled control of the
 // window shows its text in the desktop's readable grey (teksNonaktifTerbaca).
-void terapkan(QWidget *jendela, Jenis jenis);
+// A window of the kind Daftar whose Part names another colour before the skin's (some report
+// windows) passes it as `warnaAwal`; it shows only without a main window.
+void terapkan(QWidget *jendela, Jenis jenis, const QColor &warnaAwal = QColor());
 // The text of the widget's disabled controls in a grey that stays readable on their faces.
 void teksNonaktifTerbaca(QWidget *w);
 // The palette colour of a kind (for the groups a window colours itself); Kulit has none and

@@ -1,0 +1,71 @@
+#include "Saringan.h"
+
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "db/Sql.h"
+
+namespace Saringan {
+
+namespace {
+
+QString kolomDari(const char *kolom)
+{
+    const QString k = QLatin1String(kolom);
+    db::requireIdentifier(k);
+    return k;
+}
+
+} // namespace
+
+bool semua(const QString &teks)
+{
+    return Teks::tanpaFilter(teks);
+}
+
+void Syarat::hari(const char *kolom, const QDate &mulai, const QDate &sampai)
+{
+    if (!mulai.isValid() || !sampai.isValid()) {
+        m_kondisi << QStringLiteral("0");
+        return;
+    }
+    // The bounds as bare days: a stored "yyyy-MM-dd HH:mm:ss" (or a bare date) of day d sorts
+    // from "d" up to before "d + 1".
+    const QString k = kolomDari(kolom);
+    m_kondisi << k + QStringLiteral(" >= ? AND ") + k + QStringLiteral(" < ?");
+    m_nilai << Tanggal::hari(mulai) << Tanggal::hari(sampai.addDays(1));
+}
+
+void Syarat::sama(const char *kolom, const QString &teks, Bentuk bentuk)
+{
+    if (semua(teks))
+        return;
+    m_kondisi << kolomDari(kolom) + QStringLiteral(" = ?");
+    m_nilai << (bentuk == Bentuk::Dipangkas ? Teks::trim(teks) : teks);
+}
+
+void Syarat::tunaiKredit(const char *kolom, const QString &teks)
+{
+    const QString t = Teks::trim(teks).toLower();
+    if (t == QLatin1String("semua"))
+        return;
+    if (t == QLatin1String("tunai")) {
+        m_kondisi << kolomDari(kolom) + QStringLiteral(" = ?");
+        m_nilai << teks;
+        return;
+    }
+    m_kondisi << kolomDari(kolom) + QStringLiteral(" <> ?");
+    m_nilai << QStringLiteral("TUNAI");
+}
+
+void Syarat::tambah(const QString &kondisi, const QVariantList &nilai)
+{
+    m_kondisi << kondisi;
+    m_nilai << nilai;
+}
+
+QString Syarat::where() const
+{
+    return m_kondisi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_kondisi.join(QStringLiteral(" AND "));
+}
+
+} // namespace Saringan
