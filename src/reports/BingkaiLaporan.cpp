@@ -1,0 +1,95 @@
+#include "BingkaiLaporan.h"
+
+#include "common/Angka.h"
+#include "common/Format.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "core/Saringan.h"
+#include "db/Sql.h"
+
+#include <cmath>
+
+namespace BingkaiLaporan {
+
+namespace {
+
+QString nama(const char *identifier)
+{
+    const QString n = QLatin1String(identifier);
+    db::requireIdentifier(n);
+    return n;
+}
+
+} // namespace
+
+QString angkaBulat(const QVariant &nilai)
+{
+    if (nilai.isNull() || !nilai.isValid())
+        return QString();
+    const double v = Angka::bulat(Angka::baca(nilai));
+    // Whole numbers a 64-bit integer holds exactly print as their digits; larger ones through the
+    // codec's plain form.
+    if (std::fabs(v) < 9.0e15)
+        return Angka::tulis(qint64(v));
+    return Angka::tulis(v);
+}
+
+QString angkaPolos(const QVariant &nilai)
+{
+    if (nilai.isNull() || !nilai.isValid())
+        return QString();
+    return Angka::tulis(Angka::baca(nilai));
+}
+
+QString tanggal(const QVariant &nilai)
+{
+    return Format::tanggalAngka(Tanggal::bacaTanggal(nilai));
+}
+
+QString salinanTanggal(const QDate &tgl)
+{
+    return Format::tanggal(tgl, QStringLiteral("dd MMMM yyyy"));
+}
+
+double jumlah(const QList<QStringList> &baris, int kolom)
+{
+    double total = 0;
+    for (const QStringList &b : baris)
+        total += Angka::baca(b.value(kolom));
+    return total;
+}
+
+QString teksTotal(double total)
+{
+    return Format::ribuan(total);
+}
+
+QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db)
+{
+    db::Query q(db, QStringLiteral("SELECT ") + nama(kolom) + QStringLiteral(" FROM ") + nama(tabel));
+    q.run();
+    QStringList entri{Saringan::Semua};
+    while (q.next())
+        entri << q.text(0);
+    return entri;
+}
+
+std::optional<QStringList> kartu(const char *tabel, const QString &kode, const QList<const char *> &kolom,
+                                 const QSqlDatabase &db)
+{
+    QStringList daftar;
+    for (const char *k : kolom)
+        daftar << nama(k);
+    db::Query q(db, QStringLiteral("SELECT ") + daftar.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                        + nama(tabel) + QStringLiteral(" WHERE Kode = ? ORDER BY rowid LIMIT 1"));
+    q.bind(Teks::trim(kode));
+    q.run();
+    if (!q.next())
+        return std::nullopt;
+    QStringList nilai;
+    for (int i = 0; i < daftar.size(); ++i)
+        nilai << q.text(i);
+    return nilai;
+}
+
+} // namespace BingkaiLaporan

@@ -1,0 +1,48 @@
+#pragma once
+// What every report window shares without a window: the forms of its list cells, the totals
+// read back from the list, the entries of its filter lists and the party cards of its filters.
+// The report windows (JendelaLaporan) and their printouts (CetakLaporan) stand on these.
+#include "db/ModVariableGlobal.h"
+
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace BingkaiLaporan {
+
+// A stored amount as a whole number: rounded half to even (2.5 -> 2, 3.5 -> 4), plain digits
+// with a leading minus, no grouping. A missing (null) value: the empty text; a text without a
+// leading number: 0.
+QString angkaBulat(const QVariant &nilai);
+// A stored number in its plain form (no grouping, a fraction only where there is one); null:
+// the empty text.
+QString angkaPolos(const QVariant &nilai);
+// A stored date as "dd-mm-yyyy"; null or no date: the empty text.
+QString tanggal(const QVariant &nilai);
+// The printable copy of a date picker's day: "dd mmmm yyyy" with the month's English name
+// ("05 March 2024").
+QString salinanTanggal(const QDate &tanggal);
+
+// A total read back from the list: the sum of the leading numbers of one column's cells (an
+// empty cell counts 0).
+double jumlah(const QList<QStringList> &baris, int kolom);
+// A total as its label shows it: whole, grouped by commas ("1,250,000"); the label of an empty
+// list shows the empty text instead.
+QString teksTotal(double total);
+
+// The entries of a filter list: "SEMUA" first, then the column of every row of the table in the
+// order the table gives them. Table and column are the program's own names. Throws db::DbError
+// when the table cannot be read.
+QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
+// A party card: the columns of the first row of the table whose Kode equals the filter's text
+// with the blanks around it removed; nullopt when no row has it (as for "SEMUA" or a partly
+// typed code). Throws db::DbError when the table cannot be read.
+std::optional<QStringList> kartu(const char *tabel, const QString &kode, const QList<const char *> &kolom,
+                                 const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
+} // namespace BingkaiLaporan

@@ -1,0 +1,118 @@
+#include "CetakLaporan.h"
+
+#include "common/Format.h"
+#include "common/Teks.h"
+#include "core/PengaturanToko.h"
+#include "platform/Printer.h"
+
+namespace CetakLaporan {
+
+KepalaToko bacaKepalaToko()
+{
+    const std::optional<PengaturanToko::HeaderFooter> hf = PengaturanToko::headerFooterTersimpan();
+    if (!hf)
+        return std::nullopt;
+    return std::array<QString, 3>{Teks::trim(hf->header[0]), Teks::trim(hf->header[1]), Teks::trim(hf->header[2])};
+}
+
+QString garis(QChar c, int panjang)
+{
+    return QString(qMax(0, panjang), c);
+}
+
+void barisKosong(NaskahCetak &n)
+{
+    n.cetak(QStringLiteral(" "));
+    n.barisBaru();
+}
+
+QString teksCetak(const QDateTime &waktu, const QString &namaOperator)
+{
+    return QStringLiteral("Cetak: ") + Format::tanggal(waktu, QStringLiteral("dd-MM-yyyy HH:mm"))
+        + QStringLiteral("  Oleh: ") + namaOperator;
+}
+
+void kepala(NaskahCetak &n, const Kepala &k)
+{
+    const int kosong = k.kosongAtas >= 0 ? k.kosongAtas
+                                         : (k.bentuk == Bentuk::A ? 3 : k.bentuk == Bentuk::D ? 0 : 2);
+    for (int i = 0; i < kosong; ++i)
+        barisKosong(n);
+    if (k.bentuk == Bentuk::A) {
+        if (k.toko)
+            for (const QString &h : *k.toko) {
+                n.diTab(k.kolom, h);
+                n.barisBaru();
+            }
+        barisKosong(n);
+        n.diTab(k.kolom, k.judul);
+        n.barisBaru();
+        return;
+    }
+    if (k.toko)
+        for (const QString &h : *k.toko)
+            n.diTab(k.kolom, h);
+    n.barisBaru();
+    if (k.bentuk != Bentuk::C)
+        barisKosong(n);
+    n.diTab(k.kolom, k.judul);
+    if (k.bentuk == Bentuk::C)
+        n.barisBaru();
+}
+
+bool Cetakan::adaIsi() const
+{
+    for (const PerintahCetak &p : naskah.perintah())
+        if (p.jenis == PerintahCetak::Jenis::DiTab || p.jenis == PerintahCetak::Jenis::Cetak)
+            return true;
+    return false;
+}
+
+Cetakan susun(const Bingkai &b, const QList<QStringList> &baris)
+{
+    Cetakan c;
+    c.kertas = b.kertas;
+    NaskahCetak &n = c.naskah;
+    n.namaHuruf(b.huruf);
+    n.warna(Qt::black);
+    n.ukuranHuruf(b.ukuran);
+    n.tebal(false);
+    n.posisi(0, 0);
+    if (baris.isEmpty() && !(b.akhir && b.akhirTanpaBaris))
+        return c;
+
+    // Each row is laid out once to measure it and once more into the document (the last one is
+    // kept, so a row is laid out once when its measure comes right before it).
+    const platform::PrintFont huruf{b.huruf, b.ukuran, false, false};
+    int terakhir = -1;
+    NaskahCetak barisTerakhir;
+    const auto susunBaris = [&](int i) -> const NaskahCetak & {
+        if (i != terakhir) {
+            barisTerakhir = NaskahCetak();
+            b.baris(barisTerakhir, i + 1, baris.at(i));
+            terakhir = i;
+        }
+        return barisTerakhir;
+    };
+    NaskahCetak::Berhalaman h;
+    h.jumlah = int(baris.size());
+    h.perHalaman = b.perHalaman;
+    h.ambang = b.ambang;
+    h.putusSetelahAkhir = bool(b.akhir);
+    h.judul = [&](int halaman) {
+        if (b.kepala)
+            b.kepala(n, halaman);
+    };
+    h.baris = [&](int i) { n.tambahkan(susunBaris(i)); };
+    h.kaki = [&](int halaman) {
+        if (b.kaki)
+            b.kaki(n, halaman);
+    };
+    h.tinggi = [&](int i) { return susunBaris(i).jumlahBaris(huruf); };
+    n.barisBerhalaman(h);
+    if (b.akhir)
+        b.akhir(n);
+    return c;
+}
+
+} // namespace CetakLaporan

@@ -1,0 +1,201 @@
+#include "LaporanJual.h"
+
+#include "common/Angka.h"
+#include "common/Format.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "core/Saringan.h"
+#include "db/Sql.h"
+#include "platform/Printer.h"
+#include "reports/BingkaiLaporan.h"
+
+namespace LaporanJual {
+
+namespace {
+
+// The header columns a row shows, in the order of its cells.
+const char *const KolomBaca = "Faktur, Tanggal, TunaiKredit, JatuhTempo, GrandTotal, Laba, ReturRp, ReturLaba, "
+                              "Pembulatan, DiskonRp, Operator, SalesKode, SalesNama, SalesTelpon, PelangganKode, "
+                              "PelangganNama, PelangganAlamat, PelangganTelpon, Keterangan";
+
+QString panah()
+{
+    return QStringLiteral("  =>");
+}
+
+// An amount cell of the printed rows: its leading number, whole, grouped with "." ("1.234.567").
+QString angkaCetak(const QString &sel)
+{
+    return Format::ribuan(Angka::baca(sel)).replace(u',', u'.');
+}
+
+} // namespace
+
+const QList<JudulKolom> &kolom()
+{
+    static const QList<JudulKolom> semua = {
+        {QStringLiteral("No"), 600},          {QStringLiteral("Faktur"), 1800},
+        {QStringLiteral("Tanggal"), 1500},    {QStringLiteral("Tunai/Kredit"), 1500},
+        {QStringLiteral("JatuhTempo"), 1500}, {QStringLiteral("GrandTotal"), 1500},
+        {QStringLiteral("Laba"), 1500},       {QStringLiteral("ReturRp"), 1500},
+        {QStringLiteral("ReturLaba"), 1500},  {QStringLiteral("Pembulatan"), 1500},
+        {QStringLiteral("Diskon"), 1500},     {QStringLiteral("Operator"), 1500},
+        {panah(), 550},                       {QStringLiteral("Sales"), 1500},
+        {QStringLiteral("Pelanggan"), 1500},  {QStringLiteral("Keterangan"), 1500},
+    };
+    return semua;
+}
+
+Pernyataan pernyataan(const Filter &f)
+{
+    Saringan::Syarat s;
+    s.hari("Tanggal", f.mulai, f.sampai);
+    s.tunaiKredit("TunaiKredit", f.tunaiKredit);
+    s.sama("Operator", f.operatorNama);
+    s.sama("SalesKode", f.salesKode);
+    s.sama("PelangganKode", f.pelangganKode);
+    return {QStringLiteral("SELECT ") + QLatin1String(KolomBaca) + QStringLiteral(" FROM PenjualanGlobal") + s.where()
+                + QStringLiteral(" ORDER BY Faktur"),
+            s.nilai()};
+}
+
+QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
+{
+    const Pernyataan p = pernyataan(f);
+    db::Query q = db::Query::siap(p.sql, db);
+    for (const QVariant &v : p.nilai)
+        q.bind(v);
+    q.run();
+    QList<QStringList> baris;
+    const QString dua = QStringLiteral("  ");
+    const QString arah = panah();
+    while (q.next()) {
+        QStringList sel;
+        sel.reserve(JumlahKolom);
+        sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
+            << BingkaiLaporan::tanggal(q.value(3));
+        for (int i = 4; i <= 9; ++i)
+            sel << BingkaiLaporan::angkaBulat(q.value(i));
+        sel << q.text(10) << arah << q.text(11) + dua + q.text(12) + dua + q.text(13)
+            << q.text(14) + dua + q.text(15) + dua + q.text(16) + dua + q.text(17) << q.text(18);
+        baris << std::move(sel);
+    }
+    q.selesai();
+    return baris;
+}
+
+std::array<QString, JumlahTotal> total(const QList<QStringList> &baris)
+{
+    std::array<QString, JumlahTotal> t;
+    if (baris.isEmpty())
+        return t;
+    const auto j = [&baris](int kolom) { return BingkaiLaporan::jumlah(baris, kolom); };
+    const double grand = j(KolGrandTotal), laba = j(KolLaba), retur = j(KolReturRp), returLaba = j(KolReturLaba);
+    t[TotalGrandTotal] = BingkaiLaporan::teksTotal(grand);
+    t[TotalLaba] = BingkaiLaporan::teksTotal(laba);
+    t[TotalReturRp] = BingkaiLaporan::teksTotal(retur);
+    t[TotalReturLaba] = BingkaiLaporan::teksTotal(returLaba);
+    t[TotalSetelahRetur] = BingkaiLaporan::teksTotal(grand - retur);
+    t[TotalLabaSetelahRetur] = BingkaiLaporan::teksTotal(laba - returLaba);
+    t[TotalPembulatan] = BingkaiLaporan::teksTotal(j(KolPembulatan));
+    t[TotalDiskon] = BingkaiLaporan::teksTotal(j(KolDiskon));
+    return t;
+}
+
+QString judul(const QString &tunaiKredit)
+{
+    const QString t = Teks::trim(tunaiKredit).toLower();
+    if (t == QLatin1String("semua"))
+        return QStringLiteral("LAPORAN PENJUALAN");
+    if (t == QLatin1String("tunai"))
+        return QStringLiteral("LAPORAN PENJUALAN TUNAI");
+    if (t == QLatin1String("kredit"))
+        return QStringLiteral("LAPORAN PENJUALAN KREDIT");
+    return QString();
+}
+
+QString teksPihak(const QString &kode, const QString &nama, const QString &alamat, const QString &telpon)
+{
+    const QString pisah = QStringLiteral(" - ");
+    return kode + pisah + nama + pisah + alamat + pisah + telpon;
+}
+
+CetakLaporan::Cetakan susunCetak(const Cetak &c)
+{
+    const QString garis = CetakLaporan::garis(u'-', 183);
+    CetakLaporan::Bingkai b;
+    b.huruf = QStringLiteral("Verdana");
+    b.ukuran = 7;
+    b.perHalaman = 60;
+    b.ambang = 50;
+    b.akhirTanpaBaris = true;
+    b.kepala = [&](NaskahCetak &n, int) {
+        n.tebal(true);
+        n.diTab(55, QStringLiteral("LAPORAN PENJUALAN"));
+        if (c.toko)
+            for (const QString &h : *c.toko)
+                n.diTab(1, h);
+        n.tebal(false);
+        n.cetak(QStringLiteral(" "));
+        n.barisBaru();
+        const std::pair<const char *, QString> kepala[] = {{"MULAI TANGGAL", c.tgl1},
+                                                           {"S/D TANGGAL", c.tgl2},
+                                                           {"Operator", c.operatorTeks},
+                                                           {"Sales", c.sales},
+                                                           {"Pelanggan", c.pelanggan}};
+        for (const auto &[label, nilai] : kepala) {
+            n.diTab(1, QLatin1String(label));
+            n.diTab(25, nilai);
+        }
+        n.diTab(1, CetakLaporan::teksCetak(Tanggal::sekarang(), c.namaOperator));
+        n.diTab(1, garis);
+        n.diTab(1, c.judul.toUpper());
+        n.barisBaru();
+        n.diTab(1, garis);
+        const std::pair<int, const char *> judulKolom[] = {
+            {1, "No."},         {10, "Faktur"},      {32, "Tanggal"},  {48, "Tunai/Kredit"},
+            {65, "Jth.Tempo"},  {80, "GrandTotal"},  {95, "Laba"},     {110, "ReturRp."},
+            {125, "ReturLaba"}, {140, "Pembulatan"}, {155, "DiskonRp"}};
+        for (const auto &[k, teks] : judulKolom)
+            n.diTab(k, QLatin1String(teks));
+        n.diTab(1, garis);
+    };
+    b.baris = [](NaskahCetak &n, int nomor, const QStringList &sel) {
+        n.diTab(1, platform::Printer::asNumber(QString::number(nomor)));
+        n.diTab(10, sel.value(KolFaktur));
+        n.diTab(32, sel.value(KolTanggal));
+        n.diTab(50, sel.value(KolTunaiKredit));
+        n.diTab(63, sel.value(KolJatuhTempo));
+        const std::pair<int, int> angka[] = {{80, KolGrandTotal}, {95, KolLaba},         {110, KolReturRp},
+                                             {125, KolReturLaba}, {140, KolPembulatan}, {155, KolDiskon}};
+        for (const auto &[k, kol] : angka)
+            n.diTab(k, angkaCetak(sel.value(kol)));
+        n.cetak(QStringLiteral(" "));
+        n.barisBaru();
+    };
+    b.kaki = [&](NaskahCetak &n, int) { n.diTab(1, garis); };
+    b.akhir = [&](NaskahCetak &n) {
+        const auto &t = c.total;
+        n.tebal(true);
+        n.diTab(1, QStringLiteral("Sebelum Retur"));
+        n.diTab(35, QStringLiteral("Retur"));
+        n.diTab(70, QStringLiteral("Setelah Retur"));
+        n.diTab(105, QStringLiteral("Pembulatan & Diskon"));
+        n.tebal(false);
+        n.diTab(1, garis);
+        n.tebal(true);
+        n.diTab(1, QStringLiteral("GrandTotal:  ") + t[TotalGrandTotal]);
+        n.diTab(35, QStringLiteral("Total Retur Rp:  ") + t[TotalReturRp]);
+        n.diTab(70, QStringLiteral("GrandTotal:  ") + t[TotalSetelahRetur]);
+        n.diTab(105, QStringLiteral("Pembulatan:  ") + t[TotalPembulatan]);
+        n.diTab(1, QStringLiteral("Laba:         ") + t[TotalLaba]);
+        n.diTab(35, QStringLiteral("Laba Retur:    ") + t[TotalReturLaba]);
+        n.diTab(70, QStringLiteral("Laba:        ") + t[TotalLabaSetelahRetur]);
+        n.diTab(105, QStringLiteral("DiskonRp:        ") + t[TotalDiskon]);
+        n.tebal(false);
+        n.diTab(1, garis);
+    };
+    return CetakLaporan::susun(b, c.baris);
+}
+
+} // namespace LaporanJual
