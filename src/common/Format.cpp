@@ -72,7 +72,7 @@ QString tanggalAngka(const QDate &tgl)
 {
     if (!tgl.isValid())
         return QString();
-    const auto dua = [](int n) { return QString(QChar(u'0' + n / 10)) + QChar(u'0' + n % 10); };
+    const auto dua = [](int n) -> QString { return QString(QChar(u'0' + n / 10)) + QChar(u'0' + n % 10); };
     return dua(tgl.day()) + u'-' + dua(tgl.month()) + u'-' + QStringLiteral("%1").arg(tgl.year(), 4, 10, QLatin1Char('0'));
 }
 

@@ -283,6 +283,10 @@ void TstAngka::tanggalTersimpan()
                  Format::tanggal(QDateTime(QDate(2023, 8, 24), t), QStringLiteral("M/d/yyyy h:mm:ss AP")));
     QCOMPARE(Format::tanggalPendek(QDateTime(QDate(2023, 8, 24), QTime(0, 0))), QStringLiteral("8/24/2023"));
     QCOMPARE(Format::tanggalPendek(QDateTime()), QString());
+    // The report lists' form dd-mm-yyyy, two digits each for day and month.
+    for (const QDate &d : {QDate(2024, 3, 5), QDate(2024, 12, 13), QDate(2024, 10, 31), QDate(999, 1, 9)})
+        QCOMPARE(Format::tanggalAngka(d), Format::tanggal(d, QStringLiteral("dd-MM-yyyy")));
+    QCOMPARE(Format::tanggalAngka(QDate()), QString());
     // Sortable: text order is time order.
     QVERIFY(Tanggal::simpan(QDate(2026, 2, 1)) > Tanggal::simpan(QDate(2026, 1, 31)));
     // The same text Qt's own formatting gives, at the ends of the day, the year and the range,

@@ -15,10 +15,10 @@ namespace uji {
 // A sale header; an empty amount or date is left without a value (NULL).
 struct Jual
 {
-    QString faktur, tanggal, tunaiKredit = QStringLiteral("TUNAI"), jatuhTempo;
-    QString grandTotal, laba, returRp, returLaba, pembulatan, diskon;
+    QString faktur{}, tanggal{}, tunaiKredit = QStringLiteral("TUNAI"), jatuhTempo{};
+    QString grandTotal{}, laba{}, returRp{}, returLaba{}, pembulatan{}, diskon{};
     QString operatorNama = QStringLiteral("kasir");
-    QString salesKode, pelangganKode, keterangan;
+    QString salesKode{}, pelangganKode{}, keterangan{};
 };
 
 inline void tambahJual(const Jual &j)
