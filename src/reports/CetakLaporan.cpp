@@ -71,8 +71,9 @@ bool Cetakan::adaIsi() const
 Cetakan susun(const Bingkai &b, const QList<QStringList> &baris)
 {
     Cetakan c;
-    c.kertas = b.kertas;
     NaskahCetak &n = c.naskah;
+    if (b.kertas > 0)
+        n.ukuranKertas(b.kertas);
     n.namaHuruf(b.huruf);
     n.warna(Qt::black);
     n.ukuranHuruf(b.ukuran);
@@ -98,7 +99,6 @@ Cetakan susun(const Bingkai &b, const QList<QStringList> &baris)
     h.jumlah = int(baris.size());
     h.perHalaman = b.perHalaman;
     h.ambang = b.ambang;
-    h.putusSetelahAkhir = bool(b.akhir);
     h.judul = [&](int halaman) {
         if (b.kepala)
             b.kepala(n, halaman);

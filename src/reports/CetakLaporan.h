@@ -93,12 +93,11 @@ struct Bingkai
     bool akhirTanpaBaris = false; // the end block prints for an empty list too
 };
 
-// A laid-out printout: its commands, from the printer set-up (font, black, not bold, the top
-// left) on, and the paper it asks for.
+// A laid-out printout: its commands, from the printer set-up (the paper when the report names
+// one, the font, black, not bold, the top left) on.
 struct Cetakan
 {
     NaskahCetak naskah;
-    int kertas = 0;
     // True when it prints something.
     bool adaIsi() const;
 };

@@ -341,8 +341,6 @@ void JendelaLaporan::cetakDokumen(const QString &nama,
     const std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
     platform::Printer printer(*sink);
     printer.setDocumentName(nama);
-    if (c.kertas > 0)
-        printer.setPaperSize(c.kertas);
     if (!c.naskah.cetakKe(printer)) {
         Catatan::gagal("report print", printer.error());
         platform::show({pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});

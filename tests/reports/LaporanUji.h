@@ -73,8 +73,6 @@ inline Tercetak rekam(const CetakLaporan::Cetakan &c, QSizeF halaman = QSizeF(11
 {
     platform::RecordingSink sink(halaman);
     platform::Printer p(sink);
-    if (c.kertas > 0)
-        p.setPaperSize(c.kertas);
     c.naskah.cetakKe(p);
     Tercetak t;
     static const QRegularExpression kosong(QStringLiteral(" \\| \\d+: $"));
