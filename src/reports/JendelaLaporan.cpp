@@ -9,7 +9,6 @@
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
-#include "platform/Printer.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
@@ -338,11 +337,9 @@ void JendelaLaporan::cetakDokumen(const QString &nama,
     const CetakLaporan::Cetakan c = susun(toko);
     if (!c.adaIsi())
         return;
-    const std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
-    platform::Printer printer(*sink);
-    printer.setDocumentName(nama);
-    if (!c.naskah.cetakKe(printer)) {
-        Catatan::gagal("report print", printer.error());
+    QString alasan;
+    if (!platform::printOnDefaultPrinter(c.naskah, nama, &alasan)) {
+        Catatan::gagal("report print", alasan);
         platform::show({pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
     }
 }
