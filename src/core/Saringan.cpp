@@ -17,11 +17,6 @@ QString kolomDari(const char *kolom)
 
 } // namespace
 
-bool semua(const QString &teks)
-{
-    return Teks::tanpaFilter(teks);
-}
-
 void Syarat::hari(const char *kolom, const QDate &mulai, const QDate &sampai)
 {
     if (!mulai.isValid() || !sampai.isValid()) {
@@ -37,7 +32,7 @@ void Syarat::hari(const char *kolom, const QDate &mulai, const QDate &sampai)
 
 void Syarat::sama(const char *kolom, const QString &teks, Bentuk bentuk)
 {
-    if (semua(teks))
+    if (Teks::tanpaFilter(teks))
         return;
     m_kondisi << kolomDari(kolom) + QStringLiteral(" = ?");
     m_nilai << (bentuk == Bentuk::Dipangkas ? Teks::trim(teks) : teks);

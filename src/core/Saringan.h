@@ -18,8 +18,8 @@ namespace Saringan {
 // The first entry of every filter list: no filter.
 inline const QString Semua = QStringLiteral("SEMUA");
 
-// A filter text that, blanks around it removed, reads "semua" in any letter case is no filter.
-bool semua(const QString &teks);
+// A filter text that, blanks around it removed, reads "semua" in any letter case is no filter
+// (Teks::tanpaFilter).
 
 // How a filter's text is compared with its column (always without regard to letter case, by
 // the columns' collation).

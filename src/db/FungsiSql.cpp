@@ -43,6 +43,11 @@ void daftarkanFungsi(const QSqlDatabase &database)
     sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
     if (!handle)
         throw DbError(QStringLiteral("the connection is not open"));
+    daftarkanFungsi(handle);
+}
+
+void daftarkanFungsi(sqlite3 *handle)
+{
     const int rc = sqlite3_create_function_v2(handle, "ANGKA", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                               nullptr, &angka, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)

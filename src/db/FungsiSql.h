@@ -8,10 +8,15 @@
 //   never CAST(... AS REAL), which reads "12 500" as 12 and "2D2" as 2.
 #include <QSqlDatabase>
 
+struct sqlite3;
+
 namespace db {
 
 // Registers the functions on an open connection. Throws DbError when the connection has no
 // SQLite handle or a function cannot be registered.
 void daftarkanFungsi(const QSqlDatabase &database);
+// The same on a connection of SQLite's own interface (a benchmark's raw floor runs the
+// program's statements so). Throws DbError when a function cannot be registered.
+void daftarkanFungsi(sqlite3 *handle);
 
 } // namespace db

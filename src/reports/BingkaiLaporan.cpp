@@ -3,7 +3,6 @@
 #include "common/Angka.h"
 #include "common/Format.h"
 #include "common/Tanggal.h"
-#include "common/Teks.h"
 #include "core/Saringan.h"
 #include "db/Sql.h"
 
@@ -72,24 +71,6 @@ QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db
     while (q.next())
         entri << q.text(0);
     return entri;
-}
-
-std::optional<QStringList> kartu(const char *tabel, const QString &kode, const QList<const char *> &kolom,
-                                 const QSqlDatabase &db)
-{
-    QStringList daftar;
-    for (const char *k : kolom)
-        daftar << nama(k);
-    db::Query q(db, QStringLiteral("SELECT ") + daftar.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                        + nama(tabel) + QStringLiteral(" WHERE Kode = ? ORDER BY rowid LIMIT 1"));
-    q.bind(Teks::trim(kode));
-    q.run();
-    if (!q.next())
-        return std::nullopt;
-    QStringList nilai;
-    for (int i = 0; i < daftar.size(); ++i)
-        nilai << q.text(i);
-    return nilai;
 }
 
 } // namespace BingkaiLaporan

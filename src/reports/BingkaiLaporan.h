@@ -1,6 +1,7 @@
 #pragma once
 // What every report window shares without a window: the forms of its list cells, the totals
-// read back from the list, the entries of its filter lists and the party cards of its filters.
+// read back from the list and the entries of its filter lists (the party cards of its filters
+// are CariPihak's).
 // The report windows (JendelaLaporan) and their printouts (CetakLaporan) stand on these.
 #include "db/ModVariableGlobal.h"
 
@@ -10,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <optional>
 
 namespace BingkaiLaporan {
 
@@ -38,11 +38,5 @@ QString teksTotal(double total);
 // order the table gives them. Table and column are the program's own names. Throws db::DbError
 // when the table cannot be read.
 QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
-
-// A party card: the columns of the first row of the table whose Kode equals the filter's text
-// with the blanks around it removed; nullopt when no row has it (as for "SEMUA" or a partly
-// typed code). Throws db::DbError when the table cannot be read.
-std::optional<QStringList> kartu(const char *tabel, const QString &kode, const QList<const char *> &kolom,
-                                 const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 } // namespace BingkaiLaporan

@@ -117,7 +117,7 @@ JendelaLaporan::JendelaLaporan(const Bingkai &bingkai) : JendelaDaftar(Jenis::Da
         }
         m_kotak << kotak;
         if (s.kartu)
-            for (const char *l : s.kartu->label) {
+            for (const char *l : {s.kartu->nama, s.kartu->alamat, s.kartu->telpon}) {
                 m_ui.add({l, Kind::Label, QString(), s.kiri, s.atas, 0, 0});
                 m_ui.widget(l)->hide();
             }
@@ -251,16 +251,19 @@ void JendelaLaporan::tampilkanKartu(const char *nama)
     const KotakSaringan *s = definisi(kotak);
     if (!s || !s->kartu)
         return;
-    std::optional<QStringList> nilai;
+    std::optional<CariPihak::Data> d;
     try {
-        nilai = BingkaiLaporan::kartu(s->kartu->tabel, kotak->currentText(), s->kartu->kolom);
+        d = CariPihak::cari(s->kartu->tabel, kotak->currentText());
     } catch (const db::DbError &e) {
         // A card that cannot be read keeps what it showed.
         Catatan::gagal("report party card", e);
         return;
     }
-    for (int i = 0; i < s->kartu->label.size(); ++i)
-        m_ui.get<QLabel>(s->kartu->label.at(i))->setText(nilai ? nilai->value(i) : QString());
+    const CariPihak::Data kosong;
+    const CariPihak::Data &k = d ? *d : kosong;
+    m_ui.get<QLabel>(s->kartu->nama)->setText(k.nama);
+    m_ui.get<QLabel>(s->kartu->alamat)->setText(k.alamat);
+    m_ui.get<QLabel>(s->kartu->telpon)->setText(k.telpon);
 }
 
 void JendelaLaporan::tampilkanSemuaKartu()

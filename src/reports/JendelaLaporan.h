@@ -60,6 +60,7 @@
 // The report menu opens a report through the entry points at the end of this header:
 // bukaPreset<T>() (close, show, preset the main filter, fill, focus), bukaBaru<T>() (close,
 // then focus: a fresh window) and fokus<T>().
+#include "core/CariPihak.h"
 #include "core/Saringan.h"
 #include "platform/FormBuilder.h"
 #include "platform/JendelaDaftar.h"
@@ -102,14 +103,13 @@ public:
         Tunda,    // switches the fill timer on
     };
 
-    // A party card: the labels that show a filter's code's name, address, telephone (or other
-    // columns) of the first row of `tabel` whose Kode equals the filter's trimmed text; empty
-    // labels when none has it.
+    // A party card: the hidden labels that show the name, address and telephone of the
+    // partner whose code is the filter's text (CariPihak::cari: the first row whose Kode equals
+    // the text without its surrounding blanks); empty labels when none has it.
     struct Kartu
     {
-        const char *tabel = nullptr;
-        QList<const char *> label{};
-        QList<const char *> kolom{};
+        CariPihak::Tabel tabel = CariPihak::Tabel::Pelanggan;
+        const char *nama = nullptr, *alamat = nullptr, *telpon = nullptr;
     };
 
     // A filter box: an editable drop-down list with a blue caption label 240 twips above it.

@@ -3,7 +3,7 @@
 JendelaLaporan::Bingkai EeLaporanBeli::bingkai()
 {
     Bingkai b;
-    b.judul = QStringLiteral("LAPORAN PENJUALAN");
+    b.judul = QStringLiteral("LAPORAN PEMBELIAN");
     b.mundur = 0;
     b.saringan = {
         {.nama = "TxtTunaiKredit", .label = "LblTunaiKredit", .judul = QStringLiteral("TUNAI/KREDIT"), .kiri = 4800, .atas = 1440, .lebar = 2055, .daftar = {QStringLiteral("SEMUA"), QStringLiteral("TUNAI"), QStringLiteral("KREDIT")}, .pilihKeKeluar = true},

@@ -39,9 +39,7 @@ JendelaLaporan::Bingkai EeLaporanJual::bingkai()
     Bingkai b;
     b.judul = QStringLiteral("LAPORAN PENJUALAN");
     b.mundur = 0;
-    const auto pihak = [](const char *tabel, const char *nama, const char *alamat, const char *telpon) {
-        return Kartu{tabel, {nama, alamat, telpon}, {"Nama", "Alamat", "Telpon"}};
-    };
+    using T = CariPihak::Tabel;
     b.saringan = {
         {.nama = "TxtTunaiKredit", .label = "LblTunaiKredit", .judul = QStringLiteral("TUNAI/KREDIT"), .kiri = 4800,
          .atas = 1440, .daftar = {QStringLiteral("SEMUA"), QStringLiteral("TUNAI"), QStringLiteral("KREDIT")},
@@ -50,10 +48,10 @@ JendelaLaporan::Bingkai EeLaporanJual::bingkai()
          .tabel = "MASTERUSER", .kolom = "Nama", .pilihKeKeluar = true},
         {.nama = "TxtSalesKode", .label = "Label3", .judul = QStringLiteral("SALES"), .kiri = 8160, .atas = 1440,
          .tabel = "MASTERSALES", .kolom = "Kode", .klikGanda = true,
-         .kartu = pihak("MASTERSALES", "TxtSalesNama", "TxtSalesAlamat", "TxtSalesTelpon"), .segarkanKartu = true},
+         .kartu = Kartu{T::Sales, "TxtSalesNama", "TxtSalesAlamat", "TxtSalesTelpon"}, .segarkanKartu = true},
         {.nama = "TxtPelangganKode", .label = "Label4", .judul = QStringLiteral("PELANGGAN"), .kiri = 9840, .atas = 1440,
          .tabel = "MASTERPELANGGAN", .kolom = "Kode", .klikGanda = true,
-         .kartu = pihak("MASTERPELANGGAN", "TxtPelangganNama", "TxtPelangganAlamat", "TxtPelangganTelpon"),
+         .kartu = Kartu{T::Pelanggan, "TxtPelangganNama", "TxtPelangganAlamat", "TxtPelangganTelpon"},
          .segarkanKartu = true},
     };
     // Each activation rebuilds the three lists (their texts back to "SEMUA") and fills the list;

@@ -96,7 +96,7 @@ QList<QStringList> daftar(const QString &kategori, const QSqlDatabase &db)
 {
     QString sql = QStringLiteral("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp");
     QVariantList nilai;
-    if (Saringan::semua(kategori)) {
+    if (Teks::tanpaFilter(kategori)) {
         sql += QStringLiteral(" ORDER BY ANGKA(Rating2) DESC, rowid");
     } else {
         sql += QStringLiteral(" WHERE Kategori = ? ORDER BY rowid");
