@@ -51,11 +51,6 @@ QString simpan(const QDate &tanggal)
     return tulisWaktu(tanggal, QTime(0, 0));
 }
 
-QString hari(const QDate &tanggal)
-{
-    return simpan(tanggal).left(10);
-}
-
 namespace {
 
 // The number of `n` digits at `awal`, or -1 when any of them is not a digit.

@@ -12,10 +12,6 @@ inline constexpr const char *FormatSimpan = "yyyy-MM-dd HH:mm:ss";
 
 QString simpan(const QDateTime &waktu);
 QString simpan(const QDate &tanggal);
-// A day as the bound of a range over a stored column: the bare "yyyy-MM-dd", which sorts
-// before every stored value of that day (a range of days d1 to d2 is >= hari(d1) and
-// < hari(d2 + 1)). No date: the empty text.
-QString hari(const QDate &tanggal);
 // Reads a stored value (also a bare "yyyy-MM-dd", at midnight); an empty value, another form
 // and an impossible date or time of day ("2023-08-24 25:00:00") give an invalid QDateTime, which
 // lists and printouts show as an empty text and the item entry as no expiry date.

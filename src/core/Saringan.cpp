@@ -1,6 +1,6 @@
 #include "Saringan.h"
 
-#include "common/Tanggal.h"
+#include "core/DaftarDokumen.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
 
@@ -19,15 +19,14 @@ QString kolomDari(const char *kolom)
 
 void Syarat::hari(const char *kolom, const QDate &mulai, const QDate &sampai)
 {
+    // A period without one of its days lists nothing.
     if (!mulai.isValid() || !sampai.isValid()) {
         m_kondisi << QStringLiteral("0");
         return;
     }
-    // The bounds as bare days: a stored "yyyy-MM-dd HH:mm:ss" (or a bare date) of day d sorts
-    // from "d" up to before "d + 1".
     const QString k = kolomDari(kolom);
     m_kondisi << k + QStringLiteral(" >= ? AND ") + k + QStringLiteral(" < ?");
-    m_nilai << Tanggal::hari(mulai) << Tanggal::hari(sampai.addDays(1));
+    m_nilai << DaftarDokumen::batasHari(mulai, sampai);
 }
 
 void Syarat::sama(const char *kolom, const QString &teks, Bentuk bentuk)

@@ -58,11 +58,6 @@ double jumlah(const QList<QStringList> &baris, int kolom)
     return total;
 }
 
-QString teksTotal(double total)
-{
-    return Format::ribuan(total);
-}
-
 QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db)
 {
     db::Query q(db, QStringLiteral("SELECT ") + nama(kolom) + QStringLiteral(" FROM ") + nama(tabel));

@@ -28,11 +28,9 @@ QString tanggal(const QVariant &nilai);
 QString salinanTanggal(const QDate &tanggal);
 
 // A total read back from the list: the sum of the leading numbers of one column's cells (an
-// empty cell counts 0).
+// empty cell counts 0). Its label shows it as DaftarDokumen::teksTotal ("1,250,000"); the label
+// of an empty list shows the empty text instead.
 double jumlah(const QList<QStringList> &baris, int kolom);
-// A total as its label shows it: whole, grouped by commas ("1,250,000"); the label of an empty
-// list shows the empty text instead.
-QString teksTotal(double total);
 
 // The entries of a filter list: "SEMUA" first, then the column of every row of the table in the
 // order the table gives them. Table and column are the program's own names. Throws db::DbError

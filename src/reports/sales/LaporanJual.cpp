@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
+#include "core/DaftarDokumen.h"
 #include "core/Saringan.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
@@ -91,14 +92,14 @@ std::array<QString, JumlahTotal> total(const QList<QStringList> &baris)
         return t;
     const auto j = [&baris](int kolom) { return BingkaiLaporan::jumlah(baris, kolom); };
     const double grand = j(KolGrandTotal), laba = j(KolLaba), retur = j(KolReturRp), returLaba = j(KolReturLaba);
-    t[TotalGrandTotal] = BingkaiLaporan::teksTotal(grand);
-    t[TotalLaba] = BingkaiLaporan::teksTotal(laba);
-    t[TotalReturRp] = BingkaiLaporan::teksTotal(retur);
-    t[TotalReturLaba] = BingkaiLaporan::teksTotal(returLaba);
-    t[TotalSetelahRetur] = BingkaiLaporan::teksTotal(grand - retur);
-    t[TotalLabaSetelahRetur] = BingkaiLaporan::teksTotal(laba - returLaba);
-    t[TotalPembulatan] = BingkaiLaporan::teksTotal(j(KolPembulatan));
-    t[TotalDiskon] = BingkaiLaporan::teksTotal(j(KolDiskon));
+    t[TotalGrandTotal] = DaftarDokumen::teksTotal(grand);
+    t[TotalLaba] = DaftarDokumen::teksTotal(laba);
+    t[TotalReturRp] = DaftarDokumen::teksTotal(retur);
+    t[TotalReturLaba] = DaftarDokumen::teksTotal(returLaba);
+    t[TotalSetelahRetur] = DaftarDokumen::teksTotal(grand - retur);
+    t[TotalLabaSetelahRetur] = DaftarDokumen::teksTotal(laba - returLaba);
+    t[TotalPembulatan] = DaftarDokumen::teksTotal(j(KolPembulatan));
+    t[TotalDiskon] = DaftarDokumen::teksTotal(j(KolDiskon));
     return t;
 }
 
