@@ -11,8 +11,6 @@ namespace CetakKas {
 
 namespace {
 
-constexpr double UkuranTerbesar = 2160;
-
 // Items at their columns: an item at a column left of the print position starts the next line
 // there; " " at the position followed by a line break ends a line where the layout says so.
 void akhiriBaris(NaskahCetak &n)
@@ -48,7 +46,7 @@ NaskahCetak susunVoucher(const Voucher &v)
     // The box's size, fraction kept; one the printer refuses (none, 0 or less, above the
     // largest size a printer font takes) leaves the 8 points.
     const double ukuran = Angka::baca(v.ukuranFont);
-    if (ukuran > 0 && ukuran <= UkuranTerbesar)
+    if (NaskahCetak::ukuranDiterima(ukuran))
         n.ukuranHuruf(ukuran);
     n.namaHuruf(QStringLiteral("Arial"));
     n.warna(Qt::black);

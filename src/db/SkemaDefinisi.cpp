@@ -545,6 +545,11 @@ const std::vector<Indeks> &indeks()
         {"idx_Biaya_Tanggal", "Biaya", "Tanggal"},
         // The count list fills the counts of a date range.
         {"idx_StokOpname_Tanggal", "StokOpname", "Tanggal"},
+        // The payables and receivables lists fill the debts of a date range; an instalment
+        // finds its debt by its number.
+        {"idx_Hutang_Tanggal", "Hutang", "Tanggal"},
+        {"idx_Piutang_Tanggal", "Piutang", "Tanggal"},
+        {"idx_Hutang_Faktur", "Hutang", "Faktur"},
     };
     return semua;
 }

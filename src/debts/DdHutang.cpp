@@ -1,8 +1,26 @@
 #include "DdHutang.h"
 
-DdHutang::DdHutang()
+#include "DdHutangBayar.h"
+
+#include "reports/purchases/EeLaporanBayarHutang.h"
+#include "shell/FrmUtama.h"
+
+DdHutang::DdHutang() : JendelaHutang(DaftarHutang::Sisi::Hutang)
 {
     setObjectName(QStringLiteral("DdHutang"));
 }
 
-void DdHutang::FormLoad() {}
+void DdHutang::FormLoad()
+{
+    muat();
+}
+
+void DdHutang::bukaBayar()
+{
+    JendelaBayarHutang::buka<DdHutangBayar>(this, fakturTerpilih());
+}
+
+void DdHutang::bukaRiwayat()
+{
+    FrmUtama::Fokus<EeLaporanBayarHutang>();
+}

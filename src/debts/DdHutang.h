@@ -1,13 +1,17 @@
 #pragma once
-// The payables list.
+// The payables list (see JendelaHutang).
+#include "JendelaHutang.h"
+
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class DdHutang : public QWidget, public platform::SingleForm<DdHutang>
+class DdHutang : public JendelaHutang, public platform::SingleForm<DdHutang>
 {
     Q_OBJECT
 public:
     DdHutang();
     void FormLoad();
+
+protected:
+    void bukaBayar() override;
+    void bukaRiwayat() override;
 };

@@ -1,8 +1,26 @@
 #include "DdPiutang.h"
 
-DdPiutang::DdPiutang()
+#include "DdPiutangBayar.h"
+
+#include "reports/purchases/EeLaporanBayarPiutang.h"
+#include "shell/FrmUtama.h"
+
+DdPiutang::DdPiutang() : JendelaHutang(DaftarHutang::Sisi::Piutang)
 {
     setObjectName(QStringLiteral("DdPiutang"));
 }
 
-void DdPiutang::FormLoad() {}
+void DdPiutang::FormLoad()
+{
+    muat();
+}
+
+void DdPiutang::bukaBayar()
+{
+    JendelaBayarHutang::buka<DdPiutangBayar>(this, fakturTerpilih());
+}
+
+void DdPiutang::bukaRiwayat()
+{
+    FrmUtama::Fokus<EeLaporanBayarPiutang>();
+}

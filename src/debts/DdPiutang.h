@@ -1,13 +1,17 @@
 #pragma once
-// The receivables list.
+// The receivables list (see JendelaHutang).
+#include "JendelaHutang.h"
+
 #include "platform/Forms.h"
 
-#include <QWidget>
-
-class DdPiutang : public QWidget, public platform::SingleForm<DdPiutang>
+class DdPiutang : public JendelaHutang, public platform::SingleForm<DdPiutang>
 {
     Q_OBJECT
 public:
     DdPiutang();
     void FormLoad();
+
+protected:
+    void bukaBayar() override;
+    void bukaRiwayat() override;
 };

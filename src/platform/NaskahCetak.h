@@ -41,6 +41,9 @@ class NaskahCetak
 {
 public:
     void ukuranHuruf(double poin);
+    // A size a printer font takes (above 0, at most 2160 points): a size typed into a
+    // document's font-size box that is not one leaves the document's own size.
+    static bool ukuranDiterima(double poin) { return poin > 0 && poin <= 2160; }
     void namaHuruf(const QString &nama);
     void warna(const QColor &warna);
     void posisi(double x, double y);

@@ -202,12 +202,12 @@ void StripedListModel::setColumns(const QList<ListColumn> &columns)
     endResetModel();
 }
 
-void StripedListModel::setRows(QList<QStringList> rows)
+void StripedListModel::setRows(QList<QStringList> rows, QHash<int, QColor> foreground)
 {
     beginResetModel();
     m_rows = std::move(rows);
     m_itemCount = int(m_rows.size());
-    m_foreground.clear();
+    m_foreground = std::move(foreground);
     endResetModel();
 }
 
@@ -389,9 +389,9 @@ int StripedList::columnCount() const
     return m_model->columnCount();
 }
 
-void StripedList::setRows(QList<QStringList> rows)
+void StripedList::setRows(QList<QStringList> rows, QHash<int, QColor> foreground)
 {
-    m_model->setRows(std::move(rows));
+    m_model->setRows(std::move(rows), std::move(foreground));
 }
 
 int StripedList::addRow(const QStringList &cells)

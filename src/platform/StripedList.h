@@ -10,6 +10,7 @@
 // like the suppliers' paints at the end of each fill and gives an empty fill ten blank rows.
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTreeView>
@@ -38,7 +39,8 @@ public:
 
     void setColumns(const QList<ListColumn> &columns);
     const QList<ListColumn> &columns() const { return m_columns; }
-    void setRows(QList<QStringList> rows);
+    // Replaces every row; `foreground` gives the text colour of rows that have one.
+    void setRows(QList<QStringList> rows, QHash<int, QColor> foreground = {});
     int appendRow(const QStringList &cells);
     // Puts an item row at `row` (0 to itemCount()), ahead of any fillers.
     int insertRow(int row, const QStringList &cells);
@@ -97,8 +99,8 @@ public:
     void setColumns(const QList<ListColumn> &columns);
     int columnCount() const;
 
-    // Replaces every row in one operation.
-    void setRows(QList<QStringList> rows);
+    // Replaces every row in one operation, with the text colour of the rows that have one.
+    void setRows(QList<QStringList> rows, QHash<int, QColor> foreground = {});
     int addRow(const QStringList &cells);
     // An item row at `row` (0 to itemCount()); the rows from there move down.
     int insertRow(int row, const QStringList &cells);

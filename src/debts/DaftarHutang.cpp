@@ -1,0 +1,216 @@
+#include "DaftarHutang.h"
+
+#include "common/Angka.h"
+#include "common/Format.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "db/Sql.h"
+
+namespace DaftarHutang {
+
+const Parameter &parameter(Sisi sisi)
+{
+    static const Parameter hutang{
+        Sisi::Hutang,
+        QStringLiteral("Hutang"),
+        QStringLiteral("SuplierKode"),
+        QStringLiteral("SuplierNama"),
+        QStringLiteral("HutangAwal"),
+        QStringLiteral("HutangDibayar"),
+        QStringLiteral("Hutang"),
+        QStringLiteral("BayarHutang"),
+        QStringLiteral("FakturHutang"),
+        posting::Pihak::Suplier,
+        Hak::Hutang,
+        QStringLiteral("HUTANG"),
+        QStringLiteral("SUPLIER"),
+        QStringLiteral("Kode Suplier"),
+        QStringLiteral("Nama Suplier"),
+        QStringLiteral("Hutang Awal"),
+        QStringLiteral("Sisa Hutang"),
+        QStringLiteral("Hutang Awal"),
+        QStringLiteral("Sisa Hutang"),
+        QStringLiteral("Daftar Hutang Kosong !     "),
+    };
+    static const Parameter piutang{
+        Sisi::Piutang,
+        QStringLiteral("Piutang"),
+        QStringLiteral("PelangganKode"),
+        QStringLiteral("PelangganNama"),
+        QStringLiteral("PiutangAwal"),
+        QStringLiteral("PiutangDibayar"),
+        QStringLiteral("Piutang"),
+        QStringLiteral("BayarPiutang"),
+        QStringLiteral("FakturPiutang"),
+        posting::Pihak::Pelanggan,
+        Hak::Piutang,
+        QStringLiteral("PIUTANG"),
+        QStringLiteral("PELANGGAN"),
+        QStringLiteral("Kode Pelanggan"),
+        QStringLiteral("Nama Pelanggan"),
+        QStringLiteral("Piutang Awal"),
+        QStringLiteral("Sisa Piutang"),
+        QStringLiteral("Piutang Awal"),
+        QStringLiteral("Sisa Piutang"),
+        QStringLiteral("Daftar Piutang Kosong !     "),
+    };
+    return sisi == Sisi::Hutang ? hutang : piutang;
+}
+
+QList<QPair<QString, int>> kolom(Sisi sisi)
+{
+    const Parameter &p = parameter(sisi);
+    return {{QStringLiteral("No"), 600},
+            {QStringLiteral("Faktur"), 1500},
+            {QStringLiteral("Tanggal"), 1500},
+            {QStringLiteral("Tempo"), 1500},
+            {QStringLiteral("JatuhTempo"), 1500},
+            {p.kepalaKode, 1500},
+            {p.kepalaNama, 2000},
+            {p.kepalaAwal, 1500},
+            {QStringLiteral("Telah Dibayar"), 1500},
+            {p.kepalaSisa, 1500},
+            {QStringLiteral("keterangan"), 1500},
+            {QStringLiteral("Operator"), 1500},
+            {QStringLiteral("Status"), 1500}};
+}
+
+void Total::tambah(double a, double d, double s)
+{
+    awal += a;
+    dibayar += d;
+    sisa = Angka::keInt64(Angka::bulat(double(sisa) + s));
+}
+
+QString Total::teksAwal() const
+{
+    return Format::ribuan(awal);
+}
+
+QString Total::teksDibayar() const
+{
+    return Format::ribuan(dibayar);
+}
+
+QString Total::teksSisa() const
+{
+    return Format::ribuan(double(sisa));
+}
+
+QString selJumlah(const QVariant &nilai)
+{
+    if (nilai.isNull())
+        return QString();
+    const QString t = nilai.toString();
+    if (t.isEmpty())
+        return QString();
+    return Format::ribuan(Angka::baca(t));
+}
+
+namespace {
+
+// A stored date as "dd-MM-yyyy"; empty when there is none.
+QString selTanggal(const QVariant &nilai)
+{
+    const QDate d = Tanggal::bacaTanggal(nilai);
+    if (!d.isValid())
+        return QString();
+    QString s;
+    s.reserve(10);
+    const auto dua = [&s](int n) {
+        s.append(QChar(u'0' + n / 10));
+        s.append(QChar(u'0' + n % 10));
+    };
+    dua(d.day());
+    s.append(u'-');
+    dua(d.month());
+    s.append(u'-');
+    s.append(QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')));
+    return s;
+}
+
+QString pilihKolom(const Parameter &p)
+{
+    return QStringLiteral("SELECT rowid, Faktur, Tanggal, Tempo, JatuhTempo, %1, %2, %3, %4, %5, Keterangan, "
+                          "Operator, Status FROM %6 WHERE Tanggal >= ? AND Tanggal <= ? "
+                          "AND ifnull(Status, '') <> 'Lunas' COLLATE NOCASE")
+        .arg(p.kolomKode, p.kolomNama, p.kolomAwal, p.kolomDibayar, p.kolomSisa, p.tabel);
+}
+
+// Reads the rows; adds them to the totals when given.
+QList<Baris> baca(db::Query &q, const QDate &hariIni, Total *total)
+{
+    QList<Baris> hasil;
+    while (q.next()) {
+        Baris b;
+        b.id = q.value(0).toLongLong();
+        b.sel.reserve(JumlahKolom);
+        b.sel << QString::number(hasil.size() + 1) << q.text(1) << selTanggal(q.value(2)) << q.text(3)
+              << selTanggal(q.value(4)) << q.text(5) << q.text(6);
+        const QVariant awal = q.value(7), dibayar = q.value(8), sisa = q.value(9);
+        b.sel << selJumlah(awal) << selJumlah(dibayar) << selJumlah(sisa) << q.text(10) << q.text(11) << q.text(12);
+        const QDate jatuh = Tanggal::bacaTanggal(q.value(4));
+        b.jatuhTempo = jatuh.isValid() && hariIni.daysTo(jatuh) <= 0;
+        if (total)
+            total->tambah(Angka::baca(awal), Angka::baca(dibayar), Angka::baca(sisa));
+        hasil << std::move(b);
+    }
+    return hasil;
+}
+
+} // namespace
+
+Isi isi(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &pihak, const QDate &hariIni,
+        const QSqlDatabase &database)
+{
+    const Parameter &p = parameter(sisi);
+    QString sql = pilihKolom(p);
+    const bool satuPihak = !Teks::tanpaFilter(pihak);
+    if (satuPihak)
+        sql += QStringLiteral(" AND ") + p.kolomKode + QStringLiteral(" = ?");
+    db::Query q = db::Query::siap(sql + QStringLiteral(" ORDER BY Faktur"), database);
+    q.bind(mulai).bind(sampai);
+    if (satuPihak)
+        q.bind(pihak);
+    q.run();
+    Isi hasil;
+    hasil.baris = baca(q, hariIni, &hasil.total);
+    return hasil;
+}
+
+QList<Baris> cari(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &teks, const QDate &hariIni,
+                  const QSqlDatabase &database)
+{
+    const Parameter &p = parameter(sisi);
+    db::Query q = db::Query::siap(pilihKolom(p)
+                                      + QStringLiteral(" AND (ifnull(Faktur, '') || ifnull(%1, '') || ifnull(%2, '') "
+                                                       "|| ifnull(Keterangan, '')) LIKE ? ORDER BY rowid")
+                                            .arg(p.kolomKode, p.kolomNama),
+                                  database);
+    q.bind(mulai).bind(sampai).bind(QString(u'%' + teks + u'%')).run();
+    return baca(q, hariIni, nullptr);
+}
+
+QStringList pilihanPihak(Sisi sisi, const QSqlDatabase &database)
+{
+    db::Query q(database, QStringLiteral("SELECT Kode FROM ") + posting::tabelPihak(parameter(sisi).pihak));
+    q.run();
+    QStringList hasil{QStringLiteral("SEMUA")};
+    while (q.next())
+        hasil << q.text(0);
+    return hasil;
+}
+
+std::optional<Pihak> bacaPihak(Sisi sisi, const QString &kode, const QSqlDatabase &database)
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Nama, Alamat, Telpon FROM ")
+                                      + posting::tabelPihak(parameter(sisi).pihak)
+                                      + QStringLiteral(" WHERE Kode = ? ORDER BY rowid LIMIT 1"),
+                                  database);
+    q.bind(Teks::trim(kode)).run();
+    if (!q.next())
+        return std::nullopt;
+    return Pihak{q.text(0), q.text(1), q.text(2)};
+}
+
+} // namespace DaftarHutang
