@@ -2,9 +2,14 @@
 // What the lists of saved documents share (the sales list, the purchase list, and the returns'
 // lists after them): a column's title and width, the rows of a fill with the total of their
 // grand totals, the bounds of a range of whole days, a stored date as the lists show it, and the
-// total as they show it. The filter text that means no filter is Teks::tanpaFilter.
+// total as they show it; the lines of one document as the detail windows list and print them.
+// The filter text that means no filter is Teks::tanpaFilter.
+#include "db/ModVariableGlobal.h"
+#include "platform/NaskahCetak.h"
+
 #include <QDate>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -36,5 +41,24 @@ QString tanggalPendek(const QVariant &nilai);
 
 // A total as the lists show it: rounded half to even to whole units, grouped ("1,250,000").
 QString teksTotal(double total);
+
+// --- The lines of one document in its detail window (the sale's, the purchase's): the running
+// number from 1, then Faktur, Kode, Nama, Jumlah, Satuan, the price column, Diskon and Total.
+enum KolomDetail { DetNo, DetFaktur, DetKode, DetNama, DetJumlah, DetSatuan, DetHarga, DetDiskon, DetTotal, JumlahKolomDetail };
+
+// Every line row of the table (PenjualanDetail, PembelianDetail) whose Faktur is the number
+// (compared as stored, letter case ignored), in the order written, each cell the stored text
+// (no value an empty cell), the price from `kolomHarga` (HargaJual, HargaBeli). Throws
+// db::DbError.
+QList<QStringList> barisDetail(const QString &tabel, const QString &kolomHarga, const QString &faktur,
+                               const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
+// The detail listing as print commands: `judul` in bold, the six header values one per line,
+// then the lines 1000 to a page under a rule of 150 "_", the nine heads `judulKolom` (at columns
+// 1, 10, 38, 60, 110, 125, 140, 155 and 170) and the rule again; each line's running number
+// printed as a number, its eight cells at the heads' columns; a closing rule and a line of one
+// blank. Arial 7, black, the paper as the printer has it; the end of document is the caller's.
+NaskahCetak susunDetail(const QString &judul, const QStringList &judulKolom, const QStringList &kepala,
+                        const QList<QStringList> &baris);
 
 } // namespace DaftarDokumen

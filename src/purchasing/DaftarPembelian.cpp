@@ -89,20 +89,7 @@ const QList<JudulKolom> &kolomDetail()
 
 QList<QStringList> detail(const QString &faktur, const QSqlDatabase &database)
 {
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Faktur, Kode, Nama, Jumlah, Satuan, HargaBeli, Diskon, Total "
-                                                 "FROM PembelianDetail WHERE Faktur = ? ORDER BY rowid"),
-                                  database);
-    q.bind(faktur).run();
-    QList<QStringList> baris;
-    while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolomDetail);
-        sel << QString::number(baris.size() + 1);
-        for (int i = 0; i < JumlahKolomDetail - 1; ++i)
-            sel << q.text(i);
-        baris << std::move(sel);
-    }
-    return baris;
+    return DaftarDokumen::barisDetail(QStringLiteral("PembelianDetail"), QStringLiteral("HargaBeli"), faktur, database);
 }
 
 const QList<JudulKolom> &kolomHapus()

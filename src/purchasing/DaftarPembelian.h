@@ -70,7 +70,8 @@ double total(const QList<QStringList> &baris);
 
 // The detail window's columns: the row's position, then Faktur, Kode, Nama, Jumlah, Satuan,
 // HargaBeli, Diskon and Total.
-enum KolomDetail { DetNo, DetFaktur, DetKode, DetNama, DetJumlah, DetSatuan, DetHarga, DetDiskon, DetTotal, JumlahKolomDetail };
+using DaftarDokumen::KolomDetail;
+using enum DaftarDokumen::KolomDetail;
 const QList<JudulKolom> &kolomDetail();
 // Each cell the stored text, unformatted; no value an empty cell. Throws db::DbError.
 QList<QStringList> detail(const QString &faktur, const QSqlDatabase &db = ModVariableGlobal::Koneksi());

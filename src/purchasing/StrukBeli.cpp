@@ -3,6 +3,7 @@
 #include "common/Angka.h"
 #include "common/Format.h"
 #include "common/Teks.h"
+#include "core/DaftarDokumen.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 
@@ -188,38 +189,11 @@ NaskahCetak susun(Model model, const StrukPembelian &struk)
 
 NaskahCetak susunDetail(const QStringList &kepala, const QList<QStringList> &baris)
 {
-    constexpr int PerHalaman = 1000;
-    const QString garis(150, u'_');
-    // The columns of the running number and of the eight cells.
-    static const int Kolom[] = {1, 10, 38, 60, 110, 125, 140, 155, 170};
-    NaskahCetak n;
-    n.ukuranHuruf(7);
-    n.namaHuruf(QStringLiteral("Arial"));
-    n.miring(false);
-    n.warna(Qt::black);
-    n.posisi(0, 0);
-    n.tebal(false);
-    n.tebal(true);
-    n.diTab(1, QStringLiteral("DETAIL Pembelian"));
-    n.tebal(false);
-    for (const QString &k : kepala)
-        n.diTab(1, k);
-    const auto judul = [&] {
-        n.diTab(1, garis);
-        const char *const teks[] = {"No", "No Faktur", "Kode", "Nama", "Jumlah", "Satuan", "HargaBeli", "", "Total"};
-        for (int i = 0; i < 9; ++i)
-            n.diTab(Kolom[i], QString::fromLatin1(teks[i]));
-        n.diTab(1, garis);
-    };
-    n.barisBerhalaman(int(baris.size()), PerHalaman, judul, [&](int i) {
-        n.diTab(1, platform::Printer::asNumber(Angka::tulis(i + 1)));
-        for (int k = 1; k < 9; ++k)
-            n.diTab(Kolom[k], baris.at(i).value(k));
-    });
-    n.diTab(1, garis);
-    n.diTab(1, QStringLiteral(" "));
-    n.barisBaru();
-    return n;
+    return DaftarDokumen::susunDetail(QStringLiteral("DETAIL Pembelian"),
+                                      {QStringLiteral("No"), QStringLiteral("No Faktur"), QStringLiteral("Kode"),
+                                       QStringLiteral("Nama"), QStringLiteral("Jumlah"), QStringLiteral("Satuan"),
+                                       QStringLiteral("HargaBeli"), QString(), QStringLiteral("Total")},
+                                      kepala, baris);
 }
 
 } // namespace StrukBeli

@@ -49,7 +49,8 @@ NaskahCetak susun(Model model, const StrukPembelian &struk);
 // The detail listing: "DETAIL Pembelian", the six texts of the window's labels (number, date,
 // terms, days, due date, supplier code) each on a line, the lines 1000 to a page under the rule
 // and the heads, each row's running number and its eight cells (the list's rows, their own text
-// first), and a closing rule. Arial 7, the paper as the printer has it.
+// first), and a closing rule (DaftarDokumen::susunDetail, the sale's listing too). Arial 7, the
+// paper as the printer has it.
 NaskahCetak susunDetail(const QStringList &kepala, const QList<QStringList> &baris);
 
 } // namespace StrukBeli

@@ -28,7 +28,8 @@ QList<QStringList> baris(const QString &faktur, const QSqlDatabase &db = ModVari
 // The print: "DETAIL PENJUALAN" in bold, the six header values (number, date, terms, days, due
 // date, grand total as the sales list shows them), one per line, then the lines in blocks of
 // 1000 under a rule, the heading and a rule (a full block ends its page), each line's number
-// counted over the whole print with one blank before it, and at the end a rule and a line of
+// counted over the whole print and printed as a number (a blank before it and one after), and
+// at the end a rule and a line of
 // one blank. Arial 7, black, from the top-left corner.
 NaskahCetak susun(const QStringList &kepala, const QList<QStringList> &baris);
 

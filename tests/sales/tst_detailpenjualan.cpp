@@ -147,10 +147,10 @@ void TstDetailPenjualan::cetakBaris()
                        {"3", J1, "LNG", QString(60, u'N'), "1", "PCS", "10", "0", "10"}});
     QCOMPARE(b, (QStringList{"1:DETAIL PENJUALAN", "1:" + J1, "1:1/10/2024", "1:TUNAI", "1:0", "1:1/10/2024",
                              "1:15000", rule, judul, rule,
-                             "1: 1 | 10:" + J1 + " | 38:ABC | 60:Sabun | 110:2.50 | 125:PCS | 140:1500 | 155:0 | 170:3000.50",
-                             "1: 2 | 10:" + J1 + " | 38:DEF | 60:Sikat | 110: | 125:PCS | 140:700 | 155: | 170:700",
+                             "1: 1  | 10:" + J1 + " | 38:ABC | 60:Sabun | 110:2.50 | 125:PCS | 140:1500 | 155:0 | 170:3000.50",
+                             "1: 2  | 10:" + J1 + " | 38:DEF | 60:Sikat | 110: | 125:PCS | 140:700 | 155: | 170:700",
                              // A name past column 110 pushes the quantity and the rest onto the next line.
-                             "1: 3 | 10:" + J1 + " | 38:LNG | 60:" + QString(60, u'N'),
+                             "1: 3  | 10:" + J1 + " | 38:LNG | 60:" + QString(60, u'N'),
                              "110:1 | 125:PCS | 140:10 | 155:0 | 170:10", rule, "1: "}));
     // An empty list: the title, the six values, the rule and the line of one blank.
     QCOMPARE(cetak(kepala, {}).mid(7), (QStringList{rule, "1: "}));
@@ -172,7 +172,8 @@ void TstDetailPenjualan::cetakBlokSeribu()
     QCOMPARE(b.count(QStringLiteral("<page>")), jumlah / 1000);
     // The heading once per block; the numbers run on over the blocks.
     QCOMPARE(b.filter(QStringLiteral("1:No | ")).size(), 1 + (jumlah - 1) / 1000);
-    const QString terakhir = QStringLiteral("1: ") + QString::number(jumlah) + QStringLiteral(" | ");
+    // Printed as a number: a blank before it and one after it.
+    const QString terakhir = QStringLiteral("1: ") + QString::number(jumlah) + QStringLiteral("  | ");
     int i = -1;
     for (int k = 0; k < b.size(); ++k)
         if (b.at(k).startsWith(terakhir))
