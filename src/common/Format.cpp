@@ -2,6 +2,8 @@
 
 #include "Angka.h"
 
+#include <cmath>
+
 namespace Format {
 
 const QLocale &enUS()
@@ -12,6 +14,30 @@ const QLocale &enUS()
 
 QString ribuan(double nilai, int desimal)
 {
+    if (desimal == 0) {
+        // A whole number of fewer than 16 digits is exactly its digits (what Angka::tulis
+        // writes for it), grouped here without the text round trip: the lists format an
+        // amount per cell.
+        const double r = Angka::bulat(nilai);
+        if (std::fabs(r) < 1e15) {
+            qint64 v = qint64(r);
+            const bool negatif = v < 0;
+            if (negatif)
+                v = -v;
+            char16_t buf[32];
+            int i = 32, n = 0;
+            do {
+                if (n > 0 && n % 3 == 0)
+                    buf[--i] = u',';
+                buf[--i] = char16_t(u'0' + v % 10);
+                v /= 10;
+                ++n;
+            } while (v > 0);
+            if (negatif)
+                buf[--i] = u'-';
+            return QString(reinterpret_cast<const QChar *>(buf + i), 32 - i);
+        }
+    }
     const double r = Angka::bulat(nilai, desimal);
     QString polos = Angka::tulis(r);
     bool negatif = polos.startsWith(u'-');

@@ -97,36 +97,69 @@ QString Total::teksSisa() const
     return Format::ribuan(double(sisa));
 }
 
-QString selJumlah(const QVariant &nilai)
+namespace {
+
+// A stored date: the stored form read by its digits (the lists read a date per cell), any
+// other form through the codec.
+QDate bacaTanggal(const QVariant &nilai)
 {
+    if (nilai.typeId() == QMetaType::QString) {
+        const QString t = nilai.toString();
+        const auto angka = [&t](int dari, int panjang) {
+            int n = 0;
+            for (int i = dari; i < dari + panjang; ++i) {
+                const char16_t c = t.at(i).unicode();
+                if (c < u'0' || c > u'9')
+                    return -1;
+                n = n * 10 + (c - u'0');
+            }
+            return n;
+        };
+        if (t.size() >= 10 && t.at(4) == u'-' && t.at(7) == u'-') {
+            const int y = angka(0, 4), m = angka(5, 2), d = angka(8, 2);
+            if (y >= 0 && m >= 0 && d >= 0) {
+                const QDate tanggal(y, m, d);
+                if (tanggal.isValid())
+                    return tanggal;
+            }
+        }
+    }
+    return Tanggal::bacaTanggal(nilai);
+}
+
+// A date as "dd-MM-yyyy"; empty when there is none.
+QString selTanggal(const QDate &d)
+{
+    if (!d.isValid())
+        return QString();
+    char16_t s[10];
+    const auto dua = [](char16_t *p, int n) {
+        p[0] = char16_t(u'0' + n / 10 % 10);
+        p[1] = char16_t(u'0' + n % 10);
+    };
+    dua(s, d.day());
+    s[2] = u'-';
+    dua(s + 3, d.month());
+    s[5] = u'-';
+    const int y = d.year();
+    if (y < 0 || y > 9999)
+        return QString(reinterpret_cast<const QChar *>(s), 6) + QString::number(y);
+    dua(s + 6, y / 100);
+    dua(s + 8, y % 100);
+    return QString(reinterpret_cast<const QChar *>(s), 10);
+}
+
+// An amount cell and its value: empty for a missing value.
+QString selJumlah(const QVariant &nilai, double *angka)
+{
+    *angka = 0;
     if (nilai.isNull())
         return QString();
     const QString t = nilai.toString();
     if (t.isEmpty())
         return QString();
-    return Format::ribuan(Angka::baca(t));
-}
-
-namespace {
-
-// A stored date as "dd-MM-yyyy"; empty when there is none.
-QString selTanggal(const QVariant &nilai)
-{
-    const QDate d = Tanggal::bacaTanggal(nilai);
-    if (!d.isValid())
-        return QString();
-    QString s;
-    s.reserve(10);
-    const auto dua = [&s](int n) {
-        s.append(QChar(u'0' + n / 10));
-        s.append(QChar(u'0' + n % 10));
-    };
-    dua(d.day());
-    s.append(u'-');
-    dua(d.month());
-    s.append(u'-');
-    s.append(QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0')));
-    return s;
+    *angka = Angka::baca(t);
+    return Format::ribuan(*angka);
 }
 
 QString pilihKolom(const Parameter &p)
@@ -145,20 +178,27 @@ QList<Baris> baca(db::Query &q, const QDate &hariIni, Total *total)
         Baris b;
         b.id = q.value(0).toLongLong();
         b.sel.reserve(JumlahKolom);
-        b.sel << QString::number(hasil.size() + 1) << q.text(1) << selTanggal(q.value(2)) << q.text(3)
-              << selTanggal(q.value(4)) << q.text(5) << q.text(6);
-        const QVariant awal = q.value(7), dibayar = q.value(8), sisa = q.value(9);
-        b.sel << selJumlah(awal) << selJumlah(dibayar) << selJumlah(sisa) << q.text(10) << q.text(11) << q.text(12);
-        const QDate jatuh = Tanggal::bacaTanggal(q.value(4));
+        const QDate jatuh = bacaTanggal(q.value(4));
+        b.sel << QString::number(hasil.size() + 1) << q.text(1) << selTanggal(bacaTanggal(q.value(2))) << q.text(3)
+              << selTanggal(jatuh) << q.text(5) << q.text(6);
+        double awal, dibayar, sisa;
+        b.sel << selJumlah(q.value(7), &awal) << selJumlah(q.value(8), &dibayar) << selJumlah(q.value(9), &sisa)
+              << q.text(10) << q.text(11) << q.text(12);
         b.jatuhTempo = jatuh.isValid() && hariIni.daysTo(jatuh) <= 0;
         if (total)
-            total->tambah(Angka::baca(awal), Angka::baca(dibayar), Angka::baca(sisa));
+            total->tambah(awal, dibayar, sisa);
         hasil << std::move(b);
     }
     return hasil;
 }
 
 } // namespace
+
+QString selJumlah(const QVariant &nilai)
+{
+    double angka;
+    return selJumlah(nilai, &angka);
+}
 
 Isi isi(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &pihak, const QDate &hariIni,
         const QSqlDatabase &database)

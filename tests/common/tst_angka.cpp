@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 
 #include <QtTest>
+#include <cmath>
 #include <clocale>
 
 class TstAngka : public QObject
@@ -238,6 +239,10 @@ void TstAngka::ribuan_data()
     QTest::newRow("half to even") << 1002.5 << 0 << "1,002";
     QTest::newRow("decimals") << 1234.5 << 2 << "1,234.50";
     QTest::newRow("negative rounds to zero") << -0.4 << 0 << "0";
+    QTest::newRow("negative half to even") << -1002.5 << 0 << "-1,002";
+    QTest::newRow("fifteen digits") << 999999999999999.0 << 0 << "999,999,999,999,999";
+    QTest::newRow("sixteen digits: fifteen significant") << 1234567890123456.0 << 0 << "1,234,567,890,123,460";
+    QTest::newRow("not a number") << std::nan("") << 0 << "0";
 }
 
 void TstAngka::ribuan()
