@@ -186,8 +186,11 @@ void TstLaporanJual::fillCases()
     QFETCH(QString, judul);
     testing::TestDatabase base;
     limaPenjualan();
-    const QList<QStringList> b = LaporanJual::isi(periode(tunaiKredit, operatorNama, sales, pelanggan));
+    const LaporanJual::Hasil h = LaporanJual::isiDenganTotal(periode(tunaiKredit, operatorNama, sales, pelanggan));
+    const QList<QStringList> &b = h.baris;
     QCOMPARE(::faktur(b), faktur);
+    // The totals of the fill's own pass are those of the listed cells.
+    QCOMPARE(h.total, LaporanJual::total(b));
     QCOMPARE(LaporanJual::judul(tunaiKredit), judul);
     // Rows are numbered from 1 in the listed order.
     for (int i = 0; i < b.size(); ++i)
@@ -251,6 +254,7 @@ void TstLaporanJual::totalsAfterReturns()
     uji::tambahJual({.faktur = "B", .tanggal = "2024-03-05 00:00:00", .grandTotal = "400000", .laba = "60000",
                      .returRp = "0", .returLaba = "0", .pembulatan = "-100", .diskon = "500"});
     const auto t = LaporanJual::total(LaporanJual::isi(periode()));
+    QCOMPARE(LaporanJual::isiDenganTotal(periode()).total, t);
     const std::array<QString, 8> diharap = {"1,000,000", "150,000", "150,000", "20,000",
                                             "850,000",   "130,000", "200",     "3,000"};
     QCOMPARE(t, diharap);

@@ -112,10 +112,10 @@ void EeLaporanJual::IsiLV1()
     f.operatorNama = TxtOperator->currentText();
     f.salesKode = TxtSalesKode->currentText();
     f.pelangganKode = TxtPelangganKode->currentText();
-    QList<QStringList> baris;
+    LaporanJual::Hasil h;
     bool gagal = false;
     try {
-        baris = LaporanJual::isi(f);
+        h = LaporanJual::isiDenganTotal(f);
     } catch (const db::DbError &e) {
         gagal = true;
         tampilkan({});
@@ -126,10 +126,9 @@ void EeLaporanJual::IsiLV1()
     }
     if (gagal)
         return;
-    tampilkan(baris);
-    const std::array<QString, LaporanJual::JumlahTotal> t = LaporanJual::total(baris);
+    tampilkan(h.baris);
     for (int i = 0; i < LaporanJual::JumlahTotal; ++i)
-        total[i]->setText(t[i]);
+        total[i]->setText(h.total[i]);
     TxtHeader->setText(LaporanJual::judul(f.tunaiKredit));
 }
 

@@ -60,7 +60,34 @@ Pernyataan pernyataan(const Filter &f)
             s.nilai()};
 }
 
+namespace {
+
+// The six amount columns' sums (grand total, profit, returns, returned profit, rounding,
+// discount) as the eight total labels show them; all empty without rows.
+std::array<QString, JumlahTotal> teksTotal(const std::array<double, 6> &j, bool adaBaris)
+{
+    std::array<QString, JumlahTotal> t;
+    if (!adaBaris)
+        return t;
+    t[TotalGrandTotal] = DaftarDokumen::teksTotal(j[0]);
+    t[TotalLaba] = DaftarDokumen::teksTotal(j[1]);
+    t[TotalReturRp] = DaftarDokumen::teksTotal(j[2]);
+    t[TotalReturLaba] = DaftarDokumen::teksTotal(j[3]);
+    t[TotalSetelahRetur] = DaftarDokumen::teksTotal(j[0] - j[2]);
+    t[TotalLabaSetelahRetur] = DaftarDokumen::teksTotal(j[1] - j[3]);
+    t[TotalPembulatan] = DaftarDokumen::teksTotal(j[4]);
+    t[TotalDiskon] = DaftarDokumen::teksTotal(j[5]);
+    return t;
+}
+
+} // namespace
+
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
+{
+    return isiDenganTotal(f, db).baris;
+}
+
+Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db)
 {
     const Pernyataan p = pernyataan(f);
     db::Query q = db::Query::siap(p.sql, db);
@@ -68,6 +95,7 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
         q.bind(v);
     q.run();
     QList<QStringList> baris;
+    std::array<double, 6> jumlah{};
     const QString dua = QStringLiteral("  ");
     const QString arah = panah();
     while (q.next()) {
@@ -75,32 +103,28 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
         sel.reserve(JumlahKolom);
         sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
             << BingkaiLaporan::tanggal(q.value(3));
-        for (int i = 4; i <= 9; ++i)
-            sel << BingkaiLaporan::angkaBulat(q.value(i));
+        for (int i = 4; i <= 9; ++i) {
+            const QVariant v = q.value(i);
+            sel << BingkaiLaporan::angkaBulat(v);
+            if (!v.isNull())
+                jumlah[std::size_t(i - 4)] += Angka::bulat(Angka::baca(v));
+        }
         sel << q.text(10) << arah << q.text(11) + dua + q.text(12) + dua + q.text(13)
             << q.text(14) + dua + q.text(15) + dua + q.text(16) + dua + q.text(17) << q.text(18);
         baris << std::move(sel);
     }
     q.selesai();
-    return baris;
+    const bool ada = !baris.isEmpty();
+    return {std::move(baris), teksTotal(jumlah, ada)};
 }
 
 std::array<QString, JumlahTotal> total(const QList<QStringList> &baris)
 {
-    std::array<QString, JumlahTotal> t;
-    if (baris.isEmpty())
-        return t;
-    const auto j = [&baris](int kolom) { return BingkaiLaporan::jumlah(baris, kolom); };
-    const double grand = j(KolGrandTotal), laba = j(KolLaba), retur = j(KolReturRp), returLaba = j(KolReturLaba);
-    t[TotalGrandTotal] = DaftarDokumen::teksTotal(grand);
-    t[TotalLaba] = DaftarDokumen::teksTotal(laba);
-    t[TotalReturRp] = DaftarDokumen::teksTotal(retur);
-    t[TotalReturLaba] = DaftarDokumen::teksTotal(returLaba);
-    t[TotalSetelahRetur] = DaftarDokumen::teksTotal(grand - retur);
-    t[TotalLabaSetelahRetur] = DaftarDokumen::teksTotal(laba - returLaba);
-    t[TotalPembulatan] = DaftarDokumen::teksTotal(j(KolPembulatan));
-    t[TotalDiskon] = DaftarDokumen::teksTotal(j(KolDiskon));
-    return t;
+    std::array<double, 6> j{};
+    const int kolom[] = {KolGrandTotal, KolLaba, KolReturRp, KolReturLaba, KolPembulatan, KolDiskon};
+    for (std::size_t k = 0; k < j.size(); ++k)
+        j[k] = BingkaiLaporan::jumlah(baris, kolom[k]);
+    return teksTotal(j, !baris.isEmpty());
 }
 
 QString judul(const QString &tunaiKredit)

@@ -84,6 +84,15 @@ enum Total {
 };
 std::array<QString, JumlahTotal> total(const QList<QStringList> &baris);
 
+// The rows and their totals from one pass (the totals of the rounded amounts as they are
+// written into the cells: the same as total(baris), without reading the cells back).
+struct Hasil
+{
+    QList<QStringList> baris;
+    std::array<QString, JumlahTotal> total;
+};
+Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
 // The title by the terms text, trimmed and lower-cased: "semua" "LAPORAN PENJUALAN", "tunai"
 // "LAPORAN PENJUALAN TUNAI", "kredit" "LAPORAN PENJUALAN KREDIT", any other text empty.
 QString judul(const QString &tunaiKredit);
