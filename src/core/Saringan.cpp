@@ -6,16 +6,12 @@
 
 namespace Saringan {
 
-namespace {
-
-QString kolomDari(const char *kolom)
+QString nama(const char *identifier)
 {
-    const QString k = QLatin1String(kolom);
-    db::requireIdentifier(k);
-    return k;
+    const QString n = QLatin1String(identifier);
+    db::requireIdentifier(n);
+    return n;
 }
-
-} // namespace
 
 void Syarat::hari(const char *kolom, const QDate &mulai, const QDate &sampai)
 {
@@ -24,7 +20,7 @@ void Syarat::hari(const char *kolom, const QDate &mulai, const QDate &sampai)
         m_kondisi << QStringLiteral("0");
         return;
     }
-    const QString k = kolomDari(kolom);
+    const QString k = nama(kolom);
     m_kondisi << k + QStringLiteral(" >= ? AND ") + k + QStringLiteral(" < ?");
     m_nilai << DaftarDokumen::batasHari(mulai, sampai);
 }
@@ -33,7 +29,7 @@ void Syarat::sama(const char *kolom, const QString &teks, Bentuk bentuk)
 {
     if (Teks::tanpaFilter(teks))
         return;
-    m_kondisi << kolomDari(kolom) + QStringLiteral(" = ?");
+    m_kondisi << nama(kolom) + QStringLiteral(" = ?");
     m_nilai << (bentuk == Bentuk::Dipangkas ? Teks::trim(teks) : teks);
 }
 
@@ -43,11 +39,11 @@ void Syarat::tunaiKredit(const char *kolom, const QString &teks)
     if (t == QLatin1String("semua"))
         return;
     if (t == QLatin1String("tunai")) {
-        m_kondisi << kolomDari(kolom) + QStringLiteral(" = ?");
+        m_kondisi << nama(kolom) + QStringLiteral(" = ?");
         m_nilai << teks;
         return;
     }
-    m_kondisi << kolomDari(kolom) + QStringLiteral(" <> ?");
+    m_kondisi << nama(kolom) + QStringLiteral(" <> ?");
     m_nilai << QStringLiteral("TUNAI");
 }
 

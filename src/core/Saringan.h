@@ -28,6 +28,10 @@ enum class Bentuk {
     Dipangkas, // the text with the blanks around it removed
 };
 
+// A table or column name of the program's own as it goes into a statement (checked to be a
+// plain identifier: a name never carries anything else into the text).
+QString nama(const char *identifier);
+
 class Syarat
 {
 public:

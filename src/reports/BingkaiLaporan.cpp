@@ -10,16 +10,7 @@
 
 namespace BingkaiLaporan {
 
-namespace {
-
-QString nama(const char *identifier)
-{
-    const QString n = QLatin1String(identifier);
-    db::requireIdentifier(n);
-    return n;
-}
-
-} // namespace
+using Saringan::nama;
 
 QString angkaBulat(const QVariant &nilai)
 {
