@@ -550,6 +550,8 @@ const std::vector<Indeks> &indeks()
         {"idx_Hutang_Tanggal", "Hutang", "Tanggal"},
         {"idx_Piutang_Tanggal", "Piutang", "Tanggal"},
         {"idx_Hutang_Faktur", "Hutang", "Faktur"},
+        // The sales returns list fills the returns of a date range.
+        {"idx_ReturJualGlobal_Tanggal", "ReturJualGlobal", "Tanggal"},
     };
     return semua;
 }

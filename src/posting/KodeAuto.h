@@ -1,6 +1,8 @@
 #pragma once
-// The automatic codes of the KodeAuto table: one row per kind (Jenis) whose Nilai holds the code
-// handed out last, a prefix followed by a running number. Each draw reads and raises the counter
+// The automatic codes and document numbers drawn from a counter table: one row per kind (Jenis)
+// whose Nilai holds the code handed out last, a prefix followed by a running number. The item
+// and customer codes count in KodeAuto; the return numbers in their own tables
+// (FakturReturJual, ...), one row each. Each draw reads and raises the counter
 // inside one write transaction (BEGIN IMMEDIATE), so two copies of the program drawing at the
 // same moment never get the same code.
 //
@@ -19,6 +21,7 @@ struct Jenis
     QString nama;   // the KodeAuto row's Jenis
     QString awalan; // the code's prefix
     int digit;      // the fewest digits of the number
+    QString tabel = QStringLiteral("KodeAuto"); // the counter table that holds the row
 };
 
 // The code of a running number.
@@ -30,6 +33,10 @@ qint64 nomorDari(const Jenis &jenis, const QString &nilai);
 // The customer codes, "PLG" and seven digits from the row "KodePelanggan": the customer entry
 // and the till's walk-in entry draw from it, so the two hand out one sequence.
 const Jenis &pelanggan();
+
+// The sales-return numbers, "RTJ" and seven digits from the row "FakturReturJual" of the table
+// of that name: the return window's "Auto" draws them.
+const Jenis &returJual();
 
 // Draws the next code, records it as the last one given (a missing row is made) and returns it.
 // The code counts as handed out at once, whether or not a record is saved with it. Throws

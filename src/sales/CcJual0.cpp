@@ -3,6 +3,7 @@
 #include "CcJualTabel.h"
 #include "db/Hak.h"
 #include "platform/Twips.h"
+#include "returns/sales/CcReturJual.h"
 #include "shell/FrmUtama.h"
 #include "shell/PolaMenu.h"
 #include "till/CcJualBack.h"
@@ -81,7 +82,14 @@ void CcJual0::CmdJualTabel_Click()
 
 void CcJual0::CmdReturJual_Click()
 {
-    // The sales-return entry opens here once it is built.
+    if (!Hak::Dimiliki(Hak::PenjualanC))
+        return;
+    // An owned entry window: the main window, and this menu in it, wait until it closes.
+    CcReturJual *retur = CcReturJual::Load();
+    if (FrmUtama *utama = FrmUtama::Get())
+        platform::showOwned(retur, utama);
+    else
+        retur->show();
 }
 
 void CcJual0::CmdReturJualTabel_Click()

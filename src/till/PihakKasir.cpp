@@ -67,16 +67,25 @@ QString tampilJatuhTempo(const QDate &tanggal, const QString &hari)
     return Format::tanggal(PenjualanKasir::jatuhTempo(tanggal, hari), QStringLiteral("dd-MMMM-yyyy"));
 }
 
+QString bacaVarianStruk()
+{
+    return Teks::trim(platform::getSetting(AplikasiStruk, QStringLiteral("Ukuran"), KunciJual, QStringLiteral("KECIL")));
+}
+
+bool simpanVarianStruk(const QString &varian)
+{
+    return platform::saveSetting(AplikasiStruk, QStringLiteral("Ukuran"), KunciJual, Teks::trim(varian.toUpper()));
+}
+
 PilihanStruk bacaStruk()
 {
-    return {Teks::trim(platform::getSetting(AplikasiStruk, QStringLiteral("Ukuran"), KunciJual, QStringLiteral("KECIL"))),
+    return {bacaVarianStruk(),
             Teks::trim(platform::getSetting(AplikasiStruk, QStringLiteral("FontSize"), KunciJual, QStringLiteral("7")))};
 }
 
 bool simpanStruk(const PilihanStruk &pilihan)
 {
-    const bool varian = platform::saveSetting(AplikasiStruk, QStringLiteral("Ukuran"), KunciJual,
-                                              Teks::trim(pilihan.varian.toUpper()));
+    const bool varian = simpanVarianStruk(pilihan.varian);
     const bool ukuran = platform::saveSetting(AplikasiStruk, QStringLiteral("FontSize"), KunciJual,
                                               Teks::trim(pilihan.ukuran.toUpper()));
     return varian && ukuran;

@@ -52,5 +52,9 @@ struct PilihanStruk
 PilihanStruk bacaStruk();
 // False when the store could not be written.
 bool simpanStruk(const PilihanStruk &pilihan);
+// The receipt variant alone ("Struk", "Ukuran", "Jual"): the one key the till and the sales
+// return window share, so a size chosen in one is the other's too.
+QString bacaVarianStruk();
+bool simpanVarianStruk(const QString &varian);
 
 } // namespace PihakKasir

@@ -1,0 +1,80 @@
+#include "StrukRetur.h"
+
+#include "common/Angka.h"
+#include "common/Format.h"
+#include "platform/Printer.h"
+
+#include <QColor>
+
+namespace StrukReturCetak {
+
+double ukuran(const QString &teksUkuran)
+{
+    if (teksUkuran.compare(QStringLiteral("BESAR"), Qt::CaseInsensitive) == 0)
+        return 12;
+    if (teksUkuran.compare(QStringLiteral("SEDANG"), Qt::CaseInsensitive) == 0)
+        return 8;
+    return 6;
+}
+
+NaskahCetak susun(const StrukRetur &s)
+{
+    const QString garis(45, u'_');
+    const auto rupiah = [](double v) -> QString { return Format::ribuan(v) + QStringLiteral(",-"); };
+    NaskahCetak n;
+    n.ukuranHuruf(s.ukuran);
+    n.namaHuruf(QStringLiteral("Verdana"));
+    n.warna(Qt::black);
+    n.posisi(0, 0);
+    n.tebal(true);
+    if (s.kepala)
+        for (const QString &k : *s.kepala)
+            n.diTab(1, k);
+    n.diTab(1, QStringLiteral("  "));
+    n.barisBaru();
+    n.diTab(1, s.judul);
+    n.barisBaru();
+    n.tebal(false);
+    n.diTab(1, s.judulPihak);
+    for (const QString &p : s.pihak)
+        n.diTab(1, p);
+    n.barisBerhalaman(
+        int(s.baris.size()), BarisPerHalaman,
+        [&] {
+            n.diTab(1, garis);
+            n.diTab(1, QStringLiteral("Nama"));
+            n.diTab(30, QStringLiteral("qty"));
+            n.diTab(38, QStringLiteral("Harga"));
+            n.diTab(48, QStringLiteral("Total"));
+            n.diTab(1, garis);
+        },
+        [&](int i) {
+            const StrukRetur::Baris &b = s.baris.at(i);
+            n.diTab(1, b.nama);
+            n.diTab(30, b.jumlah);
+            n.diTab(38, Format::ribuan(b.harga));
+            n.diTab(48, Format::ribuan(b.total));
+        });
+    n.diTab(1, garis);
+    n.cetak(QStringLiteral(" "));
+    n.barisBaru();
+    n.diTab(1, QStringLiteral("Total---"));
+    n.cetak(platform::Printer::asNumber(Angka::tulis(qint64(s.baris.size()))));
+    n.cetak(QStringLiteral("---item(s)."));
+    n.diTab(35, QStringLiteral("Rp."));
+    n.diTab(40, rupiah(s.total));
+    if (s.tunai > 0 && s.tunaiTampil) {
+        n.diTab(1, QStringLiteral("Bayar Tunai"));
+        n.diTab(35, QStringLiteral("Rp."));
+        n.diTab(40, rupiah(s.tunai));
+    }
+    if (s.potong > 0 && s.potongTampil) {
+        n.diTab(1, s.judulPotong);
+        n.diTab(35, QStringLiteral("Rp."));
+        n.diTab(40, rupiah(s.potong));
+    }
+    n.diTab(1, garis);
+    return n;
+}
+
+} // namespace StrukReturCetak

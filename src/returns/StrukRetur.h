@@ -1,0 +1,47 @@
+#pragma once
+// The return receipt of both returns (to the shop from a customer, from the shop to a supplier)
+// as print commands: the shop's three header lines, the title, the party block, the lines in
+// pages of 400 under their headings, the total and the two amounts that are shown. The three
+// sizes print the same layout in another font size. The window fills the value from what it
+// shows; nothing here reads the database.
+#include "platform/NaskahCetak.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct StrukRetur
+{
+    struct Baris
+    {
+        QString nama, jumlah; // as the return list shows them
+        double harga = 0, total = 0;
+    };
+    // The shop's header lines Nilai01 to Nilai03 as stored; none without the settings row.
+    std::optional<QStringList> kepala;
+    QString judul;        // "RETUR PENJUALAN "
+    QString judulPihak;   // "Pelanggan:"
+    QStringList pihak;    // code, name and address of the party, each on a line of its own
+    QList<Baris> baris;
+    double total = 0;     // the return's value
+    double tunai = 0;     // cash paid back or received
+    bool tunaiTampil = true;
+    QString judulPotong;  // "Mengurangi Piutang"
+    double potong = 0;    // the cut of the receivable or payable
+    bool potongTampil = true;
+    double ukuran = 6;    // font size in points
+};
+
+namespace StrukReturCetak {
+
+// The rows a page holds under one heading.
+constexpr int BarisPerHalaman = 400;
+
+// The size of the receipt by the size box's text, letter case ignored but blanks kept: "BESAR"
+// 12 points, "SEDANG" 8, anything else (a till-only size name too) the "KECIL" 6.
+double ukuran(const QString &teksUkuran);
+
+NaskahCetak susun(const StrukRetur &s);
+
+} // namespace StrukReturCetak

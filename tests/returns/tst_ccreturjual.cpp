@@ -1,0 +1,343 @@
+// The sales return window as the operator uses it: opened from the sales menu owned by the main
+// window, a number drawn, the sale typed, items and quantities entered, the split shown, saved
+// with F8 and printed with F9; a failure of the posting that leaves the window as it was; the
+// invoice picker; the line delete question; Esc; the receipt size the till shares.
+#include "../till/DataUji.h"
+#include "common/Tanggal.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
+#include "platform/Forms.h"
+#include "platform/StripedList.h"
+#include "returns/sales/CcReturJual.h"
+#include "returns/sales/CcReturJualBarang.h"
+#include "sales/CcJual0.h"
+#include "shell/FrmUtama.h"
+#include "till/PenjualanKasir.h"
+#include "till/PihakKasir.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using platform::Answer;
+
+namespace {
+
+const uji::Pelanggan Budi{QStringLiteral("PLG0000001"), QStringLiteral("Budi Santoso"), QStringLiteral("Jl. Mawar 1"),
+                          QStringLiteral("0812"), QStringLiteral("GOLD")};
+
+struct Toko
+{
+    uji::Kasir kasir;
+    testing::PrintLog cetak;
+    QString tunai, kredit;
+
+    Toko()
+    {
+        uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1000, 1500, 10);
+        uji::tambahBarang(QStringLiteral("ABCD"), QStringLiteral("Sabun Cair"), 2000, 2500, 10);
+        uji::tambahPelanggan(Budi.kode, Budi.nama, Budi.alamat, Budi.telpon, Budi.level, QStringLiteral("0"));
+        db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanC = 'True'"));
+        tunai = PenjualanKasir::simpan(uji::jual({QStringLiteral("3*ABC"), QStringLiteral("ABCD")}, QStringLiteral("TUNAI"),
+                                                 QStringLiteral("10000"), Budi))
+                    .faktur;
+        Tanggal::aturSekarangUntukUji(QDateTime(QDate(2023, 8, 24), QTime(14, 7)));
+        kredit = PenjualanKasir::simpan(uji::jual({QStringLiteral("4*ABC")}, QStringLiteral("1 Minggu"), QString(), Budi,
+                                                  QStringLiteral("7")))
+                     .faktur;
+    }
+};
+
+CcReturJual *buka()
+{
+    FrmUtama *utama = FrmUtama::Load();
+    utama->show();
+    CcJual0 *menu = FrmUtama::Fokus<CcJual0>();
+    QTest::mouseClick(menu->CmdReturJual, Qt::LeftButton);
+    return CcReturJual::Get();
+}
+
+// The sale typed into its box, then an item and its quantity, Enter in the quantity box.
+void ketikFaktur(CcReturJual *w, const QString &faktur)
+{
+    w->TxtFaktur->setFocus();
+    QTest::keyClicks(w->TxtFaktur, faktur);
+}
+void masukkan(CcReturJual *w, const QString &kode, const QString &jumlah)
+{
+    QTest::keyClicks(w->TxtKode, kode);
+    QTest::keyClicks(w->TxtJumlah, jumlah);
+    QTest::keyClick(w->TxtJumlah, Qt::Key_Return);
+}
+void tekan(CcReturJual *w, Qt::Key k)
+{
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, k);
+}
+
+} // namespace
+
+class TstCcReturJual : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        CcReturJualBarang::Unload();
+        CcReturJual::Unload();
+        CcJual0::Unload();
+        delete FrmUtama::Get();
+        FrmUtama::Forget();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void dibukaDariMenu();
+    void returTunaiDenganTombol();
+    void returKreditMembagi();
+    void gagalMenyimpanJendelaTetap();
+    void pemilihFaktur();
+    void hapusBaris();
+    void cetakSebelumSimpanDanUkuran();
+};
+
+void TstCcReturJual::dibukaDariMenu()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    FrmUtama *utama = FrmUtama::Get();
+    QVERIFY(w && w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Retur Penjualan"));
+    QCOMPARE(platform::ownerOf(w), utama);
+    QVERIFY(!utama->isEnabled());
+    // A new return: today's date, nothing drawn, the till's receipt size.
+    QCOMPARE(w->TxtTanggal->date(), QDate(2023, 8, 24));
+    QCOMPARE(w->TxtFakturReturJual->text(), QString());
+    QCOMPARE(w->TxtStruk->currentText(), QStringLiteral("KECIL"));
+    // Esc answered No keeps the window; F1 does nothing.
+    t.kasir.pesan.answerNext(Answer::No);
+    tekan(w, Qt::Key_Escape);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Keluar dari jendela Penjualan ?     "));
+    QCOMPARE(t.kasir.pesan.last().defaultButton, 2);
+    QVERIFY(CcReturJual::IsLoaded());
+    const qsizetype n = t.kasir.pesan.messages.size();
+    tekan(w, Qt::Key_F1);
+    QCOMPARE(t.kasir.pesan.messages.size(), n);
+    // Yes closes it and gives the main window back.
+    t.kasir.pesan.answerNext(Answer::Yes);
+    tekan(w, Qt::Key_Escape);
+    QVERIFY(!CcReturJual::IsLoaded());
+    QVERIFY(utama->isEnabled());
+    // Without the right the button opens nothing.
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanC = 'False'"));
+    CcJual0::Get()->CmdReturJual_Click();
+    QVERIFY(!CcReturJual::IsLoaded());
+}
+
+void TstCcReturJual::returTunaiDenganTombol()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    QTest::mouseClick(w->CmdNoReturAuto, Qt::LeftButton);
+    QCOMPARE(w->TxtFakturReturJual->text(), QStringLiteral("RTJ0000001"));
+    // Typed one character at a time: the sale shows at the full number and the focus moves on.
+    ketikFaktur(w, t.tunai);
+    QCOMPARE(w->TxtFaktur2->text(), t.tunai);
+    QCOMPARE(w->TxtPelangganNama->text(), Budi.nama);
+    QCOMPARE(w->TxtPelangganAlamat->text(), Budi.alamat);
+    QCOMPARE(w->TxtTunaiKredit->text(), QStringLiteral("TUNAI"));
+    QCOMPARE(w->LVa->itemCount(), 2);
+    QCOMPARE(w->focusWidget(), w->TxtKode);
+    QVERIFY(!w->TxtPiutang->isVisibleTo(w));
+    // ABC is continued by ABCD: the focus waits; Enter takes ABC.
+    QTest::keyClicks(w->TxtKode, QStringLiteral("ABC"));
+    QCOMPARE(w->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    QCOMPARE(w->focusWidget(), w->TxtKode);
+    QTest::keyClick(w->TxtKode, Qt::Key_Return);
+    QCOMPARE(w->focusWidget(), w->TxtJumlah);
+    QTest::keyClicks(w->TxtJumlah, QStringLiteral("2"));
+    QCOMPARE(w->TxtTotal->text(), QStringLiteral("3000"));
+    QTest::keyClick(w->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QCOMPARE(w->focusWidget(), w->TxtKode);
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    QCOMPARE(w->LV1->itemCount(), 2);
+    QCOMPARE(w->TxtSubTotal->text(), QStringLiteral("5500"));
+    QCOMPARE(w->TxtTunai->text(), QStringLiteral("5500"));
+
+    tekan(w, Qt::Key_F8);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
+    QCOMPARE(t.kasir.pesan.last().title, QStringLiteral("RETUR"));
+    QVERIFY(!w->CmdSimpan->isEnabled());
+    QVERIFY(!w->TxtKode->isEnabled());
+    QCOMPARE(w->focusWidget(), w->CmdCetak);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("5")); // 10 - 3 - 4 sold, 2 back
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 1);
+    // F8 again posts nothing and says nothing.
+    const qsizetype n = t.kasir.pesan.messages.size();
+    tekan(w, Qt::Key_F8);
+    QCOMPARE(t.kasir.pesan.messages.size(), n);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 1);
+    // F9 prints the saved return, again and again.
+    tekan(w, Qt::Key_F9);
+    tekan(w, Qt::Key_F9);
+    QCOMPARE(t.cetak.jobs.size(), 2);
+    QVERIFY(t.cetak.lastLines().contains(QStringLiteral("1:RETUR PENJUALAN ")));
+    QVERIFY(t.cetak.lastLines().contains(QStringLiteral("1:Bayar Tunai | 35:Rp. | 40:5,500,-")));
+    // F5: the next return, its number empty until "Auto".
+    tekan(w, Qt::Key_F5);
+    QVERIFY(w->CmdSimpan->isEnabled());
+    QCOMPARE(w->TxtFakturReturJual->text(), QString());
+    QCOMPARE(w->LV1->itemCount(), 0);
+    QCOMPARE(w->TxtSubTotal->text(), QString());
+}
+
+void TstCcReturJual::returKreditMembagi()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    w->TxtFakturReturJual->setText(QStringLiteral("R-1"));
+    ketikFaktur(w, t.kredit);
+    QVERIFY(w->TxtPiutang->isVisibleTo(w));
+    masukkan(w, QStringLiteral("ABC"), QStringLiteral("1"));
+    QCOMPARE(w->TxtTunai->text(), QStringLiteral("0"));
+    QCOMPARE(w->TxtPiutang->text(), QStringLiteral("1500"));
+    w->TxtTunai->selectAll();
+    QTest::keyClicks(w->TxtTunai, QStringLiteral("500"));
+    QCOMPARE(w->TxtPiutang->text(), QStringLiteral("1000"));
+    // The timer's recalculation keeps what was typed.
+    QTest::qWait(250);
+    QCOMPARE(w->TxtTunai->text(), QStringLiteral("500"));
+    // More cash than the value is refused before anything is written.
+    w->TxtTunai->setText(QStringLiteral("2000"));
+    tekan(w, Qt::Key_F8);
+    QVERIFY(t.kasir.pesan.last().text.contains(QStringLiteral("Total Nilai Retur")));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 0);
+    w->TxtTunai->setText(QStringLiteral("500"));
+    tekan(w, Qt::Key_F8);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("ReturJualGlobal"),
+                                     {"NoRetur", "TotalNilaiRetur", "TotalDibayar", "TotalMengurangiPiutang"}),
+             (QList<QStringList>{{"R-1", "1500", "500", "1000"}}));
+}
+
+void TstCcReturJual::gagalMenyimpanJendelaTetap()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    QTest::mouseClick(w->CmdNoReturAuto, Qt::LeftButton);
+    ketikFaktur(w, t.tunai);
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    const QMap<QString, QList<uji::Baris>> sebelum = [] {
+        QMap<QString, QList<uji::Baris>> p;
+        for (const char *n : {"MASTERBARANG", "KeluarMasuk", "PenjualanGlobal", "PenjualanDetail", "ReturJualGlobal",
+                              "ReturJualDetail", "Kas"})
+            p.insert(QLatin1String(n), uji::semuaBaris(QLatin1String(n)));
+        return p;
+    }();
+    db::execute(QStringLiteral("CREATE TRIGGER gagal BEFORE INSERT ON Kas BEGIN SELECT RAISE(ABORT, 'rusak'); END"));
+    tekan(w, Qt::Key_F8);
+    QVERIFY(t.kasir.pesan.last().text.contains(QStringLiteral("Retur gagal disimpan")));
+    for (auto it = sebelum.cbegin(); it != sebelum.cend(); ++it)
+        QCOMPARE(uji::semuaBaris(it.key()), it.value());
+    // The window as it was: its lines, its figures, its number and the save still to do.
+    QVERIFY(w->CmdSimpan->isEnabled());
+    QVERIFY(w->TxtKode->isEnabled());
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QCOMPARE(w->TxtTunai->text(), QStringLiteral("2500"));
+    QCOMPARE(w->TxtFakturReturJual->text(), QStringLiteral("RTJ0000001"));
+    db::execute(QStringLiteral("DROP TRIGGER gagal"));
+    tekan(w, Qt::Key_F8);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualDetail")), 1);
+}
+
+void TstCcReturJual::pemilihFaktur()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    QTest::mouseClick(w->CmdNoFakturBrowse, Qt::LeftButton);
+    CcReturJualBarang *p = CcReturJualBarang::Get();
+    QVERIFY(p && p->isVisible());
+    QVERIFY(!w->isEnabled());
+    QCOMPARE(p->LV1->itemCount(), 2);
+    // A "%" typed is a "%": no sale holds one.
+    QTest::keyClicks(p->TxtCari, QStringLiteral("%"));
+    QTest::keyClick(p->TxtCari, Qt::Key_Return);
+    QCOMPARE(p->LV1->itemCount(), 0);
+    // The credit term's name finds the credit sale; Enter in the list chooses it.
+    p->TxtCari->clear();
+    QTest::keyClicks(p->TxtCari, QStringLiteral("minggu"));
+    QTest::keyClick(p->TxtCari, Qt::Key_Return);
+    QCOMPARE(p->LV1->itemCount(), 1);
+    QCOMPARE(p->focusWidget(), p->LV1);
+    QTest::keyClick(p->LV1, Qt::Key_Return);
+    QVERIFY(!CcReturJualBarang::IsLoaded());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(w->TxtFaktur->text(), t.kredit);
+    QCOMPARE(w->TxtFaktur2->text(), t.kredit);
+    QCOMPARE(w->LVa->itemCount(), 1);
+    // Esc closes the picker without a choice; the number stays.
+    QTest::mouseClick(w->CmdNoFakturBrowse, Qt::LeftButton);
+    QTest::keyClick(CcReturJualBarang::Get()->TxtCari, Qt::Key_Escape);
+    QVERIFY(!CcReturJualBarang::IsLoaded());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(w->TxtFaktur->text(), t.kredit);
+}
+
+void TstCcReturJual::hapusBaris()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    ketikFaktur(w, t.tunai);
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    QTest::keyClicks(w->TxtKode, QStringLiteral("ABC"));
+    QTest::keyClick(w->TxtKode, Qt::Key_Return);
+    QTest::keyClicks(w->TxtJumlah, QStringLiteral("1"));
+    QTest::keyClick(w->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(w->LV1->itemCount(), 2);
+    w->LV1->setFocus();
+    w->LV1->setCurrentRow(0);
+    t.kasir.pesan.answerNext(Answer::No);
+    QTest::keyClick(w->LV1, Qt::Key_Delete);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Sabun Cair") + QString(22, u' '));
+    QCOMPARE(t.kasir.pesan.last().title, QStringLiteral("Batalkan Penjualan"));
+    QCOMPARE(w->LV1->itemCount(), 2);
+    QCOMPARE(w->focusWidget(), w->TxtKode);
+    w->LV1->setFocus();
+    w->LV1->setCurrentRow(0);
+    t.kasir.pesan.answerNext(Answer::Yes);
+    QTest::keyClick(w->LV1, Qt::Key_Delete);
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QCOMPARE(w->LV1->text(0, 0), QStringLiteral("2."));
+    QCOMPARE(w->TxtSubTotal->text(), QStringLiteral("1500"));
+}
+
+void TstCcReturJual::cetakSebelumSimpanDanUkuran()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    // The print command makes the save's checks.
+    tekan(w, Qt::Key_F9);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("   Isikan nomor faktur retur     "));
+    QCOMPARE(w->focusWidget(), w->TxtFakturReturJual);
+    QCOMPARE(t.cetak.jobs.size(), 0);
+    w->TxtFakturReturJual->setText(QStringLiteral("R-9"));
+    ketikFaktur(w, t.tunai);
+    tekan(w, Qt::Key_F9);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("   daftar barang yang akan diretur silakan diisi     "));
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    // Chosen from the list: stored under the till's key, and printed in that size before saving.
+    w->TxtStruk->setCurrentIndex(1);
+    Q_EMIT w->TxtStruk->activated(1);
+    QCOMPARE(PihakKasir::bacaStruk().varian, QStringLiteral("SEDANG"));
+    QCOMPARE(w->focusWidget(), w->CmdCetak);
+    QTest::mouseClick(w->CmdCetak, Qt::LeftButton);
+    QCOMPARE(t.cetak.jobs.size(), 1);
+    QCOMPARE(t.cetak.jobs.at(0)->items.at(0).font.size, 8.0);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 0);
+}
+
+QTEST_MAIN(TstCcReturJual)
+#include "tst_ccreturjual.moc"
