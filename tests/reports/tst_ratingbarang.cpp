@@ -7,10 +7,15 @@
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "platform/StripedList.h"
+#include "reports/sales/EeLaporanRatingBarang.h"
 #include "reports/sales/RatingBarang.h"
 #include "support/TestSupport.h"
 #include "support/Xlsx.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -33,6 +38,7 @@ private Q_SLOTS:
     void printedPages();
     void printedWithoutHeaderRow();
     void exportCopiesTheWholeTable();
+    void windowRunsAfterTheConfirmation();
 };
 
 namespace {
@@ -341,6 +347,51 @@ void TstRatingBarang::exportCopiesTheWholeTable()
             QCOMPARE(s.cell(kolom.at(k) + QString::number(i + 1)).value, t.at(i).value(k));
     QVERIFY(s.cell(QStringLiteral("A5")).value.isEmpty());
     QVERIFY(s.cell(QStringLiteral("J1")).value.isEmpty());
+}
+
+void TstRatingBarang::windowRunsAfterTheConfirmation()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    Tanggal::aturSekarangUntukUji(QDateTime(QDate(2024, 3, 6), QTime(9, 0)));
+    empatBarang();
+    db::execute(QStringLiteral("INSERT INTO Kategori (Kategori) VALUES ('MINUMAN'), ('SEMBAKO')"));
+    EeLaporanRatingBarang *w = EeLaporanRatingBarang::Load();
+    w->show();
+    // A new window: an empty list, today minus 30 days to today, the category "SEMUA".
+    QCOMPARE(w->LV1->itemCount(), 0);
+    QCOMPARE(w->TxtTanggal1->date(), QDate(2024, 2, 5));
+    QCOMPARE(w->TxtTanggal2->date(), QDate(2024, 3, 6));
+    QCOMPARE(w->TxtKategori->currentText(), QStringLiteral("SEMUA"));
+    QCOMPARE(w->TxtKategori->count(), 3);
+
+    // No (the default button) changes nothing.
+    pesan.answerNext(platform::Answer::No);
+    w->CmdProses->click();
+    QCOMPARE(pesan.last().title, QStringLiteral("Konfirmasi"));
+    QCOMPARE(pesan.last().defaultButton, 2);
+    QCOMPARE(w->LV1->itemCount(), 0);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM RatingBarang_Temp")).toInt(), 0);
+
+    pesan.answerNext(platform::Answer::Yes);
+    w->CmdProses->click();
+    QCOMPARE(kode(w->LV1->rows().mid(0, w->LV1->itemCount())), (QStringList{"B2", "C3", "A1", "D4"}));
+    QCOMPARE(w->CmdProses->text(), QStringLiteral("PROSES LIHAT"));
+    QVERIFY(w->CmdProses->isEnabled());
+    // A category typed or picked changes the list only at the next run.
+    w->TxtKategori->setEditText(QStringLiteral("MINUMAN"));
+    QCOMPARE(w->LV1->itemCount(), 4);
+
+    // A run that fails says so and keeps the list and the table.
+    const int sebelum = int(pesan.messages.size());
+    db::execute(QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON RatingBarang_Temp BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    pesan.answerNext(platform::Answer::Yes);
+    w->CmdProses->click();
+    QCOMPARE(pesan.messages.size(), sebelum + 2);
+    QVERIFY(pesan.last().text.contains(QStringLiteral("tetap seperti semula")));
+    QCOMPARE(w->LV1->itemCount(), 4);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM RatingBarang_Temp")).toInt(), 4);
+    EeLaporanRatingBarang::Unload();
 }
 
 QTEST_MAIN(TstRatingBarang)
