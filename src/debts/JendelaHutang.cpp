@@ -268,9 +268,16 @@ void JendelaHutang::SalinTanggal()
     TxtTgl2->setText(Format::tanggal(TxtTanggal2->date(), QStringLiteral("dd MMMM yyyy")));
 }
 
+int JendelaHutang::barisBayar() const
+{
+    // After a fill the first row counts as chosen until the operator picks another.
+    const int b = barisTerpilih();
+    return b >= 0 ? b : (LV1->itemCount() > 0 ? 0 : -1);
+}
+
 QString JendelaHutang::fakturTerpilih() const
 {
-    const int b = barisTerpilih();
+    const int b = barisBayar();
     return b < 0 ? QString() : LV1->text(b, DaftarHutang::KolFaktur);
 }
 
@@ -280,8 +287,6 @@ void JendelaHutang::CmdBayar_Click()
         platform::plain(DaftarHutang::parameter(m_sisi).pesanKosong);
         return;
     }
-    if (barisTerpilih() < 0)
-        return;
     bukaBayar();
 }
 

@@ -45,7 +45,9 @@ public:
     void CmdCetak_Click();
     void CmdKeluar_Click();
 
-    // The selected debt: its number cell; empty for none.
+    // The debt "Bayar" acts on: the selected row, else the first; -1 for an empty list.
+    int barisBayar() const;
+    // Its number cell; empty for none.
     QString fakturTerpilih() const;
     // The rowid of each listed row, in list order.
     const QList<qint64> &idBaris() const { return m_id; }

@@ -249,7 +249,7 @@ void TstJendelaHutang::bayarHutangSampaiSelesai()
     platform::saveSetting(QStringLiteral("CashDrawer"), QStringLiteral("CashDrawer"), QStringLiteral("Port"), port.path());
     DdHutang *w = FrmUtama::Fokus<DdHutang>();
     QTRY_COMPARE(w->LV1->itemCount(), 2);
-    w->LV1->setCurrentRow(0);
+    // Nothing picked yet: the first row counts as chosen.
     w->CmdBayar->click();
     QVERIFY(DdHutangBayar::IsLoaded());
     DdHutangBayar *b = DdHutangBayar::Load();
