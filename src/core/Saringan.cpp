@@ -29,7 +29,7 @@ void Syarat::sama(const char *kolom, const QString &teks, Bentuk bentuk)
 {
     if (Teks::tanpaFilter(teks))
         return;
-    m_kondisi << nama(kolom) + QStringLiteral(" = ?");
+    m_kondisi << nama(kolom) + QStringLiteral(" = ? COLLATE NOCASE");
     m_nilai << (bentuk == Bentuk::Dipangkas ? Teks::trim(teks) : teks);
 }
 
@@ -39,11 +39,11 @@ void Syarat::tunaiKredit(const char *kolom, const QString &teks)
     if (t == QLatin1String("semua"))
         return;
     if (t == QLatin1String("tunai")) {
-        m_kondisi << nama(kolom) + QStringLiteral(" = ?");
+        m_kondisi << nama(kolom) + QStringLiteral(" = ? COLLATE NOCASE");
         m_nilai << teks;
         return;
     }
-    m_kondisi << nama(kolom) + QStringLiteral(" <> ?");
+    m_kondisi << nama(kolom) + QStringLiteral(" <> ? COLLATE NOCASE");
     m_nilai << QStringLiteral("TUNAI");
 }
 

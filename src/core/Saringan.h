@@ -21,8 +21,9 @@ inline const QString Semua = QStringLiteral("SEMUA");
 // A filter text that, blanks around it removed, reads "semua" in any letter case is no filter
 // (Teks::tanpaFilter).
 
-// How a filter's text is compared with its column (always without regard to letter case, by
-// the columns' collation).
+// How a filter's text is compared with its column: always without regard to letter case, said
+// in the condition itself (COLLATE NOCASE), so a column declared otherwise in a database made
+// elsewhere compares the same way.
 enum class Bentuk {
     ApaAdanya, // the text as it stands, blanks included
     Dipangkas, // the text with the blanks around it removed

@@ -1,6 +1,7 @@
 #pragma once
-// The purchase report window: the purchases of a period by terms and operator.
-// Opened from the report menu; its list, totals and printout are built on this frame.
+// The purchase report: the supplier invoices of a period, narrowed by terms and by the operator
+// who entered them, with the total of their grand totals, and its printout. The rows, the total
+// and the printed layout come from LaporanBeli.
 #include "platform/Forms.h"
 #include "reports/JendelaLaporan.h"
 
@@ -10,4 +11,17 @@ class EeLaporanBeli : public JendelaLaporan, public platform::SingleForm<EeLapor
 public:
     EeLaporanBeli();
     static Bingkai bingkai();
+
+    // The nine columns.
+    void Header() override;
+    // Refills the list, the total and the title from the dates and the two filter boxes.
+    void IsiLV1() override;
+    // Prints the report as the window shows it.
+    void CetakLAPORAN() override;
+
+    // The operator filter list: "SEMUA" and every operator's name, the text back to "SEMUA".
+    void TampilkanUserName() { isiSaringan("TxtOperator"); }
+
+    QComboBox *TxtTunaiKredit = nullptr, *TxtOperator = nullptr;
+    QLabel *Label5 = nullptr, *TxtTotalGrandTotal = nullptr;
 };
