@@ -291,6 +291,14 @@ double bulat(double nilai, int desimal)
     return bulat(skalaNilai) / skala;
 }
 
+double bulatJauhNol(double nilai)
+{
+    if (!std::isfinite(nilai))
+        return 0.0;
+    const double r = std::round(baca(tulis(nilai)));
+    return r == 0.0 ? 0.0 : r;
+}
+
 qint64 keInt64(double nilai)
 {
     if (!std::isfinite(nilai) || nilai >= 9.2e18 || nilai <= -9.2e18)

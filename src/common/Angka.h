@@ -33,6 +33,10 @@ inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
 double bulat(double nilai);
 // The same at a number of decimals (Round(x, n)).
 double bulat(double nilai, int desimal);
+// Rounding to a whole number that sends halves away from zero (2.5 -> 3, -2.5 -> -3), for the
+// printouts that round so; the value is taken at 15 significant digits first, so a product
+// such as 0.1 * 3 * 5 counts as the 1.5 it stands for.
+double bulatJauhNol(double nilai);
 
 // Whole-number part that fits a 64-bit sum; values out of range give 0.
 qint64 keInt64(double nilai);

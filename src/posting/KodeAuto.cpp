@@ -18,6 +18,13 @@ const Jenis &returJual()
     return jenis;
 }
 
+const Jenis &returBeli()
+{
+    static const Jenis jenis{QStringLiteral("FakturReturBeli"), QStringLiteral("RTB"), 7,
+                             QStringLiteral("FakturReturBeli")};
+    return jenis;
+}
+
 QString kode(const Jenis &jenis, qint64 nomor)
 {
     return jenis.awalan + QStringLiteral("%1").arg(nomor, jenis.digit, 10, QLatin1Char('0'));

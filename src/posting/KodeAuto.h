@@ -37,6 +37,9 @@ const Jenis &pelanggan();
 // The sales-return numbers, "RTJ" and seven digits from the row "FakturReturJual" of the table
 // of that name: the return window's "Auto" draws them.
 const Jenis &returJual();
+// The purchase-return numbers, "RTB" and seven digits from the row "FakturReturBeli" of the
+// table of that name.
+const Jenis &returBeli();
 
 // Draws the next code, records it as the last one given (a missing row is made) and returns it.
 // The code counts as handed out at once, whether or not a record is saved with it. Throws

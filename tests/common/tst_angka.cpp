@@ -29,6 +29,8 @@ private Q_SLOTS:
     void tulis();
     void bulat_data();
     void bulat();
+    void bulatJauhNol_data();
+    void bulatJauhNol();
     void ribuan_data();
     void ribuan();
     void tidakTergantungLocale();
@@ -224,6 +226,31 @@ void TstAngka::bulat()
     QFETCH(int, desimal);
     QFETCH(double, hasil);
     QCOMPARE(Angka::bulat(nilai, desimal), hasil);
+}
+
+void TstAngka::bulatJauhNol_data()
+{
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<double>("hasil");
+    QTest::newRow("2.5 up") << 2.5 << 3.0;
+    QTest::newRow("3.5 up") << 3.5 << 4.0;
+    QTest::newRow("234.5") << 234.5 << 235.0;
+    QTest::newRow("-2.5 away from zero") << -2.5 << -3.0;
+    QTest::newRow("-0.4 is 0, not -0") << -0.4 << 0.0;
+    QTest::newRow("2.4999") << 2.4999 << 2.0;
+    // Products that stand for a half but fall just below it in binary.
+    QTest::newRow("0.565 * 100 (56.49999999999999)") << 0.565 * 100 << 57.0;
+    QTest::newRow("0.145 * 100 (14.499999999999998)") << 0.145 * 100 << 15.0;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0.0;
+}
+
+void TstAngka::bulatJauhNol()
+{
+    QFETCH(double, nilai);
+    QFETCH(double, hasil);
+    const double r = Angka::bulatJauhNol(nilai);
+    QCOMPARE(r, hasil);
+    QVERIFY(!std::signbit(r) || r != 0);
 }
 
 void TstAngka::ribuan_data()

@@ -1,0 +1,505 @@
+#include "ReturBeli.h"
+
+#include "common/Angka.h"
+#include "common/Format.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "db/Hak.h"
+#include "db/Sql.h"
+#include "platform/SettingsStore.h"
+#include "posting/Buku.h"
+#include "posting/KodeAuto.h"
+#include "posting/PenulisBaris.h"
+#include "posting/Saldo.h"
+#include "posting/Stok.h"
+
+#include <QHash>
+
+namespace {
+
+const QString Aplikasi = QStringLiteral("Struk");
+const QString Bagian = QStringLiteral("Ukuran");
+const QString Kunci = QStringLiteral("ReturBeli");
+
+const QString NonHutang = QStringLiteral("non Hutang");
+
+QString teks(double v)
+{
+    return Angka::tulis(v);
+}
+
+// The first PembelianDetail row of the number and the code.
+std::optional<BarisPembelianRetur> bacaBaris(const QString &faktur, const QString &kode, qint64 *rowid,
+                                             const QSqlDatabase &db)
+{
+    db::Query q(db, QStringLiteral("SELECT rowid, Kode, Nama, Jumlah, JumlahRetur, Satuan, HargaBeli, Total "
+                                   "FROM PembelianDetail WHERE Faktur = ? AND Kode = ? ORDER BY rowid LIMIT 1"));
+    q.bind(faktur).bind(kode).run();
+    if (!q.next())
+        return std::nullopt;
+    if (rowid)
+        *rowid = q.value(0).toLongLong();
+    BarisPembelianRetur b;
+    b.kode = q.text(1);
+    b.nama = q.text(2);
+    b.jumlahTersimpan = q.text(3);
+    b.jumlah = Angka::baca(b.jumlahTersimpan);
+    b.jumlahRetur = q.number(4);
+    b.satuan = q.text(5);
+    b.hargaBeli = q.number(6);
+    b.total = q.number(7);
+    return b;
+}
+
+// What the return lines already hold for a code (the codes of the lines are trimmed).
+double sudahDidaftar(const DataReturBeli &r, const QString &kode)
+{
+    double n = 0;
+    for (const BarisReturBeli &b : r.baris)
+        if (b.kode.compare(kode, Qt::CaseInsensitive) == 0)
+            n += b.jumlah;
+    return n;
+}
+
+double nilaiRetur(const DataReturBeli &r)
+{
+    double n = 0;
+    for (const BarisReturBeli &b : r.baris)
+        n += b.total;
+    return n;
+}
+
+QString pesanMelebihi(const QString &sisa, const QString &satuan)
+{
+    return QStringLiteral("Jumlah melebihi") + QString(10, u' ') + QStringLiteral("\r\njumlah = ") + sisa + u' '
+           + satuan;
+}
+
+// The split of the cash and payable boxes: each follows the other until neither changes (a box
+// given the text it already holds raises no change). Bounded, since two passes settle it.
+void ikuti(DataReturBeli &r, bool dariTunai)
+{
+    const double total = Angka::baca(r.subTotal);
+    for (int i = 0; i < 8; ++i) {
+        if (dariTunai) {
+            const QString baru = teks(total - Angka::baca(r.tunai));
+            if (baru == r.hutang)
+                return;
+            r.hutang = baru;
+        } else {
+            const QString baru = teks(total - Angka::baca(r.hutang));
+            if (baru == r.tunai)
+                return;
+            r.tunai = baru;
+        }
+        dariTunai = !dariTunai;
+    }
+}
+
+} // namespace
+
+QStringList BarisReturBeli::sel() const
+{
+    return {no, kode, nama, teks(jumlah), satuan, teks(isi), teks(totalIsi), teks(hargaBeli), teks(total)};
+}
+
+namespace ReturBeli {
+
+QString nomorPembelian(const DataReturBeli &r)
+{
+    return Teks::trim(r.faktur);
+}
+
+bool pembelianTunai(const QString &tunaiKredit)
+{
+    return Teks::trim(tunaiKredit).compare(QStringLiteral("TUNAI"), Qt::CaseInsensitive) == 0;
+}
+
+QString bacaUkuran()
+{
+    return Teks::trim(platform::getSetting(Aplikasi, Bagian, Kunci, QStringLiteral("KECIL")));
+}
+
+bool simpanUkuran(const QString &teks)
+{
+    return platform::saveSetting(Aplikasi, Bagian, Kunci, Teks::trim(teks.toUpper()));
+}
+
+DataReturBeli baru(const QDate &hari, const QString &ukuranStruk)
+{
+    DataReturBeli r;
+    r.tanggal = hari;
+    r.ukuranStruk = ukuranStruk;
+    return r;
+}
+
+bool aturFaktur(DataReturBeli &r, const QString &faktur, const QSqlDatabase &db)
+{
+    DataReturBeli baru = r;
+    baru.faktur = faktur;
+    const QString f = nomorPembelian(baru);
+    baru.suplierKode.clear();
+    baru.suplierNama.clear();
+    baru.suplierAlamat.clear();
+    baru.suplierTelpon.clear();
+    baru.fakturPembelian.clear();
+    baru.tanggalPembelian.clear();
+    baru.tunaiKredit.clear();
+    baru.pembelian.clear();
+    bool ada = false;
+    if (!f.isEmpty()) {
+        db::Query h(db, QStringLiteral("SELECT Faktur, Tanggal, TunaiKredit, SuplierKode, SuplierNama "
+                                       "FROM PembelianGlobal WHERE Faktur = ? ORDER BY rowid LIMIT 1"));
+        h.bind(f).run();
+        if (h.next()) {
+            ada = true;
+            baru.fakturPembelian = h.text(0);
+            baru.tanggalPembelian = Format::tanggal(Tanggal::bacaTanggal(h.value(1)), QStringLiteral("dd-MM-yyyy"));
+            baru.tunaiKredit = h.text(2).toUpper();
+            baru.suplierKode = h.text(3);
+            baru.suplierNama = h.text(4);
+            h.selesai();
+            db::Query s(db, QStringLiteral("SELECT Alamat, Telpon FROM MASTERSUPLIER WHERE Kode = ? "
+                                           "ORDER BY rowid LIMIT 1"));
+            s.bind(Teks::trim(baru.suplierKode)).run();
+            if (s.next()) {
+                baru.suplierAlamat = s.text(0);
+                baru.suplierTelpon = s.text(1);
+            }
+            s.selesai();
+            db::Query d(db, QStringLiteral("SELECT Kode, Nama, Jumlah, JumlahRetur, Satuan, HargaBeli, Total "
+                                           "FROM PembelianDetail WHERE Faktur = ? ORDER BY rowid"));
+            d.bind(f).run();
+            while (d.next()) {
+                BarisPembelianRetur b;
+                b.kode = d.text(0);
+                b.nama = d.text(1);
+                b.jumlahTersimpan = d.text(2);
+                b.jumlah = Angka::baca(b.jumlahTersimpan);
+                b.jumlahRetur = d.number(3);
+                b.satuan = d.text(4);
+                b.hargaBeli = d.number(5);
+                b.total = d.number(6);
+                baru.pembelian << b;
+            }
+        }
+    }
+    r = baru;
+    return ada;
+}
+
+QString teksJumlah(const BarisPembelianRetur &b)
+{
+    QString t = teks(b.jumlah);
+    if (b.jumlahRetur > 0)
+        t += QStringLiteral("  (retur: ") + teks(b.jumlahRetur) + u')';
+    return t;
+}
+
+QStringList selPembelian(const BarisPembelianRetur &b, int nomor)
+{
+    return {QString::number(nomor), b.kode, b.nama, teksJumlah(b), b.satuan, QStringLiteral("1"), b.jumlahTersimpan,
+            teks(b.hargaBeli), teks(b.total)};
+}
+
+HasilKode aturKode(DataReturBeli &r, const QString &kode, const QSqlDatabase &db)
+{
+    const QString k = Teks::trim(kode);
+    std::optional<BarisPembelianRetur> b;
+    bool lanjut = false;
+    if (!k.isEmpty()) {
+        const QString f = nomorPembelian(r);
+        b = bacaBaris(f, k, nullptr, db);
+        if (b) {
+            // Another line whose code continues the typed one ("12" typed, "123" on the
+            // purchase): the typing may not be done yet.
+            db::Query q(db, QStringLiteral("SELECT 1 FROM PembelianDetail WHERE Faktur = ? AND Kode <> ? "
+                                           "AND substr(Kode, 1, ?) = ? LIMIT 1"));
+            q.bind(f).bind(k).bind(qint64(k.size())).bind(k).run();
+            lanjut = !q.next();
+        }
+    }
+    EntriReturBeli &e = r.entri;
+    e.kode = kode;
+    e.kodeBaris = b ? b->kode : QString();
+    if (!b) {
+        e.nama.clear();
+        e.jumlah.clear();
+        e.satuan.clear();
+        e.isi.clear();
+        e.totalIsi.clear();
+        e.hargaBersih.clear();
+        e.total.clear();
+        hitung(r);
+        return HasilKode::TidakAda;
+    }
+    e.nama = b->nama;
+    e.jumlah.clear();
+    e.satuan = b->satuan;
+    e.isi = QStringLiteral("1");
+    e.totalIsi.clear();
+    e.hargaBersih = teks(b->hargaBeli);
+    e.total.clear();
+    hitung(r);
+    return lanjut ? HasilKode::AdaLanjut : HasilKode::Ada;
+}
+
+void aturJumlah(DataReturBeli &r, const QString &jumlah)
+{
+    r.entri.jumlah = jumlah;
+    hitung(r);
+}
+
+PeriksaJumlah periksaJumlah(const DataReturBeli &r, const QSqlDatabase &db)
+{
+    const QString k = r.entri.kodeBaris.isEmpty() ? Teks::trim(r.entri.kode) : r.entri.kodeBaris;
+    const double diminta = Angka::baca(r.entri.jumlah);
+    const std::optional<BarisPembelianRetur> b =
+        k.isEmpty() ? std::nullopt : bacaBaris(nomorPembelian(r), k, nullptr, db);
+    const double sisa = (b ? b->jumlah : 0) - sudahDidaftar(r, k);
+    PeriksaJumlah p;
+    if (sisa < diminta) {
+        p.pesan = pesanMelebihi(b ? teks(sisa) : QString(), b ? b->satuan : QString());
+        return p;
+    }
+    p.diterima = diminta > 0;
+    return p;
+}
+
+void tambahBaris(DataReturBeli &r)
+{
+    hitung(r);
+    const EntriReturBeli &e = r.entri;
+    BarisReturBeli b;
+    b.no = QString::number(r.baris.size() + 1) + u'.';
+    b.kode = e.kodeBaris.isEmpty() ? Teks::trim(e.kode) : e.kodeBaris;
+    b.nama = e.nama;
+    b.jumlah = Angka::baca(e.jumlah);
+    b.satuan = Teks::trim(e.satuan);
+    b.isi = Angka::baca(e.isi);
+    b.totalIsi = Angka::baca(e.totalIsi);
+    b.hargaBeli = Angka::baca(e.hargaBersih);
+    b.total = Angka::baca(e.total);
+    r.baris << b;
+    r.entri = EntriReturBeli();
+    hitung(r);
+}
+
+void hapusBaris(DataReturBeli &r, int posisi)
+{
+    if (posisi < 0 || posisi >= r.baris.size())
+        return;
+    r.baris.removeAt(posisi);
+    hitung(r);
+}
+
+void hitung(DataReturBeli &r)
+{
+    EntriReturBeli &e = r.entri;
+    if (!e.nama.isEmpty()) {
+        const double q = Angka::baca(e.jumlah);
+        e.totalIsi = teks(q * Angka::baca(e.isi));
+        e.total = teks(Angka::bulat(q * Angka::baca(e.hargaBersih)));
+    } else {
+        e.hargaBersih.clear();
+        e.total.clear();
+    }
+    const QString nilai = r.baris.isEmpty() ? QString() : teks(nilaiRetur(r));
+    if (nilai == r.subTotal)
+        return;
+    r.subTotal = nilai;
+    if (pembelianTunai(r.tunaiKredit)) {
+        r.tunai = nilai;
+        r.hutang.clear();
+    } else {
+        r.tunai = QStringLiteral("0");
+        r.hutang = nilai;
+    }
+}
+
+void aturTunai(DataReturBeli &r, const QString &tunai)
+{
+    if (tunai == r.tunai)
+        return;
+    r.tunai = tunai;
+    ikuti(r, true);
+}
+
+void aturHutang(DataReturBeli &r, const QString &hutang)
+{
+    if (hutang == r.hutang)
+        return;
+    r.hutang = hutang;
+    ikuti(r, false);
+}
+
+Cek periksaCetak(const DataReturBeli &r)
+{
+    if (Teks::trim(r.noRetur).isEmpty())
+        return Cek::NoReturKosong;
+    if (nomorPembelian(r).isEmpty())
+        return Cek::FakturKosong;
+    if (r.pembelian.isEmpty())
+        return Cek::PembelianTidakAda;
+    if (r.baris.isEmpty())
+        return Cek::BarisKosong;
+    return Cek::Lengkap;
+}
+
+Cek periksa(const DataReturBeli &r)
+{
+    const Cek c = periksaCetak(r);
+    if (c != Cek::Lengkap)
+        return c;
+    const double tunai = Angka::baca(r.tunai);
+    if (tunai < 0 || tunai > nilaiRetur(r))
+        return Cek::TunaiDiLuarBatas;
+    return Cek::Lengkap;
+}
+
+QString pesan(Cek cek)
+{
+    switch (cek) {
+    case Cek::Lengkap:
+        return QString();
+    case Cek::NoReturKosong:
+        return QStringLiteral("   Isikan nomor faktur retur     ");
+    case Cek::FakturKosong:
+        return QStringLiteral("   Isikan nomor faktur yang akan diretur     ");
+    case Cek::PembelianTidakAda:
+        return QStringLiteral("   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    ");
+    case Cek::BarisKosong:
+        return QStringLiteral("   daftar barang yang akan diretur silakan diisi     ");
+    case Cek::TunaiDiLuarBatas:
+        return QStringLiteral("   Total uang dibayarkan harus dari 0 sampai Total Nilai Retur     ");
+    }
+    return QString();
+}
+
+Ditolak::Ditolak(const QString &pesan) : std::runtime_error(pesan.toStdString()), m_pesan(pesan) {}
+
+Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlDatabase &db)
+{
+    Hak::wajib(Hak::PembelianC);
+    Hasil h;
+    h.cek = periksa(r);
+    if (h.cek != Cek::Lengkap)
+        return h;
+    const QString f = nomorPembelian(r);
+    const QString no = Teks::trim(r.noRetur);
+    h.nilai = nilaiRetur(r);
+    h.tunai = Angka::baca(r.tunai);
+
+    db::Transaksi trx(db::Transaksi::Immediate, db);
+    // The purchase as it stands now: another copy may have cancelled it or returned from it.
+    db::Query kepala(db, QStringLiteral("SELECT TunaiKredit, SuplierKode, SuplierNama FROM PembelianGlobal "
+                                        "WHERE Faktur = ? ORDER BY rowid LIMIT 1"));
+    kepala.bind(f).run();
+    if (!kepala.next())
+        throw Ditolak(pesan(Cek::PembelianTidakAda));
+    const bool tunai = pembelianTunai(kepala.text(0));
+    const QString suplierKode = kepala.text(1);
+    const QString suplierNama = kepala.text(2);
+    kepala.selesai();
+    h.potongan = tunai ? 0 : h.nilai - h.tunai;
+
+    // Every code's lines together may not return more than its purchase line still holds.
+    QHash<QString, double> perKode;
+    QStringList urutan;
+    for (const BarisReturBeli &b : r.baris) {
+        const QString k = b.kode.toLower();
+        if (!perKode.contains(k))
+            urutan << b.kode;
+        perKode[k] += b.jumlah;
+    }
+    QHash<QString, qint64> barisPembelian;
+    for (const QString &kode : std::as_const(urutan)) {
+        qint64 id = 0;
+        const auto b = bacaBaris(f, kode, &id, db);
+        const double diminta = perKode.value(kode.toLower());
+        if (!b || b->jumlah < diminta)
+            throw Ditolak(pesanMelebihi(b ? teks(b->jumlah) : QString(), b ? b->satuan : QString()));
+        barisPembelian.insert(kode.toLower(), id);
+    }
+
+    // Stock and its movement rows, by the exact quantity.
+    posting::Gerakan g;
+    g.faktur = f;
+    g.tanggal = r.tanggal;
+    g.waktu = Tanggal::sekarang();
+    g.arah = posting::Arah::Keluar;
+    g.keterangan = posting::Keterangan::ReturPembelian;
+    g.namaOperator = namaOperator;
+    for (const BarisReturBeli &b : r.baris) {
+        g.kode = b.kode;
+        g.nama = b.nama;
+        g.jumlah = b.jumlah;
+        if (!posting::gerakkanStok(g, db))
+            throw Ditolak(QStringLiteral("Barang dengan kode ") + b.kode
+                          + QStringLiteral(" tidak ada lagi di data barang; retur tidak disimpan."));
+    }
+    if (!tunai)
+        posting::ubahPihak(posting::Pihak::Suplier, suplierKode,
+                           {posting::saldo(posting::Pihak::Suplier, -h.potongan)}, db);
+    posting::tambahkan(QStringLiteral("PembelianGlobal"), QStringLiteral("Faktur"), f,
+                       {{QStringLiteral("ReturRp"), h.nilai}}, db);
+    for (const BarisReturBeli &b : r.baris) {
+        const qint64 id = barisPembelian.value(b.kode.toLower());
+        db::Query q(db, QStringLiteral("SELECT Jumlah, JumlahRetur FROM PembelianDetail WHERE rowid = ?"));
+        q.bind(id).run();
+        q.next();
+        const double jumlah = q.number(0);
+        const double retur = q.number(1);
+        q.selesai();
+        posting::ubah(QStringLiteral("PembelianDetail"),
+                      {{QStringLiteral("Jumlah"), jumlah - b.jumlah}, {QStringLiteral("JumlahRetur"), retur + b.jumlah}},
+                      QStringLiteral("rowid = ?"), {id}, db);
+    }
+    posting::tambah(QStringLiteral("ReturBeliGlobal"),
+                    {
+                        {QStringLiteral("NoRetur"), no},
+                        {QStringLiteral("Faktur"), f},
+                        {QStringLiteral("Tanggal"), r.tanggal},
+                        {QStringLiteral("SuplierKode"), suplierKode},
+                        {QStringLiteral("SuplierNama"), suplierNama},
+                        {QStringLiteral("TotalNilaiRetur"), h.nilai},
+                        {QStringLiteral("TotalDibayar"), h.tunai},
+                        {QStringLiteral("TotalMengurangiHutang"), tunai ? QVariant(NonHutang) : QVariant(h.potongan)},
+                        {QStringLiteral("Operator"), namaOperator},
+                    },
+                    db);
+    if (h.tunai > 0) {
+        posting::tulisKas(posting::barisPoster(posting::Poster::ReturPembelian, no, r.tanggal, h.tunai,
+                                               posting::KeteranganKas::returPembelian(f, no), namaOperator),
+                          db);
+        h.kas = true;
+    }
+    if (!tunai) {
+        if (const auto id = posting::barisPertama(QStringLiteral("Hutang"), QStringLiteral("Faktur"), f, db)) {
+            db::Query q(db, QStringLiteral("SELECT HutangAwal, Hutang, Keterangan FROM Hutang WHERE rowid = ?"));
+            q.bind(*id).run();
+            q.next();
+            const double awal = q.number(0);
+            const double sisa = q.number(1);
+            const QString catatan = q.text(2) + QStringLiteral(" # Terjadi Retur=") + no
+                                    + QStringLiteral("; nilai retur=") + teks(h.nilai) + QStringLiteral("; dibayar=")
+                                    + teks(h.tunai) + QStringLiteral("; mengurangi Hutang=") + teks(h.potongan);
+            q.selesai();
+            posting::ubah(QStringLiteral("Hutang"),
+                          {{QStringLiteral("HutangAwal"), awal - h.potongan},
+                           {QStringLiteral("Hutang"), sisa - h.potongan},
+                           {QStringLiteral("Keterangan"), catatan}},
+                          QStringLiteral("rowid = ?"), {*id}, db);
+            h.hutang = true;
+        }
+    }
+    trx.commit();
+    return h;
+}
+
+QString tarikNomor(const QSqlDatabase &db)
+{
+    return KodeAuto::ambil(KodeAuto::returBeli(), db);
+}
+
+} // namespace ReturBeli
