@@ -4,6 +4,7 @@
 #include "db/Hak.h"
 #include "platform/Twips.h"
 #include "returns/sales/CcReturJual.h"
+#include "returns/sales/CcReturJualTabel.h"
 #include "shell/FrmUtama.h"
 #include "shell/PolaMenu.h"
 #include "till/CcJualBack.h"
@@ -94,7 +95,8 @@ void CcJual0::CmdReturJual_Click()
 
 void CcJual0::CmdReturJualTabel_Click()
 {
-    // The sales-return list opens here once it is built.
+    if (Hak::Dimiliki(Hak::PenjualanD))
+        FrmUtama::Fokus<CcReturJualTabel>();
 }
 
 void CcJual0::CmdKeluar_Click()

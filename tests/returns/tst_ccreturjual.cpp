@@ -10,6 +10,7 @@
 #include "platform/StripedList.h"
 #include "returns/sales/CcReturJual.h"
 #include "returns/sales/CcReturJualBarang.h"
+#include "returns/sales/CcReturJualTabel.h"
 #include "sales/CcJual0.h"
 #include "shell/FrmUtama.h"
 #include "till/PenjualanKasir.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     {
         CcReturJualBarang::Unload();
         CcReturJual::Unload();
+        CcReturJualTabel::Unload();
         CcJual0::Unload();
         delete FrmUtama::Get();
         FrmUtama::Forget();
@@ -100,6 +102,7 @@ private Q_SLOTS:
     void pemilihFaktur();
     void hapusBaris();
     void cetakSebelumSimpanDanUkuran();
+    void daftarRetur();
 };
 
 void TstCcReturJual::dibukaDariMenu()
@@ -337,6 +340,52 @@ void TstCcReturJual::cetakSebelumSimpanDanUkuran()
     QCOMPARE(t.cetak.jobs.size(), 1);
     QCOMPARE(t.cetak.jobs.at(0)->items.at(0).font.size, 8.0);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 0);
+}
+
+void TstCcReturJual::daftarRetur()
+{
+    Toko t;
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanD = 'True'"));
+    // Two returns saved through the window: one of the cash sale, one of the credit sale.
+    CcReturJual *w = buka();
+    w->TxtFakturReturJual->setText(QStringLiteral("R-1"));
+    ketikFaktur(w, t.tunai);
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    tekan(w, Qt::Key_F8);
+    tekan(w, Qt::Key_F5);
+    w->TxtFakturReturJual->setText(QStringLiteral("R-2"));
+    ketikFaktur(w, t.kredit);
+    masukkan(w, QStringLiteral("ABC"), QStringLiteral("2"));
+    tekan(w, Qt::Key_F8);
+    CcReturJual::Unload();
+
+    QTest::mouseClick(CcJual0::Get()->CmdReturJualTabel, Qt::LeftButton);
+    CcReturJualTabel *d = CcReturJualTabel::Get();
+    QVERIFY(d && FrmUtama::Get()->anak().contains(d));
+    QCOMPARE(d->TxtTanggal1->date(), QDate(2023, 7, 25));
+    QCOMPARE(d->TxtTanggal2->date(), QDate(2023, 8, 24));
+    QCOMPARE(uji::kolom(d->LV1->rows().mid(0, d->LV1->itemCount()), 1), (QStringList{"R-1", "R-2"}));
+    QCOMPARE(d->LV1->text(0, 8), QStringLiteral("non piutang"));
+    QCOMPARE(d->TxtTotalNilaiRetur->text(), QStringLiteral("5,500"));
+    QCOMPARE(d->TxtTotalDibayar->text(), QStringLiteral("2,500"));
+    QCOMPARE(d->TxtTotalMengurangiPiutang->text(), QStringLiteral("3,000"));
+    QCOMPARE(d->TxtCari->text(), QStringLiteral("Cari..."));
+    // A search over every date, then a date picked brings the date list back.
+    d->TxtCari->clear();
+    QTest::keyClicks(d->TxtCari, QStringLiteral("R-2"));
+    QTest::keyClick(d->TxtCari, Qt::Key_Return);
+    QCOMPARE(d->LV1->itemCount(), 1);
+    QCOMPARE(d->TxtTotalNilaiRetur->text(), QStringLiteral("3,000"));
+    d->TxtTanggal1->setDate(QDate(2023, 8, 25));
+    QCOMPARE(d->LV1->itemCount(), 0);
+    QCOMPARE(d->TxtTotalNilaiRetur->text(), QStringLiteral("0"));
+    d->TxtTanggal1->setDate(QDate(2023, 8, 24));
+    QCOMPARE(d->LV1->itemCount(), 2);
+    // A double click opens nothing; Keluar unloads it.
+    d->pilih();
+    QVERIFY(!CcReturJual::IsLoaded());
+    d->CmdKeluar_Click();
+    QVERIFY(!CcReturJualTabel::IsLoaded());
 }
 
 QTEST_MAIN(TstCcReturJual)

@@ -11,6 +11,7 @@
 #include "db/Sql.h"
 #include "posting/KodeAuto.h"
 #include "posting/PenulisBaris.h"
+#include "returns/sales/DaftarReturJual.h"
 #include "returns/sales/ReturJual.h"
 #include "support/TestSupport.h"
 #include "till/PenjualanKasir.h"
@@ -154,6 +155,10 @@ private Q_SLOTS:
     void urutanPemeriksaan();
     void nomorRetur();
     void duaProsesMenarikNomor();
+    void daftarRetur_data();
+    void daftarRetur();
+    void cariPenjualan_data();
+    void cariPenjualan();
 };
 
 void TstReturJual::returPenjualanTunai()
@@ -684,6 +689,124 @@ void TstReturJual::duaProsesMenarikNomor()
     base.reopen();
     QCOMPARE(db::scalar(QStringLiteral("SELECT Nilai FROM FakturReturJual WHERE Jenis = 'FakturReturJual'")).toString(),
              QStringLiteral("RTJ0000050"));
+}
+
+namespace {
+
+// Returns stored as the posting writes them: (number, sale, date, customer code, name, value,
+// cash, cut).
+void tambahRetur(const QStringList &v)
+{
+    posting::tambah(QStringLiteral("ReturJualGlobal"),
+                    {{QStringLiteral("NoRetur"), v.at(0)},
+                     {QStringLiteral("Faktur"), v.at(1)},
+                     {QStringLiteral("Tanggal"), v.at(2)},
+                     {QStringLiteral("PelangganKode"), v.at(3)},
+                     {QStringLiteral("PelangganNama"), v.at(4)},
+                     {QStringLiteral("TotalNilaiRetur"), v.at(5)},
+                     {QStringLiteral("TotalDibayar"), v.at(6)},
+                     {QStringLiteral("TotalMengurangiPiutang"), v.at(7)},
+                     {QStringLiteral("Operator"), QStringLiteral("kasir")}});
+}
+
+void limaRetur()
+{
+    tambahRetur({"RTJ0000001", "J-1", "2023-08-09 00:00:00", "PLG1", "Budi", "1000", "1000", "non piutang"});
+    tambahRetur({"RTJ0000002", "J-2", "2023-08-10 00:00:00", "PLG2", "Ani_Wati", "2500.5", "500", "2000.5"});
+    tambahRetur({"RTJ0000003", "J-3", "2023-08-11 00:00:00", "PLG1", "Budi", "3000", "3000", "non piutang"});
+    tambahRetur({"RTJ0000004", "J-4", "2023-08-12 00:00:00", "PLG3", "O'Neil 100%", "4000", "0", "4000"});
+    tambahRetur({"RTJ0000005", "J-5", "2023-08-13 00:00:00", "PLG2", "Ani_Wati", "5000", "5000", "non piutang"});
+}
+
+} // namespace
+
+void TstReturJual::daftarRetur_data()
+{
+    // A date range (from, to) or a search text; the numbers listed and the three totals.
+    QTest::addColumn<QDate>("dari");
+    QTest::addColumn<QDate>("sampai");
+    QTest::addColumn<QString>("cari");
+    QTest::addColumn<QStringList>("nomor");
+    QTest::addColumn<QStringList>("total");
+    const QDate d10(2023, 8, 10), d12(2023, 8, 12);
+    QTest::newRow("both end days included") << d10 << d12 << QString() << QStringList{"RTJ0000002", "RTJ0000003", "RTJ0000004"}
+                                            << QStringList{"9,500", "3,500", "6,000"};
+    QTest::newRow("one day") << d12 << d12 << QString() << QStringList{"RTJ0000004"} << QStringList{"4,000", "0", "4,000"};
+    QTest::newRow("first date after the second") << d12 << d10 << QString() << QStringList{} << QStringList{"0", "0", "0"};
+    QTest::newRow("no return in the range") << QDate(2024, 1, 1) << QDate(2024, 1, 31) << QString() << QStringList{}
+                                            << QStringList{"0", "0", "0"};
+    QTest::newRow("search a name, every date") << QDate() << QDate() << "budi" << QStringList{"RTJ0000001", "RTJ0000003"}
+                                               << QStringList{"4,000", "4,000", "0"};
+    QTest::newRow("search across the number and the sale") << QDate() << QDate() << "0004J-4" << QStringList{"RTJ0000004"}
+                                                           << QStringList{"4,000", "0", "4,000"};
+    QTest::newRow("a quote is a quote") << QDate() << QDate() << "O'Neil" << QStringList{"RTJ0000004"}
+                                        << QStringList{"4,000", "0", "4,000"};
+    QTest::newRow("a % is a %") << QDate() << QDate() << "100%" << QStringList{"RTJ0000004"}
+                                << QStringList{"4,000", "0", "4,000"};
+    QTest::newRow("an _ is an _") << QDate() << QDate() << "i_w" << QStringList{"RTJ0000002", "RTJ0000005"}
+                                  << QStringList{"7,500", "5,500", "2,000"};
+    QTest::newRow("_ matches no other character") << QDate() << QDate() << "Bud_" << QStringList{}
+                                                  << QStringList{"0", "0", "0"};
+    QTest::newRow("empty search: every return") << QDate() << QDate() << ""
+                                                << QStringList{"RTJ0000001", "RTJ0000002", "RTJ0000003", "RTJ0000004",
+                                                               "RTJ0000005"}
+                                                << QStringList{"15,500", "9,500", "6,000"};
+}
+
+void TstReturJual::daftarRetur()
+{
+    QFETCH(QDate, dari);
+    QFETCH(QDate, sampai);
+    QFETCH(QString, cari);
+    QFETCH(QStringList, nomor);
+    QFETCH(QStringList, total);
+    uji::DatabaseKasir base;
+    limaRetur();
+    const QList<QStringList> baris =
+        dari.isValid() ? DaftarReturJual::retur(dari, sampai) : DaftarReturJual::cariRetur(cari);
+    QCOMPARE(uji::kolom(baris, 1), nomor);
+    const DaftarReturJual::Total t = DaftarReturJual::total(baris);
+    QCOMPARE((QStringList{t.nilai, t.dibayar, t.piutang}), total);
+    // The cells as stored: a running number, the date in the short form, amounts unformatted.
+    for (int i = 0; i < baris.size(); ++i)
+        QCOMPARE(baris.at(i).at(0), QString::number(i + 1));
+    if (const qsizetype i = nomor.indexOf(QStringLiteral("RTJ0000002")); i >= 0)
+        QCOMPARE(baris.at(i).mid(1), (QStringList{"RTJ0000002", "J-2", "8/10/2023", "PLG2", "Ani_Wati", "2500.5", "500",
+                                                  "2000.5", "kasir"}));
+}
+
+void TstReturJual::cariPenjualan_data()
+{
+    QTest::addColumn<QString>("cari");
+    QTest::addColumn<QStringList>("faktur");
+    QTest::newRow("empty: every sale") << "" << QStringList{"J-1", "J-2", "X%1"};
+    QTest::newRow("across the number and the customer code") << "1PLG" << QStringList{"J-1"};
+    QTest::newRow("the terms, letter case ignored") << "minggu" << QStringList{"J-2"};
+    QTest::newRow("a % is a %") << "%" << QStringList{"X%1"};
+    QTest::newRow("a quote is a quote") << "D'A" << QStringList{"J-2"};
+    QTest::newRow("dates are not searched") << "2023" << QStringList{};
+}
+
+void TstReturJual::cariPenjualan()
+{
+    QFETCH(QString, cari);
+    QFETCH(QStringList, faktur);
+    uji::DatabaseKasir base;
+    const QList<QStringList> jual{{"J-1", "PLG1", "Budi", "TUNAI"}, {"J-2", "PLG2", "D'Arcy", "1 Minggu"},
+                                  {"X%1", "", "", "TUNAI"}};
+    for (const QStringList &j : jual)
+        posting::tambah(QStringLiteral("PenjualanGlobal"), {{QStringLiteral("Faktur"), j.at(0)},
+                                                            {QStringLiteral("Tanggal"), QDate(2023, 8, 24)},
+                                                            {QStringLiteral("PelangganKode"), j.at(1)},
+                                                            {QStringLiteral("PelangganNama"), j.at(2)},
+                                                            {QStringLiteral("TunaiKredit"), j.at(3)}});
+    const QList<QStringList> baris = cari.isEmpty() ? DaftarReturJual::penjualan() : DaftarReturJual::cariPenjualan(cari);
+    QCOMPARE(uji::kolom(baris, DaftarReturJual::KolomFaktur), faktur);
+    if (cari.isEmpty()) {
+        QCOMPARE(baris.at(1), (QStringList{"2", "J-2", "8/24/2023", "PLG2", "D'Arcy", "1 Minggu"}));
+        // An empty search lists the same.
+        QCOMPARE(DaftarReturJual::cariPenjualan(QString()), baris);
+    }
 }
 
 int main(int argc, char *argv[])

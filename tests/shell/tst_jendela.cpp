@@ -28,6 +28,9 @@
 #include "purchasing/BbBeliSuplier.h"
 #include "purchasing/BbBeliTabelDetail.h"
 #include "sales/CcJualHapus.h"
+#include "returns/sales/CcReturJual.h"
+#include "returns/sales/CcReturJualBarang.h"
+#include "returns/sales/CcReturJualTabel.h"
 #include "sales/CcJualTabel.h"
 #include "sales/CcJualTabelDetail.h"
 #include "stockcount/DjStokOpname.h"
@@ -108,6 +111,7 @@ void TstJendela::bingkaiSesuaiTabel_data()
     QTest::newRow("AaSalesInput") << Buat([] { return new AaSalesInput; }) << true << true << true << QSize(6840, 5740);
     QTest::newRow("AaDokterInput") << Buat([] { return new AaDokterInput; }) << true << true << true
                                    << QSize(6840, 5740);
+    QTest::newRow("CcReturJual") << Buat([] { return new CcReturJual; }) << true << true << true << QSize(14570, 7680);
     QTest::newRow("AaEtiketInput") << Buat([] { return new AaEtiketInput; }) << true << true << true
                                    << QSize(6840, 2770);
 }
@@ -309,6 +313,9 @@ void TstJendela::teksLabelUtuh_data()
     QTest::newRow("FrmMuka") << Buat([] { return FrmMuka::Load(); }) << anak;
     QTest::newRow("CcJual0") << Buat([] { return CcJual0::Load(); }) << anak;
     QTest::newRow("CcJualTabel") << Buat([] { return CcJualTabel::Load(); }) << anak;
+    QTest::newRow("CcReturJual") << Buat([] { return CcReturJual::Load(); }) << QSize();
+    QTest::newRow("CcReturJualBarang") << Buat([] { return CcReturJualBarang::Load(); }) << QSize();
+    QTest::newRow("CcReturJualTabel") << Buat([] { return CcReturJualTabel::Load(); }) << anak;
     QTest::newRow("FrmPassword") << Buat([] { return FrmPassword::Load(); }) << anak;
     QTest::newRow("FrmOperator") << Buat([] {
         FrmOperator *w = FrmOperator::Load();
