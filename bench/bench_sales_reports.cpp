@@ -5,7 +5,8 @@
 //
 // Figures: the sales report over a year and over a day; the item rating run (the work table
 // rebuilt in one transaction and listed) over a month and over the whole year; the report
-// menu's rights check as each activation runs it.
+// menu's rights check as each activation runs it. With HANYA_JUAL set in the environment only
+// the sales and menu figures run (no items, ratings or rating runs).
 #include "common/EnkripsiNamaBarang.h"
 #include "db/FungsiSql.h"
 #include "db/ModVariableGlobal.h"
@@ -157,8 +158,11 @@ int main(int argc, char *argv[])
                 qPrintable(bench::angka(JumlahBarang)), qPrintable(bench::angka(JumlahRating)));
     std::fflush(stdout);
     isiPenjualan(*lantai);
-    isiBarang(*lantai);
-    isiRating(*lantai);
+    const bool hanyaJual = qEnvironmentVariableIsSet("HANYA_JUAL");
+    if (!hanyaJual) {
+        isiBarang(*lantai);
+        isiRating(*lantai);
+    }
     // An operator with every report right, logged in.
     lantai->exec("INSERT INTO MASTERUSER (Nama) VALUES ('budi')");
     for (int n = 1; n <= 39; ++n)
@@ -211,7 +215,7 @@ int main(int argc, char *argv[])
     }
 
     // The item rating run, as the button runs it after the confirmation.
-    {
+    if (!hanyaJual) {
         EeLaporanRatingBarang *w = EeLaporanRatingBarang::Load();
         w->resize(1280, 800);
         w->show();

@@ -98,8 +98,21 @@ QString tanggalAngka(const QDate &tgl)
 {
     if (!tgl.isValid())
         return QString();
-    const auto dua = [](int n) -> QString { return QString(QChar(u'0' + n / 10)) + QChar(u'0' + n % 10); };
-    return dua(tgl.day()) + u'-' + dua(tgl.month()) + u'-' + QStringLiteral("%1").arg(tgl.year(), 4, 10, QLatin1Char('0'));
+    const int tahun = tgl.year();
+    if (tahun < 0 || tahun > 9999)
+        return tanggal(tgl, QStringLiteral("dd-MM-yyyy"));
+    // Written in place: ten characters.
+    QString t(10, u'-');
+    QChar *c = t.data();
+    const auto dua = [](QChar *p, int n) {
+        p[0] = QChar(u'0' + n / 10);
+        p[1] = QChar(u'0' + n % 10);
+    };
+    dua(c, tgl.day());
+    dua(c + 3, tgl.month());
+    dua(c + 6, tahun / 100);
+    dua(c + 8, tahun % 100);
+    return t;
 }
 
 } // namespace Format

@@ -14,9 +14,17 @@ using Saringan::nama;
 
 QString angkaBulat(const QVariant &nilai)
 {
+    double v = 0;
+    return angkaBulat(nilai, &v);
+}
+
+QString angkaBulat(const QVariant &nilai, double *bulat)
+{
+    *bulat = 0;
     if (nilai.isNull() || !nilai.isValid())
         return QString();
     const double v = Angka::bulat(Angka::baca(nilai));
+    *bulat = v;
     // Whole numbers a 64-bit integer holds exactly print as their digits; larger ones through the
     // codec's plain form.
     if (std::fabs(v) < 9.0e15)

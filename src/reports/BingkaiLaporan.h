@@ -18,6 +18,9 @@ namespace BingkaiLaporan {
 // with a leading minus, no grouping. A missing (null) value: the empty text; a text without a
 // leading number: 0.
 QString angkaBulat(const QVariant &nilai);
+// The same, with the rounded number in *bulat (0 for a missing value), for a fill that sums its
+// cells as it writes them.
+QString angkaBulat(const QVariant &nilai, double *bulat);
 // A stored number in its plain form (no grouping, a fraction only where there is one); null:
 // the empty text.
 QString angkaPolos(const QVariant &nilai);

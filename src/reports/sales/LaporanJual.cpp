@@ -104,10 +104,9 @@ Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db)
         sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
             << BingkaiLaporan::tanggal(q.value(3));
         for (int i = 4; i <= 9; ++i) {
-            const QVariant v = q.value(i);
-            sel << BingkaiLaporan::angkaBulat(v);
-            if (!v.isNull())
-                jumlah[std::size_t(i - 4)] += Angka::bulat(Angka::baca(v));
+            double v = 0;
+            sel << BingkaiLaporan::angkaBulat(q.value(i), &v);
+            jumlah[std::size_t(i - 4)] += v;
         }
         sel << q.text(10) << arah << q.text(11) + dua + q.text(12) + dua + q.text(13)
             << q.text(14) + dua + q.text(15) + dua + q.text(16) + dua + q.text(17) << q.text(18);
