@@ -1,6 +1,5 @@
 #pragma once
-// Debt rows for the tests of the payables and receivables: a row with its texts exactly as
-// given, and the stored rows of a table read back as text.
+// Debt rows for the tests of the payables and receivables: a row with its texts exactly as given.
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
@@ -42,22 +41,6 @@ inline qint64 tambahDebt(const Debt &d, bool piutang = false)
                         {QStringLiteral("Operator"), QStringLiteral("ani")},
                         {QStringLiteral("Status"), d.status}});
     return db::scalar(QStringLiteral("SELECT max(rowid) FROM ") + a).toLongLong();
-}
-
-// The rows of a table as stored, in rowid order; NULL shows as "<null>".
-inline QList<QStringList> tersimpan(const QString &tabel, const QStringList &kolom, const QString &syarat = {})
-{
-    db::Query q(QStringLiteral("SELECT ") + kolom.join(u',') + QStringLiteral(" FROM ") + tabel
-                + (syarat.isEmpty() ? QString() : QStringLiteral(" WHERE ") + syarat) + QStringLiteral(" ORDER BY rowid"));
-    q.run();
-    QList<QStringList> hasil;
-    while (q.next()) {
-        QStringList r;
-        for (int i = 0; i < kolom.size(); ++i)
-            r << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-        hasil << r;
-    }
-    return hasil;
 }
 
 } // namespace uji

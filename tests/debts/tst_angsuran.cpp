@@ -55,7 +55,7 @@ Angsuran::Angsuran angsuran(Sisi sisi, const QString &tunai, const QDate &tangga
 QStringList debtRow(bool piutang)
 {
     const QString a = piutang ? QStringLiteral("Piutang") : QStringLiteral("Hutang");
-    return uji::tersimpan(a, {a + QStringLiteral("Awal"), a + QStringLiteral("Dibayar"), a, QStringLiteral("Status")})
+    return testing::barisTersimpan(a, {a + QStringLiteral("Awal"), a + QStringLiteral("Dibayar"), a, QStringLiteral("Status")})
         .value(0);
 }
 
@@ -132,16 +132,16 @@ void TstAngsuran::bayarHutangBarisDemiBaris()
     QCOMPARE(h.sisa, 60000.0);
     QCOMPARE(debtRow(false), (QStringList{"125000", "65000", "60000", "Belum lunas"}));
     QCOMPARE(saldo(false), QStringLiteral("260000"));
-    QCOMPARE(uji::tersimpan(QStringLiteral("Kas"), KolomKas),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), KolomKas),
              (QList<QStringList>{{"BH-F001-070324-1015", "2024-03-05 00:00:00", "Bayar Hutang", "0", "40000",
                                   "Bayar Hutang: BH-F001-070324-1015 - S1-Sumber Jaya", "ani", "Pengeluaran",
                                   "Pengeluaran", "<null>"}}));
-    QCOMPARE(uji::tersimpan(QStringLiteral("BayarHutang"), {"Faktur", "Tanggal", "FakturHutang", "SuplierKode",
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("BayarHutang"), {"Faktur", "Tanggal", "FakturHutang", "SuplierKode",
                                                              "SuplierNama", "Tunai", "Operator", "Waktu"}),
              (QList<QStringList>{{"BH-F001-070324-1015", "2024-03-05 00:00:00", "F001", "S1", "Sumber Jaya", "40000",
                                   "ani", "<null>"}}));
-    QCOMPARE(uji::tersimpan(QStringLiteral("SetoranKasir"), {"Faktur"}), QList<QStringList>{});
-    QCOMPARE(uji::tersimpan(QStringLiteral("BayarPiutang"), {"Faktur"}), QList<QStringList>{});
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("SetoranKasir"), {"Faktur"}), QList<QStringList>{});
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("BayarPiutang"), {"Faktur"}), QList<QStringList>{});
 }
 
 // The receivable's cash as typed in its instalment row, the cash book's row as the poster
@@ -154,18 +154,18 @@ void TstAngsuran::bayarPiutangBarisDemiBaris()
     QCOMPARE(h.sisa, 99950.0);
     QCOMPARE(debtRow(true), (QStringList{"125000", "25050", "99950", "Belum lunas"}));
     QCOMPARE(saldo(true), QStringLiteral("299950"));
-    QCOMPARE(uji::tersimpan(QStringLiteral("Kas"), KolomKas),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), KolomKas),
              (QList<QStringList>{{"BP-F001-1572", "2024-03-05 00:00:00", "Bayar Piutang", "50", "0",
                                   "Bayar Piutang: BP-F001-1572 - S1-Sumber Jaya", "ani", "Pemasukan", "pemasukan",
                                   "<null>"}}));
-    QCOMPARE(uji::tersimpan(QStringLiteral("BayarPiutang"), {"Faktur", "Tanggal", "FakturPiutang", "PelangganKode",
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("BayarPiutang"), {"Faktur", "Tanggal", "FakturPiutang", "PelangganKode",
                                                               "PelangganNama", "Tunai", "Operator"}),
              (QList<QStringList>{{"BP-F001-1572", "2024-03-05 00:00:00", "F001", "S1", "Sumber Jaya", "50.000", "ani"}}));
-    QCOMPARE(uji::tersimpan(QStringLiteral("SetoranKasir"), {"Faktur", "Tanggal", "Waktu", "Operator", "Kasir", "Jenis",
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("SetoranKasir"), {"Faktur", "Tanggal", "Waktu", "Operator", "Kasir", "Jenis",
                                                               "KasMasuk", "KasKeluar", "Status", "Pihak", "Keterangan"}),
              (QList<QStringList>{{"BP-F001-1572", "2024-03-07 00:00:00", "2024-03-07 16:00:05", "ani", "ani",
                                   "BayarPiutang", "50", "0", "Belum Disetor", "S1 Sumber Jaya", "F001"}}));
-    QCOMPARE(uji::tersimpan(QStringLiteral("BayarHutang"), {"Faktur"}), QList<QStringList>{});
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("BayarHutang"), {"Faktur"}), QList<QStringList>{});
 }
 
 // A second instalment settles; one equal to the rest settles; an overpayment settles below 0.
@@ -255,7 +255,7 @@ void TstAngsuran::hakDanDebtHilang()
     Angsuran::Angsuran a = angsuran(Sisi::Piutang, QStringLiteral("9"));
     a.faktur = QStringLiteral(" F001 ");
     Angsuran::simpan(Sisi::Piutang, a);
-    QCOMPARE(uji::tersimpan(QStringLiteral("Piutang"), {"Piutang"}), (QList<QStringList>{{"99990"}, {"1000"}}));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Piutang"), {"Piutang"}), (QList<QStringList>{{"99990"}, {"1000"}}));
 
     // A debt another copy removed meanwhile: nothing is written.
     db::execute(QStringLiteral("DELETE FROM Piutang"));
@@ -290,7 +290,7 @@ void TstAngsuran::duaProsesSekaligus()
     base.reopen();
     QCOMPARE(debtRow(false), (QStringList{"125000", "100000", "25000", "Belum lunas"}));
     QCOMPARE(saldo(false), QStringLiteral("225000"));
-    QList<QStringList> tunai = uji::tersimpan(QStringLiteral("BayarHutang"), {"Tunai"});
+    QList<QStringList> tunai = testing::barisTersimpan(QStringLiteral("BayarHutang"), {"Tunai"});
     std::sort(tunai.begin(), tunai.end());
     QCOMPARE(tunai, (QList<QStringList>{{"30000"}, {"45000"}}));
     QCOMPARE(db::scalar(QStringLiteral("SELECT sum(ANGKA(Pengeluaran)) FROM Kas")).toDouble(), 75000.0);

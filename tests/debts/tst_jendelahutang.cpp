@@ -278,9 +278,9 @@ void TstJendelaHutang::bayarHutangSampaiSelesai()
                   QStringLiteral("Faktur = 'F1'"), {});
     b->CmdSimpan->click();
     QCOMPARE(m_pesan->texts().size(), 1);
-    QCOMPARE(uji::tersimpan(QStringLiteral("Hutang"), {"HutangDibayar", "Hutang", "Status"}, QStringLiteral("Faktur = 'F1'")),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Hutang WHERE Faktur = 'F1'"), {"HutangDibayar", "Hutang", "Status"}),
              (QList<QStringList>{{"70000", "30000", "Belum lunas"}}));
-    QCOMPARE(uji::tersimpan(QStringLiteral("BayarHutang"), {"Faktur", "Tanggal", "Tunai"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("BayarHutang"), {"Faktur", "Tanggal", "Tunai"}),
              (QList<QStringList>{{"BH-F1-070324-0905", "2024-03-06 00:00:00", "60000"}}));
     QCOMPARE(b->TxtSisaBaru->text(), QStringLiteral("30000"));
     QVERIFY(!b->CmdSimpan->isEnabled());
@@ -332,9 +332,9 @@ void TstJendelaHutang::bayarPiutangLebihDanNota()
     QTest::keyClicks(b->TxtTunai, QStringLiteral("50000.5"));
     QCOMPARE(b->TxtSisaBaru->text(), QStringLiteral("-10000"));
     b->CmdSimpan->click();
-    QCOMPARE(uji::tersimpan(QStringLiteral("Piutang"), {"Piutang", "Status"}, QStringLiteral("Faktur = 'F2'")),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Piutang WHERE Faktur = 'F2'"), {"Piutang", "Status"}),
              (QList<QStringList>{{"-10000", "Lunas"}}));
-    QCOMPARE(uji::tersimpan(QStringLiteral("SetoranKasir"), {"Faktur", "KasMasuk"}),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("SetoranKasir"), {"Faktur", "KasMasuk"}),
              (QList<QStringList>{{"BP-F2-1572", "50000.5"}}));
     QCOMPARE(kolom(w->LV1, DaftarHutang::KolFaktur), QStringList{"F1"});
     b->TxtUkuranFont->setEditText(QStringLiteral("9"));
@@ -363,7 +363,7 @@ void TstJendelaHutang::bayarGagalMenyimpanIsian()
     QVERIFY(m_pesan->last().text.startsWith(QStringLiteral("Pembayaran gagal disimpan")));
     QVERIFY(b->CmdSimpan->isEnabled());
     QCOMPARE(b->TxtTunai->text(), QStringLiteral("5000"));
-    QCOMPARE(uji::tersimpan(QStringLiteral("Hutang"), {"Hutang"}, QStringLiteral("Faktur = 'F1'")),
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Hutang WHERE Faktur = 'F1'"), {"Hutang"}),
              (QList<QStringList>{{"100000"}}));
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), 0);
 
