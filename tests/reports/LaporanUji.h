@@ -47,6 +47,39 @@ inline void tambahJual(const Jual &j)
                      {QStringLiteral("Keterangan"), nilai(j.keterangan)}});
 }
 
+// A sold line as the till writes it, with the sale's party copies (a sales person "S..." is
+// Andi, a customer "P..." is Ani, each with an address and a telephone).
+struct Detail
+{
+    QString faktur{}, tanggal{}, kode = QStringLiteral("B1"), nama = QStringLiteral("Sabun");
+    QString jumlah = QStringLiteral("2"), satuan = QStringLiteral("PCS"), hargaBersih = QStringLiteral("1500.5");
+    QString total = QStringLiteral("3001"), tunaiKredit = QStringLiteral("TUNAI");
+    QString operatorNama = QStringLiteral("kasir"), salesKode{}, pelangganKode{};
+};
+
+inline void tambahDetail(const Detail &d)
+{
+    const bool sales = !d.salesKode.isEmpty(), pelanggan = !d.pelangganKode.isEmpty();
+    posting::tambah(QStringLiteral("PenjualanDetail"),
+                    {{QStringLiteral("Faktur"), d.faktur},
+                     {QStringLiteral("Tanggal"), d.tanggal},
+                     {QStringLiteral("Kode"), d.kode},
+                     {QStringLiteral("Nama"), d.nama},
+                     {QStringLiteral("Jumlah"), d.jumlah},
+                     {QStringLiteral("Satuan"), d.satuan},
+                     {QStringLiteral("HargaBersih"), d.hargaBersih},
+                     {QStringLiteral("Total"), d.total},
+                     {QStringLiteral("TunaiKredit"), d.tunaiKredit},
+                     {QStringLiteral("Operator"), d.operatorNama},
+                     {QStringLiteral("SalesKode"), d.salesKode},
+                     {QStringLiteral("SalesNama"), sales ? QStringLiteral("Andi") : QString()},
+                     {QStringLiteral("SalesTelpon"), sales ? QStringLiteral("0813") : QString()},
+                     {QStringLiteral("PelangganKode"), d.pelangganKode},
+                     {QStringLiteral("PelangganNama"), pelanggan ? QStringLiteral("Ani") : QString()},
+                     {QStringLiteral("PelangganAlamat"), pelanggan ? QStringLiteral("Jl. Mawar") : QString()},
+                     {QStringLiteral("PelangganTelpon"), pelanggan ? QStringLiteral("0812") : QString()}});
+}
+
 // One sale line's rating, as the till's save writes it.
 inline void tambahRating(const QString &kode, const QString &tanggal, const QString &jumlah)
 {

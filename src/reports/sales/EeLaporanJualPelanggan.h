@@ -1,6 +1,7 @@
 #pragma once
-// The per-customer sales report window: the sales of a period per customer, by terms.
-// Opened from the report menu; its list, totals and printout are built on this frame.
+// The per-customer sales report: one row per saved sale of a period by terms and customer, the
+// totals of the grand totals and profits, and its printout. The rows, totals and printed layout
+// come from LaporanJualPelanggan.
 #include "platform/Forms.h"
 #include "reports/JendelaLaporan.h"
 
@@ -10,4 +11,13 @@ class EeLaporanJualPelanggan : public JendelaLaporan, public platform::SingleFor
 public:
     EeLaporanJualPelanggan();
     static Bingkai bingkai();
+
+    void Header() override;
+    void IsiLV1() override;
+    void CetakLAPORAN() override;
+
+    void TampilkanPelanggan() { isiSaringan("TxtPelangganKode"); }
+
+    QComboBox *TxtTunaiKredit = nullptr, *TxtPelangganKode = nullptr;
+    QLabel *TxtTotalGrandTotal = nullptr, *TxtTotalLaba = nullptr;
 };
