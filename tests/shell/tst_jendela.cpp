@@ -33,6 +33,10 @@
 #include "returns/sales/CcReturJualTabel.h"
 #include "sales/CcJualTabel.h"
 #include "sales/CcJualTabelDetail.h"
+#include "debts/DdHutang.h"
+#include "debts/DdHutangBayar.h"
+#include "debts/DdPiutang.h"
+#include "debts/DdPiutangBayar.h"
 #include "stockcount/DjStokOpname.h"
 #include "stockcount/DjStokOpnameHapus.h"
 #include "stockcount/DjStokOpnameInput.h"
@@ -104,6 +108,9 @@ void TstJendela::bingkaiSesuaiTabel_data()
                                          << QSize(6880, 4050);
     QTest::newRow("CdBiayaInputKategori") << Buat([] { return new CdBiayaInputKategori; }) << true << true << true
                                           << QSize(3060, 3840);
+    QTest::newRow("DdHutangBayar") << Buat([] { return new DdHutangBayar; }) << true << true << true << QSize(7440, 6480);
+    QTest::newRow("DdPiutangBayar") << Buat([] { return new DdPiutangBayar; }) << true << true << true
+                                    << QSize(7440, 6480);
     QTest::newRow("AaSuplierInput") << Buat([] { return new AaSuplierInput; }) << true << true << true
                                     << QSize(6840, 5740);
     QTest::newRow("AaPelangganInput") << Buat([] { return new AaPelangganInput; }) << true << true << true
@@ -350,6 +357,10 @@ void TstJendela::teksLabelUtuh_data()
     QTest::newRow("DjStokOpnameInput") << Buat([] { return DjStokOpnameInput::Load(); }) << QSize();
     QTest::newRow("DjStokOpnameInputBarang") << Buat([] { return DjStokOpnameInputBarang::Load(); }) << QSize();
     QTest::newRow("DjStokOpnameHapus") << Buat([] { return DjStokOpnameHapus::Load(); }) << QSize();
+    QTest::newRow("DdHutang") << Buat([] { return DdHutang::Load(); }) << anak;
+    QTest::newRow("DdPiutang") << Buat([] { return DdPiutang::Load(); }) << anak;
+    QTest::newRow("DdHutangBayar") << Buat([] { return DdHutangBayar::Load(); }) << QSize();
+    QTest::newRow("DdPiutangBayar") << Buat([] { return DdPiutangBayar::Load(); }) << QSize();
 }
 
 void TstJendela::teksLabelUtuh()
