@@ -125,8 +125,10 @@ void TstCcReturJual::dibukaDariMenu()
     QCOMPARE(t.kasir.pesan.last().defaultButton, 2);
     QVERIFY(CcReturJual::IsLoaded());
     const qsizetype n = t.kasir.pesan.messages.size();
-    tekan(w, Qt::Key_F1);
+    for (Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F6, Qt::Key_F7})
+        tekan(w, k);
     QCOMPARE(t.kasir.pesan.messages.size(), n);
+    QVERIFY(CcReturJual::IsLoaded());
     // Yes closes it and gives the main window back.
     t.kasir.pesan.answerNext(Answer::Yes);
     tekan(w, Qt::Key_Escape);
@@ -172,8 +174,14 @@ void TstCcReturJual::returTunaiDenganTombol()
     tekan(w, Qt::Key_F8);
     QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
     QCOMPARE(t.kasir.pesan.last().title, QStringLiteral("RETUR"));
-    QVERIFY(!w->CmdSimpan->isEnabled());
-    QVERIFY(!w->TxtKode->isEnabled());
+    // The sixteen entry controls are disabled; new, print and the size stay.
+    const QList<QWidget *> isian{w->TxtTanggal, w->TxtFakturReturJual, w->TxtFaktur, w->LVa, w->TxtKode, w->TxtNama,
+                                 w->TxtJumlah, w->TxtSatuan, w->TxtHargaBersih, w->TxtTotal, w->LV1, w->TxtTunai,
+                                 w->TxtPiutang, w->CmdSimpan, w->CmdNoReturAuto, w->CmdNoFakturBrowse};
+    for (QWidget *k : isian)
+        QVERIFY2(!k->isEnabled(), qPrintable(k->objectName()));
+    for (QWidget *k : std::initializer_list<QWidget *>{w->CmdBaru, w->CmdCetak, w->TxtStruk})
+        QVERIFY(k->isEnabled());
     QCOMPARE(w->focusWidget(), w->CmdCetak);
     QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("5")); // 10 - 3 - 4 sold, 2 back
     QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 1);
@@ -190,7 +198,8 @@ void TstCcReturJual::returTunaiDenganTombol()
     QVERIFY(t.cetak.lastLines().contains(QStringLiteral("1:Bayar Tunai | 35:Rp. | 40:5,500,-")));
     // F5: the next return, its number empty until "Auto".
     tekan(w, Qt::Key_F5);
-    QVERIFY(w->CmdSimpan->isEnabled());
+    for (QWidget *k : isian)
+        QVERIFY(k->isEnabled());
     QCOMPARE(w->TxtFakturReturJual->text(), QString());
     QCOMPARE(w->LV1->itemCount(), 0);
     QCOMPARE(w->TxtSubTotal->text(), QString());
@@ -340,6 +349,11 @@ void TstCcReturJual::cetakSebelumSimpanDanUkuran()
     QCOMPARE(t.cetak.jobs.size(), 1);
     QCOMPARE(t.cetak.jobs.at(0)->items.at(0).font.size, 8.0);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 0);
+    // No printer: told, and nothing said of a save that has not happened.
+    t.cetak.failure = QStringLiteral("tidak ada printer");
+    QTest::mouseClick(w->CmdCetak, Qt::LeftButton);
+    QVERIFY(t.kasir.pesan.last().text.startsWith(QStringLiteral("Struk tidak dapat dicetak")));
+    QVERIFY(!t.kasir.pesan.last().text.contains(QStringLiteral("tersimpan")));
 }
 
 void TstCcReturJual::daftarRetur()

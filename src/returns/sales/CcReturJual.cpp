@@ -23,7 +23,6 @@
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
 #include "till/PihakKasir.h"
-#include "till/receipts/CetakStruk.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -610,7 +609,10 @@ void CcReturJual::CmdCetak_Click()
     }
     const NaskahCetak naskah = StrukReturCetak::susun(ReturJual::struk(m_r, kepala));
     if (!platform::printOnDefaultPrinter(naskah, QStringLiteral("Struk ") + Teks::trim(m_r.noRetur)))
-        platform::show({CetakStruk::pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        // Printed before or after the save: the message says nothing of the return's state.
+        platform::show({QStringLiteral("Struk tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
+                                       "Periksa printer lalu tekan Cetak [F9] lagi.   "),
+                        QString(), platform::Buttons::Ok, platform::Icon::Warning});
 }
 
 // ---------------------------------------------------------------------------------------------
