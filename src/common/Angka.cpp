@@ -299,6 +299,27 @@ double bulatJauhNol(double nilai)
     return r == 0.0 ? 0.0 : r;
 }
 
+QString tulisSel(double nilai)
+{
+    const double besar = std::fabs(nilai);
+    if (!std::isfinite(nilai) || nilai == 0.0 || (besar >= 1e-4 && besar < 1e15))
+        return tulis(nilai);
+    char sci[64];
+    const auto res = std::to_chars(sci, sci + sizeof sci, nilai, std::chars_format::scientific, 14);
+    *res.ptr = '\0';
+    // sci: [-]d.dddddddddddddde[+-]xx; the mantissa loses its trailing zeros (and a bare point).
+    const char *e = std::strchr(sci, 'e');
+    std::string mantisa(static_cast<const char *>(sci), e);
+    while (mantisa.back() == '0')
+        mantisa.pop_back();
+    if (mantisa.back() == '.')
+        mantisa.pop_back();
+    const int eksponen = std::atoi(e + 1);
+    char akhir[16];
+    std::snprintf(akhir, sizeof akhir, "E%c%02d", eksponen < 0 ? '-' : '+', eksponen < 0 ? -eksponen : eksponen);
+    return QString::fromLatin1(mantisa + akhir);
+}
+
 qint64 keInt64(double nilai)
 {
     if (!std::isfinite(nilai) || nilai >= 9.2e18 || nilai <= -9.2e18)

@@ -28,6 +28,10 @@ bool diawaliAngka(const QString &teks);
 QString tulis(double nilai);
 QString tulis(qint64 nilai);
 inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
+// A number in a list cell written without a format: the plain form of tulis() up to 15
+// significant digits, and the exponent form (digits, "E", a sign and at least two exponent
+// digits: "1.5E+15", "2E-05") from 10^15 in size and for non-zero sizes below 10^-4.
+QString tulisSel(double nilai);
 
 // Rounding to a whole number sends halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double bulat(double nilai);

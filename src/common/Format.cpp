@@ -12,6 +12,11 @@ const QLocale &enUS()
     return locale;
 }
 
+QString ribuanJauhNol(double nilai)
+{
+    return ribuan(Angka::bulatJauhNol(nilai));
+}
+
 QString ribuan(double nilai, int desimal)
 {
     if (desimal == 0) {

@@ -13,6 +13,8 @@ const QLocale &enUS();
 // An amount rounded half to even to `desimal` decimals and grouped by three with commas:
 // 1250000 -> "1,250,000"; -5000 -> "-5,000"; 1234.5 at 2 -> "1,234.50".
 QString ribuan(double nilai, int desimal = 0);
+// A whole amount rounded half away from zero and grouped: 1234.5 -> "1,235", -1234.5 -> "-1,235".
+QString ribuanJauhNol(double nilai);
 
 // A date or time in a Qt format pattern under en-US names ("dd-MMMM-yyyy" -> "14-September-2023").
 QString tanggal(const QDateTime &waktu, const QString &pola);

@@ -49,6 +49,12 @@ QString salinanTanggal(const QDate &tgl)
     return Format::tanggal(tgl, QStringLiteral("dd MMMM yyyy"));
 }
 
+QString teksKemajuan(int i, int n, const QString &nama)
+{
+    return QStringLiteral("Pembacaan ") + QString::number(i) + QStringLiteral(" dari total ") + QString::number(n)
+        + QStringLiteral("  ") + nama;
+}
+
 double jumlah(const QList<QStringList> &baris, int kolom)
 {
     double total = 0;

@@ -30,6 +30,10 @@ QString tanggal(const QVariant &nilai);
 // ("05 March 2024").
 QString salinanTanggal(const QDate &tanggal);
 
+// The caption of a fill's progress: "Pembacaan " i " dari total " n, two blanks and the row's
+// decoded item name.
+QString teksKemajuan(int i, int n, const QString &nama);
+
 // A total read back from the list: the sum of the leading numbers of one column's cells (an
 // empty cell counts 0). Its label shows it as DaftarDokumen::teksTotal ("1,250,000"); the label
 // of an empty list shows the empty text instead.

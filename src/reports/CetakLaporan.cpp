@@ -108,7 +108,8 @@ Cetakan susun(const Bingkai &b, const QList<QStringList> &baris)
         if (b.kaki)
             b.kaki(n, halaman);
     };
-    h.tinggi = [&](int i) { return susunBaris(i).jumlahBaris(huruf); };
+    if (b.hitungBarisTercetak)
+        h.tinggi = [&](int i) { return susunBaris(i).jumlahBaris(huruf); };
     n.barisBerhalaman(h);
     if (b.akhir)
         b.akhir(n);

@@ -26,7 +26,8 @@
 // - Every page has the head, its rows and the foot; the row number runs on across pages.
 // - A page holds at most R lines of rows. A row that wraps (a cell running past the next cell's
 //   column moves the rest to the next line) counts every line it takes, so no page runs past its
-//   bottom; a row that no longer fits goes to the next page.
+//   bottom; a row that no longer fits goes to the next page. A report that counts list rows
+//   instead (hitungBarisTercetak false) holds R rows a page whatever lines they take.
 // - A page whose rows take T lines or more ends with a page break; a break that nothing would
 //   follow is left out (it would give an empty sheet). The end block follows the last page's
 //   foot, alone on a fresh page when that page ended with a break.
@@ -91,6 +92,9 @@ struct Bingkai
     std::function<void(NaskahCetak &, int halaman)> kaki;
     std::function<void(NaskahCetak &)> akhir;
     bool akhirTanpaBaris = false; // the end block prints for an empty list too
+    // A page counts the lines its rows take (a wrapped row counts each of its lines); false:
+    // it counts list rows, whatever lines a row's cells or separators take.
+    bool hitungBarisTercetak = true;
 };
 
 // A laid-out printout: its commands, from the printer set-up (the paper when the report names

@@ -15,6 +15,8 @@
 #include "shell/TombolCandy.h"
 
 #include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -53,13 +55,13 @@ JendelaLaporan::JendelaLaporan(const Bingkai &bingkai) : JendelaDaftar(Jenis::Da
 {
     setWindowTitle(QString());
     const Bingkai &b = m_bingkai;
-    m_ui.add({"TxtHeader", Kind::Label, b.judul, 120, 0, 0, 0});
+    m_ui.add({"TxtHeader", Kind::Label, b.judul, b.kiriJudul, b.atasJudul, 0, 0});
     TxtHeader = m_ui.get<QLabel>("TxtHeader");
     TxtHeader->setFont(platform::font(QStringLiteral("Arial Black"), 16, true));
     PolaJendela::warnaTeks(TxtHeader, BiruTua);
 
     if (b.mundur >= 0) {
-        m_ui.add({"Frame1", Kind::Frame, QString(), 120, 480, 4575, 1335});
+        m_ui.add({"Frame1", Kind::Frame, QString(), 120, b.atasPeriode, 4575, 1335});
         m_ui.add({"Label1", Kind::Label, QStringLiteral("MULAI TANGGAL"), 120, 240, 0, 0, "Frame1"});
         m_ui.add({"Label2", Kind::Label, QStringLiteral("S/D TANGGAL"), 120, 720, 0, 0, "Frame1"});
         // The printable copies lie under the pickers, never seen; or over them, their drop-down
@@ -110,7 +112,7 @@ JendelaLaporan::JendelaLaporan(const Bingkai &bingkai) : JendelaDaftar(Jenis::Da
         PolaJendela::warnaTeks(label, Biru);
         auto *kotak = m_ui.get<QComboBox>(s.nama);
         kotak->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
-        PolaJendela::warnaiKotak(kotak, Qt::white);
+        PolaJendela::warnaiKotak(kotak, s.warna);
         if (!s.daftar.isEmpty()) {
             kotak->addItems(s.daftar);
             kotak->setEditText(s.teksAwal);
@@ -187,7 +189,7 @@ void JendelaLaporan::FormLoad()
     }
     for (int i = 0; i < m_bingkai.saringan.size(); ++i) {
         const KotakSaringan &s = m_bingkai.saringan.at(i);
-        if (s.tabel && s.isiSaatMuat)
+        if ((s.tabel || s.sumber) && s.isiSaatMuat)
             isiSaringan(s.nama);
     }
     tampilkanSemuaKartu();
@@ -221,11 +223,14 @@ void JendelaLaporan::isiSaringan(const char *nama)
 {
     QComboBox *kotak = saringan(nama);
     const KotakSaringan *s = definisi(kotak);
-    if (!s || !s->tabel)
+    if (!s || !(s->tabel || s->sumber))
         return;
     QStringList entri{Saringan::Semua};
     try {
-        entri = BingkaiLaporan::pilihan(s->tabel, s->kolom);
+        if (s->sumber)
+            entri << s->sumber();
+        else
+            entri = BingkaiLaporan::pilihan(s->tabel, s->kolom);
     } catch (const db::DbError &e) {
         // The list keeps "SEMUA" alone; the fill that follows tells the operator.
         Catatan::gagal("report filter list", e);
@@ -240,7 +245,7 @@ void JendelaLaporan::isiSaringan(const char *nama)
 void JendelaLaporan::isiSemuaSaringan()
 {
     for (const KotakSaringan &s : m_bingkai.saringan)
-        if (s.tabel)
+        if (s.tabel || s.sumber)
             isiSaringan(s.nama);
     tampilkanSemuaKartu();
 }
@@ -316,6 +321,45 @@ void JendelaLaporan::tetapDiBawah(QWidget *w)
 {
     if (w && !m_bawah.contains(w))
         m_bawah << w;
+}
+
+bool JendelaLaporan::mulaiIsi()
+{
+    if (!m_bingkai.kemajuan)
+        return !m_ditutup;
+    // The pending events run once, so a click or a timer's tick that came before the fill is
+    // handled; the window may close in them (its deletion waits for the event loop).
+    QCoreApplication::processEvents();
+    if (m_ditutup)
+        return false;
+    setWindowTitle(QStringLiteral("Loading"));
+    m_jamKemajuan.start();
+    m_kemajuanTerakhir = -1;
+    return true;
+}
+
+void JendelaLaporan::kemajuan(int i, int n, const QString &nama)
+{
+    if (!m_bingkai.kemajuan)
+        return;
+    const qint64 kini = m_jamKemajuan.elapsed();
+    if (i != n && m_kemajuanTerakhir >= 0 && kini - m_kemajuanTerakhir < 50)
+        return;
+    m_kemajuanTerakhir = kini;
+    setWindowTitle(BingkaiLaporan::teksKemajuan(i, n, nama));
+}
+
+void JendelaLaporan::selesaiIsi()
+{
+    if (m_bingkai.kemajuan)
+        setWindowTitle(QString());
+}
+
+void JendelaLaporan::closeEvent(QCloseEvent *event)
+{
+    JendelaDaftar::closeEvent(event);
+    if (event->isAccepted())
+        m_ditutup = true;
 }
 
 void JendelaLaporan::bacaGagal(const char *dimana, const db::DbError &e)

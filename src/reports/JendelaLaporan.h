@@ -68,6 +68,7 @@
 #include "shell/FrmUtama.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -124,6 +125,10 @@ public:
         QStringList daftar{};
         const char *tabel = nullptr;
         const char *kolom = nullptr;
+        // Or the entries after "SEMUA" from a reader of their own (decoded item codes, the
+        // distinct categories); it throws db::DbError when it cannot read.
+        std::function<QStringList()> sumber{};
+        QColor warna = Qt::white; // the box's back colour
         QString teksAwal = Saringan::Semua; // the text at design and after the filler
         bool isiSaatMuat = true;               // the filler runs at load
         Reaksi saatKetik = Reaksi::Isi;
@@ -153,6 +158,10 @@ public:
         bool adaCetak = true;
         QString teksCetak = QStringLiteral("Cetak");
         int kiriCetak = 4800, atasCetak = 1920, lebarCetak = 1215;
+        int kiriJudul = 120, atasJudul = 0; // TxtHeader's place
+        int atasPeriode = 480;              // Frame1's top
+        // The fill shows its progress in the window's caption (mulaiIsi, kemajuan, selesaiIsi).
+        bool kemajuan = false;
     };
 
     explicit JendelaLaporan(const Bingkai &bingkai);
@@ -209,6 +218,14 @@ protected:
     QList<QStringList> barisDaftar() const;
     // A control whose top follows the window's height (top H - 1000, its left kept).
     void tetapDiBawah(QWidget *w);
+    // The progress of a long fill (windows with `kemajuan`): mulaiIsi lets the pending events
+    // run once and shows "Loading"; false when the window was closed meanwhile (the fill then
+    // stops at once). kemajuan shows "Pembacaan i dari total n  name", repainted at most every
+    // 50 ms and at the last row; selesaiIsi empties the caption.
+    bool mulaiIsi();
+    void kemajuan(int i, int n, const QString &nama);
+    void selesaiIsi();
+    void closeEvent(QCloseEvent *event) override;
     // A fill that could not read the database: logged, and the operator is told.
     void bacaGagal(const char *dimana, const db::DbError &e);
     // Prints on the default printer what `susun` lays out from the shop's header lines, read
@@ -229,10 +246,13 @@ private:
 
     Bingkai m_bingkai;
     platform::FormBuilder m_ui;
+    QElapsedTimer m_jamKemajuan;
     QList<QWidget *> m_bawah;
     QList<QComboBox *> m_kotak; // in the order of m_bingkai.saringan
     bool m_diam = false;        // the window itself is setting the boxes
     bool m_baruBerubah = false; // a box's text changed in the pick being delivered
+    bool m_ditutup = false;     // the window's close was accepted
+    qint64 m_kemajuanTerakhir = -1;
 
 public:
     // --- The entry points the report menu calls.

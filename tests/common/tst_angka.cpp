@@ -33,6 +33,10 @@ private Q_SLOTS:
     void bulatJauhNol();
     void ribuan_data();
     void ribuan();
+    void ribuanJauhNol_data();
+    void ribuanJauhNol();
+    void tulisSel_data();
+    void tulisSel();
     void tidakTergantungLocale();
     void tanggalTersimpan();
     void tanggalTakMungkin_data();
@@ -251,6 +255,53 @@ void TstAngka::bulatJauhNol()
     const double r = Angka::bulatJauhNol(nilai);
     QCOMPARE(r, hasil);
     QVERIFY(!std::signbit(r) || r != 0);
+}
+
+void TstAngka::ribuanJauhNol_data()
+{
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<QString>("label");
+    // The label totals: halves away from zero, grouped.
+    QTest::newRow("1234.5") << 1234.5 << "1,235";
+    QTest::newRow("-1234.5") << -1234.5 << "-1,235";
+    QTest::newRow("2.5 up, not to even") << 2.5 << "3";
+    QTest::newRow("1234.4") << 1234.4 << "1,234";
+    QTest::newRow("1234.6") << 1234.6 << "1,235";
+    QTest::newRow("a product that stands for a half") << 0.1 * 3 * 5 << "2";
+    QTest::newRow("-0.4 is no negative zero") << -0.4 << "0";
+    QTest::newRow("4501.5 + 0.5 summed first") << 4501.5 + 0.5 << "4,502";
+}
+
+void TstAngka::ribuanJauhNol()
+{
+    QFETCH(double, nilai);
+    QFETCH(QString, label);
+    QCOMPARE(Format::ribuanJauhNol(nilai), label);
+}
+
+void TstAngka::tulisSel_data()
+{
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<QString>("teks");
+    QTest::newRow("fraction") << 4501.5 << "4501.5";
+    QTest::newRow("whole") << 12.0 << "12";
+    QTest::newRow("negative") << -2.0 << "-2";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("just below 10^15") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("10^15") << 1e15 << "1E+15";
+    QTest::newRow("large with digits") << 1.5e20 << "1.5E+20";
+    QTest::newRow("negative large") << -2.25e16 << "-2.25E+16";
+    QTest::newRow("10^-4 plain") << 0.0001 << "0.0001";
+    QTest::newRow("below 10^-4") << 0.00002 << "2E-05";
+    QTest::newRow("tiny") << 1.25e-120 << "1.25E-120";
+    QTest::newRow("15 significant digits") << 0.1 + 0.2 << "0.3";
+}
+
+void TstAngka::tulisSel()
+{
+    QFETCH(double, nilai);
+    QFETCH(QString, teks);
+    QCOMPARE(Angka::tulisSel(nilai), teks);
 }
 
 void TstAngka::ribuan_data()
