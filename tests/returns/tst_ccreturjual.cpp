@@ -296,6 +296,22 @@ void TstCcReturJual::pemilihFaktur()
     QVERIFY(!CcReturJualBarang::IsLoaded());
     QVERIFY(w->isEnabled());
     QCOMPARE(w->TxtFaktur->text(), t.kredit);
+    // Ctrl+Alt+K keeps it open, Ctrl+P goes to the list, Alt+K closes it; the box keeps its text.
+    QTest::mouseClick(w->CmdNoFakturBrowse, Qt::LeftButton);
+    p = CcReturJualBarang::Get();
+    QTest::keyClick(p->TxtCari, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(CcReturJualBarang::IsLoaded());
+    QTest::keyClick(p->TxtCari, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(p->focusWidget(), p->LV1);
+    QTest::keyClick(p->LV1, Qt::Key_K, Qt::AltModifier);
+    QVERIFY(!CcReturJualBarang::IsLoaded());
+    QVERIFY(w->isEnabled());
+    QCOMPARE(w->TxtFaktur->text(), t.kredit);
+    // A click on a line of the sale puts its code into the code box, which looks it up.
+    QTest::mouseClick(w->LVa->viewport(), Qt::LeftButton, {}, w->LVa->visualRect(w->LVa->model()->index(0, 1)).center());
+    QCOMPARE(w->TxtKode->text(), QStringLiteral("ABC"));
+    QCOMPARE(w->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    QCOMPARE(w->focusWidget(), w->TxtJumlah);
 }
 
 void TstCcReturJual::hapusBaris()
