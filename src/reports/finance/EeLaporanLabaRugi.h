@@ -1,6 +1,6 @@
 #pragma once
-// The profit-and-loss report window: the statement of a period.
-// Opened from the report menu; its list, totals and printout are built on this frame.
+// The profit-and-loss report window: the statement of a period in thirteen lines, and its
+// printout. The sums, the lines and the printed layout come from LaporanLabaRugi.
 #include "platform/Forms.h"
 #include "reports/JendelaLaporan.h"
 
@@ -10,4 +10,9 @@ class EeLaporanLabaRugi : public JendelaLaporan, public platform::SingleForm<EeL
 public:
     EeLaporanLabaRugi();
     static Bingkai bingkai();
+
+    void Header() override;
+    // Computes the statement of the pickers' days; a failed read shows no statement.
+    void IsiLV1() override;
+    void CetakLAPORAN() override;
 };
