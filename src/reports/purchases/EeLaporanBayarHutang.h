@@ -1,13 +1,13 @@
 #pragma once
-// The payable-instalment history window: the instalments paid on supplier debts in a period.
-// Opened from the report menu; its list, totals and printout are built on this frame.
+// The payable-instalment history (JendelaLaporanBayar on BayarHutang). Opened from the
+// report menu and from the payables list's "Daftar Angsuran", both by focusing it.
+#include "JendelaLaporanBayar.h"
 #include "platform/Forms.h"
-#include "reports/JendelaLaporan.h"
 
-class EeLaporanBayarHutang : public JendelaLaporan, public platform::SingleForm<EeLaporanBayarHutang>
+class EeLaporanBayarHutang : public JendelaLaporanBayar, public platform::SingleForm<EeLaporanBayarHutang>
 {
     Q_OBJECT
 public:
     EeLaporanBayarHutang();
-    static Bingkai bingkai();
+    void TampilkanDataSuplierTerpilih() { TampilkanDataPihakTerpilih(); }
 };

@@ -1,13 +1,13 @@
 #pragma once
-// The receivable-instalment history window: the instalments received on customer debts in a period.
-// Opened from the report menu; its list, totals and printout are built on this frame.
+// The receivable-instalment history (JendelaLaporanBayar on BayarPiutang). Opened from the
+// report menu and from the receivables list's "Daftar Angsuran", both by focusing it.
+#include "JendelaLaporanBayar.h"
 #include "platform/Forms.h"
-#include "reports/JendelaLaporan.h"
 
-class EeLaporanBayarPiutang : public JendelaLaporan, public platform::SingleForm<EeLaporanBayarPiutang>
+class EeLaporanBayarPiutang : public JendelaLaporanBayar, public platform::SingleForm<EeLaporanBayarPiutang>
 {
     Q_OBJECT
 public:
     EeLaporanBayarPiutang();
-    static Bingkai bingkai();
+    void TampilkanDataPelangganTerpilih() { TampilkanDataPihakTerpilih(); }
 };

@@ -1,13 +1,12 @@
 #pragma once
-// The payables report window: the supplier debts of a period by their status.
-// Opened from the report menu; its list, totals and printout are built on this frame.
+// The payables report: the supplier debts of a period by their status (JendelaLaporanHutang on
+// Hutang). Opened from the report menu with the status preset.
+#include "JendelaLaporanHutang.h"
 #include "platform/Forms.h"
-#include "reports/JendelaLaporan.h"
 
-class EeLaporanHutang : public JendelaLaporan, public platform::SingleForm<EeLaporanHutang>
+class EeLaporanHutang : public JendelaLaporanHutang, public platform::SingleForm<EeLaporanHutang>
 {
     Q_OBJECT
 public:
     EeLaporanHutang();
-    static Bingkai bingkai();
 };

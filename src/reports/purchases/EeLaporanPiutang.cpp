@@ -1,17 +1,6 @@
 #include "EeLaporanPiutang.h"
 
-JendelaLaporan::Bingkai EeLaporanPiutang::bingkai()
-{
-    Bingkai b;
-    b.judul = QStringLiteral("LAPORAN PIUTANG");
-    b.mundur = 365;
-    b.saringan = {
-        {.nama = "TxtLunasBelumLunas", .label = "LblLunasBelumLunas", .judul = QStringLiteral("STATUS"), .kiri = 4800, .atas = 1440, .lebar = 2055, .daftar = {QStringLiteral("SEMUA"), QStringLiteral("LUNAS"), QStringLiteral("BELUM LUNAS")}, .pilihKeKeluar = true},
-    };
-    return b;
-}
-
-EeLaporanPiutang::EeLaporanPiutang() : JendelaLaporan(bingkai())
+EeLaporanPiutang::EeLaporanPiutang() : JendelaLaporanHutang(Sisi::Piutang)
 {
     setObjectName(QStringLiteral("EeLaporanPiutang"));
 }
