@@ -8,19 +8,22 @@
 
 namespace StrukReturCetak {
 
-double ukuran(const QString &teksUkuran)
+double ukuran(const QString &teksUkuran, const Ukuran &u)
 {
     if (teksUkuran.compare(QStringLiteral("BESAR"), Qt::CaseInsensitive) == 0)
-        return 12;
+        return u.besar;
     if (teksUkuran.compare(QStringLiteral("SEDANG"), Qt::CaseInsensitive) == 0)
-        return 8;
-    return 6;
+        return u.sedang;
+    return u.kecil;
 }
 
 NaskahCetak susun(const StrukRetur &s)
 {
     const QString garis(45, u'_');
-    const auto rupiah = [](double v) -> QString { return Format::ribuan(v) + QStringLiteral(",-"); };
+    const auto jumlah = [&s](double v) -> QString {
+        return Format::ribuan(s.separuhJauhNol ? Angka::bulatJauhNol(v) : v);
+    };
+    const auto rupiah = [&](double v) -> QString { return jumlah(v) + QStringLiteral(",-"); };
     NaskahCetak n;
     n.ukuranHuruf(s.ukuran);
     n.namaHuruf(QStringLiteral("Verdana"));
@@ -52,8 +55,8 @@ NaskahCetak susun(const StrukRetur &s)
             const StrukRetur::Baris &b = s.baris.at(i);
             n.diTab(1, b.nama);
             n.diTab(30, b.jumlah);
-            n.diTab(38, Format::ribuan(b.harga));
-            n.diTab(48, Format::ribuan(b.total));
+            n.diTab(38, jumlah(b.harga));
+            n.diTab(48, jumlah(b.total));
         });
     n.diTab(1, garis);
     n.cetak(QStringLiteral(" "));

@@ -31,6 +31,9 @@ struct StrukRetur
     double potong = 0;    // the cut of the receivable or payable
     bool potongTampil = true;
     double ukuran = 6;    // font size in points
+    // The amounts are whole numbers on the receipt: halves to the even neighbour, or (the
+    // purchase return's receipt) away from zero.
+    bool separuhJauhNol = false;
 };
 
 namespace StrukReturCetak {
@@ -38,9 +41,17 @@ namespace StrukReturCetak {
 // The rows a page holds under one heading.
 constexpr int BarisPerHalaman = 400;
 
-// The size of the receipt by the size box's text, letter case ignored but blanks kept: "BESAR"
-// 12 points, "SEDANG" 8, anything else (a till-only size name too) the "KECIL" 6.
-double ukuran(const QString &teksUkuran);
+// The points of the three sizes: the sales return's receipt prints SEDANG at 8, the purchase
+// return's at 10.
+struct Ukuran
+{
+    double kecil = 6, sedang = 8, besar = 12;
+};
+inline constexpr Ukuran UkuranReturBeli{6, 10, 12};
+
+// The size of the receipt by the size box's text, letter case ignored but blanks kept: "BESAR",
+// "SEDANG", anything else (a till-only size name too) the "KECIL".
+double ukuran(const QString &teksUkuran, const Ukuran &u = {});
 
 NaskahCetak susun(const StrukRetur &s);
 

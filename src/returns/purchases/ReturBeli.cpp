@@ -497,6 +497,26 @@ Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlData
     return h;
 }
 
+StrukRetur struk(const DataReturBeli &r, const std::optional<QStringList> &kepala)
+{
+    StrukRetur s;
+    s.kepala = kepala;
+    s.judul = QStringLiteral("RETUR PEMBELIAN ");
+    s.judulPihak = QStringLiteral("Suplier:");
+    s.pihak = {r.suplierKode, r.suplierNama, r.suplierAlamat};
+    for (const BarisReturBeli &b : r.baris)
+        s.baris.append({b.nama, teks(b.jumlah), b.hargaBeli, b.total});
+    s.total = Angka::baca(r.subTotal);
+    s.tunai = Angka::baca(r.tunai);
+    s.judulPotong = QStringLiteral("Mengurangi Hutang");
+    s.potong = Angka::baca(r.hutang);
+    // A cash purchase's payable box is hidden: whatever it holds is not printed.
+    s.potongTampil = !pembelianTunai(r.tunaiKredit);
+    s.ukuran = StrukReturCetak::ukuran(r.ukuranStruk, StrukReturCetak::UkuranReturBeli);
+    s.separuhJauhNol = true;
+    return s;
+}
+
 QString tarikNomor(const QSqlDatabase &db)
 {
     return KodeAuto::ambil(KodeAuto::returBeli(), db);

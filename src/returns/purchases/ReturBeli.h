@@ -18,12 +18,14 @@
 // invoice number and the item code are trimmed once (nomorPembelian, the code of the line) and
 // those values serve the lookup, the return line and every step of the posting.
 #include "db/ModVariableGlobal.h"
+#include "returns/StrukRetur.h"
 
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <stdexcept>
 
 // A line of the purchase, as its PembelianDetail row holds it now.
@@ -204,6 +206,12 @@ struct Hasil
 // purchase the payable's HutangAwal and Hutang lowered by the cut and its remark extended, its
 // status and paid amount left. Throws db::DbError: nothing is then written.
 Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
+// The receipt of what the window shows: the shop's header lines (none without the settings
+// row), the supplier, the lines, the value, the cash and, for a purchase on credit only, the
+// cut; the amounts whole with halves away from zero; the size by the size box (KECIL 6, SEDANG
+// 10, BESAR 12 points). Printable before and after the save alike.
+StrukRetur struk(const DataReturBeli &r, const std::optional<QStringList> &kepala);
 
 // "Auto": the next return number, drawn in its own BEGIN IMMEDIATE transaction (each draw uses
 // a number). Throws db::DbError.
