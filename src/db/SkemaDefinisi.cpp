@@ -552,6 +552,8 @@ const std::vector<Indeks> &indeks()
         {"idx_Hutang_Faktur", "Hutang", "Faktur"},
         // The sales returns list fills the returns of a date range.
         {"idx_ReturJualGlobal_Tanggal", "ReturJualGlobal", "Tanggal"},
+        // The purchase returns list fills the returns of a date range.
+        {"idx_ReturBeliGlobal_Tanggal", "ReturBeliGlobal", "Tanggal"},
     };
     return semua;
 }

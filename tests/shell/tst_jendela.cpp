@@ -29,6 +29,9 @@
 #include "purchasing/BbBeliTabelDetail.h"
 #include "sales/CcJualHapus.h"
 #include "returns/sales/CcReturJual.h"
+#include "returns/purchases/BbReturBeli.h"
+#include "returns/purchases/BbReturBeliBarang.h"
+#include "returns/purchases/BbReturBeliTabel.h"
 #include "returns/sales/CcReturJualBarang.h"
 #include "returns/sales/CcReturJualTabel.h"
 #include "sales/CcJualTabel.h"
@@ -323,6 +326,9 @@ void TstJendela::teksLabelUtuh_data()
     QTest::newRow("CcReturJual") << Buat([] { return CcReturJual::Load(); }) << QSize();
     QTest::newRow("CcReturJualBarang") << Buat([] { return CcReturJualBarang::Load(); }) << QSize();
     QTest::newRow("CcReturJualTabel") << Buat([] { return CcReturJualTabel::Load(); }) << anak;
+    QTest::newRow("BbReturBeli") << Buat([] { return BbReturBeli::Load(); }) << QSize();
+    QTest::newRow("BbReturBeliBarang") << Buat([] { return BbReturBeliBarang::Load(); }) << QSize();
+    QTest::newRow("BbReturBeliTabel") << Buat([] { return BbReturBeliTabel::Load(); }) << anak;
     QTest::newRow("FrmPassword") << Buat([] { return FrmPassword::Load(); }) << anak;
     QTest::newRow("FrmOperator") << Buat([] {
         FrmOperator *w = FrmOperator::Load();

@@ -1,8 +1,9 @@
 #include "BbReturBeliTabel.h"
 
 BbReturBeliTabel::BbReturBeliTabel()
+    : JendelaTabelRetur(QStringLiteral("BbReturBeliTabel"), QStringLiteral("TABEL RETUR BELI"), DaftarRetur::pembelian(),
+                        {QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama")},
+                        QStringLiteral("TotalMengurangiHutang"))
 {
-    setObjectName(QStringLiteral("BbReturBeliTabel"));
+    TxtTotalMengurangiHutang = TxtTotalPotong;
 }
-
-void BbReturBeliTabel::FormLoad() {}

@@ -1,13 +1,15 @@
 #pragma once
-// The list of purchase returns: a child window of the main window, opened from the purchase menu.
+// The purchase returns list: the returns list over ReturBeliGlobal, a child window of the main
+// window opened from the purchase menu.
 #include "platform/Forms.h"
+#include "returns/JendelaRetur.h"
 
-#include <QWidget>
-
-class BbReturBeliTabel : public QWidget, public platform::SingleForm<BbReturBeliTabel>
+class BbReturBeliTabel : public JendelaTabelRetur, public platform::SingleForm<BbReturBeliTabel>
 {
     Q_OBJECT
 public:
     BbReturBeliTabel();
-    void FormLoad();
+    void FormLoad() { muat(); }
+
+    QLabel *TxtTotalMengurangiHutang = nullptr; // the cut's total
 };

@@ -1,5 +1,6 @@
 #pragma once
-// What the sales returns' invoice picker and the returns list read: every stored sale, or those
+// What the sales returns' invoice picker and the returns list read (the reads both returns share,
+// DaftarRetur, for sales): every stored sale, or those
 // whose number, customer code, customer name and terms joined contain a typed text; the returns
 // of a range of dates, or those whose return number, sale number, customer code and name joined
 // contain a typed text; and the three totals of the listed returns. Searches bind the text as
