@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmPengaturan.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QCheckBox>
@@ -30,7 +31,7 @@ const QString PesanPertama = QStringLiteral(
 const QString PesanNamaAda =
     QStringLiteral("Nama operator yang sama sudah ada dalam daftar, coba dengan nama yang lain     ");
 const QString PesanBerhasil = QStringLiteral("     Data operator berhasil disimpan        ");
-const QString PesanGagal = QStringLiteral("Data operator gagal disimpan ke database, silakan ulangi.");
+const QString PesanGagalSimpan = QStringLiteral("Data operator gagal disimpan ke database, silakan ulangi.");
 const QString PesanTidakAda = QStringLiteral("Data operator ini tidak ada lagi dalam daftar, tidak ada yang disimpan.");
 const QString PesanPengaturanTerakhir =
     QStringLiteral("Operator terakhir dengan hak Pengaturan harus tetap memiliki hak Pengaturan   ");
@@ -306,12 +307,10 @@ void FrmOperator::simpan(bool baru)
         platform::warning(e.pesan());
         return;
     } catch (const db::DbError &e) {
-        Catatan::gagal("operator save", e);
-        platform::critical(db::denganAlasan(PesanGagal, e));
+        PesanGagal::tampilkan("operator save", PesanGagalSimpan, e);
         return;
     } catch (const modEncrypt::HashGagal &e) {
-        Catatan::gagal("operator save", e);
-        platform::critical(PesanGagal);
+        PesanGagal::tampilkan("operator save", PesanGagalSimpan, e);
         return;
     }
     if (!lapor(hasil, baru))
@@ -351,7 +350,7 @@ bool FrmOperator::lapor(Hasil hasil, bool baru)
         platform::warning(PesanPengaturanTerakhir);
         break;
     case Hasil::PasswordLamaSalah:
-        platform::critical(PesanGagal);
+        platform::critical(PesanGagalSimpan);
         break;
     }
     return false;

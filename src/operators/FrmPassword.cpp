@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QComboBox>
@@ -121,12 +122,10 @@ void FrmPassword::CmdRubah_Click()
         return;
     } catch (const db::DbError &e) {
         // Nothing was written; the boxes keep their text.
-        Catatan::gagal("password change", e);
-        platform::plain(db::denganAlasan(eksekusiGagal, e));
+        PesanGagal::tampilkan("password change", eksekusiGagal, e, platform::Icon::None);
         return;
     } catch (const modEncrypt::HashGagal &e) {
-        Catatan::gagal("password change", e);
-        platform::plain(eksekusiGagal);
+        PesanGagal::tampilkan("password change", eksekusiGagal, e, platform::Icon::None);
         return;
     }
     switch (hasil) {

@@ -223,10 +223,8 @@ void CcJualTabel::IsiLV1()
         const DaftarPenjualan::Hasil h = DaftarPenjualan::isi(f);
         tampilkan(h.baris, h.total);
     } catch (const db::DbError &e) {
-        Catatan::gagal("sales list fill", e);
         tampilkan({}, 0);
-        platform::show({db::denganAlasan(pesanBacaGagal(), e), QString(), platform::Buttons::Ok,
-                        platform::Icon::Warning});
+        PesanGagal::tampilkan("sales list fill", pesanBacaGagal(), e, platform::Icon::Warning);
     }
 }
 
@@ -236,10 +234,8 @@ void CcJualTabel::LakukanPencarian()
         const DaftarPenjualan::Hasil h = DaftarPenjualan::cari(TxtCari->text());
         tampilkan(h.baris, h.total);
     } catch (const db::DbError &e) {
-        Catatan::gagal("sales list search", e);
         tampilkan({}, 0);
-        platform::show({db::denganAlasan(pesanBacaGagal(), e), QString(), platform::Buttons::Ok,
-                        platform::Icon::Warning});
+        PesanGagal::tampilkan("sales list search", pesanBacaGagal(), e, platform::Icon::Warning);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "FrmPengaturan.h"
 
+#include "PesanGagal.h"
 #include "common/Catatan.h"
 #include "common/Langkah.h"
 #include "db/Sql.h"
@@ -89,8 +90,7 @@ void jalankanSimpan(Simpan simpan, const QString &pesanBerhasil)
         platform::warning(PesanTidakBerhak);
         return;
     } catch (const db::DbError &e) {
-        Catatan::gagal("settings save", e);
-        platform::warning(db::denganAlasan(PesanGagalSimpan, e));
+        PesanGagal::tampilkan("settings save", PesanGagalSimpan, e, platform::Icon::Warning);
         return;
     }
     platform::info(pesanBerhasil);
@@ -246,8 +246,8 @@ void FrmPengaturan::FormLoad()
         MenampilkanPembulatanPenjualan();
     } catch (const db::DbError &e) {
         // The boxes keep what they show; saving then writes what the operator sees.
-        Catatan::gagal("settings window load", e);
-        platform::warning(db::denganAlasan(QStringLiteral("Pengaturan toko gagal dibaca."), e));
+        PesanGagal::tampilkan("settings window load", QStringLiteral("Pengaturan toko gagal dibaca."), e,
+                              platform::Icon::Warning);
     }
 
     if (FrmUtama *utama = FrmUtama::Get()) {
@@ -375,8 +375,7 @@ void FrmPengaturan::HapusItemTerpilih()
         Catatan::gagal("operator delete", e);
         platform::warning(PesanTidakBerhak);
     } catch (const db::DbError &e) {
-        Catatan::gagal("operator delete", e);
-        platform::plain(db::denganAlasan(eksekusiGagal, e));
+        PesanGagal::tampilkan("operator delete", eksekusiGagal, e, platform::Icon::None);
     }
     // Whatever the outcome, the list shows the table as it is now.
     IsiLV1();

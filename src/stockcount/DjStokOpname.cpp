@@ -19,6 +19,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QComboBox>
@@ -258,9 +259,7 @@ std::optional<StokOpname::Baris> bacaBaris(const platform::StripedList *lv, int 
     try {
         return StokOpname::baca(lv->text(baris, DaftarStokOpname::KolId));
     } catch (const db::DbError &e) {
-        Catatan::gagal("stock count read", e);
-        platform::show({db::denganAlasan(QStringLiteral("Data stok opname gagal dibaca, silakan ulangi   "), e),
-                        QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        PesanGagal::tampilkan("stock count read", QStringLiteral("Data stok opname gagal dibaca, silakan ulangi   "), e);
         return std::nullopt;
     }
 }

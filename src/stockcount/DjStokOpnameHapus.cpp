@@ -2,12 +2,12 @@
 
 #include "DjStokOpname.h"
 #include "common/Angka.h"
-#include "common/Catatan.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 #include "shell/TombolCandy.h"
 
 #include <QLabel>
@@ -103,8 +103,7 @@ void DjStokOpnameHapus::CmdHapus_Click()
         return;
     } catch (const db::DbError &e) {
         // Nothing was written: HAPUS may be pressed again, or BATAL.
-        Catatan::gagal("stock count delete", e);
-        platform::plain(db::denganAlasan(PesanGagalHapus, e));
+        PesanGagal::tampilkan("stock count delete", PesanGagalHapus, e, platform::Icon::None);
         return;
     }
     switch (hasil.hasil) {

@@ -14,6 +14,7 @@
 #include "platform/PolaJendela.h"
 #include "platform/PolaPemilih.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QComboBox>
@@ -28,7 +29,7 @@ using platform::Kind;
 
 namespace {
 
-const QString PesanGagal = QStringLiteral("Tidak bisa menyimpan data stok opname   ");
+const QString PesanGagalSimpan = QStringLiteral("Tidak bisa menyimpan data stok opname   ");
 const QString PesanBarangTidakAda =
     QStringLiteral("    Barang dengan kode ini sudah tidak ada, data stok opname tidak disimpan    ");
 const QString PesanKoreksiTidakAda =
@@ -269,11 +270,7 @@ void DjStokOpnameInput::simpan(bool koreksi)
         return;
     } catch (const db::DbError &e) {
         // Nothing was written: the window keeps what was typed.
-        Catatan::gagal("stock count save", e);
-        if (e.jenis() == db::DbError::Jenis::KunciGanda)
-            platform::plain(PesanGagal);
-        else
-            platform::plain(db::denganAlasan(PesanGagal, e));
+        PesanGagal::tampilkan("stock count save", PesanGagalSimpan, e, platform::Icon::None);
         TxtKode->setFocus();
         return;
     }

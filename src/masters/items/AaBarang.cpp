@@ -2,7 +2,6 @@
 
 #include "db/Sql.h"
 
-#include "common/Catatan.h"
 
 #include "AaBarangInput.h"
 #include "DaftarBarang.h"
@@ -20,6 +19,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QComboBox>
@@ -274,9 +274,7 @@ void AaBarang::bukaIsian(bool baru)
             b = DataBarang::baca(m_lv1->text(barisTerpilih(), DaftarBarang::KolKode));
         } catch (const db::DbError &e) {
             // An edit of values that could not be read would save empty boxes over the item.
-            Catatan::gagal("item list: edit", e);
-            platform::show({db::denganAlasan(QStringLiteral("Data barang gagal dibaca, silakan ulangi"), e), QString(),
-                            platform::Buttons::Ok, platform::Icon::Critical});
+            PesanGagal::tampilkan("item list: edit", QStringLiteral("Data barang gagal dibaca, silakan ulangi"), e);
             return;
         }
     }
