@@ -186,10 +186,13 @@ void bacaBaris(const Definisi &d, db::Query &q, const Penerima &terima)
 
 HasilTulis gagal(const char *di, const db::DbError &e)
 {
-    Catatan::gagal(di, e);
-    if (e.jenis() == db::DbError::Jenis::KunciGanda)
-        return {Hasil::KodeSudahAda, QString()};
-    return {Hasil::Gagal, db::barisAlasan(e)};
+    // A taken code is logged here, as the window tells it without the database's reason; any
+    // other refusal is logged where the window tells it (shell/PesanGagal).
+    if (e.jenis() == db::DbError::Jenis::KunciGanda) {
+        Catatan::gagal(di, e);
+        return {Hasil::KodeSudahAda, e};
+    }
+    return {Hasil::Gagal, e};
 }
 
 db::Row baris(const QStringList &kolom, const Nilai &nilai)
@@ -334,41 +337,41 @@ std::optional<Kekurangan> periksa(const Definisi &d, const Nilai &nilai)
 HasilTulis simpanBaru(const Definisi &d, const Nilai &nilai, const QSqlDatabase &database)
 {
     if (!Hak::Dimiliki(d.hakTambah))
-        return {Hasil::TidakBerhak, QString()};
+        return {Hasil::TidakBerhak};
     try {
         posting::tambah(d.namaTabel, baris(d.kolomBaru, nilai), database);
     } catch (const db::DbError &e) {
         return gagal("master save", e);
     }
-    return {Hasil::Berhasil, QString()};
+    return {Hasil::Berhasil};
 }
 
 HasilTulis simpanEdit(const Definisi &d, const QString &kodeLama, const Nilai &nilai, const QSqlDatabase &database)
 {
     if (!Hak::Dimiliki(d.hakUbah))
-        return {Hasil::TidakBerhak, QString()};
+        return {Hasil::TidakBerhak};
     try {
         if (posting::ubah(d.namaTabel, baris(d.kolomUbah, nilai), QStringLiteral("Kode = ?"), {kodeLama}, database) < 1)
-            return {Hasil::TidakDitemukan, QString()};
+            return {Hasil::TidakDitemukan};
     } catch (const db::DbError &e) {
         return gagal("master edit", e);
     }
-    return {Hasil::Berhasil, QString()};
+    return {Hasil::Berhasil};
 }
 
 HasilTulis hapus(const Definisi &d, const QString &kode, const QSqlDatabase &database)
 {
     if (!Hak::Dimiliki(d.hakHapus))
-        return {Hasil::TidakBerhak, QString()};
+        return {Hasil::TidakBerhak};
     try {
         if (db::execute(QStringLiteral("DELETE FROM ") + d.namaTabel + QStringLiteral(" WHERE Kode = ?"), {kode},
                         database)
             < 1)
-            return {Hasil::TidakDitemukan, QString()};
+            return {Hasil::TidakDitemukan};
     } catch (const db::DbError &e) {
         return gagal("master delete", e);
     }
-    return {Hasil::Berhasil, QString()};
+    return {Hasil::Berhasil};
 }
 
 } // namespace DataMaster

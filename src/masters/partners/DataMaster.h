@@ -11,6 +11,7 @@
 // that differs only in letter case is the same code.
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
 
 #include <QHash>
 #include <QList>
@@ -128,7 +129,8 @@ enum class Hasil {
 struct HasilTulis
 {
     Hasil hasil = Hasil::Gagal;
-    QString keterangan; // the line under the window's failure message (db::barisAlasan), or empty
+    // What the database refused (KodeSudahAda, Gagal), for the window's failure message.
+    std::optional<db::DbError> galat = std::nullopt;
     bool ok() const { return hasil == Hasil::Berhasil; }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 #include "posting/KodeAuto.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
 
@@ -330,8 +331,7 @@ void IsianMaster::simpan(bool baru)
         return;
     case DataMaster::Hasil::Gagal:
         // Told apart from a taken code: the write itself failed; everything typed stays.
-        platform::show({h.keterangan.isEmpty() ? m_def.pesanGagalSimpan() : m_def.pesanGagalSimpan() + u'\n' + h.keterangan,
-                        QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        PesanGagal::tampilkan(baru ? "master save" : "master edit", m_def.pesanGagalSimpan(), *h.galat);
         kotak(QStringLiteral("Kode"))->setFocus();
         return;
     }

@@ -12,6 +12,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
 
@@ -189,9 +190,7 @@ void JendelaMaster::CmdRubah_Click()
         nilai = DataMaster::baca(m_def, kode);
     } catch (const db::DbError &e) {
         // An edit of boxes that could not be filled would save empty values over the row.
-        Catatan::gagal("master list: edit", e);
-        platform::show({db::denganAlasan(m_def.pesanGagalBaca(), e), QString(), platform::Buttons::Ok,
-                        platform::Icon::Critical});
+        PesanGagal::tampilkan("master list: edit", m_def.pesanGagalBaca(), e);
         return;
     }
     // A row another copy deleted meanwhile opens with empty boxes; its save then finds nothing.
@@ -231,8 +230,7 @@ void JendelaMaster::CmdHapus_Click()
         break;
     case DataMaster::Hasil::KodeSudahAda:
     case DataMaster::Hasil::Gagal:
-        platform::show({h.keterangan.isEmpty() ? m_def.pesanGagalHapus() : m_def.pesanGagalHapus() + u'\n' + h.keterangan,
-                        QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        PesanGagal::tampilkan("master delete", m_def.pesanGagalHapus(), *h.galat);
         break;
     }
 }

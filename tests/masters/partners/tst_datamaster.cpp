@@ -383,7 +383,7 @@ void TstDataMaster::hilangSementara()
     const DataMaster::HasilTulis h = DataMaster::simpanBaru(d, n);
     db::execute(QStringLiteral("PRAGMA query_only = OFF"));
     QCOMPARE(h.hasil, Hasil::Gagal);
-    QVERIFY(!h.keterangan.isEmpty());
+    QVERIFY(h.galat && !db::barisAlasan(*h.galat).isEmpty());
     QCOMPARE(uji::jumlah(d), 0);
 }
 
