@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
+#include "shell/PesanGagal.h"
 #include "till/receipts/CetakStruk.h"
 
 #include <QLabel>
@@ -22,9 +23,7 @@ void cetak(const BbBeli &beli, StrukBeli::Model model)
         struk = dariJendela(beli);
     } catch (const db::DbError &e) {
         // A slip without the shop's header would look like a shop without one.
-        Catatan::gagal("purchase slip header", e);
-        platform::show({db::denganAlasan(CetakStruk::pesanHeaderGagal(), e), QString(), platform::Buttons::Ok,
-                        platform::Icon::Warning});
+        PesanGagal::tampilkan("purchase slip header", CetakStruk::pesanHeaderGagal(), e, platform::Icon::Warning);
         return;
     }
     QString alasan;

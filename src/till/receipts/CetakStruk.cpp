@@ -1,12 +1,12 @@
 #include "CetakStruk.h"
 
-#include "common/Catatan.h"
 #include "common/Tanggal.h"
 #include "db/Sql.h"
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "sales/DokumenJual.h"
+#include "shell/PesanGagal.h"
 #include "till/CcJual.h"
 
 #include <QComboBox>
@@ -27,9 +27,7 @@ void cetak(CcJual &till, const std::function<NaskahCetak(const StrukPenjualan &)
         struk = dariTill(till);
     } catch (const db::DbError &e) {
         // A document without the shop's header would look like a shop without one.
-        Catatan::gagal("receipt header", e);
-        platform::show({db::denganAlasan(pesanHeaderGagal(), e), QString(), platform::Buttons::Ok,
-                        platform::Icon::Warning});
+        PesanGagal::tampilkan("receipt header", pesanHeaderGagal(), e, platform::Icon::Warning);
         return;
     }
     if (!platform::printOnDefaultPrinter(susun(struk), QStringLiteral("Struk ") + struk.faktur))
