@@ -199,11 +199,13 @@ void TstLaporanBayar::amountsByTheLeadingNumber()
     QCOMPARE(b.at(0), (QStringList{b.at(0).value(0), "T0", "05-03-2024", "D-T0", "S1", "Sumber Jaya", "2", "ani"}));
     // The total adds the cells as listed: 2 + 4 + 1 + 0 - 2, an empty cell 0.
     QCOMPARE(LaporanBayar::total(b), QStringLiteral("5"));
+    QCOMPARE(LaporanBayar::isiDenganTotal(Sisi::Hutang, periode(QStringLiteral("S1"))).total, QStringLiteral("5"));
     // Two halves: the cells 2 and 2 total 4, where the rounded sum of 2.5 and 2.5 would be 5.
     db::execute(QStringLiteral("DELETE FROM BayarHutang"));
     bayar(Sisi::Hutang, QStringLiteral("H1"), hari, QStringLiteral("S1"), QStringLiteral("2.5"));
     bayar(Sisi::Hutang, QStringLiteral("H2"), hari, QStringLiteral("S1"), QStringLiteral("2.5"));
     QCOMPARE(LaporanBayar::total(LaporanBayar::isi(Sisi::Hutang, periode(QStringLiteral("S1")))), QStringLiteral("4"));
+    QCOMPARE(LaporanBayar::isiDenganTotal(Sisi::Hutang, periode(QStringLiteral("S1"))).total, QStringLiteral("4"));
     // 700 and 900 of one party total 1,600; with the 600 of another, 2,200.
     db::execute(QStringLiteral("DELETE FROM BayarHutang"));
     angsuran(Sisi::Hutang);

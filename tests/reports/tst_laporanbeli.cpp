@@ -232,6 +232,9 @@ void TstLaporanBeli::totalRoundsTheSumOnce()
     b = LaporanBeli::isi(periode());
     QCOMPARE(b.at(2).value(LaporanBeli::KolGrandTotal), QStringLiteral("1,500"));
     QCOMPARE(LaporanBeli::total(b), QStringLiteral("1,234,573"));
+    // The fill's own pass gives the same total as the listed cells.
+    QCOMPARE(LaporanBeli::isiDenganTotal(periode()).total, QStringLiteral("1,234,573"));
+    QCOMPARE(LaporanBeli::isiDenganTotal({QDate(2024, 3, 7), QDate(2024, 3, 7)}).total, QString());
     // The example of two whole amounts.
     QCOMPARE(LaporanBeli::total({{"1", "a", "", "", "", "", "", "2500", ""}, {"2", "b", "", "", "", "", "", "1500", ""}}),
              QStringLiteral("4,000"));

@@ -202,6 +202,9 @@ void TstLaporanHutang::cellsRoundedAndTotalsOfTheCells()
                                           "Pembelian: A"}));
     QCOMPARE(b.at(1 - a).mid(1), (QStringList{"B", "05-03-2024", "1 Minggu", "", "2", "4", "-500", "Lunas", ""}));
     QCOMPARE(LaporanHutang::total(b), (std::array<QString, 3>{"4", "4", "-498"}));
+    // The fill's own pass gives the totals of the listed cells.
+    QCOMPARE(LaporanHutang::isiDenganTotal(Sisi::Hutang, periode()).total, LaporanHutang::total(b));
+    QCOMPARE(LaporanHutang::isiDenganTotal(Sisi::Piutang, periode()).total, (std::array<QString, 3>{}));
 
     // A single amount of 1500: 1500 in the list, 1,500 in the total; "1,500" stored reads 1;
     // a text without a number 0.

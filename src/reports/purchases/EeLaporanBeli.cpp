@@ -62,9 +62,9 @@ void EeLaporanBeli::IsiLV1()
     f.sampai = TxtTanggal2->date();
     f.tunaiKredit = TxtTunaiKredit->currentText();
     f.operatorNama = TxtOperator->currentText();
-    QList<QStringList> baris;
+    LaporanBeli::Hasil h;
     try {
-        baris = LaporanBeli::isi(f);
+        h = LaporanBeli::isiDenganTotal(f);
     } catch (const db::DbError &e) {
         tampilkan({});
         TxtTotalGrandTotal->clear();
@@ -72,8 +72,8 @@ void EeLaporanBeli::IsiLV1()
         bacaGagal("purchase report fill", e);
         return;
     }
-    tampilkan(baris);
-    TxtTotalGrandTotal->setText(LaporanBeli::total(baris));
+    tampilkan(h.baris);
+    TxtTotalGrandTotal->setText(h.total);
     TxtHeader->setText(LaporanBeli::judul(f.tunaiKredit));
 }
 

@@ -85,17 +85,17 @@ void JendelaLaporanBayar::IsiLV1()
     f.mulai = TxtTanggal1->date();
     f.sampai = TxtTanggal2->date();
     f.pihak = TxtPihakKode->currentText();
-    QList<QStringList> baris;
+    LaporanBayar::Hasil h;
     try {
-        baris = LaporanBayar::isi(m_sisi, f);
+        h = LaporanBayar::isiDenganTotal(m_sisi, f);
     } catch (const db::DbError &e) {
         tampilkan({});
         TxtTotalTunai->clear();
         bacaGagal(m_sisi == Sisi::Hutang ? "payable instalments fill" : "receivable instalments fill", e);
         return;
     }
-    tampilkan(baris);
-    TxtTotalTunai->setText(LaporanBayar::total(baris));
+    tampilkan(h.baris);
+    TxtTotalTunai->setText(h.total);
 }
 
 void JendelaLaporanBayar::CetakLAPORAN()

@@ -72,21 +72,30 @@ Pernyataan pernyataan(Sisi sisi, const Filter &f)
 
 QList<QStringList> isi(Sisi sisi, const Filter &f, const QSqlDatabase &db)
 {
+    return isiDenganTotal(sisi, f, db).baris;
+}
+
+Hasil isiDenganTotal(Sisi sisi, const Filter &f, const QSqlDatabase &db)
+{
     const Pernyataan p = pernyataan(sisi, f);
     db::Query q = db::Query::siap(p.sql, db);
     for (const QVariant &v : p.nilai)
         q.bind(v);
     q.run();
     QList<QStringList> baris;
+    double jumlah = 0;
     while (q.next()) {
         QStringList sel;
         sel.reserve(JumlahKolom);
+        double v = 0;
         sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
-            << q.text(3) << q.text(4) << BingkaiLaporan::angkaBulat(q.value(5)) << q.text(6);
+            << q.text(3) << q.text(4) << BingkaiLaporan::angkaBulat(q.value(5), &v) << q.text(6);
+        jumlah += v;
         baris << std::move(sel);
     }
     q.selesai();
-    return baris;
+    QString teks = baris.isEmpty() ? QString() : DaftarDokumen::teksTotal(jumlah);
+    return {std::move(baris), std::move(teks)};
 }
 
 QString total(const QList<QStringList> &baris)

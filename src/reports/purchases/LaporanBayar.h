@@ -73,6 +73,15 @@ QList<QStringList> isi(Sisi sisi, const Filter &f, const QSqlDatabase &db = ModV
 // The total of the listed amounts as its label shows it ("2,200"); empty for an empty list.
 QString total(const QList<QStringList> &baris);
 
+// The rows and their total from one pass (the total of the rounded amounts as they are written
+// into the cells: the same as total(baris), without reading the cells back).
+struct Hasil
+{
+    QList<QStringList> baris;
+    QString total;
+};
+Hasil isiDenganTotal(Sisi sisi, const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
 // The party card of the filter's text: the first party whose code equals the text trimmed, its
 // four values trimmed; with none, the text as typed and three empty values. Throws db::DbError
 // when the lookup fails.

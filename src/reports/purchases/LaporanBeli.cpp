@@ -1,5 +1,6 @@
 #include "LaporanBeli.h"
 
+#include "common/Angka.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "core/DaftarDokumen.h"
@@ -36,21 +37,30 @@ Pernyataan pernyataan(const Filter &f)
 
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 {
+    return isiDenganTotal(f, db).baris;
+}
+
+Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db)
+{
     const Pernyataan p = pernyataan(f);
     db::Query q = db::Query::siap(p.sql, db);
     for (const QVariant &v : p.nilai)
         q.bind(v);
     q.run();
     QList<QStringList> baris;
+    double jumlah = 0;
     while (q.next()) {
         QStringList sel;
         sel.reserve(JumlahKolom);
+        const QString grandTotal = q.text(6);
+        jumlah += Angka::baca(grandTotal);
         sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
-            << BingkaiLaporan::tanggal(q.value(3)) << q.text(4) << q.text(5) << q.text(6) << q.text(7);
+            << BingkaiLaporan::tanggal(q.value(3)) << q.text(4) << q.text(5) << grandTotal << q.text(7);
         baris << std::move(sel);
     }
     q.selesai();
-    return baris;
+    QString teks = baris.isEmpty() ? QString() : DaftarDokumen::teksTotal(jumlah);
+    return {std::move(baris), std::move(teks)};
 }
 
 QString total(const QList<QStringList> &baris)

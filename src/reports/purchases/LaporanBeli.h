@@ -63,6 +63,15 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db = ModVariableGlob
 // rounded once ("4,000"); empty for an empty list.
 QString total(const QList<QStringList> &baris);
 
+// The rows and their total from one pass (the same total as total(baris), without reading the
+// cells back).
+struct Hasil
+{
+    QList<QStringList> baris;
+    QString total;
+};
+Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
 // The title by the terms text, trimmed, letter case ignored: "LAPORAN PEMBELIAN" for "semua",
 // "... TUNAI" for "tunai", "... KREDIT" for "kredit", empty for any other text.
 QString judul(const QString &tunaiKredit);

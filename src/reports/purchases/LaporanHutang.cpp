@@ -58,34 +58,54 @@ Pernyataan pernyataan(Sisi sisi, const Filter &f)
 
 QList<QStringList> isi(Sisi sisi, const Filter &f, const QSqlDatabase &db)
 {
+    return isiDenganTotal(sisi, f, db).baris;
+}
+
+namespace {
+
+std::array<QString, 3> teksTotal(const std::array<double, 3> &j, bool ada)
+{
+    std::array<QString, 3> t;
+    if (ada)
+        for (std::size_t i = 0; i < 3; ++i)
+            t[i] = DaftarDokumen::teksTotal(j[i]);
+    return t;
+}
+
+} // namespace
+
+Hasil isiDenganTotal(Sisi sisi, const Filter &f, const QSqlDatabase &db)
+{
     const Pernyataan p = pernyataan(sisi, f);
     db::Query q = db::Query::siap(p.sql, db);
     for (const QVariant &v : p.nilai)
         q.bind(v);
     q.run();
     QList<QStringList> baris;
+    std::array<double, 3> jumlah{};
     while (q.next()) {
         QStringList sel;
         sel.reserve(JumlahKolom);
         sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
-            << BingkaiLaporan::tanggal(q.value(3)) << BingkaiLaporan::angkaBulat(q.value(4))
-            << BingkaiLaporan::angkaBulat(q.value(5)) << BingkaiLaporan::angkaBulat(q.value(6)) << q.text(7)
-            << q.text(8);
+            << BingkaiLaporan::tanggal(q.value(3));
+        for (int i = 0; i < 3; ++i) {
+            double v = 0;
+            sel << BingkaiLaporan::angkaBulat(q.value(4 + i), &v);
+            jumlah[std::size_t(i)] += v;
+        }
+        sel << q.text(7) << q.text(8);
         baris << std::move(sel);
     }
     q.selesai();
-    return baris;
+    const bool ada = !baris.isEmpty();
+    return {std::move(baris), teksTotal(jumlah, ada)};
 }
 
 std::array<QString, 3> total(const QList<QStringList> &baris)
 {
-    std::array<QString, 3> t;
-    if (baris.isEmpty())
-        return t;
-    const int kolom[] = {KolAwal, KolDibayar, KolSisa};
-    for (int i = 0; i < 3; ++i)
-        t[i] = DaftarDokumen::teksTotal(BingkaiLaporan::jumlah(baris, kolom[i]));
-    return t;
+    const std::array<double, 3> j = {BingkaiLaporan::jumlah(baris, KolAwal), BingkaiLaporan::jumlah(baris, KolDibayar),
+                                     BingkaiLaporan::jumlah(baris, KolSisa)};
+    return teksTotal(j, !baris.isEmpty());
 }
 
 QString judul(Sisi sisi, const QString &status)

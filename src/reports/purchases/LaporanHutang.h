@@ -77,6 +77,15 @@ QList<QStringList> isi(Sisi sisi, const Filter &f, const QSqlDatabase &db = ModV
 // cells ("1,500"); all three empty for an empty list.
 std::array<QString, 3> total(const QList<QStringList> &baris);
 
+// The rows and their totals from one pass (the totals of the rounded amounts as they are
+// written into the cells: the same as total(baris), without reading the cells back).
+struct Hasil
+{
+    QList<QStringList> baris;
+    std::array<QString, 3> total;
+};
+Hasil isiDenganTotal(Sisi sisi, const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
 // The title by the status text, trimmed, letter case ignored: "LAPORAN HUTANG" for "semua",
 // "... LUNAS" for "lunas", "... BELUM LUNAS" for "belum lunas", empty for any other text.
 QString judul(Sisi sisi, const QString &status);
