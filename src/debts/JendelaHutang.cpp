@@ -349,18 +349,10 @@ void JendelaHutang::CmdKeluar_Click()
 void JendelaHutang::ukuranDanTataLetak()
 {
     using platform::px;
-    const int w = width();
-    const int h = height();
-    const int bawah = h - px(1000);
-    if (h - px(2500) > 0 && w - px(500) > 0)
-        LV1->setGeometry(px(120), px(1320), w - px(500), h - px(2500));
-    CmdKeluar->move(w - px(1600), bawah);
+    tataLetakBawah(CmdKeluar, {}, 1320, 2500);
+    const int bawah = CmdKeluar->y();
     CmdBayar->move(px(120), bawah);
     CmdDaftarBayar->move(px(2000), bawah);
-    const int lebar = w / 3 - px(1000);
-    if (lebar > 0)
-        TxtCari->resize(lebar, TxtCari->height());
-    TxtCari->move((w - TxtCari->width()) / 2, bawah);
 }
 
 void JendelaHutang::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "PolaJendela.h"
 #include "StripedList.h"
+#include "Twips.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -70,6 +71,23 @@ void JendelaDaftar::isiTertunda(int ms)
         if (diri)
             diri->isi();
     });
+}
+
+void JendelaDaftar::tataLetakBawah(QWidget *keluar, std::initializer_list<QWidget *> tombol, int atasDaftar,
+                                   int kurangTinggi)
+{
+    const int w = width() * TwipsPerPixel;
+    const int h = height() * TwipsPerPixel;
+    if (m_daftar)
+        m_daftar->setGeometry(twipsRect(120, atasDaftar, qMax(1000, w - 500), qMax(1000, h - kurangTinggi)));
+    if (keluar)
+        keluar->move(px(w - 1600), px(h - 1000));
+    if (m_cari) {
+        const int lebar = qMax(600, w / 3 - 1000);
+        m_cari->setGeometry(twipsRect((w - lebar) / 2, h - 1000, lebar, m_cari->height() * TwipsPerPixel));
+    }
+    for (QWidget *b : tombol)
+        b->move(b->x(), px(h - 1000));
 }
 
 int JendelaDaftar::barisTerpilih() const

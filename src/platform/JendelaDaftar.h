@@ -93,6 +93,12 @@ protected:
     void isiTertunda(int ms);
     // A picker whose list takes no Enter: only the double click (and a focused button) chooses.
     void tanpaEnterDiDaftar() { m_enterMemilih = false; }
+    // The document lists' resize rule, from the window's size W x H in twips: the list at 120,
+    // `atasDaftar`, W - 500 wide and H - `kurangTinggi` high (never below 1000 twips); "Keluar"
+    // at W - 1600, H - 1000; the search box W / 3 - 1000 wide (never below 600), centred below
+    // the list at H - 1000; the other buttons keep their left, at H - 1000.
+    void tataLetakBawah(QWidget *keluar, std::initializer_list<QWidget *> tombol = {}, int atasDaftar = 1560,
+                        int kurangTinggi = 2700);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

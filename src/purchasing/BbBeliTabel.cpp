@@ -292,12 +292,5 @@ void BbBeliTabel::CmdKeluar_Click()
 void BbBeliTabel::resizeEvent(QResizeEvent *event)
 {
     JendelaDaftar::resizeEvent(event);
-    const int w = width() * platform::TwipsPerPixel;
-    const int h = height() * platform::TwipsPerPixel;
-    LV1->setGeometry(platform::twipsRect(120, 1560, w - 500, h - 2700));
-    CmdKeluar->move(platform::px(w - 1600), platform::px(h - 1000));
-    const int lebarCari = w / 3 - 1000;
-    TxtCari->setGeometry(platform::twipsRect((w - lebarCari) / 2, h - 1000, lebarCari, 360));
-    for (QPushButton *b : {CmdLihat, CmdDetail, CmdHapus})
-        b->move(b->x(), platform::px(h - 1000));
+    tataLetakBawah(CmdKeluar, {CmdLihat, CmdDetail, CmdHapus});
 }

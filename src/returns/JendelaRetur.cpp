@@ -242,14 +242,7 @@ void JendelaTabelRetur::CmdKeluar_Click()
 
 void JendelaTabelRetur::aturTampil()
 {
-    using platform::px;
-    const int w = width();
-    const int h = height();
-    const int bawah = h - px(1000);
-    LV1->setGeometry(px(120), px(1560), qMax(px(1000), w - px(500)), qMax(px(1000), h - px(2700)));
-    CmdKeluar->move(w - px(1600), bawah);
-    TxtCari->resize(qMax(px(600), w / 3 - px(1000)), TxtCari->height());
-    TxtCari->move((w - TxtCari->width()) / 2, bawah);
+    tataLetakBawah(CmdKeluar);
 }
 
 void JendelaTabelRetur::resizeEvent(QResizeEvent *event)

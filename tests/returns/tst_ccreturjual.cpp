@@ -8,6 +8,7 @@
 #include "db/Sql.h"
 #include "platform/Forms.h"
 #include "platform/StripedList.h"
+#include "platform/Twips.h"
 #include "returns/sales/CcReturJual.h"
 #include "returns/sales/CcReturJualBarang.h"
 #include "returns/sales/CcReturJualTabel.h"
@@ -411,6 +412,15 @@ void TstCcReturJual::daftarRetur()
     QCOMPARE(d->TxtTotalNilaiRetur->text(), QStringLiteral("0"));
     d->TxtTanggal1->setDate(QDate(2023, 8, 24));
     QCOMPARE(d->LV1->itemCount(), 2);
+    // The resize rule: the list W - 500 by H - 2700, "Keluar" and the search box at H - 1000.
+    d->resize(1200, 700);
+    const int W = 1200 * 15, H = 700 * 15;
+    QVERIFY(qAbs(d->LV1->height() - platform::px(H - 2700)) <= 1);
+    QVERIFY(qAbs(d->LV1->width() - platform::px(W - 500)) <= 1);
+    QVERIFY(qAbs(d->CmdKeluar->x() - platform::px(W - 1600)) <= 1);
+    QVERIFY(qAbs(d->TxtCari->x() - platform::px((W - (W / 3 - 1000)) / 2)) <= 1);
+    for (QWidget *k : std::initializer_list<QWidget *>{d->CmdKeluar, d->TxtCari})
+        QVERIFY(qAbs(k->y() - platform::px(H - 1000)) <= 1);
     // A double click opens nothing; Keluar unloads it.
     d->pilih();
     QVERIFY(!CcReturJual::IsLoaded());
