@@ -81,8 +81,9 @@ QList<Baris> isiKas(const SaringanKas &s, const QSqlDatabase &database)
         sql += QStringLiteral(" AND PemasukanPengeluaran = ? COLLATE NOCASE");
         nilai << posting::Pemasukan;
     } else if (opSemua && arah.compare(posting::Pengeluaran, Qt::CaseInsensitive) == 0) {
-        // Every row that is not income, a row without a direction included.
-        sql += QStringLiteral(" AND coalesce(PemasukanPengeluaran, '') <> ? COLLATE NOCASE");
+        // Every row that is not income, a row without a direction included unless left out.
+        sql += s.tanpaArahKeluar ? QStringLiteral(" AND coalesce(PemasukanPengeluaran, '') <> ? COLLATE NOCASE")
+                                 : QStringLiteral(" AND PemasukanPengeluaran <> ? COLLATE NOCASE");
         nilai << posting::Pemasukan;
     } else {
         sql += QStringLiteral(" AND PemasukanPengeluaran = ? COLLATE NOCASE AND Operator = ? COLLATE NOCASE");

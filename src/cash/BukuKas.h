@@ -44,6 +44,9 @@ struct SaringanKas
 {
     QDate mulai, akhir;
     QString arah, namaOperator;
+    // PENGELUARAN/SEMUA takes the rows without a direction too (the cash book); false: only
+    // rows with a direction other than income.
+    bool tanpaArahKeluar = true;
 };
 QList<Baris> isiKas(const SaringanKas &saringan, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 

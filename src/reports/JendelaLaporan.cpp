@@ -288,6 +288,16 @@ void JendelaLaporan::aturAktifSaringan(const char *nama, bool aktif)
     saringan(nama)->setEnabled(aktif);
 }
 
+void JendelaLaporan::CmdCetak_Click()
+{
+    if (!m_bingkai.tanyaCetak.isEmpty()
+        && platform::show({m_bingkai.tanyaCetak, QStringLiteral("Konfirmasi"), platform::Buttons::YesNo,
+                           platform::Icon::Question})
+               != platform::Answer::Yes)
+        return;
+    CetakLAPORAN();
+}
+
 void JendelaLaporan::CmdKeluar_Click()
 {
     FrmUtama::FokusBeranda();

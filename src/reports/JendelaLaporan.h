@@ -158,6 +158,8 @@ public:
         bool adaCetak = true;
         QString teksCetak = QStringLiteral("Cetak");
         int kiriCetak = 4800, atasCetak = 1920, lebarCetak = 1215;
+        // A question "Cetak" asks first (Yes/No, titled "Konfirmasi"); empty: it prints at once.
+        QString tanyaCetak{};
         int kiriJudul = 120, atasJudul = 0; // TxtHeader's place
         int atasPeriode = 480;              // Frame1's top
         // The fill shows its progress in the window's caption (mulaiIsi, kemajuan, selesaiIsi).
@@ -189,7 +191,8 @@ public:
     platform::FormBuilder &ui() { return m_ui; }
     const Bingkai &bingkai() const { return m_bingkai; }
 
-    void CmdCetak_Click() { CetakLAPORAN(); }
+    // Prints, after the window's question when it has one and the answer is Yes.
+    void CmdCetak_Click();
     void CmdKeluar_Click();
 
     QLabel *TxtHeader = nullptr;

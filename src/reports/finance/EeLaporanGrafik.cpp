@@ -1,13 +1,45 @@
 #include "EeLaporanGrafik.h"
 
+#include "GrafikHarian.h"
+#include "common/Tanggal.h"
+#include "db/Sql.h"
+#include "platform/Clipboard.h"
+#include "platform/MessageBox.h"
+#include "platform/PolaJendela.h"
+#include "platform/Twips.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QValueAxis>
+
+using platform::Kind;
+
 JendelaLaporan::Bingkai EeLaporanGrafik::bingkai()
 {
+    const QDate hariIni = Tanggal::sekarang().date();
+    QStringList jenis;
+    for (const GrafikHarian::DataJenis &j : GrafikHarian::semuaJenis())
+        jenis << j.teks;
     Bingkai b;
     b.judul = QStringLiteral("LAPORAN GRAFIK");
     b.mundur = -1;
     b.saringan = {
-        {.nama = "TxtJenis", .label = "LblJenis", .judul = QStringLiteral("JENIS GRAFIK"), .kiri = 4800, .atas = 1440, .lebar = 3255, .daftar = {QStringLiteral("OMZET PENJUALAN"), QStringLiteral("LABA PENJUALAN"), QStringLiteral("JUMLAH TANSAKSI PENJUALAN"), QStringLiteral("TOTAL NILAI PEMBELIAN")}, .teksAwal = QString()},
+        {.nama = "TxtJenis", .label = "LblTunaiKredit", .judul = QStringLiteral("JENIS TRANSAKSI"), .kiri = 240,
+         .atas = 840, .lebar = 3975, .daftar = jenis, .teksAwal = QString()},
+        {.nama = "TxtBulan", .label = "Label1", .judul = QStringLiteral("PERIODE"), .kiri = 4560, .atas = 840,
+         .lebar = 1455, .daftar = GrafikHarian::namaBulan(), .teksAwal = GrafikHarian::namaBulan().at(hariIni.month() - 1)},
+        {.nama = "TxtTahun", .label = "LblTahun", .judul = QString(), .kiri = 6000, .atas = 840, .lebar = 855,
+         .daftar = GrafikHarian::daftarTahun(), .teksAwal = QString::number(hariIni.year())},
     };
+    b.aktivasi = {LangkahAktif::Isi};
     b.adaDaftar = false;
     b.adaCetak = false;
     return b;
@@ -16,9 +48,89 @@ JendelaLaporan::Bingkai EeLaporanGrafik::bingkai()
 EeLaporanGrafik::EeLaporanGrafik() : JendelaLaporan(bingkai())
 {
     setObjectName(QStringLiteral("EeLaporanGrafik"));
+    TxtJenis = saringan("TxtJenis");
+    TxtBulan = saringan("TxtBulan");
+    TxtTahun = saringan("TxtTahun");
+    ui().build({
+        {"CmdKopi", Kind::Button, QStringLiteral("Copy Grafik Ke Clipboard"), 7320, 840, 2415, 375},
+        {"Line2", Kind::Line, QString(), 0, 600, 15000, 30},
+        {"Line1", Kind::Line, QString(), 0, 1320, 15000, 30},
+    });
+    CmdKopi = ui().get<QPushButton>("CmdKopi");
+    connect(CmdKopi, &QPushButton::clicked, this, &EeLaporanGrafik::CmdKopi_Click);
+    Line1 = ui().get<QFrame>("Line1");
+    Line2 = ui().get<QFrame>("Line2");
+    for (QFrame *l : {Line1, Line2}) {
+        l->setFrameShadow(QFrame::Plain);
+        l->setLineWidth(2);
+        PolaJendela::warnaTeks(l, QColor(255, 0, 0));
+    }
+    ui().widget("LblTunaiKredit")->move(platform::px(240), platform::px(600));
+
+    m_batang = new QBarSet(QString(), this);
+    auto *seri = new QBarSeries(this);
+    seri->append(m_batang);
+    auto *chart = new QChart();
+    chart->addSeries(seri);
+    chart->legend()->hide();
+    auto *sumbuX = new QBarCategoryAxis(chart);
+    sumbuX->append(GrafikHarian::labelHari());
+    chart->addAxis(sumbuX, Qt::AlignBottom);
+    seri->attachAxis(sumbuX);
+    auto *sumbuY = new QValueAxis(chart);
+    chart->addAxis(sumbuY, Qt::AlignLeft);
+    seri->attachAxis(sumbuY);
+    Grafik1 = new QChartView(chart, this);
+    Grafik1->setObjectName(QStringLiteral("Grafik1"));
+    Grafik1->setGeometry(platform::twipsRect(240, 1440, 12000, 6000));
+}
+
+QChart *EeLaporanGrafik::grafik() const
+{
+    return Grafik1->chart();
 }
 
 void EeLaporanGrafik::GambarGrafik()
 {
-    // The chart of the month is drawn here.
+    const GrafikHarian::DataJenis &j = GrafikHarian::jenisDari(TxtJenis->currentText());
+    const QString bulan = TxtBulan->currentText(), tahun = TxtTahun->currentText();
+    std::array<double, 31> v{};
+    try {
+        v = GrafikHarian::nilai(j.jenis, bulan, tahun);
+    } catch (const db::DbError &e) {
+        // The days chart 0 and the operator is told.
+        bacaGagal("daily chart", e);
+    }
+    m_batang->remove(0, m_batang->count());
+    for (double d : v)
+        m_batang->append(d);
+    auto *sumbuY = qobject_cast<QValueAxis *>(grafik()->axes(Qt::Vertical).value(0));
+    if (sumbuY) {
+        const double tertinggi = *std::max_element(v.begin(), v.end());
+        const double terendah = *std::min_element(v.begin(), v.end());
+        sumbuY->setRange(qMin(0.0, terendah), tertinggi > 0 ? tertinggi * 1.1 : 1);
+    }
+    grafik()->setTitle(GrafikHarian::judul(j, bulan, tahun));
+    TxtHeader->setText(j.kepala);
+    m_batang->setColor(j.warna);
+    m_batang->setBorderColor(j.warna);
+}
+
+void EeLaporanGrafik::CmdKopi_Click()
+{
+    platform::copyImageToClipboard(Grafik1->grab().toImage());
+    platform::show({QStringLiteral("Grafik berhasil dicopy ke clipboard, silakan di Paste ke software desain grafis "
+                                   "(Paint, Pothoshop dll)"),
+                    QString(), platform::Buttons::Ok, platform::Icon::Information});
+}
+
+void EeLaporanGrafik::resizeEvent(QResizeEvent *event)
+{
+    JendelaLaporan::resizeEvent(event);
+    const int w = width() * platform::TwipsPerPixel;
+    const int h = height() * platform::TwipsPerPixel;
+    if (w - 500 > 0 && h - 2700 > 0)
+        Grafik1->setGeometry(platform::twipsRect(240, 1440, w - 500, h - 2700));
+    Line1->setGeometry(0, Line1->y(), width(), Line1->height());
+    Line2->setGeometry(0, Line2->y(), width(), Line2->height());
 }

@@ -1,8 +1,15 @@
 #pragma once
-// The daily chart window: a bar chart of the days of a month, by the kind of figure.
-// Opened from the report menu; its list, totals and printout are built on this frame.
+// The daily chart window: one bar a day of a month for the kind of figure picked (turnover,
+// profit, number of sales, value of purchases), redrawn on every change of the kind, the month
+// or the year, and copied to the clipboard as a picture. The values and texts come from
+// GrafikHarian.
 #include "platform/Forms.h"
 #include "reports/JendelaLaporan.h"
+
+class QBarSet;
+class QChart;
+class QChartView;
+class QFrame;
 
 class EeLaporanGrafik : public JendelaLaporan, public platform::SingleForm<EeLaporanGrafik>
 {
@@ -11,7 +18,25 @@ public:
     EeLaporanGrafik();
     static Bingkai bingkai();
 
-    // The report menu's fill operation is the drawing of the chart.
+    // The report menu's fill and every change of a box draw the chart.
     void isiLaporan() override { GambarGrafik(); }
+    void IsiLV1() override { GambarGrafik(); }
     void GambarGrafik();
+    // Puts the chart's picture on the clipboard and says so.
+    void CmdKopi_Click();
+
+    QComboBox *TxtJenis = nullptr, *TxtBulan = nullptr, *TxtTahun = nullptr;
+    QPushButton *CmdKopi = nullptr;
+    QChartView *Grafik1 = nullptr;
+    QFrame *Line1 = nullptr, *Line2 = nullptr;
+
+    // What the chart shows: its 31 bars, title and colour.
+    QBarSet *batang() const { return m_batang; }
+    QChart *grafik() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QBarSet *m_batang = nullptr;
 };
