@@ -11,6 +11,7 @@
 
 #include "common/Angka.h"
 #include "common/Tanggal.h"
+#include "core/CariPihak.h"
 #include "db/ModKoneksi.h"
 #include "db/Sql.h"
 #include "platform/Forms.h"
@@ -258,8 +259,17 @@ void AaBarangInput::IsiSuplier()
 
 void AaBarangInput::cariNamaSuplier()
 {
-    if (const std::optional<QString> nama = DataBarang::namaSuplier(m_ui.get<QComboBox>("TxtSuplierKode")->currentText()))
-        m_ui.get<QLineEdit>("TxtSuplierNama")->setText(*nama);
+    std::optional<CariPihak::Data> suplier;
+    try {
+        suplier = CariPihak::cari(CariPihak::Tabel::Suplier, m_ui.get<QComboBox>("TxtSuplierKode")->currentText());
+    } catch (const db::DbError &e) {
+        // The lookup runs at every keystroke, so its failure is only logged; the name stays.
+        Catatan::gagal("item entry supplier lookup", e);
+        return;
+    }
+    // No such supplier, or one without a name: the name box keeps its text.
+    if (suplier && !suplier->nama.isEmpty())
+        m_ui.get<QLineEdit>("TxtSuplierNama")->setText(suplier->nama);
 }
 
 Barang AaBarangInput::kumpulkan() const

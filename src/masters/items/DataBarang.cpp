@@ -212,13 +212,4 @@ QStringList daftarKodeSuplier()
     return PilihanBarang::nilaiKolom(QStringLiteral("SELECT Kode FROM MASTERSUPLIER ORDER BY Kode"));
 }
 
-std::optional<QString> namaSuplier(const QString &kode)
-{
-    db::Query q(QStringLiteral("SELECT Nama FROM MASTERSUPLIER WHERE Kode = ?"));
-    q.bind(Teks::trim(kode));
-    if (!q.exec() || !q.next() || q.value(0).isNull())
-        return std::nullopt;
-    return q.value(0).toString();
-}
-
 } // namespace DataBarang

@@ -105,8 +105,5 @@ Laba hitungLaba(const QString &hargaBeli, const QString &hargaJual);
 
 // Every supplier code, in code order (the entry window's supplier list).
 QStringList daftarKodeSuplier();
-// The stored name of the supplier with that code (trimmed before the lookup); nullopt when
-// there is no such supplier or it has no name.
-std::optional<QString> namaSuplier(const QString &kode);
 
 } // namespace DataBarang

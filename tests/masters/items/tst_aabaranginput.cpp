@@ -66,6 +66,7 @@ private Q_SLOTS:
     void liveMargin();
     void automaticCode();
     void supplierLookup();
+    void supplierLookupKeepsTheName();
     void keysAndEnter();
     void editSavesTheServiceInCapitals();
     void refusalsOfRightAndCounter();
@@ -319,6 +320,30 @@ void TstAaBarangInput::supplierLookup()
     w->CmdSimpan_Click();
     QCOMPARE(uji::kolom(QStringLiteral("N1"), QStringLiteral("SuplierKode")).toString(), QStringLiteral("S77"));
     QCOMPARE(uji::kolom(QStringLiteral("N1"), QStringLiteral("SuplierNama")).toString(), QStringLiteral("Sumber Jaya"));
+}
+
+void TstAaBarangInput::supplierLookupKeepsTheName()
+{
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S01")},
+                                                 {QStringLiteral("Nama"), QStringLiteral("Sumber Jaya")}});
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S00")}});
+    AaBarangInput *w = bukaBaru();
+    auto *kode = w->ui().get<QComboBox>("TxtSuplierKode");
+    kode->setEditText(QStringLiteral(" S01 ")); // the code is trimmed before the lookup
+    QCOMPARE(kotak(w, "TxtSuplierNama")->text(), QStringLiteral("Sumber Jaya"));
+    // A supplier without a name and an emptied box leave the name as it is.
+    for (const QString &teks : {QStringLiteral("S00"), QString()}) {
+        kode->setEditText(teks);
+        QCOMPARE(kotak(w, "TxtSuplierNama")->text(), QStringLiteral("Sumber Jaya"));
+    }
+    // A table that cannot be read is not told at each keystroke: the name stays.
+    db::execute(QStringLiteral("ALTER TABLE MASTERSUPLIER RENAME TO MASTERSUPLIER_LAMA"));
+    kotak(w, "TxtSuplierNama")->setText(QStringLiteral("diketik"));
+    QTest::keyClicks(kode, QStringLiteral("S01"));
+    QCOMPARE(kotak(w, "TxtSuplierNama")->text(), QStringLiteral("diketik"));
+    QVERIFY(messages.messages.isEmpty());
 }
 
 void TstAaBarangInput::keysAndEnter()

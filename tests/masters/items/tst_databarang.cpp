@@ -1,6 +1,6 @@
 // One item: the four checks, the saves (new, edit, a duplicate code told apart from other
 // failures), the delete, the edit read, the rights, the margin, the expiry dates and the
-// supplier lookup.
+// supplier codes.
 #include "BarangUji.h"
 #include "common/Angka.h"
 #include "db/ModVariableGlobal.h"
@@ -54,7 +54,7 @@ private Q_SLOTS:
     void margin_data();
     void margin();
     void expiryDates();
-    void supplierLookup();
+    void supplierCodes();
 };
 
 void TstDataBarang::checks_data()
@@ -299,16 +299,12 @@ void TstDataBarang::expiryDates()
     QCOMPARE(DataBarang::teksExpired(QDate(9999, 12, 31)), QStringLiteral("Tanpa expired"));
 }
 
-void TstDataBarang::supplierLookup()
+void TstDataBarang::supplierCodes()
 {
     testing::TestDatabase base;
     posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S01")},
                                                  {QStringLiteral("Nama"), QStringLiteral("Sumber Jaya")}});
     posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S00")}});
-    QCOMPARE(DataBarang::namaSuplier(QStringLiteral(" S01 ")).value_or(QString()), QStringLiteral("Sumber Jaya"));
-    QVERIFY(!DataBarang::namaSuplier(QStringLiteral("S0")));
-    QVERIFY(!DataBarang::namaSuplier(QStringLiteral("S00"))); // no name: nothing to take
-    QVERIFY(!DataBarang::namaSuplier(QString()));
     QCOMPARE(DataBarang::daftarKodeSuplier(), (QStringList{"S00", "S01"}));
 }
 
