@@ -435,7 +435,7 @@ void TstFrmKas::kategoriDariJendelaEntri()
 
 void TstFrmKas::hakMenyembunyikanTombol()
 {
-    testing::MessageLog &pesan = *m_pesan;
+    const testing::MessageLog &pesan = *m_pesan;
     db::execute(QStringLiteral("INSERT INTO MASTERUSER (Nama, BiayaA, BiayaB, BiayaC, kasA, kasB, kasC) "
                                "VALUES ('ani', 'True', 'False', 'False', 'False', 'True', 'ya')"));
     ModVariableGlobal::strNamaUser = QStringLiteral("ani");
@@ -446,6 +446,7 @@ void TstFrmKas::hakMenyembunyikanTombol()
     QVERIFY(!biaya->CmdTambah->isHidden() && biaya->CmdRubah->isHidden() && biaya->CmdHapus->isHidden());
     biaya->pilih(); // a double click without the edit right does nothing
     QVERIFY(!CdBiayaInput::IsLoaded());
+    QVERIFY(pesan.messages.isEmpty());
     FrmKas *kas = FrmUtama::Fokus<FrmKas>();
     QVERIFY(kas->CmdTambah->isHidden() && !kas->CmdRubah->isHidden() && kas->CmdHapus->isHidden());
     kas->pilih();

@@ -119,41 +119,41 @@ std::optional<Kekurangan> periksa(const Barang &b)
 HasilSimpan simpanBaru(const Barang &barang)
 {
     if (!Hak::Dimiliki(Hak::BarangA))
-        return {Hasil::TidakBerhak, QString()};
+        return {Hasil::TidakBerhak};
     try {
         posting::tambah(QStringLiteral("MASTERBARANG"), barisSimpan(barang));
     } catch (const db::DbError &e) {
         return gagal(e);
     }
-    return {Hasil::Berhasil, QString()};
+    return {Hasil::Berhasil};
 }
 
 HasilSimpan simpanEdit(const QString &kodeLama, const Barang &barang)
 {
     if (!Hak::Dimiliki(Hak::BarangB))
-        return {Hasil::TidakBerhak, QString()};
+        return {Hasil::TidakBerhak};
     try {
         if (posting::ubah(QStringLiteral("MASTERBARANG"), barisSimpan(barang), QStringLiteral("Kode = ?"),
                           {EnkripsiNamaBarang::Enkripsi(kodeLama)})
             < 1)
-            return {Hasil::TidakDitemukan, QString()};
+            return {Hasil::TidakDitemukan};
     } catch (const db::DbError &e) {
         return gagal(e);
     }
-    return {Hasil::Berhasil, QString()};
+    return {Hasil::Berhasil};
 }
 
 HasilSimpan hapus(const QString &kodePolos)
 {
     if (!Hak::Dimiliki(Hak::BarangC))
-        return {Hasil::TidakBerhak, QString()};
+        return {Hasil::TidakBerhak};
     db::Query q(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"));
     q.bind(EnkripsiNamaBarang::Enkripsi(kodePolos));
     if (!q.exec())
         return gagal(q.kesalahan());
     if (q.rowsAffected() < 1)
-        return {Hasil::TidakDitemukan, QString()};
-    return {Hasil::Berhasil, QString()};
+        return {Hasil::TidakDitemukan};
+    return {Hasil::Berhasil};
 }
 
 std::optional<Barang> baca(const QString &kodePolos)

@@ -69,8 +69,8 @@ enum class Hasil {
 struct HasilSimpan
 {
     Hasil hasil = Hasil::Gagal;
-    QString alasan;     // the database's reason, for the log
-    QString keterangan; // the line under the window's message (db::barisAlasan), or empty
+    QString alasan{};     // the database's reason, for the log
+    QString keterangan{}; // the line under the window's message (db::barisAlasan), or empty
     bool ok() const { return hasil == Hasil::Berhasil; }
 };
 

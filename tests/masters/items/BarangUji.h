@@ -23,7 +23,7 @@ struct Item
     QString suplierKode = QStringLiteral("S01");
     QString suplierNama = QStringLiteral("Sumber Jaya");
     QString barangJasa = QStringLiteral("BARANG");
-    QVariant urut;
+    QVariant urut{};
     QVariant lokasi = QStringLiteral("Rak A");
     bool kolomCari = true; // Kode2 and Nama2, as the item window writes them
 };
