@@ -6,7 +6,11 @@
 #include "posting/PenulisBaris.h"
 #include "reports/CetakLaporan.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QRegularExpression>
+#include <QTest>
 #include <QStringList>
 #include <QVariant>
 
@@ -117,6 +121,32 @@ inline Tercetak rekam(const CetakLaporan::Cetakan &c, QSizeF halaman = QSizeF(11
     t.dokumen = sink.recording().documents;
     t.kertas = sink.recording().paperSize;
     return t;
+}
+
+// A pick from a filter box's list as the operator makes it: the entry chosen, then "activated".
+inline void pilih(QComboBox *kotak, const QString &teks)
+{
+    const int i = kotak->findText(teks);
+    QVERIFY(i >= 0);
+    kotak->setCurrentIndex(i);
+    Q_EMIT kotak->activated(i);
+}
+
+// The window becomes the active window, as when the owner comes back to it.
+inline void aktifkan(QWidget *jendela)
+{
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(jendela, &e);
+}
+
+// A report window loaded, shown and activated: its first fill.
+template <class T>
+T *bukaLaporan()
+{
+    T *w = T::Load();
+    w->show();
+    aktifkan(w);
+    return w;
 }
 
 } // namespace uji

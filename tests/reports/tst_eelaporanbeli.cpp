@@ -68,28 +68,6 @@ QStringList faktur(const EeLaporanBeli *w)
     return f;
 }
 
-void pilih(QComboBox *k, const QString &teks)
-{
-    const int i = k->findText(teks);
-    QVERIFY(i >= 0);
-    k->setCurrentIndex(i);
-    Q_EMIT k->activated(i);
-}
-
-void aktifkan(QWidget *w)
-{
-    QEvent e(QEvent::WindowActivate);
-    QApplication::sendEvent(w, &e);
-}
-
-EeLaporanBeli *buka()
-{
-    EeLaporanBeli *w = EeLaporanBeli::Load();
-    w->show();
-    aktifkan(w);
-    return w;
-}
-
 } // namespace
 
 void TstEeLaporanBeli::init()
@@ -115,7 +93,7 @@ void TstEeLaporanBeli::opensOnTodaysPurchases()
     QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN PENJUALAN"));
     QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("GRANDTOTAL"));
     w->show();
-    aktifkan(w);
+    uji::aktifkan(w);
     QCOMPARE(w->TxtTanggal1->date(), Sekarang.date());
     QCOMPARE(w->TxtTanggal2->date(), Sekarang.date());
     QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN PEMBELIAN"));
@@ -136,7 +114,7 @@ void TstEeLaporanBeli::opensOnTodaysPurchases()
     // A purchase saved meanwhile shows when the owner comes back to the window.
     beli(QStringLiteral("B4"), QStringLiteral("2024-03-05 09:00:00"), QStringLiteral("TUNAI"), QStringLiteral("200"),
          QStringLiteral("budi"));
-    aktifkan(w);
+    uji::aktifkan(w);
     QCOMPARE(faktur(w), (QStringList{"B1", "B2", "B3", "B4"}));
     QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("4,500"));
 }
@@ -178,11 +156,11 @@ void TstEeLaporanBeli::picksAndTypingRefill()
     testing::TestDatabase base;
     dataToko();
     db::execute(QStringLiteral("INSERT INTO MASTERUSER (Nama) VALUES ('kasir'), ('budi')"));
-    EeLaporanBeli *w = buka();
+    EeLaporanBeli *w = uji::bukaLaporan<EeLaporanBeli>();
     QApplication::setActiveWindow(w);
     for (QComboBox *k : {w->TxtTunaiKredit, w->TxtOperator}) {
         k->setFocus();
-        pilih(k, k == w->TxtTunaiKredit ? QStringLiteral("KREDIT") : QStringLiteral("budi"));
+        uji::pilih(k, k == w->TxtTunaiKredit ? QStringLiteral("KREDIT") : QStringLiteral("budi"));
         QCOMPARE(w->focusWidget(), w->CmdKeluar);
     }
     QCOMPARE(faktur(w), (QStringList{"B2"}));
@@ -220,7 +198,7 @@ void TstEeLaporanBeli::printsWhatTheWindowShows()
                                                    {QStringLiteral("Nilai02"), QStringLiteral("Jl. Raya 1")},
                                                    {QStringLiteral("Nilai03"), QStringLiteral("0812")}});
     ModVariableGlobal::strNamaUser = QStringLiteral("budi");
-    EeLaporanBeli *w = buka();
+    EeLaporanBeli *w = uji::bukaLaporan<EeLaporanBeli>();
     w->TxtOperator->setEditText(QStringLiteral("kasir"));
     QTRY_COMPARE_WITH_TIMEOUT(w->TxtTgl1->text(), QStringLiteral("05 March 2024"), 300);
     w->CmdCetak->click();
@@ -245,7 +223,7 @@ void TstEeLaporanBeli::failedReadSaysSo()
 {
     testing::TestDatabase base;
     dataToko();
-    EeLaporanBeli *w = buka();
+    EeLaporanBeli *w = uji::bukaLaporan<EeLaporanBeli>();
     QCOMPARE(faktur(w).size(), 3);
     testing::MessageLog pesan;
     db::execute(QStringLiteral("ALTER TABLE PembelianGlobal RENAME TO PembelianGlobal_lama"));

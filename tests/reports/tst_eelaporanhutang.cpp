@@ -106,29 +106,6 @@ QStringList teks(const std::array<QLabel *, 4> &l)
     return {l[0]->text(), l[1]->text(), l[2]->text(), l[3]->text()};
 }
 
-void pilih(QComboBox *k, const QString &t)
-{
-    const int i = k->findText(t);
-    QVERIFY(i >= 0);
-    k->setCurrentIndex(i);
-    Q_EMIT k->activated(i);
-}
-
-void aktifkan(QWidget *w)
-{
-    QEvent e(QEvent::WindowActivate);
-    QApplication::sendEvent(w, &e);
-}
-
-template <class T>
-T *buka()
-{
-    T *w = T::Load();
-    w->show();
-    aktifkan(w);
-    return w;
-}
-
 void kepalaToko()
 {
     posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("Header")},
@@ -164,7 +141,7 @@ void TstEeLaporanHutang::debtReportsOverTheYear()
     debts(false);
     debts(true);
     db::execute(QStringLiteral("UPDATE Piutang SET PiutangAwal = '3000' WHERE Faktur = 'D1'"));
-    EeLaporanHutang *h = buka<EeLaporanHutang>();
+    EeLaporanHutang *h = uji::bukaLaporan<EeLaporanHutang>();
     QCOMPARE(h->TxtTanggal1->date(), Sekarang.date().addDays(-365));
     QCOMPARE(h->TxtTanggal2->date(), Sekarang.date());
     QCOMPARE(h->TxtLunasBelumLunas->currentText(), QStringLiteral("SEMUA"));
@@ -190,12 +167,12 @@ void TstEeLaporanHutang::debtReportsOverTheYear()
     // A pick refills and moves the focus to "Keluar".
     QApplication::setActiveWindow(h);
     h->TxtLunasBelumLunas->setFocus();
-    pilih(h->TxtLunasBelumLunas, QStringLiteral("BELUM LUNAS"));
+    uji::pilih(h->TxtLunasBelumLunas, QStringLiteral("BELUM LUNAS"));
     QCOMPARE(faktur(h), (QStringList{"D1"}));
     QCOMPARE(h->focusWidget(), h->CmdKeluar);
 
     // The receivables: the same window on Piutang with its own labels.
-    EeLaporanPiutang *p = buka<EeLaporanPiutang>();
+    EeLaporanPiutang *p = uji::bukaLaporan<EeLaporanPiutang>();
     QCOMPARE(p->TxtHeader->text(), QStringLiteral("LAPORAN PIUTANG"));
     QCOMPARE(faktur(p), (QStringList{"D1", "D2"}));
     QCOMPARE(teks(p->total), (QStringList{"5,000", "2,500", "1,000"}));
@@ -218,7 +195,7 @@ void TstEeLaporanHutang::menuPresetsLockTheStatus()
     QCOMPARE(faktur(h), (QStringList{"D2"}));
     // The period stays free, and the status survives the next activation.
     h->TxtTanggal1->setDate(Sekarang.date().addDays(-366));
-    aktifkan(h);
+    uji::aktifkan(h);
     QCOMPARE(faktur(h), (QStringList{"D0", "D2"}));
     QCOMPARE(h->TxtLunasBelumLunas->currentText(), QStringLiteral("LUNAS"));
     TautanLaporan::klik(*TautanLaporan::cari(QStringLiteral("A18")));
@@ -240,7 +217,7 @@ void TstEeLaporanHutang::debtReportPrintsOnA4()
     kepalaToko();
     debts(false);
     ModVariableGlobal::strNamaUser = QStringLiteral("budi");
-    EeLaporanHutang *h = buka<EeLaporanHutang>();
+    EeLaporanHutang *h = uji::bukaLaporan<EeLaporanHutang>();
     QTRY_COMPARE_WITH_TIMEOUT(h->TxtTgl1->text(), QStringLiteral("06 March 2023"), 300);
     h->CmdCetak->click();
     QCOMPARE(printer.jobs.size(), 1);
@@ -259,7 +236,7 @@ void TstEeLaporanHutang::historyOpensWithoutAParty()
 {
     testing::TestDatabase base;
     angsuran(false);
-    EeLaporanBayarHutang *w = buka<EeLaporanBayarHutang>();
+    EeLaporanBayarHutang *w = uji::bukaLaporan<EeLaporanBayarHutang>();
     QCOMPARE(w->TxtHeader->text(), QStringLiteral("HISTORY ANGSURAN HUTANG"));
     QCOMPARE(w->TxtPihakKode->objectName(), QStringLiteral("TxtSuplierKode"));
     QCOMPARE(w->TxtTanggal1->date(), Sekarang.date().addDays(-365));
@@ -277,13 +254,13 @@ void TstEeLaporanHutang::historyOpensWithoutAParty()
     // Picking "SEMUA": every instalment of the year; the card shows "SEMUA" and empty values.
     QApplication::setActiveWindow(w);
     w->TxtPihakKode->setFocus();
-    pilih(w->TxtPihakKode, QStringLiteral("SEMUA"));
+    uji::pilih(w->TxtPihakKode, QStringLiteral("SEMUA"));
     QCOMPARE(faktur(w), (QStringList{"A1", "A2", "A3", "A4"}));
     QCOMPARE(teks(w->kartu), (QStringList{"SEMUA", "", "", ""}));
     QCOMPARE(w->TxtTotalTunai->text(), QStringLiteral("2,202"));
     QCOMPARE(w->focusWidget(), w->CmdKeluar);
     // The receivable history likewise, on its own table and master.
-    EeLaporanBayarPiutang *p = buka<EeLaporanBayarPiutang>();
+    EeLaporanBayarPiutang *p = uji::bukaLaporan<EeLaporanBayarPiutang>();
     QCOMPARE(p->TxtHeader->text(), QStringLiteral("HISTORY ANGSURAN PIUTANG"));
     QCOMPARE(p->TxtPihakKode->objectName(), QStringLiteral("TxtPelangganKode"));
     QCOMPARE(p->kartu[0]->objectName(), QStringLiteral("TxtPelangganKode2"));
@@ -295,7 +272,7 @@ void TstEeLaporanHutang::historyCardAndTotalFollowTheParty()
 {
     testing::TestDatabase base;
     angsuran(true);
-    EeLaporanBayarPiutang *w = buka<EeLaporanBayarPiutang>();
+    EeLaporanBayarPiutang *w = uji::bukaLaporan<EeLaporanBayarPiutang>();
     // Typing refills at every keystroke: "S" is no party's code, "S1" is.
     QLineEdit *ketik = w->TxtPihakKode->lineEdit();
     QTest::keyClicks(ketik, QStringLiteral("s"));
@@ -312,7 +289,7 @@ void TstEeLaporanHutang::historyCardAndTotalFollowTheParty()
     // The period refills too, and the party filter keeps its text at the next activation.
     w->TxtTanggal1->setDate(Sekarang.date().addDays(-5));
     QVERIFY(faktur(w).isEmpty());
-    aktifkan(w);
+    uji::aktifkan(w);
     QCOMPARE(w->TxtPihakKode->currentText(), QStringLiteral("S2"));
 }
 
@@ -330,7 +307,7 @@ void TstEeLaporanHutang::historyFromTheDebtListWithoutAReportRight()
     EeLaporanBayarHutang *w = EeLaporanBayarHutang::Get();
     QVERIFY(w);
     QVERIFY(w->isVisible());
-    aktifkan(w); // what the window manager does when it comes to the front
+    uji::aktifkan(w); // what the window manager does when it comes to the front
     QCOMPARE(faktur(w), QStringList{"A4"});
     QCOMPARE(pesan.messages.size(), 0);
     // Clicked again it keeps the open window as it was left.
@@ -346,7 +323,7 @@ void TstEeLaporanHutang::historyPrintsThePartyLines()
     testing::PrintLog printer;
     kepalaToko();
     angsuran(false);
-    EeLaporanBayarHutang *w = buka<EeLaporanBayarHutang>();
+    EeLaporanBayarHutang *w = uji::bukaLaporan<EeLaporanBayarHutang>();
     w->TxtPihakKode->setEditText(QStringLiteral(" S1 "));
     QTRY_COMPARE_WITH_TIMEOUT(w->TxtTgl1->text(), QStringLiteral("06 March 2023"), 300);
     w->CmdCetak->click();
