@@ -14,8 +14,10 @@ namespace EksporTabel {
 namespace {
 
 // The table's rows (those meeting `syarat`, every row without one) into the workbook, the
-// schema's columns in its order. Throws db::DbError.
-void isi(platform::Workbook &book, const Skema::Tabel &def, const QString &syarat, const QVariantList &nilai)
+// schema's columns in its order, ordered by `urut` (the order of writing without it). Throws
+// db::DbError.
+void isi(platform::Workbook &book, const Skema::Tabel &def, const QString &syarat, const QVariantList &nilai,
+         const QString &urut = QString())
 {
     QStringList kolom;
     QList<bool> tanggal;
@@ -27,7 +29,8 @@ void isi(platform::Workbook &book, const Skema::Tabel &def, const QString &syara
         + QLatin1String(def.nama);
     if (!syarat.isEmpty())
         sql += QStringLiteral(" WHERE ") + syarat;
-    db::Query q(sql + QStringLiteral(" ORDER BY rowid"));
+    db::Query q(sql + QStringLiteral(" ORDER BY ") + (urut.isEmpty() ? QString() : urut + QStringLiteral(", "))
+                + QStringLiteral("rowid"));
     for (const QVariant &v : nilai)
         q.bind(v);
     q.run();
@@ -71,6 +74,22 @@ bool isiBaris(platform::Workbook &book, const QString &tabel, const QString &kol
     if (!def || !Skema::adaKolom(tabel, kolom) || !db::isIdentifier(kolom))
         return false;
     isi(book, *def, kolom + QStringLiteral(" = ?"), {nilai});
+    return true;
+}
+
+bool isiSyarat(platform::Workbook &book, const QString &tabel, const QString &where, const QVariantList &nilai,
+               const QString &urut)
+{
+    const Skema::Tabel *def = Skema::cari(tabel);
+    if (!def)
+        return false;
+    for (const QString &k : urut.split(u',', Qt::SkipEmptyParts))
+        if (!Skema::adaKolom(tabel, k.trimmed()) || !db::isIdentifier(k.trimmed()))
+            return false;
+    QString syarat = where.trimmed();
+    if (syarat.startsWith(QLatin1String("WHERE "), Qt::CaseInsensitive))
+        syarat = syarat.mid(6);
+    isi(book, *def, syarat, nilai, urut);
     return true;
 }
 

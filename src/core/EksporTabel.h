@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 namespace EksporTabel {
 
@@ -21,6 +22,13 @@ platform::SpreadsheetResult ekspor(const QString &tabel, Hak::Kolom hak = Hak::B
 // into `book`. Throws db::DbError when they cannot be read; false for a name that is not a table
 // or a column of the schema.
 bool isiBaris(platform::Workbook &book, const QString &tabel, const QString &kolom, const QVariant &nilai);
+
+// The rows of a table of the schema that meet `where` (" WHERE ..." built by the program, its
+// values bound; empty: every row), ordered by the columns `urut` (empty: the order they were
+// written), into `book`. Throws db::DbError when they cannot be read; false for a name that is
+// not a table of the schema.
+bool isiSyarat(platform::Workbook &book, const QString &tabel, const QString &where, const QVariantList &nilai,
+               const QString &urut = QString());
 
 // Those rows handed over in a workbook named after `namaBerkas`. Throws db::DbError when they
 // cannot be read (nothing is handed over).

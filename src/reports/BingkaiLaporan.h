@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 namespace BingkaiLaporan {
 
@@ -33,6 +34,9 @@ QString salinanTanggal(const QDate &tanggal);
 // The caption of a fill's progress: "Pembacaan " i " dari total " n, two blanks and the row's
 // decoded item name.
 QString teksKemajuan(int i, int n, const QString &nama);
+// A long fill tells its progress row by row: the row's number, the count of rows and its item
+// name, decoded only when it is shown.
+using Kemajuan = std::function<void(int i, int n, const std::function<QString()> &nama)>;
 
 // A total read back from the list: the sum of the leading numbers of one column's cells (an
 // empty cell counts 0). Its label shows it as DaftarDokumen::teksTotal ("1,250,000"); the label

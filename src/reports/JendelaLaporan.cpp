@@ -348,7 +348,7 @@ bool JendelaLaporan::mulaiIsi()
     return true;
 }
 
-void JendelaLaporan::kemajuan(int i, int n, const QString &nama)
+void JendelaLaporan::kemajuan(int i, int n, const std::function<QString()> &nama)
 {
     if (!m_bingkai.kemajuan)
         return;
@@ -356,7 +356,7 @@ void JendelaLaporan::kemajuan(int i, int n, const QString &nama)
     if (i != n && m_kemajuanTerakhir >= 0 && kini - m_kemajuanTerakhir < 50)
         return;
     m_kemajuanTerakhir = kini;
-    setWindowTitle(BingkaiLaporan::teksKemajuan(i, n, nama));
+    setWindowTitle(BingkaiLaporan::teksKemajuan(i, n, nama()));
 }
 
 void JendelaLaporan::selesaiIsi()

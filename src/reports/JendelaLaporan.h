@@ -226,7 +226,12 @@ protected:
     // stops at once). kemajuan shows "Pembacaan i dari total n  name", repainted at most every
     // 50 ms and at the last row; selesaiIsi empties the caption.
     bool mulaiIsi();
-    void kemajuan(int i, int n, const QString &nama);
+    void kemajuan(int i, int n, const std::function<QString()> &nama);
+    // kemajuan as the fills of the report rules take it.
+    std::function<void(int, int, const std::function<QString()> &)> pelaporKemajuan()
+    {
+        return [this](int i, int n, const std::function<QString()> &nama) { kemajuan(i, n, nama); };
+    }
     void selesaiIsi();
     void closeEvent(QCloseEvent *event) override;
     // A fill that could not read the database: logged, and the operator is told.

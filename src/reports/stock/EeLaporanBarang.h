@@ -1,6 +1,9 @@
 #pragma once
-// The item and stock-value report window: the items with their stock and its value.
-// Opened from the report menu; its list, totals and printout are built on this frame.
+// The stock and stock-value report: every item of a category and a supplier with its stock,
+// prices and the stock's value at cost and at sale price, the two totals, and four printouts of
+// the list (the stock list, two count sheets, the price catalogue). The fill waits two seconds
+// after a change, so the window is on screen before the item table is read. The rows, totals
+// and layouts come from LaporanBarang.
 #include "platform/Forms.h"
 #include "reports/JendelaLaporan.h"
 
@@ -10,4 +13,22 @@ class EeLaporanBarang : public JendelaLaporan, public platform::SingleForm<EeLap
 public:
     EeLaporanBarang();
     static Bingkai bingkai();
+
+    void Header() override;
+    void IsiLV1() override;
+    // The stock list ("Cetak Data barang").
+    void CetakLAPORAN() override;
+    // The count sheet, the count sheet with a line under every item, the price catalogue.
+    void CetakLAPORANStok();
+    void CetakLAPORANStok2();
+    void CmdCetakKatalog_Click();
+
+    void TampilkanKATEGORI() { isiSaringan("TxtKategori"); }
+
+    QComboBox *TxtKategori = nullptr, *TxtSuplier = nullptr;
+    QLabel *TxtTotalNilaiBeli = nullptr, *TxtTotalNilaiJual = nullptr;
+    QPushButton *CmdCetakKatalog = nullptr, *CmdCetakStok = nullptr, *CmdCetakStok2 = nullptr;
+
+private:
+    void cetak(int jenis, const QString &nama);
 };

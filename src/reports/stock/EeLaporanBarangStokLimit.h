@@ -1,6 +1,7 @@
 #pragma once
-// The minimum-stock report window: the items whose stock lies under their minimum.
-// Opened from the report menu; its list, totals and printout are built on this frame.
+// The minimum-stock report: the items of a category and a supplier whose stock is below their
+// minimum, filled one second after "Tampilkan" or a picked filter entry, and its printout. The
+// rows and the layout come from LaporanStokLimit.
 #include "platform/Forms.h"
 #include "reports/JendelaLaporan.h"
 
@@ -10,4 +11,12 @@ class EeLaporanBarangStokLimit : public JendelaLaporan, public platform::SingleF
 public:
     EeLaporanBarangStokLimit();
     static Bingkai bingkai();
+
+    void Header() override;
+    void IsiLV1() override;
+    void CetakLAPORAN() override;
+    void CmdShow_Click();
+
+    QComboBox *TxtKategori = nullptr, *TxtSuplier = nullptr;
+    QPushButton *CmdShow = nullptr;
 };

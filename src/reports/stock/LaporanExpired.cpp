@@ -1,0 +1,114 @@
+#include "LaporanExpired.h"
+
+#include "common/EnkripsiNamaBarang.h"
+#include "common/Format.h"
+#include "common/Tanggal.h"
+#include "core/Saringan.h"
+#include "db/Sql.h"
+#include "platform/Printer.h"
+
+#include <vector>
+
+namespace LaporanExpired {
+
+const QList<JudulKolom> &kolom()
+{
+    static const QList<JudulKolom> semua = {
+        {QStringLiteral("No"), 800},           {QStringLiteral("Kode"), 1500},        {QStringLiteral("Nama"), 2500},
+        {QStringLiteral("Kategori"), 1500},    {QStringLiteral("SuplierKode"), 1500}, {QStringLiteral("SuplierNama"), 2500},
+        {QStringLiteral("Expired"), 1500},     {QStringLiteral("Jumlah"), 1500},      {QStringLiteral("Satuan"), 1500},
+    };
+    return semua;
+}
+
+QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan, const QSqlDatabase &db)
+{
+    Saringan::Syarat s;
+    if (f.mulai.isValid() && f.sampai.isValid())
+        // A bare stored day or one at midnight sorts at or after the bare first day; the last
+        // day counts up to its midnight.
+        s.tambah(QStringLiteral("Expired >= ? AND Expired <= ?"),
+                 {f.mulai.toString(QStringLiteral("yyyy-MM-dd")), Tanggal::simpan(f.sampai)});
+    else
+        s.tambah(QStringLiteral("0"));
+    s.sama("Kategori", f.kategori, Saringan::Bentuk::Dipangkas);
+    s.sama("SuplierKode", f.suplier, Saringan::Bentuk::Dipangkas);
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Expired, Jumlah, "
+                                                 "Satuan FROM MASTERBARANG")
+                                      + s.where(),
+                                  db);
+    for (const QVariant &v : s.nilai())
+        q.bind(v);
+    q.run();
+    std::vector<std::array<QVariant, 8>> mentah;
+    while (q.next())
+        mentah.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), q.value(7)});
+    q.selesai();
+    QList<QStringList> baris;
+    baris.reserve(qsizetype(mentah.size()));
+    const int n = int(mentah.size());
+    const QString pola = QStringLiteral("dd-MMM-yyyy");
+    for (int i = 0; i < n; ++i) {
+        const auto &m = mentah[size_t(i)];
+        const QString nama = EnkripsiNamaBarang::Dekripsi(m[1]);
+        if (kemajuan)
+            kemajuan(i + 1, n, [&nama] { return nama; });
+        const QDate expired = Tanggal::bacaTanggal(m[5]);
+        baris << QStringList{QString::number(i + 1), EnkripsiNamaBarang::Dekripsi(m[0]), nama, m[2].toString(),
+                             m[3].toString(), m[4].toString(), expired.isValid() ? Format::tanggal(expired, pola) : QString(),
+                             m[6].toString(), m[7].toString()};
+    }
+    return baris;
+}
+
+QString total(const QList<QStringList> &baris)
+{
+    return Format::ribuanJauhNol(BingkaiLaporan::jumlah(baris, KolJumlah));
+}
+
+CetakLaporan::Cetakan susunCetak(const Cetak &c)
+{
+    const QString garis = CetakLaporan::garis(u'-', 175);
+    CetakLaporan::Bingkai b;
+    b.huruf = QStringLiteral("Verdana");
+    b.ukuran = 7;
+    b.perHalaman = 60;
+    b.ambang = 50;
+    b.hitungBarisTercetak = false;
+    b.kepala = [&](NaskahCetak &n, int) {
+        CetakLaporan::kepala(n, {.bentuk = CetakLaporan::Bentuk::C, .kolom = 5, .toko = c.toko, .judul = c.judul.toUpper()});
+        n.diTab(5, garis);
+        const std::pair<int, const char *> judulKolom[] = {{5, "No."},           {15, "Kode"},          {35, "Nama"},
+                                                           {65, "Kategori"},     {80, "SuplierKode"},   {95, "SuplierNama"},
+                                                           {110, "Expired"},     {130, "Jumlah"},       {140, "Satuan"}};
+        for (const auto &[k, teks] : judulKolom)
+            n.diTab(k, QLatin1String(teks));
+        n.diTab(5, garis);
+    };
+    b.baris = [](NaskahCetak &n, int nomor, const QStringList &s) {
+        n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
+        n.diTab(15, s.value(KolKode));
+        n.diTab(35, s.value(KolNama).left(25));
+        n.diTab(65, s.value(KolKategori).left(8));
+        n.diTab(80, s.value(KolSuplierKode).left(10));
+        n.diTab(95, s.value(KolSuplierNama).left(10));
+        n.diTab(110, s.value(KolExpired));
+        n.diTab(130, s.value(KolJumlah));
+        n.diTab(140, s.value(KolSatuan));
+        n.barisBaru();
+    };
+    b.kaki = [&](NaskahCetak &n, int) {
+        n.diTab(5, garis);
+        n.diTab(5, QStringLiteral("MULAI TANGGAL"));
+        n.diTab(30, c.tgl1);
+        n.diTab(5, QStringLiteral("S/D TANGGAL"));
+        n.diTab(30, c.tgl2);
+        n.diTab(100, QStringLiteral("Total Jumlah"));
+        n.diTab(120, c.total);
+        n.diTab(5, garis);
+        n.diTab(5, CetakLaporan::teksCetak(Tanggal::sekarang(), c.namaOperator));
+    };
+    return CetakLaporan::susun(b, c.baris);
+}
+
+} // namespace LaporanExpired

@@ -1,0 +1,112 @@
+#include "LaporanStokLimit.h"
+
+#include "common/Angka.h"
+#include "common/EnkripsiNamaBarang.h"
+#include "common/Tanggal.h"
+#include "common/Teks.h"
+#include "core/Saringan.h"
+#include "db/Sql.h"
+#include "platform/Printer.h"
+
+#include <vector>
+
+namespace LaporanStokLimit {
+
+const QList<JudulKolom> &kolom()
+{
+    static const QList<JudulKolom> semua = {
+        {QStringLiteral("No"), 600},          {QStringLiteral("Kode"), 1500},        {QStringLiteral("Nama"), 2500},
+        {QStringLiteral("Kategori"), 1500},   {QStringLiteral("SuplierKode"), 1500}, {QStringLiteral("SuplierNama"), 1500},
+        {QStringLiteral("StokMin"), 1500},    {QStringLiteral("Jumlah"), 1500},
+    };
+    return semua;
+}
+
+bool diBawahMinimum(const QVariant &stokMin, const QVariant &jumlah)
+{
+    if (stokMin.isNull() || Teks::trim(stokMin.toString()).isEmpty())
+        return false;
+    if (jumlah.isNull())
+        return true;
+    return Angka::baca(stokMin) > Angka::baca(jumlah);
+}
+
+QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan, const QSqlDatabase &db)
+{
+    Saringan::Syarat s;
+    s.sama("Kategori", f.kategori, Saringan::Bentuk::Dipangkas);
+    s.sama("SuplierKode", f.suplier, Saringan::Bentuk::Dipangkas);
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, StokMin, Jumlah "
+                                                 "FROM MASTERBARANG")
+                                      + s.where(),
+                                  db);
+    for (const QVariant &v : s.nilai())
+        q.bind(v);
+    q.run();
+    struct Mentah
+    {
+        QVariant kode, nama, kategori, suplierKode, suplierNama, stokMin, jumlah;
+    };
+    std::vector<Mentah> mentah;
+    while (q.next())
+        mentah.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
+    q.selesai();
+    QList<QStringList> baris;
+    const int n = int(mentah.size());
+    for (int i = 0; i < n; ++i) {
+        const Mentah &m = mentah[size_t(i)];
+        if (kemajuan)
+            kemajuan(i + 1, n, [&m] { return EnkripsiNamaBarang::Dekripsi(m.nama); });
+        if (!diBawahMinimum(m.stokMin, m.jumlah))
+            continue;
+        baris << QStringList{QString::number(i + 1),           EnkripsiNamaBarang::Dekripsi(m.kode),
+                             EnkripsiNamaBarang::Dekripsi(m.nama), m.kategori.toString(),
+                             m.suplierKode.toString(),          m.suplierNama.toString(),
+                             m.stokMin.toString(),              m.jumlah.toString()};
+    }
+    return baris;
+}
+
+QString judul()
+{
+    return QStringLiteral("LAPORAN BARANG DI BAWAH STOK MINIMUM");
+}
+
+CetakLaporan::Cetakan susunCetak(const Cetak &c)
+{
+    const QString garis = CetakLaporan::garis(u'_', 139);
+    CetakLaporan::Bingkai b;
+    b.huruf = QStringLiteral("Verdana");
+    b.ukuran = 6;
+    b.kertas = 9;
+    b.perHalaman = 80;
+    b.ambang = 50;
+    b.hitungBarisTercetak = false;
+    b.kepala = [&](NaskahCetak &n, int) {
+        CetakLaporan::kepala(n, {.bentuk = CetakLaporan::Bentuk::A, .kolom = 5, .toko = c.toko, .judul = c.judul.toUpper()});
+        n.diTab(5, garis);
+        const std::pair<int, const char *> judulKolom[] = {{5, "No."},           {15, "Kode"},          {40, "Nama"},
+                                                           {80, "Kategori"},     {100, "Kode Suplier"}, {120, "Nama Suplier"},
+                                                           {160, "Jumlah"}};
+        for (const auto &[k, teks] : judulKolom)
+            n.diTab(k, QLatin1String(teks));
+        n.diTab(5, garis);
+    };
+    b.baris = [](NaskahCetak &n, int nomor, const QStringList &s) {
+        n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
+        n.diTab(15, s.value(KolKode));
+        n.diTab(40, s.value(KolNama).left(35));
+        n.diTab(80, s.value(KolKategori).left(15));
+        n.diTab(100, s.value(KolSuplierKode).left(15));
+        n.diTab(120, s.value(KolSuplierNama).left(15));
+        n.diTab(160, s.value(KolJumlah));
+        n.barisBaru();
+    };
+    b.kaki = [&](NaskahCetak &n, int) {
+        n.diTab(5, garis);
+        n.diTab(5, CetakLaporan::teksCetak(Tanggal::sekarang(), c.namaOperator));
+    };
+    return CetakLaporan::susun(b, c.baris);
+}
+
+} // namespace LaporanStokLimit
