@@ -61,6 +61,17 @@ QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan
     return baris;
 }
 
+QStringList kategori(const QSqlDatabase &db)
+{
+    db::Query q(db, QStringLiteral("SELECT Kategori FROM Kategori"));
+    q.run();
+    QStringList k;
+    while (q.next())
+        if (!q.value(0).isNull())
+            k << q.text(0);
+    return k;
+}
+
 QString total(const QList<QStringList> &baris)
 {
     return Format::ribuanJauhNol(BingkaiLaporan::jumlah(baris, KolJumlah));

@@ -51,6 +51,10 @@ struct Filter
 QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan = {},
                        const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
+// The category filter's entries after "SEMUA": every row of the category list, in its order (a
+// row without a value adds nothing).
+QStringList kategori(const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
 // The total of the stock cells, rounded half away from zero and grouped; "0" for an empty list.
 QString total(const QList<QStringList> &baris);
 

@@ -81,6 +81,13 @@ void isiEkspor(platform::Workbook &book, const Filter &f)
     EksporTabel::isiSyarat(book, QStringLiteral("PerubahanHarga"), s.where(), s.nilai(), QStringLiteral("Faktur"));
 }
 
+platform::SpreadsheetResult ekspor(const Filter &f)
+{
+    platform::Workbook book;
+    isiEkspor(book, f);
+    return platform::handOver(book, QStringLiteral("PerubahanHarga"));
+}
+
 CetakLaporan::Cetakan susunCetak(const Cetak &c)
 {
     const QString garis = CetakLaporan::garis(u'-', 200);

@@ -55,6 +55,9 @@ QString judul(const QString &naikTurun);
 // The same rows into `book`: every column of the log in the table's order, no heading row, dates
 // as dates, texts as texts. Throws db::DbError when they cannot be read.
 void isiEkspor(platform::Workbook &book, const Filter &f);
+// Those rows in a new workbook handed to the spreadsheet program. Throws db::DbError when they
+// cannot be read (nothing is handed over).
+platform::SpreadsheetResult ekspor(const Filter &f);
 
 struct Cetak
 {
