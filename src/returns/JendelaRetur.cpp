@@ -12,7 +12,15 @@
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
 
+#include "common/Teks.h"
+#include "core/PengaturanToko.h"
+#include "platform/DefaultPrinterSink.h"
+#include "platform/MessageBox.h"
+
 #include <QDateEdit>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -250,3 +258,75 @@ void JendelaTabelRetur::resizeEvent(QResizeEvent *event)
     JendelaDaftar::resizeEvent(event);
     aturTampil();
 }
+
+// ---------------------------------------------------------------------------------------------
+// The return windows alike
+
+namespace PolaEntriRetur {
+
+void pasangKunci(QWidget *jendela, const QString &pesanKeluar, QPushButton *baru, QPushButton *simpan,
+                 QPushButton *cetak)
+{
+    auto *kunci = new PolaJendela::Pintasan(jendela);
+    kunci->tambahTanpaPengubah(Qt::Key_Escape, {}, [jendela, pesanKeluar] {
+        if (platform::ask(pesanKeluar, QString(), platform::Icon::Question, true) == platform::Answer::Yes)
+            jendela->close();
+    });
+    for (const auto &[k, b] : {std::pair{Qt::Key_F5, baru}, std::pair{Qt::Key_F8, simpan}, std::pair{Qt::Key_F9, cetak}})
+        kunci->tambahTanpaPengubah(
+            k, [jendela, b = b] { return b->isEnabledTo(jendela); }, [b = b] { b->click(); });
+}
+
+std::optional<QStringList> kepalaStruk()
+{
+    try {
+        if (const auto hf = PengaturanToko::headerFooterTersimpan())
+            return QStringList{hf->header[0], hf->header[1], hf->header[2]};
+    } catch (const db::DbError &e) {
+        Catatan::gagal("return receipt header", e);
+    }
+    return std::nullopt;
+}
+
+void cetak(const StrukRetur &struk, const QString &noRetur)
+{
+    if (!platform::printOnDefaultPrinter(StrukReturCetak::susun(struk), QStringLiteral("Struk ") + Teks::trim(noRetur)))
+        // Printed before or after the save: the message says nothing of the return's state.
+        platform::show({QStringLiteral("Struk tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
+                                       "Periksa printer lalu tekan Cetak [F9] lagi.   "),
+                        QString(), platform::Buttons::Ok, platform::Icon::Warning});
+}
+
+bool saring(const Klik &k, QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (watched == k.daftar && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
+            k.hapus();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (watched == k.kotakFaktur && k.cari->isEnabledTo(k.cari->window())) {
+            k.cari->click();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == k.daftar->viewport() && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
+            && k.adaBaris()) {
+            const auto *m = static_cast<QMouseEvent *>(event);
+            const QModelIndex i = k.daftar->indexAt(m->position().toPoint());
+            if (i.isValid() && !k.daftar->isFiller(i.row()))
+                k.daftar->setCurrentRow(i.row());
+            k.menu->popup(m->globalPosition().toPoint());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace PolaEntriRetur

@@ -12,10 +12,17 @@
 //   It only reads: a double click opens nothing. Each activation refills it by the dates and
 //   puts "Cari..." back.
 #include "returns/DaftarRetur.h"
+#include "returns/StrukRetur.h"
 #include "platform/FormBuilder.h"
 #include "platform/JendelaDaftar.h"
 
+#include <QStringList>
+
 #include <functional>
+#include <optional>
+
+class QEvent;
+class QMenu;
 
 class QDateEdit;
 class QLabel;
@@ -96,3 +103,36 @@ private:
     KolomPihak m_kolom;
     QString m_potong;
 };
+
+// What the two return windows do alike beyond their values.
+namespace PolaEntriRetur {
+
+// The window's keys, seen before the focused control: Esc asks `pesanKeluar` (Yes/No, No the
+// default) and closes the window on Yes; F5, F8 and F9 press "Baru", "Simpan" and "Cetak" while
+// each is enabled; F1, F2, F6 and F7 do nothing.
+void pasangKunci(QWidget *jendela, const QString &pesanKeluar, QPushButton *baru, QPushButton *simpan,
+                 QPushButton *cetak);
+
+// The shop's three header lines of a receipt as stored; none without the settings row, and none
+// when it cannot be read (logged).
+std::optional<QStringList> kepalaStruk();
+// Prints the receipt on the default printer as the job "Struk <return number>", telling the
+// operator when the printer fails.
+void cetak(const StrukRetur &struk, const QString &noRetur);
+
+// The clicks and keys without a signal of their own: Delete in the return list deletes its
+// selected line, a right press on it while it holds lines selects the line under the pointer and
+// pops up the menu, a double click in the invoice number box opens the picker while the picker's
+// button is enabled. True when the event was one of these.
+struct Klik
+{
+    QWidget *kotakFaktur;
+    platform::StripedList *daftar;
+    QMenu *menu;
+    QPushButton *cari;
+    std::function<bool()> adaBaris;
+    std::function<void()> hapus;
+};
+bool saring(const Klik &klik, QObject *watched, QEvent *event);
+
+} // namespace PolaEntriRetur

@@ -6,12 +6,10 @@
 #include "common/Langkah.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
-#include "core/PengaturanToko.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/PolaPemilih.h"
@@ -22,17 +20,14 @@
 #include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
-#include "till/receipts/CetakStruk.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -79,14 +74,14 @@ void BbReturBeli::bangun()
         {"TxtFaktur", Kind::TextBox, QString(), 1200, 840, 1575, 315},
         {"CmdNoFakturBrowse", Kind::Button, QStringLiteral("Cari"), 2880, 840, 615, 315},
         {"FramePelanggan", Kind::Frame, QStringLiteral("Data Suplier"), 4440, 120, 5415, 1215},
-        {"Label7", Kind::Label, QStringLiteral("Kode Suplier"), 120, 240, 1000, 220, "FramePelanggan"},
-        {"TxtSuplierKode", Kind::Label, QString(), 1200, 240, 4095, 220, "FramePelanggan"},
-        {"Label9", Kind::Label, QStringLiteral("Nama Suplier"), 120, 480, 1000, 220, "FramePelanggan"},
-        {"TxtSuplierNama", Kind::Label, QString(), 1200, 480, 4095, 220, "FramePelanggan"},
-        {"Label10", Kind::Label, QStringLiteral("Alamat Suplier"), 120, 720, 1000, 220, "FramePelanggan"},
-        {"TxtSuplierAlamat", Kind::Label, QString(), 1200, 720, 4095, 220, "FramePelanggan"},
-        {"Label11", Kind::Label, QStringLiteral("Telpon Suplier"), 120, 960, 1000, 220, "FramePelanggan"},
-        {"TxtSuplierTelpon", Kind::Label, QString(), 1200, 960, 4095, 220, "FramePelanggan"},
+        {"Label7", Kind::Label, QStringLiteral("Kode Suplier"), 120, 240, 1160, 220, "FramePelanggan"},
+        {"TxtSuplierKode", Kind::Label, QString(), 1320, 240, 3975, 220, "FramePelanggan"},
+        {"Label9", Kind::Label, QStringLiteral("Nama Suplier"), 120, 480, 1160, 220, "FramePelanggan"},
+        {"TxtSuplierNama", Kind::Label, QString(), 1320, 480, 3975, 220, "FramePelanggan"},
+        {"Label10", Kind::Label, QStringLiteral("Alamat Suplier"), 120, 720, 1160, 220, "FramePelanggan"},
+        {"TxtSuplierAlamat", Kind::Label, QString(), 1320, 720, 3975, 220, "FramePelanggan"},
+        {"Label11", Kind::Label, QStringLiteral("Telpon Suplier"), 120, 960, 1160, 220, "FramePelanggan"},
+        {"TxtSuplierTelpon", Kind::Label, QString(), 1320, 960, 3975, 220, "FramePelanggan"},
         {"FrameTransaksi", Kind::Frame, QStringLiteral("Data Transaksi"), 9960, 120, 4455, 1215},
         {"Label13", Kind::Label, QStringLiteral("Faktur Pembelian"), 120, 240, 1300, 220, "FrameTransaksi"},
         {"TxtFaktur2", Kind::Label, QString(), 1560, 240, 2775, 220, "FrameTransaksi"},
@@ -159,6 +154,7 @@ void BbReturBeli::bangun()
     CmdCetak = tombol("CmdCetak");
     CmdBaru = tombol("CmdBaru");
     TxtStruk = m_ui.get<QComboBox>("TxtStruk");
+    TxtTanggal->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     // The six value boxes of the entry row have no border.
     for (QLineEdit *k : {TxtNama, TxtSatuan, TxtIsi, TxtTotalIsi, TxtHargaBersih, TxtTotal})
         k->setFrame(false);
@@ -283,14 +279,7 @@ void BbReturBeli::sambungkan()
     connect(mnuHapus, &QAction::triggered, this, &BbReturBeli::mnuHapus_Click);
 
     // The window sees its keys before the focused control. F1, F2, F6 and F7 do nothing.
-    auto *kunci = new PolaJendela::Pintasan(this);
-    kunci->tambahTanpaPengubah(Qt::Key_Escape, {}, [this] {
-        if (platform::ask(pesanKeluar(), QString(), platform::Icon::Question, true) == platform::Answer::Yes)
-            Unload();
-    });
-    kunci->tambahTanpaPengubah(Qt::Key_F5, [this] { return aktif(CmdBaru); }, [this] { CmdBaru_Click(); });
-    kunci->tambahTanpaPengubah(Qt::Key_F8, [this] { return aktif(CmdSimpan); }, [this] { CmdSimpan_Click(); });
-    kunci->tambahTanpaPengubah(Qt::Key_F9, [this] { return aktif(CmdCetak); }, [this] { CmdCetak_Click(); });
+    PolaEntriRetur::pasangKunci(this, pesanKeluar(), CmdBaru, CmdSimpan, CmdCetak);
 
     for (QWidget *w : {static_cast<QWidget *>(TxtFaktur), static_cast<QWidget *>(LV1), LV1->viewport()})
         w->installEventFilter(this);
@@ -604,17 +593,7 @@ void BbReturBeli::CmdCetak_Click()
             TxtFaktur->setFocus();
         return;
     }
-    // Without the settings row the header lines are left out; a row that cannot be read too.
-    std::optional<QStringList> kepala;
-    try {
-        if (const auto hf = PengaturanToko::headerFooterTersimpan())
-            kepala = QStringList{hf->header[0], hf->header[1], hf->header[2]};
-    } catch (const db::DbError &e) {
-        Catatan::gagal("purchase return receipt header", e);
-    }
-    const NaskahCetak naskah = StrukReturCetak::susun(ReturBeli::struk(m_r, kepala));
-    if (!platform::printOnDefaultPrinter(naskah, QStringLiteral("Struk ") + Teks::trim(m_r.noRetur)))
-        platform::show({CetakStruk::pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+    PolaEntriRetur::cetak(ReturBeli::struk(m_r, PolaEntriRetur::kepalaStruk()), m_r.noRetur);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -622,32 +601,9 @@ void BbReturBeli::CmdCetak_Click()
 
 bool BbReturBeli::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (watched == LV1 && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-            mnuHapus_Click();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (watched == TxtFaktur && aktif(CmdNoFakturBrowse)) {
-            CmdNoFakturBrowse_Click();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (watched == LV1->viewport() && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
-            && !m_r.baris.isEmpty()) {
-            const auto *m = static_cast<QMouseEvent *>(event);
-            const QModelIndex i = LV1->indexAt(m->position().toPoint());
-            if (i.isValid() && !LV1->isFiller(i.row()))
-                LV1->setCurrentRow(i.row());
-            mnuMenu->popup(m->globalPosition().toPoint());
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
+    const PolaEntriRetur::Klik klik{TxtFaktur, LV1, mnuMenu, CmdNoFakturBrowse, [this] { return !m_r.baris.isEmpty(); },
+                                    [this] { mnuHapus_Click(); }};
+    if (PolaEntriRetur::saring(klik, watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

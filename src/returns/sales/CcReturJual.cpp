@@ -6,12 +6,10 @@
 #include "common/Langkah.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
-#include "core/PengaturanToko.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/PolaPemilih.h"
@@ -28,11 +26,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -277,14 +273,7 @@ void CcReturJual::sambungkan()
     connect(mnuHapus, &QAction::triggered, this, &CcReturJual::mnuHapus_Click);
 
     // The window sees its keys before the focused control. F1, F2, F6 and F7 do nothing.
-    auto *kunci = new PolaJendela::Pintasan(this);
-    kunci->tambahTanpaPengubah(Qt::Key_Escape, {}, [this] {
-        if (platform::ask(pesanKeluar(), QString(), platform::Icon::Question, true) == platform::Answer::Yes)
-            Unload();
-    });
-    kunci->tambahTanpaPengubah(Qt::Key_F5, [this] { return aktif(CmdBaru); }, [this] { CmdBaru_Click(); });
-    kunci->tambahTanpaPengubah(Qt::Key_F8, [this] { return aktif(CmdSimpan); }, [this] { CmdSimpan_Click(); });
-    kunci->tambahTanpaPengubah(Qt::Key_F9, [this] { return aktif(CmdCetak); }, [this] { CmdCetak_Click(); });
+    PolaEntriRetur::pasangKunci(this, pesanKeluar(), CmdBaru, CmdSimpan, CmdCetak);
 
     for (QWidget *w : {static_cast<QWidget *>(TxtFaktur), static_cast<QWidget *>(LV1), LV1->viewport()})
         w->installEventFilter(this);
@@ -599,20 +588,7 @@ void CcReturJual::CmdCetak_Click()
             TxtFaktur->setFocus();
         return;
     }
-    // Without the settings row the header lines are left out; a row that cannot be read too.
-    std::optional<QStringList> kepala;
-    try {
-        if (const auto hf = PengaturanToko::headerFooterTersimpan())
-            kepala = QStringList{hf->header[0], hf->header[1], hf->header[2]};
-    } catch (const db::DbError &e) {
-        Catatan::gagal("sales return receipt header", e);
-    }
-    const NaskahCetak naskah = StrukReturCetak::susun(ReturJual::struk(m_r, kepala));
-    if (!platform::printOnDefaultPrinter(naskah, QStringLiteral("Struk ") + Teks::trim(m_r.noRetur)))
-        // Printed before or after the save: the message says nothing of the return's state.
-        platform::show({QStringLiteral("Struk tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
-                                       "Periksa printer lalu tekan Cetak [F9] lagi.   "),
-                        QString(), platform::Buttons::Ok, platform::Icon::Warning});
+    PolaEntriRetur::cetak(ReturJual::struk(m_r, PolaEntriRetur::kepalaStruk()), m_r.noRetur);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -620,32 +596,9 @@ void CcReturJual::CmdCetak_Click()
 
 bool CcReturJual::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (watched == LV1 && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-            mnuHapus_Click();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (watched == TxtFaktur && aktif(CmdNoFakturBrowse)) {
-            CmdNoFakturBrowse_Click();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (watched == LV1->viewport() && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
-            && !m_r.baris.isEmpty()) {
-            const auto *m = static_cast<QMouseEvent *>(event);
-            const QModelIndex i = LV1->indexAt(m->position().toPoint());
-            if (i.isValid() && !LV1->isFiller(i.row()))
-                LV1->setCurrentRow(i.row());
-            mnuMenu->popup(m->globalPosition().toPoint());
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
+    const PolaEntriRetur::Klik klik{TxtFaktur, LV1, mnuMenu, CmdNoFakturBrowse, [this] { return !m_r.baris.isEmpty(); },
+                                    [this] { mnuHapus_Click(); }};
+    if (PolaEntriRetur::saring(klik, watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

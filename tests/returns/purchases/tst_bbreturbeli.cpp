@@ -371,6 +371,12 @@ void TstBbReturBeli::cetakSebelumSimpanDanUkuran()
     QCOMPARE(t.cetak.jobs.size(), 1);
     QCOMPARE(t.cetak.jobs.at(0)->items.at(0).font.size, 10.0);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturBeliGlobal")), 0);
+    // No printer: told, and nothing said of a save that has not happened.
+    t.cetak.failure = QStringLiteral("tidak ada printer");
+    QTest::mouseClick(w->CmdCetak, Qt::LeftButton);
+    QVERIFY(t.pesan.last().text.startsWith(QStringLiteral("Struk tidak dapat dicetak")));
+    QVERIFY(!t.pesan.last().text.contains(QStringLiteral("tersimpan")));
+    t.cetak.failure.clear();
     // The next new return shows the stored size.
     tekan(w, Qt::Key_F5);
     QCOMPARE(w->TxtStruk->currentText(), QStringLiteral("SEDANG"));
