@@ -73,4 +73,14 @@ QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db
     return entri;
 }
 
+QStringList kolomTabel(const char *tabel, const QSqlDatabase &db)
+{
+    db::Query q(db, QStringLiteral("SELECT name FROM pragma_table_info('") + nama(tabel) + QStringLiteral("')"));
+    q.run();
+    QStringList k;
+    while (q.next())
+        k << q.text(0);
+    return k;
+}
+
 } // namespace BingkaiLaporan

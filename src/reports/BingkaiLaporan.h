@@ -48,4 +48,9 @@ double jumlah(const QList<QStringList> &baris, int kolom);
 // when the table cannot be read.
 QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
+// The columns the database's table has now, in the table's order (a report reads a column some
+// databases lack as no value). The table is the program's own name. Throws db::DbError when the
+// table cannot be read.
+QStringList kolomTabel(const char *tabel, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
 } // namespace BingkaiLaporan
