@@ -8,6 +8,7 @@
 #include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Teks.h"
+#include "core/CariPihak.h"
 #include "db/Sql.h"
 
 #include <QDebug>
@@ -237,7 +238,14 @@ QStringList pilihanSatuan()
 
 QStringList pilihanSuplier()
 {
-    return QStringList{QStringLiteral("SEMUA")} + PilihanBarang::nilaiKolom(QStringLiteral("SELECT Kode FROM MASTERSUPLIER"));
+    QStringList kode;
+    try {
+        kode = CariPihak::kode(CariPihak::Tabel::Suplier);
+    } catch (const db::DbError &e) {
+        // As the category and unit lists: a list that cannot be read offers only "SEMUA".
+        Catatan::gagal("item list supplier choices", e);
+    }
+    return QStringList{QStringLiteral("SEMUA")} + kode;
 }
 
 } // namespace DaftarBarang

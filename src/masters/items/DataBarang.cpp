@@ -1,12 +1,11 @@
 #include "DataBarang.h"
 
-#include "PilihanBarang.h"
-
 #include "common/Angka.h"
 #include "common/Catatan.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Format.h"
 #include "common/Teks.h"
+#include "core/CariPihak.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
@@ -209,7 +208,13 @@ Laba hitungLaba(const QString &hargaBeli, const QString &hargaJual)
 
 QStringList daftarKodeSuplier()
 {
-    return PilihanBarang::nilaiKolom(QStringLiteral("SELECT Kode FROM MASTERSUPLIER ORDER BY Kode"));
+    try {
+        return CariPihak::kode(CariPihak::Tabel::Suplier, true);
+    } catch (const db::DbError &e) {
+        // As the category and unit lists: a list that cannot be read offers nothing.
+        Catatan::gagal("item entry supplier codes", e);
+        return {};
+    }
 }
 
 } // namespace DataBarang

@@ -103,7 +103,8 @@ struct Laba
 };
 Laba hitungLaba(const QString &hargaBeli, const QString &hargaJual);
 
-// Every supplier code, in code order (the entry window's supplier list).
+// Every supplier code, in code order (the entry window's supplier list); none, logged, when
+// the suppliers cannot be read.
 QStringList daftarKodeSuplier();
 
 } // namespace DataBarang

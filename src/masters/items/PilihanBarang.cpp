@@ -1,5 +1,6 @@
 #include "PilihanBarang.h"
 
+#include "common/Catatan.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
@@ -18,8 +19,10 @@ QStringList nilaiKolom(const QString &sql)
 {
     QStringList list;
     db::Query q(sql);
-    if (!q.exec())
+    if (!q.exec()) {
+        Catatan::gagal("item choice list", q.kesalahan());
         return list;
+    }
     while (q.next())
         if (!q.value(0).isNull())
             list << q.value(0).toString();

@@ -17,7 +17,7 @@ void tambah(Jenis jenis, const QString &nilai);
 int hapusPertama(Jenis jenis, const QString &nilai);
 
 // The non-null values of the first column of a fixed query, in the order returned; a failed
-// query gives none.
+// query gives none and is logged.
 QStringList nilaiKolom(const QString &sql);
 
 } // namespace PilihanBarang

@@ -4,6 +4,7 @@
 #include "BarangUji.h"
 #include "common/Angka.h"
 #include "db/ModVariableGlobal.h"
+#include "masters/items/DaftarBarang.h"
 #include "masters/items/DataBarang.h"
 #include "support/TestSupport.h"
 
@@ -306,6 +307,11 @@ void TstDataBarang::supplierCodes()
                                                  {QStringLiteral("Nama"), QStringLiteral("Sumber Jaya")}});
     posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("S00")}});
     QCOMPARE(DataBarang::daftarKodeSuplier(), (QStringList{"S00", "S01"}));
+    QCOMPARE(DaftarBarang::pilihanSuplier(), (QStringList{"SEMUA", "S01", "S00"})); // the table's order
+    // Suppliers that cannot be read leave the lists empty (but for "SEMUA"); the windows still open.
+    db::execute(QStringLiteral("ALTER TABLE MASTERSUPLIER RENAME TO MASTERSUPLIER_LAMA"));
+    QCOMPARE(DataBarang::daftarKodeSuplier(), QStringList());
+    QCOMPARE(DaftarBarang::pilihanSuplier(), QStringList{"SEMUA"});
 }
 
 QTEST_MAIN(TstDataBarang)
