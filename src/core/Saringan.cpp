@@ -13,6 +13,18 @@ QString nama(const char *identifier)
     return n;
 }
 
+JenisBayar jenisBayar(const QString &teks)
+{
+    const QString t = Teks::trim(teks);
+    if (t.compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0)
+        return JenisBayar::Semua;
+    if (t.compare(QLatin1String("tunai"), Qt::CaseInsensitive) == 0)
+        return JenisBayar::Tunai;
+    if (t.compare(QLatin1String("kredit"), Qt::CaseInsensitive) == 0)
+        return JenisBayar::Kredit;
+    return JenisBayar::Lain;
+}
+
 void Syarat::hari(const char *kolom, const QDate &mulai, const QDate &sampai)
 {
     // A period without one of its days lists nothing.

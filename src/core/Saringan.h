@@ -21,6 +21,11 @@ inline const QString Semua = QStringLiteral("SEMUA");
 // A filter text that, blanks around it removed, reads "semua" in any letter case is no filter
 // (Teks::tanpaFilter).
 
+// What a terms box's text names, trimmed and in any letter case: "semua", "tunai", "kredit", or
+// another text (a typed term, a partial word, an empty box).
+enum class JenisBayar { Semua, Tunai, Kredit, Lain };
+JenisBayar jenisBayar(const QString &teks);
+
 // How a filter's text is compared with its column: always without regard to letter case, said
 // in the condition itself (COLLATE NOCASE), so a column declared otherwise in a database made
 // elsewhere compares the same way.

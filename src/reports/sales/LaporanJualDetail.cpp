@@ -80,13 +80,16 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 
 QString judul(const QString &tunaiKredit)
 {
-    const QString t = Teks::trim(tunaiKredit).toLower();
-    if (t == QLatin1String("semua"))
+    switch (Saringan::jenisBayar(tunaiKredit)) {
+    case Saringan::JenisBayar::Semua:
         return QStringLiteral("LAPORAN PENJUALAN DETAIL");
-    if (t == QLatin1String("tunai"))
+    case Saringan::JenisBayar::Tunai:
         return QStringLiteral("LAPORAN PENJUALAN DETAIL TUNAI");
-    if (t == QLatin1String("kredit"))
+    case Saringan::JenisBayar::Kredit:
         return QStringLiteral("LAPORAN PENJUALAN DETAIL KREDIT");
+    case Saringan::JenisBayar::Lain:
+        break;
+    }
     return QString();
 }
 

@@ -10,23 +10,7 @@
 
 namespace LaporanJualPelanggan {
 
-namespace {
-
-enum class Jenis { Semua, Tunai, Kredit, Lain };
-
-Jenis jenis(const QString &teks)
-{
-    const QString t = Teks::trim(teks).toLower();
-    if (t == QLatin1String("semua"))
-        return Jenis::Semua;
-    if (t == QLatin1String("tunai"))
-        return Jenis::Tunai;
-    if (t == QLatin1String("kredit"))
-        return Jenis::Kredit;
-    return Jenis::Lain;
-}
-
-} // namespace
+using Jenis = Saringan::JenisBayar;
 
 const QList<JudulKolom> &kolom()
 {
@@ -43,7 +27,7 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
     Saringan::Syarat s;
     s.hari("Tanggal", f.mulai, f.sampai);
     const QString tunai = QStringLiteral("TUNAI");
-    switch (jenis(f.tunaiKredit)) {
+    switch (Saringan::jenisBayar(f.tunaiKredit)) {
     case Jenis::Semua:
         break;
     case Jenis::Tunai:
@@ -59,7 +43,7 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
         s.tambah(QStringLiteral("PelangganKode = ?"), {Teks::trim(f.pelangganKode)});
         break;
     }
-    if (jenis(f.tunaiKredit) != Jenis::Lain)
+    if (Saringan::jenisBayar(f.tunaiKredit) != Jenis::Lain)
         s.sama("PelangganKode", f.pelangganKode, Saringan::Bentuk::Dipangkas);
     db::Query q = db::Query::siap(
         QStringLiteral("SELECT Faktur, Tanggal, TunaiKredit, JatuhTempo, GrandTotal, Laba, PelangganKode, PelangganNama "
@@ -95,7 +79,7 @@ std::array<QString, 2> total(const QList<QStringList> &baris)
 
 QString judul(const QString &tunaiKredit)
 {
-    switch (jenis(tunaiKredit)) {
+    switch (Saringan::jenisBayar(tunaiKredit)) {
     case Jenis::Semua:
         return QStringLiteral("LAPORAN PENJUALAN PER PELANGGAN");
     case Jenis::Tunai:
