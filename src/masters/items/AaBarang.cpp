@@ -346,8 +346,10 @@ void AaBarang::CmdHapus_Click()
     case DataBarang::Hasil::TidakBerhak:
         platform::plain(pesanTanpaHak(QStringLiteral("menghapus")));
         break;
-    default:
-        platform::plain(QStringLiteral("Data barang gagal dihapus, silakan coba lagi   "));
+    case DataBarang::Hasil::KodeSudahAda:
+    case DataBarang::Hasil::Gagal:
+        PesanGagal::tampilkan("item delete", QStringLiteral("Data barang gagal dihapus, silakan coba lagi   "), *h.galat,
+                              platform::Icon::None);
         break;
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/Twips.h"
 #include "shell/AaaaTheme.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QCheckBox>
@@ -346,7 +347,8 @@ bool AaBarangInput::laporGagal(const DataBarang::HasilSimpan &hasil)
         platform::plain(QStringLiteral("Anda tidak memiliki hak untuk menyimpan data barang   "));
         break;
     case Hasil::Gagal:
-        platform::plain(QStringLiteral("Data barang gagal disimpan, silakan coba lagi   "));
+        PesanGagal::tampilkan("item write", QStringLiteral("Data barang gagal disimpan, silakan coba lagi   "),
+                              *hasil.galat, platform::Icon::None);
         break;
     }
     return true;

@@ -46,15 +46,10 @@ db::Row barisSimpan(const Barang &b)
     };
 }
 
+// A refusal other than a taken code is logged where the window tells it (shell/PesanGagal).
 HasilSimpan gagal(const db::DbError &e)
 {
-    HasilSimpan h;
-    h.alasan = e.reason();
-    h.keterangan = db::barisAlasan(e);
-    h.hasil = e.jenis() == db::DbError::Jenis::KunciGanda ? Hasil::KodeSudahAda : Hasil::Gagal;
-    if (h.hasil == Hasil::Gagal)
-        Catatan::gagal("item write", e);
-    return h;
+    return {e.jenis() == db::DbError::Jenis::KunciGanda ? Hasil::KodeSudahAda : Hasil::Gagal, e};
 }
 
 QString angkaTeks(const QVariant &v)

@@ -1,8 +1,10 @@
 #pragma once
 // One item of MASTERBARANG as the item entry window keeps it: reading it for an edit, the four
 // checks of a save, writing it new or over the stored row, deleting it, and the entry window's
-// live rules (the margin, the expiry dates, the supplier name). Code and name are stored
+// live rules (the margin, the expiry dates, the supplier codes). Code and name are stored
 // through the item scrambler; every number as decimal text.
+#include "db/Sql.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -69,8 +71,8 @@ enum class Hasil {
 struct HasilSimpan
 {
     Hasil hasil = Hasil::Gagal;
-    QString alasan{};     // the database's reason, for the log
-    QString keterangan{}; // the line under the window's message (db::barisAlasan), or empty
+    // What the database refused (KodeSudahAda, Gagal), for the window's failure message.
+    std::optional<db::DbError> galat = std::nullopt;
     bool ok() const { return hasil == Hasil::Berhasil; }
 };
 

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void deleteConfirmations_data();
     void deleteConfirmations();
     void deleteOfAVanishedItemSaysSo();
+    void deleteRefusedByTheDatabaseSaysWhy();
     void rightsHideCommandsAndKeysFollowThem();
     void keys();
     void searchBox();
@@ -220,6 +221,26 @@ void TstAaBarang::deleteOfAVanishedItemSaysSo()
     QVERIFY(!messages.last().text.contains(QStringLiteral("berhasil")));
     QVERIFY(messages.last().text.contains(QStringLiteral("tidak ada data yang dihapus")));
     QCOMPARE(uji::jumlahBarang(), 1);
+}
+
+void TstAaBarang::deleteRefusedByTheDatabaseSaysWhy()
+{
+    testing::TestDatabase base;
+    duaBarang();
+    testing::MessageLog messages;
+    messages.answers = {Answer::Yes, Answer::Yes};
+    AaBarang *w = bukaDaftar();
+    w->daftar()->setCurrentRow(0);
+    db::execute(QStringLiteral("PRAGMA query_only = ON"));
+    w->CmdHapus_Click();
+    db::execute(QStringLiteral("PRAGMA query_only = OFF"));
+    QCOMPARE(messages.messages.size(), 3);
+    QCOMPARE(messages.last().text, QStringLiteral("Data barang gagal dihapus, silakan coba lagi   \n"
+                                                  "Berkas database hanya bisa dibaca (read-only), data tidak bisa "
+                                                  "disimpan."));
+    QCOMPARE(messages.last().icon, platform::Icon::None);
+    QCOMPARE(uji::jumlahBarang(), 2);
+    QCOMPARE(w->daftar()->itemCount(), 2);
 }
 
 void TstAaBarang::rightsHideCommandsAndKeysFollowThem()

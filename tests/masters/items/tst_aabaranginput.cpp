@@ -146,7 +146,18 @@ void TstAaBarangInput::otherFailureHasItsOwnMessage()
     w->CmdSimpanEdit_Click();
     QCOMPARE(messages.messages.size(), 1);
     QVERIFY(messages.last().text.contains(QStringLiteral("sudah tidak ada")));
-    // A write that fails for another reason is not called a duplicate.
+    // A write the database refuses is not called a duplicate; a read-only file says so below it.
+    messages.clear();
+    w->tampilkanModeBaru();
+    db::execute(QStringLiteral("PRAGMA query_only = ON"));
+    w->CmdSimpan_Click();
+    db::execute(QStringLiteral("PRAGMA query_only = OFF"));
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Data barang gagal disimpan, silakan coba lagi   \n"
+                                                         "Berkas database hanya bisa dibaca (read-only), data tidak "
+                                                         "bisa disimpan.")});
+    QCOMPARE(messages.last().icon, platform::Icon::None);
+    QCOMPARE(uji::jumlahBarang(), 0);
+    QCOMPARE(kotak(w, "TxtKode")->text(), QStringLiteral("N1"));
     messages.clear();
     db::execute(QStringLiteral("DROP TABLE MASTERBARANG"));
     w->tampilkanModeBaru();
