@@ -52,9 +52,10 @@ void isi(platform::Workbook &book, const Skema::Tabel &def, const QString &syara
 
 } // namespace
 
-platform::SpreadsheetResult ekspor(const QString &table, Hak::Kolom hak)
+platform::SpreadsheetResult ekspor(const QString &table, std::optional<Hak::Kolom> hak)
 {
-    Hak::wajib(hak);
+    if (hak)
+        Hak::wajib(*hak);
     const Skema::Tabel *def = Skema::cari(table);
     if (!def)
         return {false, QString(), QStringLiteral("not a table of the database: ") + table};

@@ -10,13 +10,14 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 namespace EksporTabel {
 
 // Needs the right `hak` of the window that exports, "backoffice" for the back office's export
-// (throws Hak::Ditolak). A name that is not a table of the schema is refused; a table that
+// (throws Hak::Ditolak); none: a window no menu opens, whose link would give the right. A name that is not a table of the schema is refused; a table that
 // cannot be read gives an empty workbook, as an empty table does.
-platform::SpreadsheetResult ekspor(const QString &tabel, Hak::Kolom hak = Hak::Backoffice);
+platform::SpreadsheetResult ekspor(const QString &tabel, std::optional<Hak::Kolom> hak = Hak::Backoffice);
 
 // The rows of a table of the schema whose `kolom` equals `nilai` (the order they were written),
 // into `book`. Throws db::DbError when they cannot be read; false for a name that is not a table

@@ -42,39 +42,52 @@ struct Angka2
 void proses(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
 {
     Hak::wajib(Hak::Laporan26);
-    db::Transaksi trx(db::Transaksi::Immediate, db);
-    db::execute(QStringLiteral("DELETE FROM RatingBarang_Temp"), {}, db);
+    bangun({}, mulai, sampai, db);
+}
 
-    // One grouped read of the sale lines of the period.
-    QHash<QString, Angka2> terjual;
+void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
+{
+    db::requireIdentifier(b.sumber);
+    db::requireIdentifier(b.tujuan);
+    db::Transaksi trx(db::Transaksi::Immediate, db);
+    db::execute(QStringLiteral("DELETE FROM ") + b.tujuan, {}, db);
+
+    // One grouped read of the rating rows of the period.
+    QHash<QString, Angka2> jumlah;
     {
         Saringan::Syarat s;
         s.hari("Tanggal", mulai, sampai);
-        db::Query q(db, QStringLiteral("SELECT Kode, count(*), sum(ANGKA(Rating2)) FROM RatingBarang") + s.where()
+        db::Query q(db, QStringLiteral("SELECT Kode, count(*), sum(ANGKA(Rating2)) FROM ") + b.sumber + s.where()
                             + QStringLiteral(" GROUP BY Kode"));
         for (const QVariant &v : s.nilai())
             q.bind(v);
         q.run();
         while (q.next()) {
-            Angka2 &a = terjual[kunci(q.text(0))];
+            Angka2 &a = jumlah[kunci(q.text(0))];
             a.transaksi += q.value(1).toLongLong();
             a.jumlah += q.value(2).toDouble();
         }
     }
 
-    posting::PenulisBaris tulis(Tabel,
-                                {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Kategori"),
-                                 QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
-                                 QStringLiteral("Rating2")},
-                                db);
-    db::Query barang(db, QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama FROM MASTERBARANG "
+    QStringList kolomTulis{QStringLiteral("Kode"),        QStringLiteral("Nama"),    QStringLiteral("Kategori"),
+                           QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
+                           QStringLiteral("Rating2")};
+    if (b.stokAkhir)
+        kolomTulis << QStringLiteral("StokAkhir");
+    posting::PenulisBaris tulis(b.tujuan, kolomTulis, db);
+    db::Query barang(db, QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG "
                                         "ORDER BY rowid"));
     barang.run();
     while (barang.next()) {
         const QString kode = EnkripsiNamaBarang::Dekripsi(barang.value(0));
-        const Angka2 a = terjual.value(kunci(kode));
-        tulis.tulis({kode, EnkripsiNamaBarang::Dekripsi(barang.value(1)), barang.text(2), barang.text(3), barang.text(4),
-                     Angka::tulis(a.transaksi), Angka::tulis(a.jumlah)});
+        const Angka2 a = jumlah.value(kunci(kode));
+        QVariantList baris{kode,           EnkripsiNamaBarang::Dekripsi(barang.value(1)),
+                           barang.text(2), barang.text(3),
+                           barang.text(4), Angka::tulis(a.transaksi),
+                           Angka::tulis(a.jumlah)};
+        if (b.stokAkhir)
+            baris << Angka::tulis(Angka::baca(barang.value(5)));
+        tulis.tulis(baris);
     }
     trx.commit();
 }

@@ -25,6 +25,20 @@ namespace RatingBarang {
 // rows never mix. Throws db::DbError when anything fails: the table then stays as it was.
 void proses(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
+// The rebuild every ranking run makes, of its own rating rows into its own work table (the
+// sales ranking's RatingBarang into RatingBarang_Temp, the purchase ranking's RatingBeliBarang
+// into RatingBeliBarang_Temp), as proses() describes; with `stokAkhir` each row also carries the
+// item's stock now (the leading number of its Jumlah) in StokAkhir. Checks no right: the run
+// that calls it does. Throws db::DbError; the table then stays as it was.
+struct Bangun
+{
+    QString sumber = QStringLiteral("RatingBarang");
+    QString tujuan = QStringLiteral("RatingBarang_Temp");
+    bool stokAkhir = false;
+};
+void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai,
+            const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
 // The cells of a listed row.
 enum Kolom { KolNo, KolKode, KolNama, KolKategori, KolTransaksi, KolTerjual, JumlahKolom };
 struct JudulKolom
