@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QComboBox>
@@ -140,8 +141,7 @@ void CcJualPending::HapusPendingPenjualanGlobal()
     try {
         PenjualanTertunda::hapus(kunci);
     } catch (const db::DbError &e) {
-        Catatan::gagal("CcJualPending", e);
-        platform::show({pesanGagal(), QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        PesanGagal::tampilkan("CcJualPending", pesanGagal(), e);
     }
     IsiLV1();
 }
@@ -172,8 +172,7 @@ bool CcJualPending::LIHAT()
     try {
         t = PenjualanTertunda::lanjutkan(kunci, ModVariableGlobal::strNamaUser);
     } catch (const db::DbError &e) {
-        Catatan::gagal("CcJualPending", e);
-        platform::show({pesanGagal(), QString(), platform::Buttons::Ok, platform::Icon::Critical});
+        PesanGagal::tampilkan("CcJualPending", pesanGagal(), e);
         return false;
     }
     if (!t) {

@@ -308,6 +308,18 @@ void TstCcJualPending::daftarCariDanHapus()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanDetail")), 1);
     QCOMPARE(w->LV1->itemCount(), 1);
     QCOMPARE(w->LV1->text(0, PenjualanTertunda::KolKunci), QStringLiteral("20230824140533-PENDING-KASIR"));
+    // A delete a read-only file refuses says why and keeps the held sale.
+    w->LV1->setCurrentRow(0);
+    m_k->pesan.answerNext(platform::Answer::Yes);
+    db::execute(QStringLiteral("PRAGMA query_only = ON"));
+    w->CmdHapus->click();
+    db::execute(QStringLiteral("PRAGMA query_only = OFF"));
+    QCOMPARE(m_k->pesan.last().text,
+             QStringLiteral("    Transaksi pending gagal diproses, tidak ada yang berubah. Silakan ulangi     \n"
+                            "Berkas database hanya bisa dibaca (read-only), data tidak bisa disimpan."));
+    QCOMPARE(m_k->pesan.last().icon, platform::Icon::Critical);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 1);
+    QCOMPARE(w->LV1->itemCount(), 1);
     // Esc closes and gives the till back.
     QTest::keyClick(w->TxtCari, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

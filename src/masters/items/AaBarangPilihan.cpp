@@ -1,7 +1,5 @@
 #include "AaBarangPilihan.h"
 
-#include "common/Catatan.h"
-
 #include "platform/PolaJendela.h"
 
 #include "common/Teks.h"
@@ -9,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QCloseEvent>
@@ -72,9 +71,9 @@ void AaBarangPilihan::CmdTambah1_Click()
     try {
         PilihanBarang::tambah(m_k.jenis, box->text());
     } catch (const db::DbError &e) {
-        Catatan::gagal("AaBarangPilihan", e);
         // The operator's entry stays for another try.
-        platform::plain(QStringLiteral("Data gagal disimpan, silakan coba lagi   "));
+        PesanGagal::tampilkan("AaBarangPilihan", QStringLiteral("Data gagal disimpan, silakan coba lagi   "), e,
+                              platform::Icon::None);
         return;
     }
     IsiLV1();
@@ -93,8 +92,8 @@ void AaBarangPilihan::CmdHapus1_Click()
     try {
         terhapus = PilihanBarang::hapusPertama(m_k.jenis, nilai);
     } catch (const db::DbError &e) {
-        Catatan::gagal("AaBarangPilihan", e);
-        platform::plain(QStringLiteral("Data gagal dihapus, silakan coba lagi   "));
+        PesanGagal::tampilkan("AaBarangPilihan", QStringLiteral("Data gagal dihapus, silakan coba lagi   "), e,
+                              platform::Icon::None);
         return;
     }
     if (terhapus > 0)

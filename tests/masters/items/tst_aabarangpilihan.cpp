@@ -119,6 +119,23 @@ void TstAaBarangPilihan::addAndDelete()
     w->CmdHapus1_Click();
     QVERIFY(messages.messages.isEmpty());
     QCOMPARE(PilihanBarang::daftar(jenis).size(), 2);
+
+    // A read-only file refuses both, says why below the message, and the typed entry stays.
+    const QString hanyaBaca = QStringLiteral("\nBerkas database hanya bisa dibaca (read-only), data tidak bisa disimpan.");
+    db::execute(QStringLiteral("PRAGMA query_only = ON"));
+    box->setText(QStringLiteral("DUS"));
+    w->CmdTambah1_Click();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Data gagal disimpan, silakan coba lagi   ") + hanyaBaca});
+    QCOMPARE(messages.last().icon, platform::Icon::None);
+    QCOMPARE(box->text(), QStringLiteral("DUS"));
+    messages.clear();
+    lv->setCurrentItem(lv->topLevelItem(0));
+    messages.answerNext(Answer::Yes);
+    w->CmdHapus1_Click();
+    QCOMPARE(messages.last().text, QStringLiteral("Data gagal dihapus, silakan coba lagi   ") + hanyaBaca);
+    QCOMPARE(messages.last().icon, platform::Icon::None);
+    db::execute(QStringLiteral("PRAGMA query_only = OFF"));
+    QCOMPARE(PilihanBarang::daftar(jenis).size(), 2);
 }
 
 void TstAaBarangPilihan::closingReloadsTheEntryWindowAndTheList()
