@@ -75,6 +75,8 @@ EeLaporanGrafik::EeLaporanGrafik() : JendelaLaporan(bingkai())
     chart->legend()->hide();
     auto *sumbuX = new QBarCategoryAxis(chart);
     sumbuX->append(GrafikHarian::labelHari());
+    // Upright day labels, so each of the 31 shows in full beside its neighbours.
+    sumbuX->setLabelsAngle(-90);
     chart->addAxis(sumbuX, Qt::AlignBottom);
     seri->attachAxis(sumbuX);
     auto *sumbuY = new QValueAxis(chart);
