@@ -303,9 +303,9 @@ void AaBarangInput::CmdKodeAuto_Click()
         ModKoneksi::BukaKoneksi();
         m_ui.get<QLineEdit>("TxtKode")->setText(KodeBarangOtomatis::ambil());
     } catch (const std::exception &e) {
-        Catatan::gagal("AaBarangInput", e);
         // A code that could not be recorded is not handed out: it would be handed out again.
-        platform::plain(QStringLiteral("Kode otomatis tidak dapat dibuat, silakan coba lagi   "));
+        PesanGagal::tampilkan("AaBarangInput", QStringLiteral("Kode otomatis tidak dapat dibuat, silakan coba lagi   "), e,
+                              platform::Icon::None);
     }
 }
 

@@ -410,7 +410,16 @@ void TstAaBarangInput::refusalsOfRightAndCounter()
     QCOMPARE(messages.texts(), QStringList{QStringLiteral("Anda tidak memiliki hak untuk menyimpan data barang   ")});
     QCOMPARE(uji::jumlahBarang(), 0);
 
-    // A counter that cannot be written hands out no code.
+    // A counter that cannot be written hands out no code; a read-only file says so below it.
+    messages.clear();
+    db::execute(QStringLiteral("PRAGMA query_only = ON"));
+    w->CmdKodeAuto_Click();
+    db::execute(QStringLiteral("PRAGMA query_only = OFF"));
+    QCOMPARE(messages.last().text, QStringLiteral("Kode otomatis tidak dapat dibuat, silakan coba lagi   \n"
+                                                  "Berkas database hanya bisa dibaca (read-only), data tidak bisa "
+                                                  "disimpan."));
+    QCOMPARE(messages.last().icon, platform::Icon::None);
+    QCOMPARE(kotak(w, "TxtKode")->text(), QStringLiteral("N1"));
     messages.clear();
     db::execute(QStringLiteral("DROP TABLE KodeAuto"));
     w->CmdKodeAuto_Click();
