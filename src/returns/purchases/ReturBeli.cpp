@@ -75,27 +75,6 @@ QString pesanMelebihi(const QString &sisa, const QString &satuan)
            + satuan;
 }
 
-// The split of the cash and payable boxes: each follows the other until neither changes (a box
-// given the text it already holds raises no change). Bounded, since two passes settle it.
-void ikuti(DataReturBeli &r, bool dariTunai)
-{
-    const double total = Angka::baca(r.subTotal);
-    for (int i = 0; i < 8; ++i) {
-        if (dariTunai) {
-            const QString baru = teks(total - Angka::baca(r.tunai));
-            if (baru == r.hutang)
-                return;
-            r.hutang = baru;
-        } else {
-            const QString baru = teks(total - Angka::baca(r.hutang));
-            if (baru == r.tunai)
-                return;
-            r.tunai = baru;
-        }
-        dariTunai = !dariTunai;
-    }
-}
-
 } // namespace
 
 QStringList BarisReturBeli::sel() const
@@ -112,7 +91,7 @@ QString nomorPembelian(const DataReturBeli &r)
 
 bool pembelianTunai(const QString &tunaiKredit)
 {
-    return Teks::trim(tunaiKredit).compare(QStringLiteral("TUNAI"), Qt::CaseInsensitive) == 0;
+    return AturanRetur::dokumenTunai(tunaiKredit);
 }
 
 QString bacaUkuran()
@@ -308,72 +287,33 @@ void hitung(DataReturBeli &r)
     if (nilai == r.subTotal)
         return;
     r.subTotal = nilai;
-    if (pembelianTunai(r.tunaiKredit)) {
-        r.tunai = nilai;
-        r.hutang.clear();
-    } else {
-        r.tunai = QStringLiteral("0");
-        r.hutang = nilai;
-    }
+    AturanRetur::bagiNilai(nilai, pembelianTunai(r.tunaiKredit), r.tunai, r.hutang);
 }
 
 void aturTunai(DataReturBeli &r, const QString &tunai)
 {
-    if (tunai == r.tunai)
-        return;
-    r.tunai = tunai;
-    ikuti(r, true);
+    AturanRetur::ketikTunai(r.subTotal, tunai, r.tunai, r.hutang);
 }
 
 void aturHutang(DataReturBeli &r, const QString &hutang)
 {
-    if (hutang == r.hutang)
-        return;
-    r.hutang = hutang;
-    ikuti(r, false);
+    AturanRetur::ketikPotong(r.subTotal, hutang, r.tunai, r.hutang);
 }
 
 Cek periksaCetak(const DataReturBeli &r)
 {
-    if (Teks::trim(r.noRetur).isEmpty())
-        return Cek::NoReturKosong;
-    if (nomorPembelian(r).isEmpty())
-        return Cek::FakturKosong;
-    if (r.pembelian.isEmpty())
-        return Cek::PembelianTidakAda;
-    if (r.baris.isEmpty())
-        return Cek::BarisKosong;
-    return Cek::Lengkap;
+    return AturanRetur::periksaCetak(r.noRetur, nomorPembelian(r), !r.pembelian.isEmpty(), !r.baris.isEmpty());
 }
 
 Cek periksa(const DataReturBeli &r)
 {
-    const Cek c = periksaCetak(r);
-    if (c != Cek::Lengkap)
-        return c;
-    const double tunai = Angka::baca(r.tunai);
-    if (tunai < 0 || tunai > nilaiRetur(r))
-        return Cek::TunaiDiLuarBatas;
-    return Cek::Lengkap;
+    return AturanRetur::periksaSimpan(r.noRetur, nomorPembelian(r), !r.pembelian.isEmpty(), !r.baris.isEmpty(), r.tunai,
+                                      nilaiRetur(r));
 }
 
 QString pesan(Cek cek)
 {
-    switch (cek) {
-    case Cek::Lengkap:
-        return QString();
-    case Cek::NoReturKosong:
-        return QStringLiteral("   Isikan nomor faktur retur     ");
-    case Cek::FakturKosong:
-        return QStringLiteral("   Isikan nomor faktur yang akan diretur     ");
-    case Cek::PembelianTidakAda:
-        return QStringLiteral("   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    ");
-    case Cek::BarisKosong:
-        return QStringLiteral("   daftar barang yang akan diretur silakan diisi     ");
-    case Cek::TunaiDiLuarBatas:
-        return QStringLiteral("   Total uang dibayarkan harus dari 0 sampai Total Nilai Retur     ");
-    }
-    return QString();
+    return AturanRetur::pesanCek(cek);
 }
 
 Ditolak::Ditolak(const QString &pesan) : std::runtime_error(pesan.toStdString()), m_pesan(pesan) {}

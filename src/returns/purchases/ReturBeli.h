@@ -18,6 +18,7 @@
 // invoice number and the item code are trimmed once (nomorPembelian, the code of the line) and
 // those values serve the lookup, the return line and every step of the posting.
 #include "db/ModVariableGlobal.h"
+#include "returns/AturanRetur.h"
 #include "returns/StrukRetur.h"
 
 #include <QDate>
@@ -160,14 +161,8 @@ void aturTunai(DataReturBeli &r, const QString &tunai);
 void aturHutang(DataReturBeli &r, const QString &hutang);
 
 // --- Saving.
-enum class Cek {
-    Lengkap,
-    NoReturKosong,      // "   Isikan nomor faktur retur     "
-    FakturKosong,       // "   Isikan nomor faktur yang akan diretur     "
-    PembelianTidakAda,  // "   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    "
-    BarisKosong,        // "   daftar barang yang akan diretur silakan diisi     "
-    TunaiDiLuarBatas,   // the cash received below 0 or above the return's value
-};
+using Cek = AturanRetur::Cek; // PembelianTidakAda: no document found for the number
+
 // The save's checks in order; the print command makes the first four.
 Cek periksa(const DataReturBeli &r);
 Cek periksaCetak(const DataReturBeli &r);

@@ -65,35 +65,10 @@ void kosongkanEntri(EntriRetur &e, bool kodeJuga)
     e.labaPerUnit.clear();
 }
 
-// The two boxes follow each other: a box given a new text makes the other total minus it; the
-// exchange ends at the first text that is already there.
-void isiPiutang(DataReturJual &r, const QString &teks, int langkah);
-void isiTunai(DataReturJual &r, const QString &teks, int langkah)
-{
-    if (r.tunai == teks || langkah > 16)
-        return;
-    r.tunai = teks;
-    isiPiutang(r, Angka::tulis(Angka::baca(r.subTotal) - Angka::baca(teks)), langkah + 1);
-}
-void isiPiutang(DataReturJual &r, const QString &teks, int langkah)
-{
-    if (r.piutang == teks || langkah > 16)
-        return;
-    r.piutang = teks;
-    isiTunai(r, Angka::tulis(Angka::baca(r.subTotal) - Angka::baca(teks)), langkah + 1);
-}
-
 // The value's text changed: a cash sale pays it all back, a credit sale takes it all off.
 void bagiNilai(DataReturJual &r)
 {
-    const QString total = Angka::tulis(Angka::baca(r.subTotal));
-    if (penjualanTunai(r.tunaiKredit)) {
-        isiTunai(r, total, 0);
-        isiPiutang(r, QString(), 0);
-    } else {
-        isiTunai(r, QStringLiteral("0"), 0);
-        isiPiutang(r, total, 0);
-    }
+    AturanRetur::bagiNilai(Angka::tulis(Angka::baca(r.subTotal)), penjualanTunai(r.tunaiKredit), r.tunai, r.piutang);
 }
 
 struct BarisJual
@@ -142,7 +117,7 @@ QString nomorPenjualan(const DataReturJual &r)
 
 bool penjualanTunai(const QString &tunaiKredit)
 {
-    return Teks::samaTanpaHuruf(Teks::trim(tunaiKredit), QStringLiteral("TUNAI"));
+    return AturanRetur::dokumenTunai(tunaiKredit);
 }
 
 DataReturJual baru(const QDate &hari)
@@ -307,55 +282,28 @@ void hitung(DataReturJual &r)
 
 void aturTunai(DataReturJual &r, const QString &tunai)
 {
-    isiTunai(r, tunai, 0);
+    AturanRetur::ketikTunai(r.subTotal, tunai, r.tunai, r.piutang);
 }
 
 void aturPiutang(DataReturJual &r, const QString &piutang)
 {
-    isiPiutang(r, piutang, 0);
+    AturanRetur::ketikPotong(r.subTotal, piutang, r.tunai, r.piutang);
 }
 
 Cek periksaCetak(const DataReturJual &r)
 {
-    if (Teks::trim(r.noRetur).isEmpty())
-        return Cek::NoReturKosong;
-    if (nomorPenjualan(r).isEmpty())
-        return Cek::FakturKosong;
-    if (r.penjualan.isEmpty())
-        return Cek::PenjualanTidakAda;
-    if (r.baris.isEmpty())
-        return Cek::BarisKosong;
-    return Cek::Lengkap;
+    return AturanRetur::periksaCetak(r.noRetur, nomorPenjualan(r), !r.penjualan.isEmpty(), !r.baris.isEmpty());
 }
 
 Cek periksa(const DataReturJual &r)
 {
-    const Cek c = periksaCetak(r);
-    if (c != Cek::Lengkap)
-        return c;
-    const double tunai = Angka::baca(r.tunai);
-    if (tunai < 0 || tunai > jumlahkan(r.baris).nilai)
-        return Cek::TunaiDiLuarBatas;
-    return Cek::Lengkap;
+    return AturanRetur::periksaSimpan(r.noRetur, nomorPenjualan(r), !r.penjualan.isEmpty(), !r.baris.isEmpty(), r.tunai,
+                                      jumlahkan(r.baris).nilai);
 }
 
 QString pesan(Cek cek)
 {
-    switch (cek) {
-    case Cek::Lengkap:
-        return QString();
-    case Cek::NoReturKosong:
-        return QStringLiteral("   Isikan nomor faktur retur     ");
-    case Cek::FakturKosong:
-        return QStringLiteral("   Isikan nomor faktur yang akan diretur     ");
-    case Cek::PenjualanTidakAda:
-        return QStringLiteral("   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    ");
-    case Cek::BarisKosong:
-        return QStringLiteral("   daftar barang yang akan diretur silakan diisi     ");
-    case Cek::TunaiDiLuarBatas:
-        return QStringLiteral("   Total uang dibayarkan harus dari 0 sampai Total Nilai Retur     ");
-    }
-    return QString();
+    return AturanRetur::pesanCek(cek);
 }
 
 Hasil simpan(const DataReturJual &r, const QString &namaOperator, const QSqlDatabase &db)

@@ -17,6 +17,7 @@
 // number is trimmed once (nomorPenjualan) and that one value serves the lookup and every step of
 // the posting, so a number typed with a blank finds and posts the same sale.
 #include "db/ModVariableGlobal.h"
+#include "returns/AturanRetur.h"
 #include "returns/StrukRetur.h"
 
 #include <QDate>
@@ -142,14 +143,8 @@ void aturTunai(DataReturJual &r, const QString &tunai);
 void aturPiutang(DataReturJual &r, const QString &piutang);
 
 // --- Saving.
-enum class Cek {
-    Lengkap,
-    NoReturKosong,     // "   Isikan nomor faktur retur     "
-    FakturKosong,      // "   Isikan nomor faktur yang akan diretur     "
-    PenjualanTidakAda, // "   daftar transaksi tidak ditemukan untuk nomor faktur yang anda isikan    "
-    BarisKosong,       // "   daftar barang yang akan diretur silakan diisi     "
-    TunaiDiLuarBatas,  // the cash paid back below 0 or above the return's value
-};
+using Cek = AturanRetur::Cek; // PenjualanTidakAda: no document found for the number
+
 // The save's checks in order (the print command makes the first four).
 Cek periksa(const DataReturJual &r);
 Cek periksaCetak(const DataReturJual &r);
