@@ -1,4 +1,5 @@
-// The purchase and debt reports at 20,000 purchases, 30,000 payables, 30,000 receivables and
+// The purchase and debt reports, then (finance_reports_sales.cpp) the sales detail, per-customer,
+// profit-and-loss, cash and chart reports. The purchase and debt reports at 20,000 purchases, 30,000 payables, 30,000 receivables and
 // 60,000 instalments on each side over a year, each figure through the window's own path until
 // its list is painted, beside the raw floor: SQLite's C interface on the same file running the
 // same statement (the program's own functions registered on it), reading every column as text.
@@ -7,6 +8,8 @@
 // both instalment histories with "SEMUA"), and a keystroke in a filter box as the owner types it
 // (the purchase report's operator, the payables report's status, the history's party code), the
 // refill painted after each character.
+#include "finance_reports_sales.h"
+
 #include "db/FungsiSql.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
@@ -282,8 +285,9 @@ int main(int argc, char *argv[])
         EeLaporanBayarPiutang::Unload();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int gagalJual = laporanPenjualanKas(*lantai);
     tabel.isi(QStringLiteral("peak memory of the process"), JumlahBayar, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
-    const int gagal = tabel.cetak();
+    const int gagal = tabel.cetak() + gagalJual;
     lantai.reset();
     return gagal == 0 ? 0 : 1;
 }

@@ -1,9 +1,12 @@
-// The sales detail, per-customer sales, profit-and-loss, cash and daily chart reports at
+// Part of bench_finance_reports: the sales detail, per-customer sales, profit-and-loss, cash and
+// daily chart reports at
 // 100,000 sales (one sold line each), 150,000 cash-ledger rows and 20,000 expenses over a year,
 // each figure through the window's own path until its list is painted (the chart: its bars
 // set), beside the raw floor: SQLite's C interface on the same file running the statements the
 // window ran, with the same values (the program's own functions registered on it), reading
 // every column as text.
+#include "finance_reports_sales.h"
+
 #include "db/FungsiSql.h"
 #include "db/ModVariableGlobal.h"
 #include "platform/StripedList.h"
@@ -76,8 +79,7 @@ void isi(bench::Mentah &m)
         m.sql("INSERT INTO Biaya (Faktur, Tanggal, Kategori, Pengeluaran, PemasukanPengeluaran) VALUES (?, ?, ?, ?, ?)")
             .bind(QStringLiteral("BY-%1").arg(i)).bind(tanggal(hariKe(i, JumlahBiaya))).bind("Listrik")
             .bind(QString::number(5000 + i % 300)).bind("Pengeluaran").step();
-    for (const char *n : Operator)
-        m.sql("INSERT INTO MASTERUSER (Nama) VALUES (?)").bind(n).step();
+    // The operators are the purchase part's.
     m.exec("COMMIT");
     m.exec("ANALYZE");
 }
@@ -86,18 +88,13 @@ using bench::periksa;
 
 } // namespace
 
-int main(int argc, char *argv[])
+int laporanPenjualanKas(bench::Mentah &lantaiMentah)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     const QList<int> sizes = {JumlahJual};
     bench::TabelTumbuh tabel(QStringLiteral("Sales detail, per-customer, profit and loss, cash and chart reports "
                                             "(median ms; the window's own path, painted)"),
                              sizes);
-    bench::Database base;
-    auto lantai = std::make_unique<bench::Mentah>(base.path());
-    db::daftarkanFungsi(lantai->handle());
+    bench::Mentah *lantai = &lantaiMentah;
     std::printf("-- %s sales with a line each, %s cash rows, %s expenses over a year\n",
                 qPrintable(bench::angka(JumlahJual)), qPrintable(bench::angka(JumlahKas)),
                 qPrintable(bench::angka(JumlahBiaya)));
@@ -187,8 +184,5 @@ int main(int argc, char *argv[])
         EeLaporanGrafik::Unload();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    tabel.isi(QStringLiteral("peak memory of the process"), JumlahJual, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
-    const int gagal = tabel.cetak();
-    lantai.reset();
-    return gagal == 0 ? 0 : 1;
+    return tabel.cetak();
 }
