@@ -16,7 +16,10 @@
 #include "core/PengaturanToko.h"
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
+#include "shell/PesanGagal.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QMenu>
@@ -327,6 +330,96 @@ bool saring(const Klik &k, QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+Daftar bangunDaftar(QWidget *frameBack, QWidget *jendela)
+{
+    Daftar d{};
+    d.dokumen = new platform::StripedList(frameBack);
+    d.dokumen->setObjectName(QStringLiteral("LVa"));
+    d.dokumen->setGeometry(platform::twipsRect(0, 0, 14295, 1575));
+    d.retur = new platform::StripedList(frameBack);
+    d.retur->setObjectName(QStringLiteral("LV1"));
+    d.retur->setGeometry(platform::twipsRect(0, 2520, 14295, 1815));
+    d.retur->setContextMenuPolicy(Qt::NoContextMenu);
+    for (platform::StripedList *l : {d.dokumen, d.retur}) {
+        l->setBands(platform::StripedList::Bands::None);
+        l->setStripes(Qt::white, Qt::white);
+    }
+    d.menu = new QMenu(jendela);
+    d.menu->setObjectName(QStringLiteral("mnuMenu"));
+    d.hapus = d.menu->addAction(QStringLiteral("Hapus"));
+    d.hapus->setObjectName(QStringLiteral("mnuHapus"));
+    return d;
+}
+
+void isiUkuran(QComboBox *ukuran)
+{
+    ukuran->addItems({QStringLiteral("KECIL"), QStringLiteral("SEDANG"), QStringLiteral("BESAR")});
+    ukuran->setEditText(QStringLiteral("KECIL"));
+}
+
+void tulisBaris(platform::StripedList *daftar, QList<QStringList> baris, bool jagaPilihan)
+{
+    if (daftar->rows() == baris)
+        return;
+    const int dipilih = daftar->currentRow();
+    daftar->setRows(std::move(baris));
+    if (jagaPilihan && dipilih >= 0 && dipilih < daftar->itemCount())
+        daftar->setCurrentRow(dipilih);
+}
+
+std::optional<QString> tarikNomor(const char *where, const std::function<QString()> &tarik)
+{
+    try {
+        return tarik();
+    } catch (const db::DbError &e) {
+        PesanGagal::tampilkan(where, QStringLiteral("    Nomor retur gagal diambil. Silakan ulangi     "), e);
+        return std::nullopt;
+    }
+}
+
+bool tanyaHapus(const QString &nama, const QString &judul)
+{
+    const platform::Message m{nama + QString(22, u' '), judul, platform::Buttons::YesNo, platform::Icon::Question, 1};
+    return platform::show(m) == platform::Answer::Yes;
+}
+
+void tolakSimpan(AturanRetur::Cek cek, const KotakCek &k)
+{
+    platform::show({AturanRetur::pesanCek(cek), QString(), platform::Buttons::Ok, platform::Icon::None});
+    switch (cek) {
+    case AturanRetur::Cek::NoReturKosong:
+        k.noRetur->setFocus();
+        break;
+    case AturanRetur::Cek::FakturKosong:
+    case AturanRetur::Cek::DokumenTidakAda:
+        k.faktur->setFocus();
+        break;
+    case AturanRetur::Cek::BarisKosong:
+        k.kode->setFocus();
+        break;
+    default:
+        k.tunai->setFocus();
+        break;
+    }
+}
+
+void tolakCetak(AturanRetur::Cek cek, const KotakCek &k)
+{
+    platform::show({AturanRetur::pesanCek(cek), QString(), platform::Buttons::Ok, platform::Icon::None});
+    if (cek == AturanRetur::Cek::NoReturKosong)
+        k.noRetur->setFocus();
+    else if (cek == AturanRetur::Cek::BarisKosong)
+        k.kode->setFocus();
+    else
+        k.faktur->setFocus();
+}
+
+void tersimpan()
+{
+    platform::show({QStringLiteral("Transaksi retur berhasil disimpan  "), QStringLiteral("RETUR"), platform::Buttons::Ok,
+                    platform::Icon::Information});
 }
 
 } // namespace PolaEntriRetur

@@ -11,6 +11,7 @@
 //   return dates with the totals of their value, cash and cut, and a search over every return.
 //   It only reads: a double click opens nothing. Each activation refills it by the dates and
 //   puts "Cari..." back.
+#include "returns/AturanRetur.h"
 #include "returns/DaftarRetur.h"
 #include "returns/StrukRetur.h"
 #include "platform/FormBuilder.h"
@@ -21,6 +22,8 @@
 #include <functional>
 #include <optional>
 
+class QAction;
+class QComboBox;
 class QEvent;
 class QMenu;
 
@@ -134,5 +137,41 @@ struct Klik
     std::function<void()> hapus;
 };
 bool saring(const Klik &klik, QObject *watched, QEvent *event);
+
+// The two lists in the back frame (the document's lines over the entry row, the return lines
+// below it, both plain white) and the return lines' menu with its one command, "Hapus".
+struct Daftar
+{
+    platform::StripedList *dokumen, *retur;
+    QMenu *menu;
+    QAction *hapus;
+};
+Daftar bangunDaftar(QWidget *frameBack, QWidget *jendela);
+// The receipt size box's choices, "KECIL" shown.
+void isiUkuran(QComboBox *ukuran);
+// A list's rows written back from the value: replaced only when they differ, the selected line
+// kept where `jagaPilihan` asks and it still exists.
+void tulisBaris(platform::StripedList *daftar, QList<QStringList> baris, bool jagaPilihan);
+
+// "Auto": the number `tarik` draws; none when the draw failed (told and logged under `where`).
+std::optional<QString> tarikNomor(const char *where, const std::function<QString()> &tarik);
+
+// The line delete question: the line's name and 22 blanks under `judul`, Yes and No with Yes the
+// default. True on Yes.
+bool tanyaHapus(const QString &nama, const QString &judul);
+
+// The boxes a refused check sends the focus to.
+struct KotakCek
+{
+    QWidget *noRetur, *faktur, *kode, *tunai;
+};
+// A save the checks refuse: the check's message, then the focus on the box that lacks it (the
+// number, the document, the lines, else the cash).
+void tolakSimpan(AturanRetur::Cek cek, const KotakCek &kotak);
+// A print the checks refuse: the message, then the number box, the code box for no lines, else
+// the document's number box.
+void tolakCetak(AturanRetur::Cek cek, const KotakCek &kotak);
+// The save committed: "Transaksi retur berhasil disimpan  " under "RETUR".
+void tersimpan();
 
 } // namespace PolaEntriRetur

@@ -160,24 +160,13 @@ void BbReturBeli::bangun()
         k->setFrame(false);
 
     // The two lists: the purchase's lines over the entry row, the return lines below it.
-    LVa = new platform::StripedList(FrameBack);
-    LVa->setObjectName(QStringLiteral("LVa"));
-    LVa->setGeometry(platform::twipsRect(0, 0, 14295, 1575));
-    LV1 = new platform::StripedList(FrameBack);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setGeometry(platform::twipsRect(0, 2520, 14295, 1815));
-    LV1->setContextMenuPolicy(Qt::NoContextMenu);
-    for (platform::StripedList *l : {LVa, LV1}) {
-        l->setBands(platform::StripedList::Bands::None);
-        l->setStripes(Qt::white, Qt::white);
-    }
-    mnuMenu = new QMenu(this);
-    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
-    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+    const PolaEntriRetur::Daftar daftar = PolaEntriRetur::bangunDaftar(FrameBack, this);
+    LVa = daftar.dokumen;
+    LV1 = daftar.retur;
+    mnuMenu = daftar.menu;
+    mnuHapus = daftar.hapus;
 
-    TxtStruk->addItems({QStringLiteral("KECIL"), QStringLiteral("SEDANG"), QStringLiteral("BESAR")});
-    TxtStruk->setEditText(QStringLiteral("KECIL"));
+    PolaEntriRetur::isiUkuran(TxtStruk);
     platform::setTypingLimit(TxtJumlah, 7);
     platform::setTypingLimit(TxtTunai, 9);
     platform::setTypingLimit(TxtHutang, 9);
@@ -365,8 +354,7 @@ void BbReturBeli::tulisKontrol()
     QList<QStringList> beli;
     for (const BarisPembelianRetur &b : std::as_const(m_r.pembelian))
         beli << ReturBeli::selPembelian(b, int(beli.size()) + 1);
-    if (LVa->rows() != beli)
-        LVa->setRows(std::move(beli));
+    PolaEntriRetur::tulisBaris(LVa, std::move(beli), false);
     const EntriReturBeli &e = m_r.entri;
     aturTeks(TxtKode, e.kode);
     aturTeks(TxtNama, e.nama);
@@ -379,12 +367,7 @@ void BbReturBeli::tulisKontrol()
     QList<QStringList> retur;
     for (const BarisReturBeli &b : std::as_const(m_r.baris))
         retur << b.sel();
-    if (LV1->rows() != retur) {
-        const int dipilih = LV1->currentRow();
-        LV1->setRows(std::move(retur));
-        if (dipilih >= 0 && dipilih < LV1->itemCount())
-            LV1->setCurrentRow(dipilih);
-    }
+    PolaEntriRetur::tulisBaris(LV1, std::move(retur), true);
     aturTeks(TxtSubTotal, m_r.subTotal);
     aturTeks(TxtTunai, m_r.tunai);
     aturTeks(TxtHutang, m_r.hutang);
@@ -455,13 +438,10 @@ void BbReturBeli::CmdBaru_Click()
 void BbReturBeli::AturFaktur()
 {
     ModKoneksi::BukaKoneksiJendela();
-    try {
-        m_r.noRetur = ReturBeli::tarikNomor();
-    } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("purchase return number", QStringLiteral("    Nomor retur gagal diambil. Silakan ulangi     "), e);
-        return;
+    if (const auto no = PolaEntriRetur::tarikNomor("purchase return number", [] { return ReturBeli::tarikNomor(); })) {
+        m_r.noRetur = *no;
+        tulisKontrol();
     }
-    tulisKontrol();
 }
 
 void BbReturBeli::CmdNoFakturBrowse_Click()
@@ -514,9 +494,7 @@ void BbReturBeli::mnuHapus_Click()
     const int baris = LV1->currentItem();
     if (baris < 0 || baris >= m_r.baris.size())
         return;
-    const QString nama = m_r.baris.at(baris).nama + QString(22, u' ');
-    platform::Message m{nama, QStringLiteral("Batalkan Retur Pembelian"), platform::Buttons::YesNo, platform::Icon::Question, 1};
-    if (platform::show(m) == platform::Answer::Yes) {
+    if (PolaEntriRetur::tanyaHapus(m_r.baris.at(baris).nama, QStringLiteral("Batalkan Retur Pembelian"))) {
         ReturBeli::hapusBaris(m_r, baris);
         tulisKontrol();
     }
@@ -546,29 +524,13 @@ void BbReturBeli::CmdSimpan_Click()
         return;
     }
     if (h.cek != ReturBeli::Cek::Lengkap) {
-        platform::show({ReturBeli::pesan(h.cek), QString(), platform::Buttons::Ok, platform::Icon::None});
-        switch (h.cek) {
-        case ReturBeli::Cek::NoReturKosong:
-            TxtFakturReturBeli->setFocus();
-            break;
-        case ReturBeli::Cek::FakturKosong:
-        case ReturBeli::Cek::PembelianTidakAda:
-            TxtFaktur->setFocus();
-            break;
-        case ReturBeli::Cek::BarisKosong:
-            TxtKode->setFocus();
-            break;
-        default:
-            TxtTunai->setFocus();
-            break;
-        }
+        PolaEntriRetur::tolakSimpan(h.cek, {TxtFakturReturBeli, TxtFaktur, TxtKode, TxtTunai});
         return;
     }
     m_r.tersimpan = true;
     DisableISIAN();
     CmdSimpan->setEnabled(false);
-    platform::show({QStringLiteral("Transaksi retur berhasil disimpan  "), QStringLiteral("RETUR"), platform::Buttons::Ok,
-                    platform::Icon::Information});
+    PolaEntriRetur::tersimpan();
     CmdCetak->setFocus();
 }
 
@@ -584,13 +546,7 @@ void BbReturBeli::CmdCetak_Click()
 {
     const ReturBeli::Cek cek = ReturBeli::periksaCetak(m_r);
     if (cek != ReturBeli::Cek::Lengkap) {
-        platform::show({ReturBeli::pesan(cek), QString(), platform::Buttons::Ok, platform::Icon::None});
-        if (cek == ReturBeli::Cek::NoReturKosong)
-            TxtFakturReturBeli->setFocus();
-        else if (cek == ReturBeli::Cek::BarisKosong)
-            TxtKode->setFocus();
-        else
-            TxtFaktur->setFocus();
+        PolaEntriRetur::tolakCetak(cek, {TxtFakturReturBeli, TxtFaktur, TxtKode, TxtTunai});
         return;
     }
     PolaEntriRetur::cetak(ReturBeli::struk(m_r, PolaEntriRetur::kepalaStruk()), m_r.noRetur);

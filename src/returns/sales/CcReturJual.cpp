@@ -157,24 +157,13 @@ void CcReturJual::bangun()
     TxtLabaPerunit->hide();
 
     // The two lists: the sale's lines over the entry row, the return lines below it.
-    LVa = new platform::StripedList(FrameBack);
-    LVa->setObjectName(QStringLiteral("LVa"));
-    LVa->setGeometry(platform::twipsRect(0, 0, 14295, 1575));
-    LV1 = new platform::StripedList(FrameBack);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setGeometry(platform::twipsRect(0, 2520, 14295, 1815));
-    LV1->setContextMenuPolicy(Qt::NoContextMenu);
-    for (platform::StripedList *l : {LVa, LV1}) {
-        l->setBands(platform::StripedList::Bands::None);
-        l->setStripes(Qt::white, Qt::white);
-    }
-    mnuMenu = new QMenu(this);
-    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
-    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+    const PolaEntriRetur::Daftar daftar = PolaEntriRetur::bangunDaftar(FrameBack, this);
+    LVa = daftar.dokumen;
+    LV1 = daftar.retur;
+    mnuMenu = daftar.menu;
+    mnuHapus = daftar.hapus;
 
-    TxtStruk->addItems({QStringLiteral("KECIL"), QStringLiteral("SEDANG"), QStringLiteral("BESAR")});
-    TxtStruk->setEditText(QStringLiteral("KECIL"));
+    PolaEntriRetur::isiUkuran(TxtStruk);
     platform::setTypingLimit(TxtJumlah, 7);
     platform::setTypingLimit(TxtTunai, 9);
     platform::setTypingLimit(TxtPiutang, 9);
@@ -358,8 +347,7 @@ void CcReturJual::tulisKontrol()
     for (const BarisPenjualanRetur &b : std::as_const(m_r.penjualan))
         jual << QStringList{QString::number(jual.size() + 1), b.kode, b.nama, ReturJual::teksJumlah(b), b.satuan,
                             b.hargaBersih, b.total, Angka::tulis(b.jumlahRetur), Angka::tulis(b.labaPerUnit)};
-    if (LVa->rows() != jual)
-        LVa->setRows(std::move(jual));
+    PolaEntriRetur::tulisBaris(LVa, std::move(jual), false);
     const EntriRetur &e = m_r.entri;
     aturTeks(TxtKode, e.kode);
     aturTeks(TxtNama, e.nama);
@@ -378,12 +366,7 @@ void CcReturJual::tulisKontrol()
                              Angka::tulis(b.hargaBersih),
                              Angka::tulis(b.total),
                              Angka::tulis(b.labaPerUnit)};
-    if (LV1->rows() != retur) {
-        const int dipilih = LV1->currentRow();
-        LV1->setRows(std::move(retur));
-        if (dipilih >= 0 && dipilih < LV1->itemCount())
-            LV1->setCurrentRow(dipilih);
-    }
+    PolaEntriRetur::tulisBaris(LV1, std::move(retur), true);
     aturTeks(TxtSubTotal, m_r.subTotal);
     aturTeks(TxtReturLaba, m_r.returLaba);
     aturTeks(TxtTunai, m_r.tunai);
@@ -454,13 +437,10 @@ void CcReturJual::CmdBaru_Click()
 void CcReturJual::AturFaktur()
 {
     ModKoneksi::BukaKoneksiJendela();
-    try {
-        m_r.noRetur = ReturJual::tarikNomor();
-    } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("sales return number", QStringLiteral("    Nomor retur gagal diambil. Silakan ulangi     "), e);
-        return;
+    if (const auto no = PolaEntriRetur::tarikNomor("sales return number", [] { return ReturJual::tarikNomor(); })) {
+        m_r.noRetur = *no;
+        tulisKontrol();
     }
-    tulisKontrol();
 }
 
 void CcReturJual::CmdNoFakturBrowse_Click()
@@ -513,9 +493,7 @@ void CcReturJual::mnuHapus_Click()
     const int baris = LV1->currentItem();
     if (baris < 0 || baris >= m_r.baris.size())
         return;
-    const QString nama = m_r.baris.at(baris).nama + QString(22, u' ');
-    platform::Message m{nama, QStringLiteral("Batalkan Penjualan"), platform::Buttons::YesNo, platform::Icon::Question, 1};
-    if (platform::show(m) == platform::Answer::Yes) {
+    if (PolaEntriRetur::tanyaHapus(m_r.baris.at(baris).nama, QStringLiteral("Batalkan Penjualan"))) {
         ReturJual::hapusBaris(m_r, baris);
         tulisKontrol();
     }
@@ -541,29 +519,13 @@ void CcReturJual::CmdSimpan_Click()
         return;
     }
     if (h.cek != ReturJual::Cek::Lengkap) {
-        platform::show({ReturJual::pesan(h.cek), QString(), platform::Buttons::Ok, platform::Icon::None});
-        switch (h.cek) {
-        case ReturJual::Cek::NoReturKosong:
-            TxtFakturReturJual->setFocus();
-            break;
-        case ReturJual::Cek::FakturKosong:
-        case ReturJual::Cek::PenjualanTidakAda:
-            TxtFaktur->setFocus();
-            break;
-        case ReturJual::Cek::BarisKosong:
-            TxtKode->setFocus();
-            break;
-        default:
-            TxtTunai->setFocus();
-            break;
-        }
+        PolaEntriRetur::tolakSimpan(h.cek, {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai});
         return;
     }
     m_r.tersimpan = true;
     DisableISIAN();
     CmdSimpan->setEnabled(false);
-    platform::show({QStringLiteral("Transaksi retur berhasil disimpan  "), QStringLiteral("RETUR"), platform::Buttons::Ok,
-                    platform::Icon::Information});
+    PolaEntriRetur::tersimpan();
     CmdCetak->setFocus();
 }
 
@@ -579,13 +541,7 @@ void CcReturJual::CmdCetak_Click()
 {
     const ReturJual::Cek cek = ReturJual::periksaCetak(m_r);
     if (cek != ReturJual::Cek::Lengkap) {
-        platform::show({ReturJual::pesan(cek), QString(), platform::Buttons::Ok, platform::Icon::None});
-        if (cek == ReturJual::Cek::NoReturKosong)
-            TxtFakturReturJual->setFocus();
-        else if (cek == ReturJual::Cek::BarisKosong)
-            TxtKode->setFocus();
-        else
-            TxtFaktur->setFocus();
+        PolaEntriRetur::tolakCetak(cek, {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai});
         return;
     }
     PolaEntriRetur::cetak(ReturJual::struk(m_r, PolaEntriRetur::kepalaStruk()), m_r.noRetur);
