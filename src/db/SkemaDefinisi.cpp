@@ -554,6 +554,9 @@ const std::vector<Indeks> &indeks()
         {"idx_ReturJualGlobal_Tanggal", "ReturJualGlobal", "Tanggal"},
         // The purchase returns list fills the returns of a date range.
         {"idx_ReturBeliGlobal_Tanggal", "ReturBeliGlobal", "Tanggal"},
+        // The movement and price-change reports fill the rows of a date range.
+        {"idx_KeluarMasuk_Tanggal", "KeluarMasuk", "Tanggal"},
+        {"idx_PerubahanHarga_Tanggal", "PerubahanHarga", "Tanggal"},
     };
     return semua;
 }

@@ -1,6 +1,7 @@
 #include "CetakLaporan.h"
 
 #include "common/Format.h"
+#include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "core/PengaturanToko.h"
 #include "platform/Printer.h"
@@ -30,6 +31,20 @@ QString teksCetak(const QDateTime &waktu, const QString &namaOperator)
 {
     return QStringLiteral("Cetak: ") + Format::tanggal(waktu, QStringLiteral("dd-MM-yyyy HH:mm"))
         + QStringLiteral("  Oleh: ") + namaOperator;
+}
+
+void kepalaKolom(NaskahCetak &n, int kolom, const QString &garis, const QList<std::pair<int, const char *>> &judul)
+{
+    n.diTab(kolom, garis);
+    for (const auto &[k, teks] : judul)
+        n.diTab(k, QLatin1String(teks));
+    n.diTab(kolom, garis);
+}
+
+void stempel(NaskahCetak &n, int kolom, const QString &garis, const QString &namaOperator)
+{
+    n.diTab(kolom, garis);
+    n.diTab(kolom, teksCetak(Tanggal::sekarang(), namaOperator));
 }
 
 void kepala(NaskahCetak &n, const Kepala &k)

@@ -42,6 +42,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace CetakLaporan {
 
@@ -58,6 +59,13 @@ void barisKosong(NaskahCetak &n);
 // The print stamp: "Cetak: " dd-mm-yyyy hh:mm (24-hour clock) "  Oleh: " and the operator's
 // name (nothing after it on the first run).
 QString teksCetak(const QDateTime &waktu, const QString &namaOperator);
+
+// The column heads of a printed list between two rules: `garis` at the start column, each head
+// at its tab column, `garis` again.
+void kepalaKolom(NaskahCetak &n, int kolom, const QString &garis, const QList<std::pair<int, const char *>> &judul);
+// The close of a page: `garis`, then the print stamp of this moment for the operator, both at
+// the start column.
+void stempel(NaskahCetak &n, int kolom, const QString &garis, const QString &namaOperator);
 
 // The standard page heads, up to the title:
 // - A: `kosongAtas` empty lines (3); H1, H2 and H3 at the start column, each ending its line

@@ -116,11 +116,18 @@ void TstLaporanKeluarMasuk::cellsAndEmptyValues()
                       .stokLama = "1e16", .masuk = "0.00002", .keluar = " 1 500", .stokBaru = "-4"});
     const QList<QStringList> b = KM::isi({QDate(2024, 3, 5), QDate(2024, 3, 5)});
     QCOMPARE(b.size(), 2);
+    // The rows come in the log's order: find each by its number.
+    const auto baris = [&b](const char *faktur) {
+        for (const QStringList &r : b)
+            if (r.value(KM::KolFaktur) == QLatin1String(faktur))
+                return r.mid(1);
+        return QStringList();
+    };
     // Numbers in their plain form, a text without a number 0, no value an empty cell.
-    QCOMPARE(b.at(0), (QStringList{"1", "B-1", "05-03-2024", "K1", "Sabun Mandi", "3", "1.5", "0", "", "Budi", "Masuk",
-                                   "Retur Penjualan"}));
+    QCOMPARE(baris("B-1"), (QStringList{"B-1", "05-03-2024", "K1", "Sabun Mandi", "3", "1.5", "0", "", "Budi", "Masuk",
+                                        "Retur Penjualan"}));
     // The exponent form from 10^15 and below 10^-4; blanks inside a number are skipped.
-    QCOMPARE(b.at(1).mid(KM::KolStokLama, 4), (QStringList{"1E+16", "2E-05", "1500", "-4"}));
+    QCOMPARE(baris("B-2").mid(KM::KolStokLama - 1, 4), (QStringList{"1E+16", "2E-05", "1500", "-4"}));
 }
 
 void TstLaporanKeluarMasuk::totals()

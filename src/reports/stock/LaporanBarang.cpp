@@ -166,10 +166,7 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c, Jenis jenis)
     }
     b.kepala = [&](NaskahCetak &n, int) {
         CetakLaporan::kepala(n, {.bentuk = bentuk, .kolom = k0, .toko = c.toko, .judul = judulCetak});
-        n.diTab(k0, garis);
-        for (const auto &[k, teks] : judulKolom)
-            n.diTab(k, QLatin1String(teks));
-        n.diTab(k0, garis);
+        CetakLaporan::kepalaKolom(n, k0, garis, judulKolom);
     };
     const QString garisBaris = CetakLaporan::garis(u'-', 200);
     b.baris = [&](NaskahCetak &n, int nomor, const QStringList &s) {
@@ -209,10 +206,7 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c, Jenis jenis)
             break;
         }
     };
-    b.kaki = [&](NaskahCetak &n, int) {
-        n.diTab(k0, garis);
-        n.diTab(k0, CetakLaporan::teksCetak(Tanggal::sekarang(), c.namaOperator));
-    };
+    b.kaki = [&](NaskahCetak &n, int) { CetakLaporan::stempel(n, k0, garis, c.namaOperator); };
     return CetakLaporan::susun(b, c.baris);
 }
 

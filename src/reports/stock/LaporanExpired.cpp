@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "platform/Printer.h"
 
+#include <QHash>
 #include <vector>
 
 namespace LaporanExpired {
@@ -47,16 +48,26 @@ QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan
     QList<QStringList> baris;
     baris.reserve(qsizetype(mentah.size()));
     const int n = int(mentah.size());
-    const QString pola = QStringLiteral("dd-MMM-yyyy");
+    // Many items share an expiry date: each stored date is read and written once.
+    QHash<QString, QString> tanggalTampil;
+    const auto tampil = [&tanggalTampil](const QVariant &v) {
+        if (v.isNull())
+            return QString();
+        const QString tersimpan = v.toString();
+        auto it = tanggalTampil.constFind(tersimpan);
+        if (it == tanggalTampil.constEnd()) {
+            const QDate d = Tanggal::bacaTanggal(v);
+            it = tanggalTampil.insert(tersimpan, d.isValid() ? Format::tanggal(d, QStringLiteral("dd-MMM-yyyy")) : QString());
+        }
+        return *it;
+    };
     for (int i = 0; i < n; ++i) {
         const auto &m = mentah[size_t(i)];
         const QString nama = EnkripsiNamaBarang::Dekripsi(m[1]);
         if (kemajuan)
             kemajuan(i + 1, n, [&nama] { return nama; });
-        const QDate expired = Tanggal::bacaTanggal(m[5]);
         baris << QStringList{QString::number(i + 1), EnkripsiNamaBarang::Dekripsi(m[0]), nama, m[2].toString(),
-                             m[3].toString(), m[4].toString(), expired.isValid() ? Format::tanggal(expired, pola) : QString(),
-                             m[6].toString(), m[7].toString()};
+                             m[3].toString(), m[4].toString(), tampil(m[5]), m[6].toString(), m[7].toString()};
     }
     return baris;
 }
@@ -88,13 +99,9 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
     b.hitungBarisTercetak = false;
     b.kepala = [&](NaskahCetak &n, int) {
         CetakLaporan::kepala(n, {.bentuk = CetakLaporan::Bentuk::C, .kolom = 5, .toko = c.toko, .judul = c.judul.toUpper()});
-        n.diTab(5, garis);
-        const std::pair<int, const char *> judulKolom[] = {{5, "No."},           {15, "Kode"},          {35, "Nama"},
+        CetakLaporan::kepalaKolom(n, 5, garis, {{5, "No."},           {15, "Kode"},          {35, "Nama"},
                                                            {65, "Kategori"},     {80, "SuplierKode"},   {95, "SuplierNama"},
-                                                           {110, "Expired"},     {130, "Jumlah"},       {140, "Satuan"}};
-        for (const auto &[k, teks] : judulKolom)
-            n.diTab(k, QLatin1String(teks));
-        n.diTab(5, garis);
+                                                           {110, "Expired"},     {130, "Jumlah"},       {140, "Satuan"}});
     };
     b.baris = [](NaskahCetak &n, int nomor, const QStringList &s) {
         n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
@@ -116,8 +123,7 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
         n.diTab(30, c.tgl2);
         n.diTab(100, QStringLiteral("Total Jumlah"));
         n.diTab(120, c.total);
-        n.diTab(5, garis);
-        n.diTab(5, CetakLaporan::teksCetak(Tanggal::sekarang(), c.namaOperator));
+        CetakLaporan::stempel(n, 5, garis, c.namaOperator);
     };
     return CetakLaporan::susun(b, c.baris);
 }

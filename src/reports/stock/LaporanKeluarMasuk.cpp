@@ -139,10 +139,7 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c, Jenis jenis)
             n.diTab(24, QStringLiteral(":"));
             n.diTab(26, nilai);
         }
-        n.diTab(5, garis);
-        for (const auto &[k, teks] : judulKolom)
-            n.diTab(k, QLatin1String(teks));
-        n.diTab(5, garis);
+        CetakLaporan::kepalaKolom(n, 5, garis, judulKolom);
     };
     b.baris = [jenis, semua](NaskahCetak &n, int nomor, const QStringList &sel) {
         n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
@@ -180,8 +177,7 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c, Jenis jenis)
         } else {
             totalBaris("Total Keluar", c.keluar, 35);
         }
-        n.diTab(5, garis);
-        n.diTab(5, CetakLaporan::teksCetak(Tanggal::sekarang(), c.namaOperator));
+        CetakLaporan::stempel(n, 5, garis, c.namaOperator);
     };
     return CetakLaporan::susun(b, c.baris);
 }

@@ -99,13 +99,9 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
     b.hitungBarisTercetak = false;
     b.kepala = [&](NaskahCetak &n, int) {
         CetakLaporan::kepala(n, {.bentuk = CetakLaporan::Bentuk::C, .kolom = 5, .toko = c.toko, .judul = c.judul.toUpper()});
-        n.diTab(5, garis);
-        const std::pair<int, const char *> judulKolom[] = {{5, "No."},         {15, "Faktur"},       {50, "Tanggal"},
+        CetakLaporan::kepalaKolom(n, 5, garis, {{5, "No."},         {15, "Faktur"},       {50, "Tanggal"},
                                                            {67, "Kode"},       {87, "Nama"},         {130, "Naik/Turun"},
-                                                           {145, "HPP Lama"}, {160, "HPP Baru"}};
-        for (const auto &[k, teks] : judulKolom)
-            n.diTab(k, QLatin1String(teks));
-        n.diTab(5, garis);
+                                                           {145, "HPP Lama"}, {160, "HPP Baru"}});
     };
     b.baris = [](NaskahCetak &n, int nomor, const QStringList &s) {
         n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
@@ -124,8 +120,7 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
         n.diTab(30, c.tgl1);
         n.diTab(5, QStringLiteral("S/D TANGGAL"));
         n.diTab(30, c.tgl2);
-        n.diTab(5, garis);
-        n.diTab(5, CetakLaporan::teksCetak(Tanggal::sekarang(), c.namaOperator));
+        CetakLaporan::stempel(n, 5, garis, c.namaOperator);
     };
     return CetakLaporan::susun(b, c.baris);
 }

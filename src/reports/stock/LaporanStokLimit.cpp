@@ -84,13 +84,9 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
     b.hitungBarisTercetak = false;
     b.kepala = [&](NaskahCetak &n, int) {
         CetakLaporan::kepala(n, {.bentuk = CetakLaporan::Bentuk::A, .kolom = 5, .toko = c.toko, .judul = c.judul.toUpper()});
-        n.diTab(5, garis);
-        const std::pair<int, const char *> judulKolom[] = {{5, "No."},           {15, "Kode"},          {40, "Nama"},
+        CetakLaporan::kepalaKolom(n, 5, garis, {{5, "No."},           {15, "Kode"},          {40, "Nama"},
                                                            {80, "Kategori"},     {100, "Kode Suplier"}, {120, "Nama Suplier"},
-                                                           {160, "Jumlah"}};
-        for (const auto &[k, teks] : judulKolom)
-            n.diTab(k, QLatin1String(teks));
-        n.diTab(5, garis);
+                                                           {160, "Jumlah"}});
     };
     b.baris = [](NaskahCetak &n, int nomor, const QStringList &s) {
         n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
@@ -102,10 +98,7 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
         n.diTab(160, s.value(KolJumlah));
         n.barisBaru();
     };
-    b.kaki = [&](NaskahCetak &n, int) {
-        n.diTab(5, garis);
-        n.diTab(5, CetakLaporan::teksCetak(Tanggal::sekarang(), c.namaOperator));
-    };
+    b.kaki = [&](NaskahCetak &n, int) { CetakLaporan::stempel(n, 5, garis, c.namaOperator); };
     return CetakLaporan::susun(b, c.baris);
 }
 
