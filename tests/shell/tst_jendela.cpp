@@ -37,6 +37,11 @@
 #include "sales/CcJualTabel.h"
 #include "sales/CcJualTabelDetail.h"
 #include "debts/DdHutang.h"
+#include "reports/finance/EeLaporanGrafik.h"
+#include "reports/finance/EeLaporanKas.h"
+#include "reports/finance/EeLaporanLabaRugi.h"
+#include "reports/sales/EeLaporanJualDetail.h"
+#include "reports/sales/EeLaporanJualPelanggan.h"
 #include "debts/DdHutangBayar.h"
 #include "debts/DdPiutang.h"
 #include "debts/DdPiutangBayar.h"
@@ -287,6 +292,18 @@ QWidget *baru(IsianMaster *w)
 }
 } // namespace
 
+namespace {
+
+// A report window as its first fill leaves it: the title by the filters.
+template <class T>
+QWidget *terisi(T *w)
+{
+    w->isiLaporan();
+    return w;
+}
+
+} // namespace
+
 void TstJendela::teksLabelUtuh_data()
 {
     QTest::addColumn<Buat>("buat");
@@ -367,6 +384,11 @@ void TstJendela::teksLabelUtuh_data()
     QTest::newRow("DdPiutang") << Buat([] { return DdPiutang::Load(); }) << anak;
     QTest::newRow("DdHutangBayar") << Buat([] { return DdHutangBayar::Load(); }) << QSize();
     QTest::newRow("DdPiutangBayar") << Buat([] { return DdPiutangBayar::Load(); }) << QSize();
+    QTest::newRow("EeLaporanJualDetail") << Buat([] { return terisi(EeLaporanJualDetail::Load()); }) << anak;
+    QTest::newRow("EeLaporanJualPelanggan") << Buat([] { return terisi(EeLaporanJualPelanggan::Load()); }) << anak;
+    QTest::newRow("EeLaporanLabaRugi") << Buat([] { return terisi(EeLaporanLabaRugi::Load()); }) << anak;
+    QTest::newRow("EeLaporanGrafik") << Buat([] { return terisi(EeLaporanGrafik::Load()); }) << anak;
+    QTest::newRow("EeLaporanKas") << Buat([] { return terisi(EeLaporanKas::Load()); }) << anak;
 }
 
 void TstJendela::teksLabelUtuh()
