@@ -16,6 +16,7 @@
 #include "core/PengaturanToko.h"
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
+#include "db/Hak.h"
 #include "shell/PesanGagal.h"
 
 #include <QAction>
@@ -420,6 +421,48 @@ void tersimpan()
 {
     platform::show({QStringLiteral("Transaksi retur berhasil disimpan  "), QStringLiteral("RETUR"), platform::Buttons::Ok,
                     platform::Icon::Information});
+}
+
+bool simpan(const char *where, const std::function<std::optional<AturanRetur::Cek>()> &posting, const KotakCek &kotak)
+{
+    std::optional<AturanRetur::Cek> cek;
+    try {
+        cek = posting();
+    } catch (const Hak::Ditolak &e) {
+        platform::plain(e.pesan());
+        return false;
+    } catch (const db::DbError &e) {
+        PesanGagal::tampilkan(where, QStringLiteral("    Retur gagal disimpan, tidak ada yang berubah. Silakan ulangi     "),
+                              e);
+        return false;
+    }
+    if (!cek)
+        return false;
+    if (*cek != AturanRetur::Cek::Lengkap) {
+        tolakSimpan(*cek, kotak);
+        return false;
+    }
+    return true;
+}
+
+void pilihDariDokumen(platform::StripedList *dokumen, QLineEdit *kode)
+{
+    const auto pilih = [dokumen, kode](const QModelIndex &i) {
+        if (i.isValid() && i.row() < dokumen->itemCount())
+            kode->setText(dokumen->text(i.row(), 1));
+    };
+    QObject::connect(dokumen, &QAbstractItemView::clicked, kode, pilih);
+    QObject::connect(dokumen, &QAbstractItemView::doubleClicked, kode, pilih);
+}
+
+void warnai(QWidget *jendela, std::initializer_list<QWidget *> bingkai)
+{
+    Tampilan::terapkan(jendela, Tampilan::Jenis::Isian);
+    if (FrmUtama *utama = FrmUtama::Get())
+        PolaJendela::warnaiKotak(jendela, utama->warnaSkin());
+    const QColor warna = jendela->palette().color(QPalette::Window);
+    for (QWidget *w : bingkai)
+        PolaJendela::warnaiKotak(w, warna);
 }
 
 } // namespace PolaEntriRetur

@@ -173,5 +173,18 @@ void tolakSimpan(AturanRetur::Cek cek, const KotakCek &kotak);
 void tolakCetak(AturanRetur::Cek cek, const KotakCek &kotak);
 // The save committed: "Transaksi retur berhasil disimpan  " under "RETUR".
 void tersimpan();
+// The save command's posting: `posting` posts the return and gives its check, or none when it
+// told a refusal of its own. A right refused shows its message, a failed posting the save's
+// failure message (logged under `where`), a refused check its message and focus. True only when
+// the return was committed; the window then shows its saved state and calls tersimpan().
+bool simpan(const char *where, const std::function<std::optional<AturanRetur::Cek>()> &posting, const KotakCek &kotak);
+
+// A line of the document's list clicked or double-clicked puts its code into the code box, which
+// looks it up.
+void pilihDariDokumen(platform::StripedList *dokumen, QLineEdit *kode);
+
+// The window in the palette's input colour, then the main window's ribbon colour, and its frames
+// in the window's colour.
+void warnai(QWidget *jendela, std::initializer_list<QWidget *> bingkai);
 
 } // namespace PolaEntriRetur

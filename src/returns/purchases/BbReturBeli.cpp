@@ -41,11 +41,6 @@ QString pesanKeluar()
     return QStringLiteral("Keluar dari jendela Pembelian ?     ");
 }
 
-QString pesanSimpanGagal()
-{
-    return QStringLiteral("    Retur gagal disimpan, tidak ada yang berubah. Silakan ulangi     ");
-}
-
 QString pesanBacaGagal()
 {
     return QStringLiteral("    Data pembelian gagal dibaca. Silakan ulangi     ");
@@ -252,13 +247,7 @@ void BbReturBeli::sambungkan()
             [this](const QString &t) { saatDiubah([&] { m_r.ukuranStruk = t; }); });
     PolaPemilih::saatDipilih(TxtStruk, [this] { TxtStruk_Click(); });
 
-    // A line of the purchase clicked puts its code into the code box, which looks it up.
-    auto pilihBarisPembelian = [this](const QModelIndex &i) {
-        if (i.isValid() && i.row() < LVa->itemCount())
-            TxtKode->setText(LVa->text(i.row(), 1));
-    };
-    connect(LVa, &QAbstractItemView::clicked, this, pilihBarisPembelian);
-    connect(LVa, &QAbstractItemView::doubleClicked, this, pilihBarisPembelian);
+    PolaEntriRetur::pilihDariDokumen(LVa, TxtKode);
 
     connect(CmdNoReturAuto, &QPushButton::clicked, this, &BbReturBeli::AturFaktur);
     connect(CmdNoFakturBrowse, &QPushButton::clicked, this, &BbReturBeli::CmdNoFakturBrowse_Click);
@@ -278,13 +267,7 @@ void BbReturBeli::FormLoad()
 {
     Langkah::jalankan([this] { Header(); });
     Langkah::jalankan([this] {
-        // The palette's input colour, then the main window's ribbon colour.
-        Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-        if (FrmUtama *utama = FrmUtama::Get())
-            PolaJendela::warnaiKotak(this, utama->warnaSkin());
-        const QColor jendela = palette().color(QPalette::Window);
-        for (QWidget *w : std::initializer_list<QWidget *>{Frame2, FramePelanggan, FrameBack, FrameTransaksi})
-            PolaJendela::warnaiKotak(w, jendela);
+        PolaEntriRetur::warnai(this, {Frame2, FramePelanggan, FrameBack, FrameTransaksi});
         const QColor registrasi = AaaaTheme::palette().PictureRegistrasi;
         for (QWidget *w : std::initializer_list<QWidget *>{TxtNama, TxtSatuan, TxtHargaBersih, TxtTotal, TxtStruk})
             PolaJendela::warnaiKotak(w, registrasi);
@@ -509,24 +492,17 @@ void BbReturBeli::CmdSimpan_Click()
     if (!CmdSimpan->isEnabled() || m_r.tersimpan)
         return;
     ReturBeli::hitung(m_r);
-    ReturBeli::Hasil h;
-    try {
-        h = ReturBeli::simpan(m_r, ModVariableGlobal::strNamaUser);
-    } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+    const auto posting = [this]() -> std::optional<AturanRetur::Cek> {
+        try {
+            return ReturBeli::simpan(m_r, ModVariableGlobal::strNamaUser).cek;
+        } catch (const ReturBeli::Ditolak &e) {
+            // The purchase or the stock as it stands now refuses the return; nothing was written.
+            platform::show({e.pesan(), QString(), platform::Buttons::Ok, platform::Icon::Information});
+            return std::nullopt;
+        }
+    };
+    if (!PolaEntriRetur::simpan("purchase return save", posting, {TxtFakturReturBeli, TxtFaktur, TxtKode, TxtTunai}))
         return;
-    } catch (const ReturBeli::Ditolak &e) {
-        // The purchase or the stock as it stands now refuses the return; nothing was written.
-        platform::show({e.pesan(), QString(), platform::Buttons::Ok, platform::Icon::Information});
-        return;
-    } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("purchase return save", pesanSimpanGagal(), e);
-        return;
-    }
-    if (h.cek != ReturBeli::Cek::Lengkap) {
-        PolaEntriRetur::tolakSimpan(h.cek, {TxtFakturReturBeli, TxtFaktur, TxtKode, TxtTunai});
-        return;
-    }
     m_r.tersimpan = true;
     DisableISIAN();
     CmdSimpan->setEnabled(false);

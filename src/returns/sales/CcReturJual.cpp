@@ -42,11 +42,6 @@ QString pesanKeluar()
     return QStringLiteral("Keluar dari jendela Penjualan ?     ");
 }
 
-QString pesanSimpanGagal()
-{
-    return QStringLiteral("    Retur gagal disimpan, tidak ada yang berubah. Silakan ulangi     ");
-}
-
 QString pesanBacaGagal()
 {
     return QStringLiteral("    Data penjualan gagal dibaca. Silakan ulangi     ");
@@ -246,13 +241,7 @@ void CcReturJual::sambungkan()
             [this](const QString &t) { saatDiubah([&] { m_r.ukuranStruk = t; }); });
     PolaPemilih::saatDipilih(TxtStruk, [this] { TxtStruk_Click(); });
 
-    // A line of the sale clicked puts its code into the code box, which looks it up.
-    auto pilihBarisPenjualan = [this](const QModelIndex &i) {
-        if (i.isValid() && i.row() < LVa->itemCount())
-            TxtKode->setText(LVa->text(i.row(), 1));
-    };
-    connect(LVa, &QAbstractItemView::clicked, this, pilihBarisPenjualan);
-    connect(LVa, &QAbstractItemView::doubleClicked, this, pilihBarisPenjualan);
+    PolaEntriRetur::pilihDariDokumen(LVa, TxtKode);
 
     connect(CmdNoReturAuto, &QPushButton::clicked, this, &CcReturJual::AturFaktur);
     connect(CmdNoFakturBrowse, &QPushButton::clicked, this, &CcReturJual::CmdNoFakturBrowse_Click);
@@ -272,13 +261,7 @@ void CcReturJual::FormLoad()
 {
     Langkah::jalankan([this] { Header(); });
     Langkah::jalankan([this] {
-        // The palette's input colour, then the main window's ribbon colour.
-        Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-        if (FrmUtama *utama = FrmUtama::Get())
-            PolaJendela::warnaiKotak(this, utama->warnaSkin());
-        const QColor jendela = palette().color(QPalette::Window);
-        for (QWidget *w : std::initializer_list<QWidget *>{Frame2, FramePelanggan, FrameBack, FrameTransaksi})
-            PolaJendela::warnaiKotak(w, jendela);
+        PolaEntriRetur::warnai(this, {Frame2, FramePelanggan, FrameBack, FrameTransaksi});
         const QColor registrasi = AaaaTheme::palette().PictureRegistrasi;
         for (QWidget *w : std::initializer_list<QWidget *>{TxtNama, TxtSatuan, TxtHargaBersih, TxtTotal, TxtPelangganKode,
                                                            TxtStruk})
@@ -508,20 +491,9 @@ void CcReturJual::CmdSimpan_Click()
     if (!CmdSimpan->isEnabled() || m_r.tersimpan)
         return;
     ReturJual::hitung(m_r);
-    ReturJual::Hasil h;
-    try {
-        h = ReturJual::simpan(m_r, ModVariableGlobal::strNamaUser);
-    } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+    const auto posting = [this]() -> std::optional<AturanRetur::Cek> { return ReturJual::simpan(m_r, ModVariableGlobal::strNamaUser).cek; };
+    if (!PolaEntriRetur::simpan("sales return save", posting, {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai}))
         return;
-    } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("sales return save", pesanSimpanGagal(), e);
-        return;
-    }
-    if (h.cek != ReturJual::Cek::Lengkap) {
-        PolaEntriRetur::tolakSimpan(h.cek, {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai});
-        return;
-    }
     m_r.tersimpan = true;
     DisableISIAN();
     CmdSimpan->setEnabled(false);
