@@ -41,6 +41,12 @@ void kepalaKolom(NaskahCetak &n, int kolom, const QString &garis, const QList<st
     n.diTab(kolom, garis);
 }
 
+void selBaris(NaskahCetak &n, const QStringList &sel, std::initializer_list<SelCetak> susunan)
+{
+    for (const SelCetak &s : susunan)
+        n.diTab(s.kolom, s.panjang < 0 ? sel.value(s.sel) : sel.value(s.sel).left(s.panjang));
+}
+
 void stempel(NaskahCetak &n, int kolom, const QString &garis, const QString &namaOperator)
 {
     n.diTab(kolom, garis);

@@ -41,6 +41,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -63,6 +64,15 @@ QString teksCetak(const QDateTime &waktu, const QString &namaOperator);
 // The column heads of a printed list between two rules: `garis` at the start column, each head
 // at its tab column, `garis` again.
 void kepalaKolom(NaskahCetak &n, int kolom, const QString &garis, const QList<std::pair<int, const char *>> &judul);
+// A row's cells at their tab columns: cell `sel` at `kolom`, cut to its first `panjang`
+// characters (-1: whole).
+struct SelCetak
+{
+    int kolom;
+    int sel;
+    int panjang = -1;
+};
+void selBaris(NaskahCetak &n, const QStringList &sel, std::initializer_list<SelCetak> susunan);
 // The close of a page: `garis`, then the print stamp of this moment for the operator, both at
 // the start column.
 void stempel(NaskahCetak &n, int kolom, const QString &garis, const QString &namaOperator);

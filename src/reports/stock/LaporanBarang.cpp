@@ -173,21 +173,14 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c, Jenis jenis)
         n.diTab(k0, platform::Printer::asNumber(QString::number(nomor)));
         switch (jenis) {
         case Jenis::Daftar:
-            n.diTab(15, s.value(KolKode));
-            n.diTab(35, s.value(KolNama));
-            n.diTab(75, s.value(KolKategori));
-            n.diTab(95, s.value(KolJumlah));
-            n.diTab(103, s.value(KolSatuan));
-            n.diTab(115, s.value(KolHargaBeli));
-            n.diTab(130, s.value(KolHargaJual));
+            CetakLaporan::selBaris(n, s, {{15, KolKode}, {35, KolNama}, {75, KolKategori}, {95, KolJumlah},
+                                          {103, KolSatuan}, {115, KolHargaBeli}, {130, KolHargaJual}});
             n.cetak(QStringLiteral(" "));
             n.barisBaru();
             break;
         case Jenis::Opname:
         case Jenis::Opname2:
-            n.diTab(10, s.value(KolKode));
-            n.diTab(30, s.value(KolNama));
-            n.diTab(70, s.value(KolJumlah));
+            CetakLaporan::selBaris(n, s, {{10, KolKode}, {30, KolNama}, {70, KolJumlah}});
             n.diTab(85, QStringLiteral("(             )"));
             n.diTab(100, QStringLiteral("(        )"));
             n.diTab(115, s.value(KolSatuan));
@@ -198,10 +191,7 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c, Jenis jenis)
             }
             break;
         case Jenis::Katalog:
-            n.diTab(15, s.value(KolKode));
-            n.diTab(35, s.value(KolNama));
-            n.diTab(75, s.value(KolKategori));
-            n.diTab(100, s.value(KolHargaJual));
+            CetakLaporan::selBaris(n, s, {{15, KolKode}, {35, KolNama}, {75, KolKategori}, {100, KolHargaJual}});
             n.barisBaru();
             break;
         }

@@ -99,20 +99,15 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
     b.hitungBarisTercetak = false;
     b.kepala = [&](NaskahCetak &n, int) {
         CetakLaporan::kepala(n, {.bentuk = CetakLaporan::Bentuk::C, .kolom = 5, .toko = c.toko, .judul = c.judul.toUpper()});
-        CetakLaporan::kepalaKolom(n, 5, garis, {{5, "No."},           {15, "Kode"},          {35, "Nama"},
-                                                           {65, "Kategori"},     {80, "SuplierKode"},   {95, "SuplierNama"},
-                                                           {110, "Expired"},     {130, "Jumlah"},       {140, "Satuan"}});
+        CetakLaporan::kepalaKolom(n, 5, garis, {{5, "No."}, {15, "Kode"}, {35, "Nama"}, {65, "Kategori"},
+                                                {80, "SuplierKode"}, {95, "SuplierNama"}, {110, "Expired"},
+                                                {130, "Jumlah"}, {140, "Satuan"}});
     };
     b.baris = [](NaskahCetak &n, int nomor, const QStringList &s) {
         n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
-        n.diTab(15, s.value(KolKode));
-        n.diTab(35, s.value(KolNama).left(25));
-        n.diTab(65, s.value(KolKategori).left(8));
-        n.diTab(80, s.value(KolSuplierKode).left(10));
-        n.diTab(95, s.value(KolSuplierNama).left(10));
-        n.diTab(110, s.value(KolExpired));
-        n.diTab(130, s.value(KolJumlah));
-        n.diTab(140, s.value(KolSatuan));
+        CetakLaporan::selBaris(n, s, {{15, KolKode}, {35, KolNama, 25}, {65, KolKategori, 8},
+                                      {80, KolSuplierKode, 10}, {95, KolSuplierNama, 10},
+                                      {110, KolExpired}, {130, KolJumlah}, {140, KolSatuan}});
         n.barisBaru();
     };
     b.kaki = [&](NaskahCetak &n, int) {

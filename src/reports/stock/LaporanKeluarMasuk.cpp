@@ -143,18 +143,11 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c, Jenis jenis)
     };
     b.baris = [jenis, semua](NaskahCetak &n, int nomor, const QStringList &sel) {
         n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
-        n.diTab(15, sel.value(KolFaktur));
-        n.diTab(40, sel.value(KolTanggal));
-        n.diTab(55, sel.value(KolKode));
-        n.diTab(75, sel.value(KolNama).left(20));
+        CetakLaporan::selBaris(n, sel, {{15, KolFaktur}, {40, KolTanggal}, {55, KolKode}, {75, KolNama, 20}});
         if (semua) {
-            n.diTab(105, sel.value(KolStokLama));
-            n.diTab(120, sel.value(KolMasuk));
-            n.diTab(135, sel.value(KolKeluar));
-            n.diTab(150, sel.value(KolStokBaru).left(10));
-            n.diTab(165, sel.value(KolOperator));
-            n.diTab(180, sel.value(KolStatus));
-            n.diTab(195, sel.value(KolKeterangan).left(10));
+            CetakLaporan::selBaris(n, sel, {{105, KolStokLama}, {120, KolMasuk}, {135, KolKeluar},
+                                            {150, KolStokBaru, 10}, {165, KolOperator}, {180, KolStatus},
+                                            {195, KolKeterangan, 10}});
         } else {
             n.diTab(105, sel.value(jenis == Jenis::Masuk ? KolMasuk : KolKeluar));
             n.diTab(120, sel.value(KolKeterangan));

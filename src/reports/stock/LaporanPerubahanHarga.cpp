@@ -99,19 +99,14 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
     b.hitungBarisTercetak = false;
     b.kepala = [&](NaskahCetak &n, int) {
         CetakLaporan::kepala(n, {.bentuk = CetakLaporan::Bentuk::C, .kolom = 5, .toko = c.toko, .judul = c.judul.toUpper()});
-        CetakLaporan::kepalaKolom(n, 5, garis, {{5, "No."},         {15, "Faktur"},       {50, "Tanggal"},
-                                                           {67, "Kode"},       {87, "Nama"},         {130, "Naik/Turun"},
-                                                           {145, "HPP Lama"}, {160, "HPP Baru"}});
+        CetakLaporan::kepalaKolom(n, 5, garis, {{5, "No."}, {15, "Faktur"}, {50, "Tanggal"}, {67, "Kode"},
+                                                {87, "Nama"}, {130, "Naik/Turun"}, {145, "HPP Lama"},
+                                                {160, "HPP Baru"}});
     };
     b.baris = [](NaskahCetak &n, int nomor, const QStringList &s) {
         n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
-        n.diTab(15, s.value(KolFaktur));
-        n.diTab(50, s.value(KolTanggal));
-        n.diTab(67, s.value(KolKode));
-        n.diTab(87, s.value(KolNama));
-        n.diTab(130, s.value(KolNaikTurun));
-        n.diTab(145, s.value(KolHppLama));
-        n.diTab(160, s.value(KolHppBaru));
+        CetakLaporan::selBaris(n, s, {{15, KolFaktur}, {50, KolTanggal}, {67, KolKode}, {87, KolNama},
+                                      {130, KolNaikTurun}, {145, KolHppLama}, {160, KolHppBaru}});
         n.barisBaru();
     };
     b.kaki = [&](NaskahCetak &n, int) {

@@ -84,18 +84,14 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
     b.hitungBarisTercetak = false;
     b.kepala = [&](NaskahCetak &n, int) {
         CetakLaporan::kepala(n, {.bentuk = CetakLaporan::Bentuk::A, .kolom = 5, .toko = c.toko, .judul = c.judul.toUpper()});
-        CetakLaporan::kepalaKolom(n, 5, garis, {{5, "No."},           {15, "Kode"},          {40, "Nama"},
-                                                           {80, "Kategori"},     {100, "Kode Suplier"}, {120, "Nama Suplier"},
-                                                           {160, "Jumlah"}});
+        CetakLaporan::kepalaKolom(n, 5, garis, {{5, "No."}, {15, "Kode"}, {40, "Nama"}, {80, "Kategori"},
+                                                {100, "Kode Suplier"}, {120, "Nama Suplier"}, {160, "Jumlah"}});
     };
     b.baris = [](NaskahCetak &n, int nomor, const QStringList &s) {
         n.diTab(5, platform::Printer::asNumber(QString::number(nomor)));
-        n.diTab(15, s.value(KolKode));
-        n.diTab(40, s.value(KolNama).left(35));
-        n.diTab(80, s.value(KolKategori).left(15));
-        n.diTab(100, s.value(KolSuplierKode).left(15));
-        n.diTab(120, s.value(KolSuplierNama).left(15));
-        n.diTab(160, s.value(KolJumlah));
+        CetakLaporan::selBaris(n, s, {{15, KolKode}, {40, KolNama, 35}, {80, KolKategori, 15},
+                                      {100, KolSuplierKode, 15}, {120, KolSuplierNama, 15},
+                                      {160, KolJumlah}});
         n.barisBaru();
     };
     b.kaki = [&](NaskahCetak &n, int) { CetakLaporan::stempel(n, 5, garis, c.namaOperator); };
