@@ -65,6 +65,28 @@ void Syarat::tambah(const QString &kondisi, const QVariantList &nilai)
     m_nilai << nilai;
 }
 
+void Syarat::bayarPihak(const char *kolomBayar, const QString &bayar, const char *kolomPihak, const QString &pihak)
+{
+    const QString kondisiBayar = nama(kolomBayar);
+    const QString tunai = QStringLiteral("TUNAI");
+    const JenisBayar j = jenisBayar(bayar);
+    switch (j) {
+    case JenisBayar::Semua:
+        break;
+    case JenisBayar::Tunai:
+        tambah(kondisiBayar + QStringLiteral(" = ? COLLATE NOCASE"), {tunai});
+        break;
+    case JenisBayar::Kredit:
+        tambah(kondisiBayar + QStringLiteral(" <> ? COLLATE NOCASE"), {tunai});
+        break;
+    case JenisBayar::Lain:
+        tambah(kondisiBayar + QStringLiteral(" = ? COLLATE NOCASE"), {Teks::trim(bayar)});
+        break;
+    }
+    if (j == JenisBayar::Lain || !Teks::tanpaFilter(pihak))
+        tambah(nama(kolomPihak) + QStringLiteral(" = ? COLLATE NOCASE"), {Teks::trim(pihak)});
+}
+
 QString Syarat::where() const
 {
     return m_kondisi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_kondisi.join(QStringLiteral(" AND "));

@@ -50,6 +50,13 @@ public:
     // "semua" no condition; "tunai" the terms equal the text as it stands; any other text (the
     // credit terms: "kredit", "1 Minggu", a partial text) every row whose terms are not "TUNAI".
     void tunaiKredit(const char *kolom, const QString &teks);
+    // The terms and party filters of the per-party reports (sales per customer, purchases per
+    // supplier), both texts trimmed: the terms "semua", "tunai" or "kredit" set no condition,
+    // terms "TUNAI" or terms other than "TUNAI", and the party's column equals the party text
+    // unless that is "semua" (an empty text included: the rows without a party); any other
+    // terms text: the terms equal it and the party's column equals the party text, "semua"
+    // included.
+    void bayarPihak(const char *kolomBayar, const QString &bayar, const char *kolomPihak, const QString &pihak);
     // Any other condition with its bound values (column names from the program's constants).
     void tambah(const QString &kondisi, const QVariantList &nilai = {});
 

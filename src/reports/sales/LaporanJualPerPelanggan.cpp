@@ -14,20 +14,6 @@ namespace LaporanJualPerPelanggan {
 
 namespace {
 
-enum class Jenis { Semua, Tunai, Kredit, Lain };
-
-Jenis jenis(const QString &teks)
-{
-    const QString t = Teks::trim(teks).toLower();
-    if (t == QLatin1String("semua"))
-        return Jenis::Semua;
-    if (t == QLatin1String("tunai"))
-        return Jenis::Tunai;
-    if (t == QLatin1String("kredit"))
-        return Jenis::Kredit;
-    return Jenis::Lain;
-}
-
 // The stored columns of the cells from Faktur on, in cell order.
 const char *const Sumber[] = {"Faktur",   "Tanggal",    "TunaiKredit",  "JatuhTempo", "HPP",        "PPN",
                               "Laba",     "DiskonItem", "DiskonFaktur", "BiayaResep", "GrandTotal", "Operator"};
@@ -58,32 +44,7 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 
     Saringan::Syarat s;
     s.hari("Tanggal", f.mulai, f.sampai);
-    const QString tunai = QStringLiteral("TUNAI");
-    const QString pelanggan = Teks::trim(f.pelangganKode);
-    const auto kodeSama = [&] { s.tambah(QStringLiteral("PelangganKode = ? COLLATE NOCASE"), {pelanggan}); };
-    const bool pelangganSemua = pelanggan.compare(QLatin1String("semua"), Qt::CaseInsensitive) == 0;
-    switch (jenis(f.tunaiKredit)) {
-    case Jenis::Semua:
-        if (!pelangganSemua)
-            kodeSama();
-        break;
-    case Jenis::Tunai:
-        s.tambah(QStringLiteral("TunaiKredit = ? COLLATE NOCASE"), {tunai});
-        if (!pelangganSemua)
-            kodeSama();
-        break;
-    case Jenis::Kredit:
-        s.tambah(QStringLiteral("TunaiKredit <> ? COLLATE NOCASE"), {tunai});
-        if (!pelangganSemua)
-            kodeSama();
-        break;
-    case Jenis::Lain:
-        // A terms text outside the list selects those terms, and the customer text is taken as a
-        // code, "SEMUA" included.
-        s.tambah(QStringLiteral("TunaiKredit = ? COLLATE NOCASE"), {Teks::trim(f.tunaiKredit)});
-        kodeSama();
-        break;
-    }
+    s.bayarPihak("TunaiKredit", f.tunaiKredit, "PelangganKode", f.pelangganKode);
     db::Query q = db::Query::siap(
         QStringLiteral("SELECT ") + pilih.join(QStringLiteral(", ")) + QStringLiteral(" FROM PenjualanGlobal") + s.where(),
         db);
@@ -119,14 +80,14 @@ Total total(const QList<QStringList> &baris)
 
 QString judul(const QString &tunaiKredit)
 {
-    switch (jenis(tunaiKredit)) {
-    case Jenis::Semua:
+    switch (Saringan::jenisBayar(tunaiKredit)) {
+    case Saringan::JenisBayar::Semua:
         return QStringLiteral("LAPORAN PENJUALAN PER-PELANGGAN");
-    case Jenis::Tunai:
+    case Saringan::JenisBayar::Tunai:
         return QStringLiteral("LAPORAN PENJUALAN TUNAI PER-PELANGGAN");
-    case Jenis::Kredit:
+    case Saringan::JenisBayar::Kredit:
         return QStringLiteral("LAPORAN PENJUALAN KREDIT PER-PELANGGAN");
-    case Jenis::Lain:
+    case Saringan::JenisBayar::Lain:
         break;
     }
     return QString();
