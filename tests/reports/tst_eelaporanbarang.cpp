@@ -103,6 +103,7 @@ void TstEeLaporanBarang::fillsTwoSecondsAfterOpening()
     QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN DATA BARANG"));
     QCOMPARE(w->TxtTotalNilaiBeli->text(), QStringLiteral("Total Nilai Beli : 4,502"));
     QCOMPARE(w->TxtTotalNilaiJual->text(), QStringLiteral("Total Nilai Jual : 6,002"));
+    QVERIFY(w->TxtTotalNilaiBeli->isVisibleTo(w));
     QVERIFY(w->windowTitle().isEmpty()); // the progress caption ends empty
     QVERIFY(!w->TimerIsiLV1->isActive());
     // Coming back to the window refills it two seconds later, the filters kept.
@@ -134,6 +135,7 @@ void TstEeLaporanBarang::keystrokesGiveOneFill()
     tik(w);
     QCOMPARE(baris(w), 0);
     QVERIFY(w->TxtTotalNilaiBeli->text().isEmpty() && w->TxtTotalNilaiJual->text().isEmpty());
+    QVERIFY(!w->TxtTotalNilaiBeli->isVisibleTo(w) && !w->TxtTotalNilaiJual->isVisibleTo(w));
     QCOMPARE(w->TxtHeader->text(), QStringLiteral("LAPORAN DATA BARANG"));
 }
 

@@ -55,6 +55,7 @@ EeLaporanBarang::EeLaporanBarang() : JendelaLaporan(bingkai())
         QPalette p = l->palette();
         p.setColor(QPalette::Window, QColor(200, 226, 255));
         l->setPalette(p);
+        l->hide(); // nothing to show before the first fill
     }
     CmdCetakKatalog = ui().get<QPushButton>("CmdCetakKatalog");
     CmdCetakStok = ui().get<QPushButton>("CmdCetakStok");
@@ -90,8 +91,11 @@ void EeLaporanBarang::IsiLV1()
     const LaporanBarang::Total t = LaporanBarang::total(baris);
     TxtTotalNilaiBeli->setText(t.beli);
     TxtTotalNilaiJual->setText(t.jual);
-    TxtTotalNilaiBeli->adjustSize();
-    TxtTotalNilaiJual->adjustSize();
+    // The opaque labels are sized to their text: an empty one shows no patch of colour.
+    for (QLabel *l : {TxtTotalNilaiBeli, TxtTotalNilaiJual}) {
+        l->adjustSize();
+        l->setVisible(!l->text().isEmpty());
+    }
     TxtHeader->setText(LaporanBarang::judul());
     TxtHeader->adjustSize();
     selesaiIsi();
