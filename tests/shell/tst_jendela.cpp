@@ -40,7 +40,16 @@
 #include "reports/finance/EeLaporanGrafik.h"
 #include "reports/finance/EeLaporanKas.h"
 #include "reports/finance/EeLaporanLabaRugi.h"
+#include "reports/purchases/EeLaporanBeliJumlahDibeli.h"
+#include "reports/purchases/EeLaporanBeliPerBarang.h"
+#include "reports/purchases/EeLaporanBeliPerSuplier.h"
 #include "reports/sales/EeLaporanJualDetail.h"
+#include "reports/sales/EeLaporanJualJumlahTerjual.h"
+#include "reports/sales/EeLaporanJualPerBarang.h"
+#include "reports/sales/EeLaporanJualPerPelanggan.h"
+#include "reports/sales/EeLaporanKomisi.h"
+#include "reports/sales/EeLaporanLabaKotor.h"
+#include "reports/stock/EeLaporanStokPerSuplier.h"
 #include "reports/sales/EeLaporanJualPelanggan.h"
 #include "debts/DdHutangBayar.h"
 #include "debts/DdPiutang.h"
@@ -389,6 +398,16 @@ void TstJendela::teksLabelUtuh_data()
     QTest::newRow("EeLaporanLabaRugi") << Buat([] { return terisi(EeLaporanLabaRugi::Load()); }) << anak;
     QTest::newRow("EeLaporanGrafik") << Buat([] { return terisi(EeLaporanGrafik::Load()); }) << anak;
     QTest::newRow("EeLaporanKas") << Buat([] { return terisi(EeLaporanKas::Load()); }) << anak;
+    // The report windows no menu opens yet.
+    QTest::newRow("EeLaporanKomisi") << Buat([] { return terisi(EeLaporanKomisi::Load()); }) << anak;
+    QTest::newRow("EeLaporanJualPerPelanggan") << Buat([] { return terisi(EeLaporanJualPerPelanggan::Load()); }) << anak;
+    QTest::newRow("EeLaporanJualJumlahTerjual") << Buat([] { return EeLaporanJualJumlahTerjual::Load(); }) << anak;
+    QTest::newRow("EeLaporanBeliJumlahDibeli") << Buat([] { return EeLaporanBeliJumlahDibeli::Load(); }) << anak;
+    QTest::newRow("EeLaporanJualPerBarang") << Buat([] { return terisi(EeLaporanJualPerBarang::Load()); }) << anak;
+    QTest::newRow("EeLaporanBeliPerBarang") << Buat([] { return terisi(EeLaporanBeliPerBarang::Load()); }) << anak;
+    QTest::newRow("EeLaporanLabaKotor") << Buat([] { return terisi(EeLaporanLabaKotor::Load()); }) << anak;
+    QTest::newRow("EeLaporanStokPerSuplier") << Buat([] { return terisi(EeLaporanStokPerSuplier::Load()); }) << anak;
+    QTest::newRow("EeLaporanBeliPerSuplier") << Buat([] { return terisi(EeLaporanBeliPerSuplier::Load()); }) << anak;
 }
 
 void TstJendela::teksLabelUtuh()

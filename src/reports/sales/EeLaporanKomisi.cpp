@@ -43,7 +43,8 @@ EeLaporanKomisi::EeLaporanKomisi() : JendelaLaporan(bingkai())
         {"FrameUmum", Kind::Frame, QString(), 4800, 120, 5700, 1500},
         {"jcFrames1", Kind::Frame, QString(), 10620, 120, 4200, 1500},
     };
-    static QByteArray nama[LaporanKomisi::JumlahAngka];
+    // The caption labels' names (the builder copies them).
+    std::array<QByteArray, LaporanKomisi::JumlahAngka> nama;
     for (const LaporanKomisi::Bagian &b : LaporanKomisi::bagian()) {
         const Tempat &t = tempat[b.angka];
         nama[b.angka] = QByteArray("Lbl") + b.label;
