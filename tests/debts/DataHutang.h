@@ -11,8 +11,8 @@ namespace uji {
 struct Debt
 {
     QString faktur;
-    QVariant tanggal;
-    QVariant jatuhTempo;
+    QVariant tanggal{}; // a date left out is stored without a value (NULL)
+    QVariant jatuhTempo{}; // likewise
     QString kode = QStringLiteral("S1");
     QString nama = QStringLiteral("Sumber Jaya");
     QVariant awal = QStringLiteral("1000");
