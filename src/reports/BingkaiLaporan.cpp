@@ -83,4 +83,13 @@ QStringList kolomTabel(const char *tabel, const QSqlDatabase &db)
     return k;
 }
 
+db::Query baca(const QString &sql, const QVariantList &nilai, const QSqlDatabase &db)
+{
+    db::Query q = db::Query::siap(sql, db);
+    for (const QVariant &v : nilai)
+        q.bind(v);
+    q.run();
+    return q;
+}
+
 } // namespace BingkaiLaporan

@@ -4,6 +4,7 @@
 // are CariPihak's).
 // The report windows (JendelaLaporan) and their printouts (CetakLaporan) stand on these.
 #include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
 
 #include <QDate>
 #include <QList>
@@ -52,5 +53,11 @@ QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db
 // databases lack as no value). The table is the program's own name. Throws db::DbError when the
 // table cannot be read.
 QStringList kolomTabel(const char *tabel, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+
+// A report's read: the statement kept prepared on its connection (db::Query::siap), the filter's
+// values bound in their order, run; its rows are then read with next(). Throws db::DbError when
+// the statement cannot be prepared or run.
+//   db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT ... FROM PenjualanGlobal") + s.where(), s.nilai(), db);
+db::Query baca(const QString &sql, const QVariantList &nilai, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 } // namespace BingkaiLaporan

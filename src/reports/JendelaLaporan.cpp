@@ -11,6 +11,7 @@
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
 
@@ -374,8 +375,7 @@ void JendelaLaporan::closeEvent(QCloseEvent *event)
 
 void JendelaLaporan::bacaGagal(const char *dimana, const db::DbError &e)
 {
-    Catatan::gagal(dimana, e);
-    platform::show({db::denganAlasan(pesanBacaGagal(), e), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+    PesanGagal::tampilkan(dimana, pesanBacaGagal(), e, platform::Icon::Warning);
 }
 
 void JendelaLaporan::cetakDokumen(const QString &nama,
@@ -386,9 +386,7 @@ void JendelaLaporan::cetakDokumen(const QString &nama,
         toko = CetakLaporan::bacaKepalaToko();
     } catch (const db::DbError &e) {
         // A report without the shop's lines would look like a shop without them.
-        Catatan::gagal("report header", e);
-        platform::show({db::denganAlasan(pesanHeaderGagal(), e), QString(), platform::Buttons::Ok,
-                        platform::Icon::Warning});
+        PesanGagal::tampilkan("report header", pesanHeaderGagal(), e, platform::Icon::Warning);
         return;
     }
     const CetakLaporan::Cetakan c = susun(toko);

@@ -3,6 +3,7 @@
 #include "common/Teks.h"
 #include "core/Saringan.h"
 #include "db/Sql.h"
+#include "reports/BingkaiLaporan.h"
 
 namespace GrafikHarian {
 
@@ -80,14 +81,12 @@ std::array<double, 31> nilai(Jenis jenis, const QString &bulan, const QString &t
     Saringan::Syarat s;
     s.hari("Tanggal", awal, awal.addMonths(1).addDays(-1));
     // One read of the month, summed per day.
-    db::Query q = db::Query::siap(QStringLiteral("SELECT substr(Tanggal, 1, 10), total(ANGKA(") + QLatin1String(kolom)
-                                      + QStringLiteral(")), count(*) FROM ")
-                                      + (beli ? QStringLiteral("PembelianGlobal") : QStringLiteral("PenjualanGlobal"))
-                                      + s.where() + QStringLiteral(" GROUP BY 1"),
-                                  db);
-    for (const QVariant &n : s.nilai())
-        q.bind(n);
-    q.run();
+    db::Query q =
+        BingkaiLaporan::baca(QStringLiteral("SELECT substr(Tanggal, 1, 10), total(ANGKA(") + QLatin1String(kolom)
+                                 + QStringLiteral(")), count(*) FROM ")
+                                 + (beli ? QStringLiteral("PembelianGlobal") : QStringLiteral("PenjualanGlobal"))
+                                 + s.where() + QStringLiteral(" GROUP BY 1"),
+                             s.nilai(), db);
     while (q.next()) {
         const QDate d = QDate::fromString(q.text(0), QStringLiteral("yyyy-MM-dd"));
         if (!d.isValid() || d.month() != awal.month() || d.year() != awal.year())

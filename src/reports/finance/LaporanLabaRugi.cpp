@@ -4,6 +4,7 @@
 #include "common/Tanggal.h"
 #include "core/Saringan.h"
 #include "db/Sql.h"
+#include "reports/BingkaiLaporan.h"
 
 #include <cmath>
 
@@ -19,12 +20,8 @@ QList<double> jumlahkan(const QString &kolom, const char *tabel, const QDate &mu
     s.hari("Tanggal", mulai, sampai);
     if (!syarat.isEmpty())
         s.tambah(syarat, nilai);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT ") + kolom + QStringLiteral(" FROM ") + QLatin1String(tabel)
-                                      + s.where(),
-                                  db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(
+        QStringLiteral("SELECT ") + kolom + QStringLiteral(" FROM ") + QLatin1String(tabel) + s.where(), s.nilai(), db);
     QList<double> hasil;
     if (q.next())
         for (int i = 0; i < int(kolom.count(u',')) + 1; ++i)

@@ -43,10 +43,7 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db)
 {
     const Pernyataan p = pernyataan(f);
-    db::Query q = db::Query::siap(p.sql, db);
-    for (const QVariant &v : p.nilai)
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(p.sql, p.nilai, db);
     QList<QStringList> baris;
     double jumlah = 0;
     while (q.next()) {

@@ -26,13 +26,10 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
     Saringan::Syarat s;
     s.hari("Tanggal", f.mulai, f.sampai);
     s.bayarPihak("TunaiKredit", f.tunaiKredit, "SuplierKode", f.suplierKode);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Faktur, Tanggal, TunaiKredit, JatuhTempo, SuplierKode, "
-                                                 "SuplierNama, GrandTotal, Operator FROM PembelianGlobal")
-                                      + s.where(),
-                                  db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Faktur, Tanggal, TunaiKredit, JatuhTempo, SuplierKode, "
+                                                      "SuplierNama, GrandTotal, Operator FROM PembelianGlobal")
+                                           + s.where(),
+                                       s.nilai(), db);
     QList<QStringList> baris;
     while (q.next()) {
         const QVariant grand = q.value(6);

@@ -77,10 +77,7 @@ std::array<QString, 3> teksTotal(const std::array<double, 3> &j, bool ada)
 Hasil isiDenganTotal(Sisi sisi, const Filter &f, const QSqlDatabase &db)
 {
     const Pernyataan p = pernyataan(sisi, f);
-    db::Query q = db::Query::siap(p.sql, db);
-    for (const QVariant &v : p.nilai)
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(p.sql, p.nilai, db);
     QList<QStringList> baris;
     std::array<double, 3> jumlah{};
     while (q.next()) {

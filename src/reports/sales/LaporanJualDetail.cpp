@@ -54,13 +54,10 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
     s.sama("Operator", f.operatorNama);
     s.sama("SalesKode", f.salesKode);
     s.sama("PelangganKode", f.pelangganKode);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT ") + QLatin1String(KolomBaca)
-                                      + QStringLiteral(" FROM PenjualanDetail") + s.where()
-                                      + QStringLiteral(" ORDER BY Faktur"),
-                                  db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT ") + QLatin1String(KolomBaca)
+                                           + QStringLiteral(" FROM PenjualanDetail") + s.where()
+                                           + QStringLiteral(" ORDER BY Faktur"),
+                                       s.nilai(), db);
     QList<QStringList> baris;
     const QString arah = panah();
     while (q.next()) {

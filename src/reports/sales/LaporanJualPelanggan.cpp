@@ -45,14 +45,12 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
     }
     if (Saringan::jenisBayar(f.tunaiKredit) != Jenis::Lain)
         s.sama("PelangganKode", f.pelangganKode, Saringan::Bentuk::Dipangkas);
-    db::Query q = db::Query::siap(
-        QStringLiteral("SELECT Faktur, Tanggal, TunaiKredit, JatuhTempo, GrandTotal, Laba, PelangganKode, PelangganNama "
-                       "FROM PenjualanGlobal")
+    db::Query q = BingkaiLaporan::baca(
+        QStringLiteral(
+            "SELECT Faktur, Tanggal, TunaiKredit, JatuhTempo, GrandTotal, Laba, PelangganKode, PelangganNama "
+            "FROM PenjualanGlobal")
             + s.where(),
-        db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+        s.nilai(), db);
     QList<QStringList> baris;
     while (q.next()) {
         baris << QStringList{QString::number(baris.size() + 1),

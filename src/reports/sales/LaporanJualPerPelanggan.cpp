@@ -45,12 +45,9 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
     Saringan::Syarat s;
     s.hari("Tanggal", f.mulai, f.sampai);
     s.bayarPihak("TunaiKredit", f.tunaiKredit, "PelangganKode", f.pelangganKode);
-    db::Query q = db::Query::siap(
-        QStringLiteral("SELECT ") + pilih.join(QStringLiteral(", ")) + QStringLiteral(" FROM PenjualanGlobal") + s.where(),
-        db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT ") + pilih.join(QStringLiteral(", "))
+                                           + QStringLiteral(" FROM PenjualanGlobal") + s.where(),
+                                       s.nilai(), db);
     QList<QStringList> baris;
     while (q.next()) {
         QStringList r{QString::number(baris.size() + 1)};

@@ -44,13 +44,10 @@ double isiJenis(const QString &jenis, const QDate &mulai, const QDate &sampai, c
     Saringan::Syarat s;
     s.hari("Tanggal", mulai, sampai);
     s.tambah(QStringLiteral("PelangganJenis = ? COLLATE NOCASE"), {jenis});
-    db::Query q = db::Query::siap(
-        QStringLiteral("SELECT Faktur, Tanggal, HPP, Laba, PelangganJenis FROM PenjualanGlobal") + s.where()
-            + QStringLiteral(" ORDER BY Faktur"),
-        db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q =
+        BingkaiLaporan::baca(QStringLiteral("SELECT Faktur, Tanggal, HPP, Laba, PelangganJenis FROM PenjualanGlobal")
+                                 + s.where() + QStringLiteral(" ORDER BY Faktur"),
+                             s.nilai(), db);
     QList<QStringList> milik;
     double jumlah = 0;
     while (q.next()) {

@@ -25,14 +25,11 @@ QList<QStringList> isi(const QDate &mulai, const QDate &sampai, const QSqlDataba
                                                                                  Qt::CaseInsensitive);
     Saringan::Syarat s;
     s.hari("Tanggal", mulai, sampai);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Faktur, Tanggal, HPP, Laba, ")
-                                      + (jenis ? QStringLiteral("PelangganJenis") : QStringLiteral("NULL"))
-                                      + QStringLiteral(" FROM PenjualanGlobal") + s.where()
-                                      + QStringLiteral(" ORDER BY Faktur"),
-                                  db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Faktur, Tanggal, HPP, Laba, ")
+                                           + (jenis ? QStringLiteral("PelangganJenis") : QStringLiteral("NULL"))
+                                           + QStringLiteral(" FROM PenjualanGlobal") + s.where()
+                                           + QStringLiteral(" ORDER BY Faktur"),
+                                       s.nilai(), db);
     QList<QStringList> baris;
     while (q.next()) {
         const QVariant laba = q.value(3);

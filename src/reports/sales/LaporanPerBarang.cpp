@@ -64,12 +64,9 @@ QList<QStringList> isi(Jenis jenis, const Filter &f, const QSqlDatabase &db)
     for (const char *k : sumber(jenis))
         pilih << (k && ada.contains(QLatin1String(k), Qt::CaseInsensitive) ? QLatin1String(k) : QStringLiteral("NULL"));
     const Saringan::Syarat s = syarat(f);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT ") + pilih.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                                      + QLatin1String(tabel(jenis)) + s.where(),
-                                  db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT ") + pilih.join(QStringLiteral(", "))
+                                           + QStringLiteral(" FROM ") + QLatin1String(tabel(jenis)) + s.where(),
+                                       s.nilai(), db);
     QList<QStringList> baris;
     const int n = int(pilih.size());
     while (q.next()) {

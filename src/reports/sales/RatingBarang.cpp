@@ -57,11 +57,9 @@ void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSql
     {
         Saringan::Syarat s;
         s.hari("Tanggal", mulai, sampai);
-        db::Query q(db, QStringLiteral("SELECT Kode, count(*), sum(ANGKA(Rating2)) FROM ") + b.sumber + s.where()
-                            + QStringLiteral(" GROUP BY Kode"));
-        for (const QVariant &v : s.nilai())
-            q.bind(v);
-        q.run();
+        db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Kode, count(*), sum(ANGKA(Rating2)) FROM ") + b.sumber
+                                               + s.where() + QStringLiteral(" GROUP BY Kode"),
+                                           s.nilai(), db);
         while (q.next()) {
             Angka2 &a = jumlah[kunci(q.text(0))];
             a.transaksi += q.value(1).toLongLong();
@@ -115,10 +113,7 @@ QList<QStringList> daftar(const QString &kategori, const QSqlDatabase &db)
         sql += QStringLiteral(" WHERE Kategori = ? ORDER BY rowid");
         nilai << Teks::trim(kategori);
     }
-    db::Query q(db, sql);
-    for (const QVariant &v : nilai)
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(sql, nilai, db);
     QList<QStringList> baris;
     while (q.next())
         baris << QStringList{QString::number(baris.size() + 1), q.text(0), q.text(1), q.text(2),

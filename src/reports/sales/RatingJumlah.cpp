@@ -57,12 +57,11 @@ QList<QStringList> daftar(Jenis jenis, const QString &kategori, const QString &s
         s.tambah(QStringLiteral("SuplierKode = ? COLLATE NOCASE"), {Teks::trim(suplier)});
     const QString urut = semuaKategori && semuaSuplier ? QStringLiteral(" ORDER BY ANGKA(Rating2) DESC, rowid")
                                                         : QStringLiteral(" ORDER BY rowid");
-    db::Query q(db, QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Rating1, Rating2, StokAkhir "
-                                   "FROM ")
-                        + tabel(jenis) + s.where() + urut);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(
+        QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Rating1, Rating2, StokAkhir "
+                       "FROM ")
+            + tabel(jenis) + s.where() + urut,
+        s.nilai(), db);
     QList<QStringList> baris;
     while (q.next())
         baris << QStringList{QString::number(baris.size() + 1),

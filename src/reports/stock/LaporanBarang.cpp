@@ -58,12 +58,10 @@ QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan
     Saringan::Syarat s;
     s.sama("Kategori", f.kategori, Saringan::Bentuk::Dipangkas);
     s.sama("SuplierKode", f.suplier, Saringan::Bentuk::Dipangkas);
-    db::Query q = db::Query::siap(
-        QStringLiteral("SELECT Kode, Nama, Kategori, Jumlah, Satuan, HargaBeli, HargaJual FROM MASTERBARANG") + s.where(),
-        db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(
+        QStringLiteral("SELECT Kode, Nama, Kategori, Jumlah, Satuan, HargaBeli, HargaJual FROM MASTERBARANG")
+            + s.where(),
+        s.nilai(), db);
     // The whole result first, so the progress knows the count.
     struct Mentah
     {

@@ -6,6 +6,7 @@
 #include "core/Saringan.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
+#include "reports/BingkaiLaporan.h"
 
 #include <QHash>
 #include <vector>
@@ -34,13 +35,11 @@ QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan
         s.tambah(QStringLiteral("0"));
     s.sama("Kategori", f.kategori, Saringan::Bentuk::Dipangkas);
     s.sama("SuplierKode", f.suplier, Saringan::Bentuk::Dipangkas);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Expired, Jumlah, "
-                                                 "Satuan FROM MASTERBARANG")
-                                      + s.where(),
-                                  db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q =
+        BingkaiLaporan::baca(QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Expired, Jumlah, "
+                                            "Satuan FROM MASTERBARANG")
+                                 + s.where(),
+                             s.nilai(), db);
     std::vector<std::array<QVariant, 8>> mentah;
     while (q.next())
         mentah.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), q.value(7)});

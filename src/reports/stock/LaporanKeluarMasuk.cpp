@@ -42,13 +42,11 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
     s.sama("Status", f.arah, Saringan::Bentuk::Dipangkas);
     s.sama("Operator", f.operatorNama, Saringan::Bentuk::Dipangkas);
     s.sama("Kode", f.kode, Saringan::Bentuk::Dipangkas);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Faktur, Tanggal, Kode, Nama, StokLama, Masuk, Keluar, StokBaru, "
-                                                 "Operator, Status, Keterangan FROM KeluarMasuk")
-                                      + s.where(),
-                                  db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q =
+        BingkaiLaporan::baca(QStringLiteral("SELECT Faktur, Tanggal, Kode, Nama, StokLama, Masuk, Keluar, StokBaru, "
+                                            "Operator, Status, Keterangan FROM KeluarMasuk")
+                                 + s.where(),
+                             s.nilai(), db);
     QList<QStringList> baris;
     while (q.next()) {
         QStringList sel;

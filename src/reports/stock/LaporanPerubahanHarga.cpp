@@ -38,14 +38,11 @@ const QList<JudulKolom> &kolom()
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 {
     const Saringan::Syarat s = syarat(f);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Faktur, Tanggal, Kode, Nama, NaikTurun, HargaBeliLama, "
-                                                 "HargaBeliBaru, HargaJualLama, HargaJualBaru, Operator "
-                                                 "FROM PerubahanHarga")
-                                      + s.where() + QStringLiteral(" ORDER BY Faktur"),
-                                  db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Faktur, Tanggal, Kode, Nama, NaikTurun, HargaBeliLama, "
+                                                      "HargaBeliBaru, HargaJualLama, HargaJualBaru, Operator "
+                                                      "FROM PerubahanHarga")
+                                           + s.where() + QStringLiteral(" ORDER BY Faktur"),
+                                       s.nilai(), db);
     QList<QStringList> baris;
     while (q.next()) {
         QStringList c;

@@ -7,6 +7,7 @@
 #include "core/Saringan.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
+#include "reports/BingkaiLaporan.h"
 
 #include <vector>
 
@@ -36,13 +37,11 @@ QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan
     Saringan::Syarat s;
     s.sama("Kategori", f.kategori, Saringan::Bentuk::Dipangkas);
     s.sama("SuplierKode", f.suplier, Saringan::Bentuk::Dipangkas);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, StokMin, Jumlah "
-                                                 "FROM MASTERBARANG")
-                                      + s.where(),
-                                  db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q =
+        BingkaiLaporan::baca(QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, StokMin, Jumlah "
+                                            "FROM MASTERBARANG")
+                                 + s.where(),
+                             s.nilai(), db);
     struct Mentah
     {
         QVariant kode, nama, kategori, suplierKode, suplierNama, stokMin, jumlah;

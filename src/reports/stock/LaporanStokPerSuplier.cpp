@@ -25,11 +25,8 @@ QList<QStringList> isi(const QString &suplierKode, const QSqlDatabase &db)
     Saringan::Syarat s;
     if (!Teks::tanpaFilter(suplierKode))
         s.tambah(QStringLiteral("SuplierKode = ? COLLATE NOCASE"), {Teks::trim(suplierKode)});
-    db::Query q = db::Query::siap(
-        QStringLiteral("SELECT Kode, Nama, Kategori, Jumlah, Satuan FROM MASTERBARANG") + s.where(), db);
-    for (const QVariant &v : s.nilai())
-        q.bind(v);
-    q.run();
+    db::Query q = BingkaiLaporan::baca(
+        QStringLiteral("SELECT Kode, Nama, Kategori, Jumlah, Satuan FROM MASTERBARANG") + s.where(), s.nilai(), db);
     QList<QStringList> baris;
     while (q.next()) {
         const QVariant jumlah = q.value(3);
