@@ -33,11 +33,6 @@ QString teks(const QVariant &nilai)
     return nilai.isNull() ? QString() : nilai.toString();
 }
 
-QString angka(const QVariant &nilai)
-{
-    return nilai.isNull() ? QString() : Angka::tulis(Angka::baca(nilai));
-}
-
 QList<Baris> baca(db::Query &q, bool jenisKapital)
 {
     QList<Baris> hasil;
@@ -46,8 +41,9 @@ QList<Baris> baca(db::Query &q, bool jenisKapital)
         const QVariant arah = q.value(3);
         hasil.append({q.value(0).toLongLong(),
                       {QString::number(++nomor), teks(q.value(1)), tampilTanggal(q.value(2)),
-                       jenisKapital ? teks(arah).toUpper() : teks(arah), teks(q.value(4)), angka(q.value(5)),
-                       angka(q.value(6)), teks(q.value(7)), teks(q.value(8))}});
+                       jenisKapital ? teks(arah).toUpper() : teks(arah), teks(q.value(4)),
+                       Angka::polosAtauKosong(q.value(5)), Angka::polosAtauKosong(q.value(6)), teks(q.value(7)),
+                       teks(q.value(8))}});
     }
     return hasil;
 }

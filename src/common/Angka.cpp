@@ -271,6 +271,16 @@ QString tulis(qint64 nilai)
     return QString::number(nilai);
 }
 
+QString polos(const QVariant &nilai)
+{
+    return tulis(baca(nilai));
+}
+
+QString polosAtauKosong(const QVariant &nilai)
+{
+    return nilai.isNull() || !nilai.isValid() ? QString() : polos(nilai);
+}
+
 double bulat(double nilai)
 {
     if (!std::isfinite(nilai))

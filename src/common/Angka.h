@@ -28,6 +28,11 @@ bool diawaliAngka(const QString &teks);
 QString tulis(double nilai);
 QString tulis(qint64 nilai);
 inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
+// A stored or typed number as the codec writes it, the same as tulis(baca(nilai)): "12abc" ->
+// "12", "" -> "0", "1.50" -> "1.5".
+QString polos(const QVariant &nilai);
+// The same, except that a value that is not there (SQL NULL, an unset value) stays an empty text.
+QString polosAtauKosong(const QVariant &nilai);
 // A number in a list cell written without a format: the plain form of tulis() up to 15
 // significant digits, and the exponent form (digits, "E", a sign and at least two exponent
 // digits: "1.5E+15", "2E-05") from 10^15 in size and for non-zero sizes below 10^-4.

@@ -32,13 +32,6 @@ QString angkaBulat(const QVariant &nilai, double *bulat)
     return Angka::tulis(v);
 }
 
-QString angkaPolos(const QVariant &nilai)
-{
-    if (nilai.isNull() || !nilai.isValid())
-        return QString();
-    return Angka::tulis(Angka::baca(nilai));
-}
-
 QString tanggal(const QVariant &nilai)
 {
     return Format::tanggalAngka(Tanggal::bacaTanggal(nilai));

@@ -23,9 +23,6 @@ QString angkaBulat(const QVariant &nilai);
 // The same, with the rounded number in *bulat (0 for a missing value), for a fill that sums its
 // cells as it writes them.
 QString angkaBulat(const QVariant &nilai, double *bulat);
-// A stored number in its plain form (no grouping, a fraction only where there is one); null:
-// the empty text.
-QString angkaPolos(const QVariant &nilai);
 // A stored date as "dd-mm-yyyy"; null or no date: the empty text.
 QString tanggal(const QVariant &nilai);
 // The printable copy of a date picker's day: "dd mmmm yyyy" with the month's English name

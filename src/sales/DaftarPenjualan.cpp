@@ -22,7 +22,7 @@ using DaftarDokumen::tanggalPendek;
 QString returRp(const QVariant &nilai)
 {
     const QString teks = Teks::dari(nilai);
-    return teks.isEmpty() ? QString() : Angka::tulis(Angka::baca(teks));
+    return teks.isEmpty() ? QString() : Angka::polos(teks);
 }
 
 Hasil baca(db::Query &q, bool keterangan)

@@ -7,17 +7,6 @@
 
 namespace HapusPenjualan {
 
-namespace {
-
-// A stored amount as a plain number; a column without a value stays empty.
-QString angka(const db::Query &q, int kolom)
-{
-    const QVariant v = q.value(kolom);
-    return v.isNull() ? QString() : Angka::tulis(Angka::baca(v));
-}
-
-} // namespace
-
 const QList<DaftarPenjualan::JudulKolom> &kolom()
 {
     static const QList<DaftarPenjualan::JudulKolom> k = {
@@ -40,10 +29,12 @@ QList<QStringList> baris(const QString &faktur, const QSqlDatabase &db)
                                                  "ORDER BY rowid"),
                                   db);
     q.bind(f).run();
+    // A column without a value stays empty.
+    const auto angka = [&q](int kolom) { return Angka::polosAtauKosong(q.value(kolom)); };
     while (q.next())
         hasil << QStringList{QString::number(hasil.size() + 1), Teks::trim(q.text(0)), Teks::trim(q.text(1)),
-                             angka(q, 2), Teks::trim(q.text(3)), angka(q, 4), angka(q, 5), angka(q, 6), angka(q, 7),
-                             angka(q, 8), angka(q, 9)};
+                             angka(2), Teks::trim(q.text(3)), angka(4), angka(5), angka(6), angka(7),
+                             angka(8), angka(9)};
     return hasil;
 }
 

@@ -28,11 +28,6 @@ double angka(const QString &teks)
     return angka(Angka::baca(teks));
 }
 
-QString teksAngka(const QVariant &nilai)
-{
-    return Angka::tulis(Angka::baca(nilai));
-}
-
 // The movement of one item's stock from `lama` to `baru`, as a count logs it.
 posting::Gerakan gerakan(const QDateTime &saat, const QString &kode, const QString &nama, double lama, double baru)
 {
@@ -204,11 +199,11 @@ std::optional<Baris> baca(const QString &id)
     b.kode = Teks::trim(q.text(1));
     b.nama = Teks::trim(q.text(2));
     b.satuan = Teks::trim(q.text(3));
-    b.hargaBeli = teksAngka(q.value(4));
-    b.stokKomputer = teksAngka(q.value(5));
-    b.stokNyata = teksAngka(q.value(6));
-    b.selisih = teksAngka(q.value(7));
-    b.totalSelisih = teksAngka(q.value(8));
+    b.hargaBeli = Angka::polos(q.value(4));
+    b.stokKomputer = Angka::polos(q.value(5));
+    b.stokNyata = Angka::polos(q.value(6));
+    b.selisih = Angka::polos(q.value(7));
+    b.totalSelisih = Angka::polos(q.value(8));
     b.alasan = Teks::trim(q.text(9));
     b.tanggal = Tanggal::baca(q.value(10));
     b.namaOperator = q.text(11);

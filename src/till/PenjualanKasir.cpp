@@ -16,12 +16,6 @@ namespace PenjualanKasir {
 
 namespace {
 
-// A number read from a box and kept exactly as its decimal text says.
-double angka(const QString &teks)
-{
-    return Angka::baca(teks);
-}
-
 void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTime &waktu)
 {
     posting::Gerakan g;
@@ -34,7 +28,7 @@ void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTim
     for (const BarisKeranjang &b : d.baris) {
         g.kode = b.kode;
         g.nama = b.nama;
-        g.jumlah = angka(b.jumlah);
+        g.jumlah = Angka::baca(b.jumlah);
         // An item deleted since it entered the cart has no stock to change and no movement.
         posting::gerakkanStok(g);
     }
@@ -43,7 +37,7 @@ void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTim
 void postingPelanggan(const DataPenjualan &d)
 {
     // A sale without a customer (an empty code) changes no customer.
-    const double grand = angka(d.grandTotal);
+    const double grand = Angka::baca(d.grandTotal);
     QList<posting::Tambahan> tambahan;
     if (!Tunai(d.tunaiKredit))
         tambahan << posting::saldo(posting::Pihak::Pelanggan, grand);
@@ -90,14 +84,14 @@ void postingKepala(const TabelJual &tabel, const DataPenjualan &d, const QString
     row += pihak.mid(8, 4);  // sales person
     row += db::Row{
         {QStringLiteral("Operator"), d.namaOperator},
-        {QStringLiteral("SubTotal"), angka(d.subTotal)},
-        {QStringLiteral("Pembulatan"), angka(d.pembulatan)},
-        {QStringLiteral("DiskonRp"), angka(d.diskonRp)},
-        {QStringLiteral("GrandTotal"), angka(d.grandTotal)},
-        {QStringLiteral("HPP"), angka(d.totalHargaBeli)},
-        {QStringLiteral("Laba"), angka(d.totalLaba)},
-        {QStringLiteral("Tunai"), angka(d.tunai)},
-        {QStringLiteral("kembali"), angka(d.kembali)},
+        {QStringLiteral("SubTotal"), Angka::baca(d.subTotal)},
+        {QStringLiteral("Pembulatan"), Angka::baca(d.pembulatan)},
+        {QStringLiteral("DiskonRp"), Angka::baca(d.diskonRp)},
+        {QStringLiteral("GrandTotal"), Angka::baca(d.grandTotal)},
+        {QStringLiteral("HPP"), Angka::baca(d.totalHargaBeli)},
+        {QStringLiteral("Laba"), Angka::baca(d.totalLaba)},
+        {QStringLiteral("Tunai"), Angka::baca(d.tunai)},
+        {QStringLiteral("kembali"), Angka::baca(d.kembali)},
     };
     posting::tambah(QLatin1String(tabel.kepala), row);
 }
@@ -140,7 +134,7 @@ QString keteranganKas(const DataPenjualan &d, const QString &faktur)
 
 void postingKasAtauPiutang(const DataPenjualan &d, const QString &faktur)
 {
-    const double grand = angka(d.grandTotal);
+    const double grand = Angka::baca(d.grandTotal);
     if (Tunai(d.tunaiKredit)) {
         posting::tulisKas(posting::barisPoster(posting::Poster::Penjualan, faktur, d.tanggal, grand,
                                                keteranganKas(d, faktur), d.namaOperator));
@@ -182,17 +176,6 @@ void tulisKepalaDanDetail(const TabelJual &tabel, const DataPenjualan &d, const 
     postingDetail(tabel, d, faktur);
 }
 
-namespace {
-
-// A stored number as the till shows it: plain decimal text; a column without a value stays empty.
-QString angkaTersimpan(const db::Query &q, int kolom)
-{
-    const QVariant v = q.value(kolom);
-    return v.isNull() ? QString() : Angka::tulis(Angka::baca(v));
-}
-
-} // namespace
-
 std::optional<DataPenjualan> bacaKepala(const TabelJual &tabel, const QString &faktur, const QSqlDatabase &database)
 {
     db::Query q = db::Query::siap(
@@ -207,18 +190,19 @@ std::optional<DataPenjualan> bacaKepala(const TabelJual &tabel, const QString &f
     DataPenjualan p;
     p.faktur = q.text(0);
     p.tanggal = Tanggal::bacaTanggal(q.value(1));
+    // The numbers as plain decimal text; a column without a value stays empty.
     p.tunaiKredit = q.text(2);
-    p.hari = angkaTersimpan(q, 3);
+    p.hari = Angka::polosAtauKosong(q.value(3));
     p.pelangganKode = q.text(4);
     p.pelangganNama = q.text(5);
     p.dokter = {q.text(6), q.text(7), q.text(8), q.text(9)};
     p.sales = {q.text(10), q.text(11), q.text(12), q.text(13)};
-    p.subTotal = angkaTersimpan(q, 14);
-    p.returRp = angkaTersimpan(q, 15);
-    p.diskonRp = angkaTersimpan(q, 16);
-    p.pembulatan = angkaTersimpan(q, 17);
-    p.grandTotal = angkaTersimpan(q, 18);
-    p.tunai = angkaTersimpan(q, 19);
+    p.subTotal = Angka::polosAtauKosong(q.value(14));
+    p.returRp = Angka::polosAtauKosong(q.value(15));
+    p.diskonRp = Angka::polosAtauKosong(q.value(16));
+    p.pembulatan = Angka::polosAtauKosong(q.value(17));
+    p.grandTotal = Angka::polosAtauKosong(q.value(18));
+    p.tunai = Angka::polosAtauKosong(q.value(19));
     q.selesai();
     return p;
 }
@@ -232,11 +216,12 @@ QList<BarisKeranjang> bacaDetail(const TabelJual &tabel, const QString &faktur, 
         database);
     q.bind(faktur).run();
     QList<BarisKeranjang> baris;
+    // A column without a value stays empty.
+    const auto angka = [&q](int kolom) { return Angka::polosAtauKosong(q.value(kolom)); };
     while (q.next())
-        baris << BarisKeranjang{Teks::trim(q.text(0)),    Teks::trim(q.text(1)), angkaTersimpan(q, 2),
-                                Teks::trim(q.text(3)),    angkaTersimpan(q, 4),  angkaTersimpan(q, 5),
-                                angkaTersimpan(q, 6),     angkaTersimpan(q, 7),  angkaTersimpan(q, 8),
-                                angkaTersimpan(q, 9),     Teks::trim(q.text(10)), angkaTersimpan(q, 11)};
+        baris << BarisKeranjang{Teks::trim(q.text(0)), Teks::trim(q.text(1)), angka(2), Teks::trim(q.text(3)),
+                                angka(4), angka(5), angka(6), angka(7), angka(8), angka(9), Teks::trim(q.text(10)),
+                                angka(11)};
     q.selesai();
     return baris;
 }

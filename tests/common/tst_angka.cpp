@@ -27,6 +27,7 @@ private Q_SLOTS:
     void luapan();
     void tulis_data();
     void tulis();
+    void polosDariKolom();
     void bulat_data();
     void bulat();
     void bulatJauhNol_data();
@@ -206,6 +207,32 @@ void TstAngka::tulis()
     // Reading the written text gives the value back (at 15 digits).
     if (std::isfinite(nilai))
         QCOMPARE(Angka::tulis(Angka::baca(teks)), teks);
+}
+
+void TstAngka::polosDariKolom()
+{
+    // Stored values as a query returns them, written back as codec text. Only a column without a
+    // value differs between the two forms: an empty text is still the number 0.
+    testing::TestDatabase base(false);
+    db::execute(QStringLiteral("CREATE TABLE T (n INTEGER, a)"));
+    db::execute(QStringLiteral("INSERT INTO T VALUES (1, NULL), (2, ''), (3, '12abc'), (4, '1.50'), (5, 0.1 + 0.2), "
+                               "(6, 1e21), (7, 42), (8, ' -.5e1x'), (9, 'abc')"));
+    const QList<std::array<const char *, 2>> harus = {
+        {"0", ""},       {"0", "0"},   {"12", "12"}, {"1.5", "1.5"}, {"0.3", "0.3"},
+        {"1000000000000000000000", "1000000000000000000000"}, {"42", "42"}, {"-5", "-5"}, {"0", "0"},
+    };
+    db::Query q = db::Query::siap(QStringLiteral("SELECT n, a FROM T ORDER BY n"));
+    q.run();
+    for (const auto &[polos, atauKosong] : harus) {
+        QVERIFY(q.next());
+        const QVariant v = q.value(1);
+        QCOMPARE(Angka::polos(v), QString::fromLatin1(polos));
+        QCOMPARE(Angka::polosAtauKosong(v), QString::fromLatin1(atauKosong));
+    }
+    QVERIFY(!q.next());
+    q.selesai();
+    QCOMPARE(Angka::polosAtauKosong(QVariant()), QString());
+    QCOMPARE(Angka::polos(QVariant()), QStringLiteral("0"));
 }
 
 void TstAngka::bulat_data()

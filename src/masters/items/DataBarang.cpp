@@ -52,11 +52,6 @@ HasilSimpan gagal(const db::DbError &e)
     return {e.jenis() == db::DbError::Jenis::KunciGanda ? Hasil::KodeSudahAda : Hasil::Gagal, e};
 }
 
-QString angkaTeks(const QVariant &v)
-{
-    return Angka::tulis(Angka::baca(v));
-}
-
 } // namespace
 
 KunciTersimpan bentukKunci(const QString &kode, const QString &nama)
@@ -163,15 +158,15 @@ std::optional<Barang> baca(const QString &kodePolos)
     b.nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
     b.kategori = Teks::trim(q.text(2));
     b.satuan = Teks::trim(q.text(3));
-    b.hargaBeli = angkaTeks(q.value(4));
-    b.hargaJual = angkaTeks(q.value(5));
-    b.jumlah = angkaTeks(q.value(6));
+    b.hargaBeli = Angka::polos(q.value(4));
+    b.hargaJual = Angka::polos(q.value(5));
+    b.jumlah = Angka::polos(q.value(6));
     b.suplierKode = Teks::trim(q.text(7));
     b.suplierNama = Teks::trim(q.text(8));
-    b.stokMin = angkaTeks(q.value(9));
+    b.stokMin = Angka::polos(q.value(9));
     b.expired = q.date(QStringLiteral("Expired")).date();
     b.lokasi = Teks::trim(q.text(11));
-    b.diskonPersen = angkaTeks(q.value(12));
+    b.diskonPersen = Angka::polos(q.value(12));
     b.barangJasa = q.text(13);
     return b;
 }

@@ -53,7 +53,7 @@ double isiJenis(const QString &jenis, const QDate &mulai, const QDate &sampai, c
     while (q.next()) {
         const QVariant laba = q.value(3);
         milik << QStringList{QString::number(milik.size() + 1), q.text(0), BingkaiLaporan::tanggal(q.value(1)),
-                             BingkaiLaporan::angkaPolos(q.value(2)), laba.isNull() ? QString() : laba.toString(),
+                             Angka::polosAtauKosong(q.value(2)), laba.isNull() ? QString() : laba.toString(),
                              q.text(4)};
         jumlah += Angka::baca(laba);
     }

@@ -34,7 +34,7 @@ QList<QStringList> isi(const QDate &mulai, const QDate &sampai, const QSqlDataba
     while (q.next()) {
         const QVariant laba = q.value(3);
         baris << QStringList{QString::number(baris.size() + 1), q.text(0), BingkaiLaporan::tanggal(q.value(1)),
-                             BingkaiLaporan::angkaPolos(q.value(2)), laba.isNull() ? QString() : laba.toString(),
+                             Angka::polosAtauKosong(q.value(2)), laba.isNull() ? QString() : laba.toString(),
                              q.text(4)};
     }
     q.selesai();

@@ -117,7 +117,7 @@ QList<QStringList> daftar(const QString &kategori, const QSqlDatabase &db)
     QList<QStringList> baris;
     while (q.next())
         baris << QStringList{QString::number(baris.size() + 1), q.text(0), q.text(1), q.text(2),
-                             BingkaiLaporan::angkaPolos(q.value(3)), BingkaiLaporan::angkaPolos(q.value(4))};
+                             Angka::polosAtauKosong(q.value(3)), Angka::polosAtauKosong(q.value(4))};
     return baris;
 }
 

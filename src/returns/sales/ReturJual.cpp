@@ -19,12 +19,6 @@ namespace {
 
 const QString NonPiutang = QStringLiteral("non piutang");
 
-// A stored or typed number as plain digits.
-QString polos(const QVariant &v)
-{
-    return Angka::tulis(Angka::baca(v));
-}
-
 // The return's value and profit from its lines: each line's value rounded on its own, the
 // profit a whole number rounded at every line.
 struct Angka2
@@ -202,9 +196,9 @@ HasilKode aturKode(DataReturJual &r, const QString &kode, const QSqlDatabase &db
     r.entri.nama = b->nama;
     r.entri.jumlah.clear();
     r.entri.satuan = b->satuan;
-    r.entri.hargaBersih = polos(b->hargaBersih);
+    r.entri.hargaBersih = Angka::polos(b->hargaBersih);
     r.entri.total.clear();
-    r.entri.labaPerUnit = polos(b->labaPerUnit);
+    r.entri.labaPerUnit = Angka::polos(b->labaPerUnit);
     return lanjut ? HasilKode::AdaLanjut : HasilKode::Ada;
 }
 
