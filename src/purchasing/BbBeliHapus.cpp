@@ -14,6 +14,7 @@
 #include "platform/Twips.h"
 #include "posting/Pembatalan.h"
 #include "shell/PesanGagal.h"
+#include "shell/PesanPembatalan.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
 
@@ -211,15 +212,11 @@ void BbBeliHapus::CmdHapus_Click()
         LIHAT();
         return;
     }
-    // Each message after the commit, for a step that changed a row.
-    if (h.kas)
-        platform::info(QStringLiteral("Kas dengan nomor faktur yang dipilih berhasil dihapus "));
-    if (h.hutangPiutang)
-        platform::info(QStringLiteral("Hutang dengan nomor faktur yang dipilih berhasil dihapus  "));
-    if (h.kepala)
-        platform::info(QStringLiteral("PembelianGlobal dengan nomor faktur yang dipilih berhasil dihapus  "));
-    if (h.detail > 0)
-        platform::info(QStringLiteral("PembelianDetail dengan nomor faktur yang dipilih berhasil dihapus  "));
+    PesanPembatalan::tampilkan(
+        h, {.kas = QStringLiteral("Kas dengan nomor faktur yang dipilih berhasil dihapus "),
+            .hutangPiutang = QStringLiteral("Hutang dengan nomor faktur yang dipilih berhasil dihapus  "),
+            .kepala = QStringLiteral("PembelianGlobal dengan nomor faktur yang dipilih berhasil dihapus  "),
+            .detail = QStringLiteral("PembelianDetail dengan nomor faktur yang dipilih berhasil dihapus  ")});
     LIHAT();
     TxtFaktur->clear();
     // The list shows its range and operator again, without the cancelled purchase; a list the

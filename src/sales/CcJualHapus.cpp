@@ -13,6 +13,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/PesanGagal.h"
+#include "shell/PesanPembatalan.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
 
@@ -174,15 +175,12 @@ void CcJualHapus::CmdHapus_Click()
         LIHAT();
         return;
     }
-    // Each box follows the commit, and only for a step that changed a row.
-    if (hasil.kas)
-        platform::info(QStringLiteral("Kas dengan nomor faktur yang dipilih berhasil dihapus "));
-    if (hasil.piutang)
-        platform::info(QStringLiteral("Piutang dengan nomor faktur yang dipilih berhasil dihapus  "));
-    if (hasil.kepala)
-        platform::info(QStringLiteral("PenjualanGlobal dengan nomor faktur yang dipilih berhasil dihapus  "));
-    if (hasil.detail > 0)
-        platform::info(QStringLiteral("PenjualanDetail dengan nomor faktur yang dipilih berhasil dihapus  "));
+    PesanPembatalan::tampilkan(
+        {.kas = hasil.kas, .hutangPiutang = hasil.piutang, .kepala = hasil.kepala, .detail = hasil.detail},
+        {.kas = QStringLiteral("Kas dengan nomor faktur yang dipilih berhasil dihapus "),
+         .hutangPiutang = QStringLiteral("Piutang dengan nomor faktur yang dipilih berhasil dihapus  "),
+         .kepala = QStringLiteral("PenjualanGlobal dengan nomor faktur yang dipilih berhasil dihapus  "),
+         .detail = QStringLiteral("PenjualanDetail dengan nomor faktur yang dipilih berhasil dihapus  ")});
     LIHAT();
     TxtFaktur->clear();
     if (CcJualTabel *daftar = CcJualTabel::Get())
