@@ -616,7 +616,7 @@ void BbBeli::BukaHargaPokok()
 {
     BbBeliHPP *hpp = BbBeliHPP::Load();
     platform::showOwned(hpp, this);
-    hpp->isi(m_p.entri.kode, Angka::tulis(Angka::baca(m_p.entri.jumlah)), Angka::tulis(Angka::baca(m_p.entri.hargaBeli)));
+    hpp->isi(m_p.entri.kode, Angka::polos(m_p.entri.jumlah), Angka::polos(m_p.entri.hargaBeli));
 }
 
 void BbBeli::tambahBaris(const BarisBeli &baris)

@@ -229,7 +229,7 @@ void BbBeliHPP::TimerLaba_Timer()
 
 BarisBeli BbBeliHPP::baris() const
 {
-    auto angka = [](const QLineEdit *k) { return Angka::tulis(Angka::baca(k->text())); };
+    auto angka = [](const QLineEdit *k) { return Angka::polos(k->text()); };
     BarisBeli b;
     b.kode = Teks::trim(TxtKode->text());
     b.nama = Teks::trim(TxtNama->text());

@@ -407,7 +407,7 @@ void FrmPengaturan::MenampilkanPembulatanPenjualan()
     const std::optional<QVariantList> b = PengaturanToko::baris(PengaturanToko::JenisPembulatanPenjualan);
     if (!b || b->at(0).isNull())
         return;
-    TxtPembulatanPenjualan->setText(Angka::tulis(Angka::baca(b->at(0))));
+    TxtPembulatanPenjualan->setText(Angka::polos(b->at(0)));
 }
 
 bool FrmPengaturan::berhak()

@@ -376,7 +376,7 @@ void AaBarangInput::CmdSimpanEdit_Click()
         const double jumlah = Angka::baca(b.jumlah);
         daftar->tulisBaris(m_barisDaftar,
                            {b.kode, b.nama, b.kategori, Angka::tulis(jumlah), b.satuan,
-                            Angka::tulis(Angka::baca(b.hargaBeli)), Angka::tulis(Angka::baca(b.hargaJual)),
+                            Angka::polos(b.hargaBeli), Angka::polos(b.hargaJual),
                             b.suplierKode + QStringLiteral("  ") + b.suplierNama,
                             Angka::tulis(jumlah * Angka::baca(b.hargaBeli)),
                             Angka::tulis(jumlah * Angka::baca(b.hargaJual))});

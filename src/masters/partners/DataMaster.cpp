@@ -165,10 +165,10 @@ void bacaBaris(const Definisi &d, db::Query &q, const Penerima &terima)
                 sel << v.toString();
                 break;
             case Kolom::Bentuk::KaliTransaksi:
-                sel << Angka::tulis(Angka::baca(v.toString())) + QStringLiteral(" kali transaksi");
+                sel << Angka::polos(v) + QStringLiteral(" kali transaksi");
                 break;
             case Kolom::Bentuk::NilaiPenjualan:
-                sel << QStringLiteral("Nilai Penjualan = ") + Angka::tulis(Angka::baca(v.toString()));
+                sel << QStringLiteral("Nilai Penjualan = ") + Angka::polos(v);
                 break;
             }
         }

@@ -84,7 +84,7 @@ void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSql
                            barang.text(4), Angka::tulis(a.transaksi),
                            Angka::tulis(a.jumlah)};
         if (b.stokAkhir)
-            baris << Angka::tulis(Angka::baca(barang.value(5)));
+            baris << Angka::polos(barang.value(5));
         tulis.tulis(baris);
     }
     trx.commit();

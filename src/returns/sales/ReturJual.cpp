@@ -62,7 +62,7 @@ void kosongkanEntri(EntriRetur &e, bool kodeJuga)
 // The value's text changed: a cash sale pays it all back, a credit sale takes it all off.
 void bagiNilai(DataReturJual &r)
 {
-    AturanRetur::bagiNilai(Angka::tulis(Angka::baca(r.subTotal)), penjualanTunai(r.tunaiKredit), r.tunai, r.piutang);
+    AturanRetur::bagiNilai(Angka::polos(r.subTotal), penjualanTunai(r.tunaiKredit), r.tunai, r.piutang);
 }
 
 struct BarisJual
