@@ -2,7 +2,6 @@
 
 #include "BbBeliTabel.h"
 #include "DaftarPembelian.h"
-#include "common/Catatan.h"
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
@@ -159,14 +158,9 @@ void BbBeliHapus::LIHAT()
     if (!faktur.isEmpty()) {
         try {
             baris = DaftarPembelian::barisHapus(faktur);
-            m_gagalDitampilkan = false;
+            m_bacaGagal.berhasil();
         } catch (const db::DbError &e) {
-            if (m_gagalDitampilkan) {
-                Catatan::gagal("purchase cancel lines", e);
-            } else {
-                m_gagalDitampilkan = true;
-                PesanGagal::tampilkan("purchase cancel lines", pesanBacaGagal(), e);
-            }
+            m_bacaGagal.tampilkan("purchase cancel lines", pesanBacaGagal(), e);
         }
     }
     LV1->setRows(baris);

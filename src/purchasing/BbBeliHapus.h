@@ -7,6 +7,7 @@
 // disabling it, and stays open, empty, for the next number.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "shell/PesanGagal.h"
 
 #include <QWidget>
 
@@ -43,6 +44,6 @@ public:
 
 private:
     // A failed read is told once, not at every activation that follows the message.
-    bool m_gagalDitampilkan = false;
+    PesanGagal::Sekali m_bacaGagal;
     platform::FormBuilder m_ui;
 };

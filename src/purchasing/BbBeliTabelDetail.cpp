@@ -113,14 +113,9 @@ void BbBeliTabelDetail::IsiLV1()
     if (!baris.isEmpty()) {
         try {
             isi = DaftarPembelian::detail(m_faktur);
-            m_gagalDitampilkan = false;
+            m_bacaGagal.berhasil();
         } catch (const db::DbError &e) {
-            if (m_gagalDitampilkan) {
-                Catatan::gagal("purchase detail", e);
-            } else {
-                m_gagalDitampilkan = true;
-                PesanGagal::tampilkan("purchase detail", pesanBacaGagal(), e);
-            }
+            m_bacaGagal.tampilkan("purchase detail", pesanBacaGagal(), e);
         }
     }
     LV1->setRows(isi);

@@ -5,6 +5,7 @@
 // window without disabling it, and follows the list's selection each time it becomes active.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "shell/PesanGagal.h"
 
 #include <QWidget>
 
@@ -43,6 +44,6 @@ private:
     // The number whose lines the window shows (the selected row's, when the fill found one).
     QString m_faktur;
     // A failed read is told once, not at every activation that follows the message.
-    bool m_gagalDitampilkan = false;
+    PesanGagal::Sekali m_bacaGagal;
     platform::FormBuilder m_ui;
 };
