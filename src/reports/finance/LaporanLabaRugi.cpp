@@ -6,8 +6,6 @@
 #include "db/Sql.h"
 #include "reports/BingkaiLaporan.h"
 
-#include <cmath>
-
 namespace LaporanLabaRugi {
 
 namespace {
@@ -28,14 +26,6 @@ QList<double> jumlahkan(const QString &kolom, const char *tabel, const QDate &mu
             hasil << q.value(i).toDouble();
     q.selesai();
     return hasil;
-}
-
-QString angka(double v)
-{
-    const double b = Angka::bulat(v);
-    if (std::fabs(b) < 9.0e15)
-        return Angka::tulis(qint64(b));
-    return Angka::tulis(b);
 }
 
 } // namespace
@@ -76,8 +66,8 @@ QList<QStringList> baris(const Jumlah &j)
     };
     const auto kosong = [] { return QStringList(JumlahKolom, QString()); };
     const auto nilai = [](const char *label, double v) {
-        return QStringList{QString(), QString::fromUtf8(label), QStringLiteral("Rp"), QString(), QString(), angka(v),
-                           QString()};
+        return QStringList{QString(), QString::fromUtf8(label), QStringLiteral("Rp"), QString(),
+                           QString(), BingkaiLaporan::angkaBulat(v), QString()};
     };
     const double kotor = j.penjualan - j.hpp;
     const double usaha = kotor - j.biaya;
