@@ -46,15 +46,10 @@ namespace HitungBeli {
 
 namespace {
 
-double angka(const QString &teks)
-{
-    return Angka::baca(teks);
-}
-
 // A discount percent above 100 taken as its whole number (half to even) modulo 100.
 QString diskonDalamBatas(const QString &teks)
 {
-    const double persen = angka(teks);
+    const double persen = Angka::baca(teks);
     if (!(persen > 100))
         return teks;
     return Angka::tulis(std::fmod(Angka::bulat(persen), 100.0));
@@ -65,10 +60,10 @@ QString diskonDalamBatas(const QString &teks)
 DataPembelian AturHitungan(DataPembelian p)
 {
     EntriBeli &e = p.entri;
-    if (angka(e.jumlah) > 0 && !e.nama.isEmpty()) {
-        e.disk = Angka::tulis(angka(e.hargaBeli) * angka(e.diskPersen) / 100);
-        e.hargaBersih = Angka::tulis(angka(e.hargaBeli) - angka(e.disk));
-        e.total = Angka::tulis(angka(e.hargaBersih) * angka(e.jumlah));
+    if (Angka::baca(e.jumlah) > 0 && !e.nama.isEmpty()) {
+        e.disk = Angka::tulis(Angka::baca(e.hargaBeli) * Angka::baca(e.diskPersen) / 100);
+        e.hargaBersih = Angka::tulis(Angka::baca(e.hargaBeli) - Angka::baca(e.disk));
+        e.total = Angka::tulis(Angka::baca(e.hargaBersih) * Angka::baca(e.jumlah));
     } else {
         e.disk.clear();
         e.hargaBersih.clear();
@@ -85,13 +80,13 @@ DataPembelian AturHitungan(DataPembelian p)
     }
     double sub = 0;
     for (const BarisBeli &b : std::as_const(p.baris))
-        sub += angka(b.total);
+        sub += Angka::baca(b.total);
     // Each figure is read back from the text just written, as the boxes hold it.
     p.subTotal = Angka::tulis(sub);
     p.diskonPersen = diskonDalamBatas(p.diskonPersen);
-    p.diskonRp = Angka::tulis(angka(p.diskonPersen) / 100 * angka(p.subTotal));
-    p.grandTotal = Angka::tulis(angka(p.subTotal) - angka(p.diskonRp));
-    p.kembali = Angka::tulis(angka(p.tunai) - angka(p.grandTotal));
+    p.diskonRp = Angka::tulis(Angka::baca(p.diskonPersen) / 100 * Angka::baca(p.subTotal));
+    p.grandTotal = Angka::tulis(Angka::baca(p.subTotal) - Angka::baca(p.diskonRp));
+    p.kembali = Angka::tulis(Angka::baca(p.tunai) - Angka::baca(p.grandTotal));
     return p;
 }
 

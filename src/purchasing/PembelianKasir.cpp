@@ -15,11 +15,6 @@ namespace PembelianKasir {
 
 namespace {
 
-double angka(const QString &teks)
-{
-    return Angka::baca(teks);
-}
-
 QString pesanBarangHilang(const QString &kode)
 {
     return QStringLiteral("    Barang dengan kode ") + kode
@@ -55,10 +50,10 @@ QStringList postingBarang(const DataPembelian &p, const QString &namaOperator, c
         const double stokLama = item->stok;
         const double pokokLama = Angka::baca(item->lain.value(0));
         const double jualLama = Angka::baca(item->lain.value(1));
-        const double q = angka(b.jumlah);
-        const double rata = HargaPokok::rataRata(stokLama, pokokLama, q, angka(b.hargaBeli));
+        const double q = Angka::baca(b.jumlah);
+        const double rata = HargaPokok::rataRata(stokLama, pokokLama, q, Angka::baca(b.hargaBeli));
         const double pokokBaru = Angka::bulat(Angka::baca(Angka::tulis(rata)));
-        const double jualBaru = Angka::bulat(angka(b.hargaJual));
+        const double jualBaru = Angka::bulat(Angka::baca(b.hargaJual));
         g.kode = b.kode;
         g.nama = b.nama;
         g.jumlah = q;
@@ -83,9 +78,9 @@ void postingKepala(const DataPembelian &p, const QString &namaOperator, const QS
                         {QStringLiteral("JatuhTempo"), HitungBeli::jatuhTempo(p)},
                         {QStringLiteral("SuplierKode"), Teks::trim(p.suplierKode)},
                         {QStringLiteral("SuplierNama"), Teks::trim(p.suplier.nama)},
-                        {QStringLiteral("DiskonFakturPersen"), angka(p.diskonPersen)},
-                        {QStringLiteral("GrandTotal"), angka(p.grandTotal)},
-                        {QStringLiteral("Tunai"), angka(p.tunai)},
+                        {QStringLiteral("DiskonFakturPersen"), Angka::baca(p.diskonPersen)},
+                        {QStringLiteral("GrandTotal"), Angka::baca(p.grandTotal)},
+                        {QStringLiteral("Tunai"), Angka::baca(p.tunai)},
                         {QStringLiteral("Operator"), namaOperator},
                     },
                     db);
@@ -105,14 +100,14 @@ void postingDetail(const DataPembelian &p, const QStringList &pokok, const QStri
         const BarisBeli &b = p.baris.at(i);
         // The list's texts, copied as they stand; the cost price the item was given.
         detail.tulis({faktur, p.tanggal, b.kode, b.nama, b.jumlah, b.satuan, pokok.at(i), b.total, namaOperator,
-                      Angka::bulat(angka(b.hargaJual))});
+                      Angka::bulat(Angka::baca(b.hargaJual))});
     }
 }
 
 void postingUang(const DataPembelian &p, const QString &namaOperator, const QSqlDatabase &db)
 {
     const QString faktur = Teks::trim(p.faktur);
-    const double grand = angka(p.grandTotal);
+    const double grand = Angka::baca(p.grandTotal);
     if (HitungBeli::tunai(p)) {
         posting::tulisKas(posting::barisPoster(posting::Poster::Pembelian, faktur, p.tanggal, grand,
                                                posting::KeteranganKas::pembelian(faktur), namaOperator),
@@ -151,7 +146,7 @@ Penolakan periksa(const DataPembelian &p)
     // The name as shown, not trimmed.
     if (!tunai && p.suplier.nama.size() < 2)
         return Penolakan::KreditTanpaSuplier;
-    if (tunai && angka(p.kembali) < 0)
+    if (tunai && Angka::baca(p.kembali) < 0)
         return Penolakan::TunaiKurang;
     return Penolakan::Tidak;
 }
@@ -197,8 +192,8 @@ DataPembelian simpan(const DataPembelian &masukan, const QString &namaOperator, 
     const QDateTime waktu = Tanggal::sekarang();
     const QStringList pokok = postingBarang(p, namaOperator, waktu, db);
     if (!HitungBeli::tunai(p))
-        posting::ubahPihak(posting::Pihak::Suplier, p.suplierKode, {posting::saldo(posting::Pihak::Suplier, angka(p.grandTotal))},
-                           db);
+        posting::ubahPihak(posting::Pihak::Suplier, p.suplierKode,
+                           {posting::saldo(posting::Pihak::Suplier, Angka::baca(p.grandTotal))}, db);
     postingKepala(p, namaOperator, db);
     postingDetail(p, pokok, namaOperator, db);
     postingUang(p, namaOperator, db);

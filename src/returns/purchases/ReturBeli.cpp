@@ -23,11 +23,6 @@ const QString Kunci = QStringLiteral("ReturBeli");
 
 const QString NonHutang = QStringLiteral("non Hutang");
 
-QString teks(double v)
-{
-    return Angka::tulis(v);
-}
-
 // The first PembelianDetail row of the number and the code.
 std::optional<BarisPembelianRetur> bacaBaris(const QString &faktur, const QString &kode, qint64 *rowid,
                                              const QSqlDatabase &db)
@@ -79,7 +74,8 @@ QString pesanMelebihi(const QString &sisa, const QString &satuan)
 
 QStringList BarisReturBeli::sel() const
 {
-    return {no, kode, nama, teks(jumlah), satuan, teks(isi), teks(totalIsi), teks(hargaBeli), teks(total)};
+    return {no, kode, nama, Angka::tulis(jumlah), satuan, Angka::tulis(isi), Angka::tulis(totalIsi),
+            Angka::tulis(hargaBeli), Angka::tulis(total)};
 }
 
 namespace ReturBeli {
@@ -169,16 +165,16 @@ bool aturFaktur(DataReturBeli &r, const QString &faktur, const QSqlDatabase &db)
 
 QString teksJumlah(const BarisPembelianRetur &b)
 {
-    QString t = teks(b.jumlah);
+    QString t = Angka::tulis(b.jumlah);
     if (b.jumlahRetur > 0)
-        t += QStringLiteral("  (retur: ") + teks(b.jumlahRetur) + u')';
+        t += QStringLiteral("  (retur: ") + Angka::tulis(b.jumlahRetur) + u')';
     return t;
 }
 
 QStringList selPembelian(const BarisPembelianRetur &b, int nomor)
 {
     return {QString::number(nomor), b.kode, b.nama, teksJumlah(b), b.satuan, QStringLiteral("1"), b.jumlahTersimpan,
-            teks(b.hargaBeli), teks(b.total)};
+            Angka::tulis(b.hargaBeli), Angka::tulis(b.total)};
 }
 
 HasilKode aturKode(DataReturBeli &r, const QString &kode, const QSqlDatabase &db)
@@ -217,7 +213,7 @@ HasilKode aturKode(DataReturBeli &r, const QString &kode, const QSqlDatabase &db
     e.satuan = b->satuan;
     e.isi = QStringLiteral("1");
     e.totalIsi.clear();
-    e.hargaBersih = teks(b->hargaBeli);
+    e.hargaBersih = Angka::tulis(b->hargaBeli);
     e.total.clear();
     hitung(r);
     return lanjut ? HasilKode::AdaLanjut : HasilKode::Ada;
@@ -238,7 +234,7 @@ PeriksaJumlah periksaJumlah(const DataReturBeli &r, const QSqlDatabase &db)
     const double sisa = (b ? b->jumlah : 0) - sudahDidaftar(r, k);
     PeriksaJumlah p;
     if (sisa < diminta) {
-        p.pesan = pesanMelebihi(b ? teks(sisa) : QString(), b ? b->satuan : QString());
+        p.pesan = pesanMelebihi(b ? Angka::tulis(sisa) : QString(), b ? b->satuan : QString());
         return p;
     }
     p.diterima = diminta > 0;
@@ -277,13 +273,13 @@ void hitung(DataReturBeli &r)
     EntriReturBeli &e = r.entri;
     if (!e.nama.isEmpty()) {
         const double q = Angka::baca(e.jumlah);
-        e.totalIsi = teks(q * Angka::baca(e.isi));
-        e.total = teks(Angka::bulat(q * Angka::baca(e.hargaBersih)));
+        e.totalIsi = Angka::tulis(q * Angka::baca(e.isi));
+        e.total = Angka::tulis(Angka::bulat(q * Angka::baca(e.hargaBersih)));
     } else {
         e.hargaBersih.clear();
         e.total.clear();
     }
-    const QString nilai = r.baris.isEmpty() ? QString() : teks(nilaiRetur(r));
+    const QString nilai = r.baris.isEmpty() ? QString() : Angka::tulis(nilaiRetur(r));
     if (nilai == r.subTotal)
         return;
     r.subTotal = nilai;
@@ -358,7 +354,7 @@ Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlData
         const auto b = bacaBaris(f, kode, &id, db);
         const double diminta = perKode.value(kode.toLower());
         if (!b || b->jumlah < diminta)
-            throw Ditolak(pesanMelebihi(b ? teks(b->jumlah) : QString(), b ? b->satuan : QString()));
+            throw Ditolak(pesanMelebihi(b ? Angka::tulis(b->jumlah) : QString(), b ? b->satuan : QString()));
         barisPembelian.insert(kode.toLower(), id);
     }
 
@@ -422,8 +418,9 @@ Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlData
             const double awal = q.number(0);
             const double sisa = q.number(1);
             const QString catatan = q.text(2) + QStringLiteral(" # Terjadi Retur=") + no
-                                    + QStringLiteral("; nilai retur=") + teks(h.nilai) + QStringLiteral("; dibayar=")
-                                    + teks(h.tunai) + QStringLiteral("; mengurangi Hutang=") + teks(h.potongan);
+                                    + QStringLiteral("; nilai retur=") + Angka::tulis(h.nilai)
+                                    + QStringLiteral("; dibayar=") + Angka::tulis(h.tunai)
+                                    + QStringLiteral("; mengurangi Hutang=") + Angka::tulis(h.potongan);
             q.selesai();
             posting::ubah(QStringLiteral("Hutang"),
                           {{QStringLiteral("HutangAwal"), awal - h.potongan},
@@ -445,7 +442,7 @@ StrukRetur struk(const DataReturBeli &r, const std::optional<QStringList> &kepal
     s.judulPihak = QStringLiteral("Suplier:");
     s.pihak = {r.suplierKode, r.suplierNama, r.suplierAlamat};
     for (const BarisReturBeli &b : r.baris)
-        s.baris.append({b.nama, teks(b.jumlah), b.hargaBeli, b.total});
+        s.baris.append({b.nama, Angka::tulis(b.jumlah), b.hargaBeli, b.total});
     s.total = Angka::baca(r.subTotal);
     s.tunai = Angka::baca(r.tunai);
     s.judulPotong = QStringLiteral("Mengurangi Hutang");
