@@ -35,7 +35,7 @@ QString waktuCetak(const QDateTime &waktu)
 
 QString nominalVoucher(double nilai)
 {
-    return Format::ribuan(nilai).replace(u',', u'.') + QStringLiteral(",-");
+    return Format::ribuanTitik(nilai) + QStringLiteral(",-");
 }
 
 NaskahCetak susunVoucher(const Voucher &v)

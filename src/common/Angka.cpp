@@ -281,6 +281,11 @@ QString polosAtauKosong(const QVariant &nilai)
     return nilai.isNull() || !nilai.isValid() ? QString() : polos(nilai);
 }
 
+QString bulatAtauKosong(const QVariant &nilai)
+{
+    return nilai.isNull() || !nilai.isValid() ? QString() : tulis(bulat(baca(nilai)));
+}
+
 double bulat(double nilai)
 {
     if (!std::isfinite(nilai))

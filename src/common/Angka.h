@@ -33,6 +33,9 @@ inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
 QString polos(const QVariant &nilai);
 // The same, except that a value that is not there (SQL NULL, an unset value) stays an empty text.
 QString polosAtauKosong(const QVariant &nilai);
+// A stored number rounded half to even to a whole number, as the codec writes it; a value that
+// is not there stays an empty text.
+QString bulatAtauKosong(const QVariant &nilai);
 // A number in a list cell written without a format: the plain form of tulis() up to 15
 // significant digits, and the exponent form (digits, "E", a sign and at least two exponent
 // digits: "1.5E+15", "2E-05") from 10^15 in size and for non-zero sizes below 10^-4.

@@ -17,6 +17,11 @@ QString ribuanJauhNol(double nilai)
     return ribuan(Angka::bulatJauhNol(nilai));
 }
 
+QString ribuanTitik(double nilai)
+{
+    return ribuan(nilai).replace(u',', u'.');
+}
+
 QString ribuan(double nilai, int desimal)
 {
     if (desimal == 0) {

@@ -13,6 +13,9 @@ const QLocale &enUS();
 // An amount rounded half to even to `desimal` decimals and grouped by three with commas:
 // 1250000 -> "1,250,000"; -5000 -> "-5,000"; 1234.5 at 2 -> "1,234.50".
 QString ribuan(double nilai, int desimal = 0);
+// The same whole amount grouped with full stops, the form of the printouts and panels that
+// group so: 1234567 -> "1.234.567"; -5000 -> "-5.000".
+QString ribuanTitik(double nilai);
 // A whole amount rounded half away from zero and grouped: 1234.5 -> "1,235", -1234.5 -> "-1,235".
 QString ribuanJauhNol(double nilai);
 

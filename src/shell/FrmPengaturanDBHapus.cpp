@@ -135,7 +135,7 @@ void FrmPengaturanDBHapus::LIHATJUMLAH(const QString &namaTabel)
     QCoreApplication::processEvents();
     const qint64 jumlah = HapusTabel::jumlahBaris(namaTabel).value_or(0);
     // The panel groups thousands with a full stop (1.234).
-    const QString angka = Format::ribuan(double(jumlah)).replace(u',', u'.');
+    const QString angka = Format::ribuanTitik(double(jumlah));
     TxtStatus->setText(TxtStatus->text() + u'\n' + namaTabel.toUpper() + QStringLiteral(" = ") + angka
                        + QStringLiteral(" records"));
 }

@@ -211,27 +211,38 @@ void TstAngka::tulis()
 
 void TstAngka::polosDariKolom()
 {
-    // Stored values as a query returns them, written back as codec text. Only a column without a
-    // value differs between the two forms: an empty text is still the number 0.
+    // Stored values as a query returns them, written back as codec text: plain, plain keeping a
+    // missing value empty, and rounded half to even keeping it empty. Only a column without a
+    // value differs between the plain forms: an empty text is still the number 0.
     testing::TestDatabase base(false);
     db::execute(QStringLiteral("CREATE TABLE T (n INTEGER, a)"));
     db::execute(QStringLiteral("INSERT INTO T VALUES (1, NULL), (2, ''), (3, '12abc'), (4, '1.50'), (5, 0.1 + 0.2), "
-                               "(6, 1e21), (7, 42), (8, ' -.5e1x'), (9, 'abc')"));
-    const QList<std::array<const char *, 2>> harus = {
-        {"0", ""},       {"0", "0"},   {"12", "12"}, {"1.5", "1.5"}, {"0.3", "0.3"},
-        {"1000000000000000000000", "1000000000000000000000"}, {"42", "42"}, {"-5", "-5"}, {"0", "0"},
+                               "(6, 1e21), (7, 42), (8, ' -.5e1x'), (9, 'abc'), (10, '2.5')"));
+    const QList<std::array<const char *, 3>> harus = {
+        {"0", "", ""},
+        {"0", "0", "0"},
+        {"12", "12", "12"},
+        {"1.5", "1.5", "2"},
+        {"0.3", "0.3", "0"},
+        {"1000000000000000000000", "1000000000000000000000", "1000000000000000000000"},
+        {"42", "42", "42"},
+        {"-5", "-5", "-5"},
+        {"0", "0", "0"},
+        {"2.5", "2.5", "2"},
     };
     db::Query q = db::Query::siap(QStringLiteral("SELECT n, a FROM T ORDER BY n"));
     q.run();
-    for (const auto &[polos, atauKosong] : harus) {
+    for (const auto &[polos, atauKosong, bulat] : harus) {
         QVERIFY(q.next());
         const QVariant v = q.value(1);
         QCOMPARE(Angka::polos(v), QString::fromLatin1(polos));
         QCOMPARE(Angka::polosAtauKosong(v), QString::fromLatin1(atauKosong));
+        QCOMPARE(Angka::bulatAtauKosong(v), QString::fromLatin1(bulat));
     }
     QVERIFY(!q.next());
     q.selesai();
     QCOMPARE(Angka::polosAtauKosong(QVariant()), QString());
+    QCOMPARE(Angka::bulatAtauKosong(QVariant()), QString());
     QCOMPARE(Angka::polos(QVariant()), QStringLiteral("0"));
 }
 
@@ -356,6 +367,9 @@ void TstAngka::ribuan()
     QFETCH(int, desimal);
     QFETCH(QString, teks);
     QCOMPARE(Format::ribuan(nilai, desimal), teks);
+    // The printouts' form groups the same whole amount with full stops.
+    if (desimal == 0)
+        QCOMPARE(Format::ribuanTitik(nilai), QString(teks).replace(u',', u'.'));
 }
 
 void TstAngka::tidakTergantungLocale()

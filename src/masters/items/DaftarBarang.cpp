@@ -23,14 +23,6 @@ namespace {
 const QString KolomBaca = QStringLiteral(
     "Kode, Nama, Kategori, Jumlah, Satuan, HargaBeli, HargaJual, SuplierKode, SuplierNama");
 
-// A stored number read and rounded to a whole number; a null value stays an empty cell.
-QString bulatAtauKosong(const QVariant &v)
-{
-    if (v.isNull())
-        return QString();
-    return Angka::tulis(Angka::bulat(Angka::baca(v)));
-}
-
 QString kaliAtauKosong(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
@@ -47,8 +39,8 @@ QStringList barisDari(const db::Query &q, int nomor, QString *nama)
     QStringList cells;
     cells.reserve(JumlahKolom);
     cells << QString::number(nomor) << EnkripsiNamaBarang::Dekripsi(q.value(0)) << *nama
-          << Teks::trim(q.text(2)) << bulatAtauKosong(jumlah) << Teks::trim(q.text(4))
-          << bulatAtauKosong(hargaBeli) << bulatAtauKosong(hargaJual)
+          << Teks::trim(q.text(2)) << Angka::bulatAtauKosong(jumlah) << Teks::trim(q.text(4))
+          << Angka::bulatAtauKosong(hargaBeli) << Angka::bulatAtauKosong(hargaJual)
           << (q.text(7) + QStringLiteral("  ") + q.text(8)) << kaliAtauKosong(jumlah, hargaBeli)
           << kaliAtauKosong(jumlah, hargaJual);
     return cells;

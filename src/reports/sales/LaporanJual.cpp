@@ -24,12 +24,6 @@ QString panah()
     return QStringLiteral("  =>");
 }
 
-// An amount cell of the printed rows: its leading number, whole, grouped with "." ("1.234.567").
-QString angkaCetak(const QString &sel)
-{
-    return Format::ribuan(Angka::baca(sel)).replace(u',', u'.');
-}
-
 } // namespace
 
 const QList<JudulKolom> &kolom()
@@ -190,7 +184,7 @@ CetakLaporan::Cetakan susunCetak(const Cetak &c)
         const std::pair<int, int> angka[] = {{80, KolGrandTotal}, {95, KolLaba},         {110, KolReturRp},
                                              {125, KolReturLaba}, {140, KolPembulatan}, {155, KolDiskon}};
         for (const auto &[k, kol] : angka)
-            n.diTab(k, angkaCetak(sel.value(kol)));
+            n.diTab(k, Format::ribuanTitik(Angka::baca(sel.value(kol))));
         n.cetak(QStringLiteral(" "));
         n.barisBaru();
     };

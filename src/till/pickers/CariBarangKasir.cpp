@@ -12,11 +12,6 @@ namespace CariBarangKasir {
 
 namespace {
 
-QString bulatAtauKosong(const QVariant &v)
-{
-    return v.isNull() ? QString() : Angka::tulis(Angka::bulat(Angka::baca(v)));
-}
-
 QString ribuanAtauKosong(const QVariant &v)
 {
     return v.isNull() ? QString() : Format::ribuan(Angka::baca(v));
@@ -45,7 +40,7 @@ QList<QStringList> cari(const QString &diketik, int jumlah)
         sel[KolKode] = EnkripsiNamaBarang::Dekripsi(q.value(0));
         sel[KolNama] = EnkripsiNamaBarang::Dekripsi(q.value(1));
         sel[KolKategori] = Teks::trim(q.text(2));
-        sel[KolStok] = bulatAtauKosong(q.value(3));
+        sel[KolStok] = Angka::bulatAtauKosong(q.value(3));
         sel[KolSatuan] = Teks::trim(q.text(4));
         sel[KolHargaJual] = ribuanAtauKosong(q.value(5));
         hasil << sel;

@@ -158,10 +158,8 @@ QString jumlah(const QString &teks, Ribuan bentuk)
 {
     if (bentuk == Ribuan::ApaAdanya)
         return teks;
-    const QString koma = Format::ribuan(Angka::baca(teks));
-    if (bentuk == Ribuan::Koma)
-        return koma;
-    return QString(koma).replace(u',', u'.');
+    const double nilai = Angka::baca(teks);
+    return bentuk == Ribuan::Koma ? Format::ribuan(nilai) : Format::ribuanTitik(nilai);
 }
 
 // The width KECIL+D aligns an amount by: the digits (and the minus) of its whole value.
