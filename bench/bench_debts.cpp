@@ -9,6 +9,7 @@
 //   refilled and painted.
 // Each beside the raw floor: SQLite's C interface on the same file, in the same process, running
 // the statements the program sent.
+#include "common/Angka.h"
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "debts/Angsuran.h"
@@ -134,20 +135,20 @@ void lantaiBayar(bench::Mentah &m, const QString &f, const QString &nomor, int u
     periksa(baca.step(), "the floor finds the debt");
     const qint64 id = baca.integer(0);
     const QString kode = baca.text(2), nama = baca.text(3);
-    const double dibayar = baca.text(5).toDouble(), sisa = baca.text(6).toDouble();
+    const double dibayar = Angka::baca(baca.text(5)), sisa = Angka::baca(baca.text(6));
     baca.reset();
     m.sql("UPDATE Hutang SET HutangDibayar = ?, Hutang = ? WHERE rowid = ?")
-        .bind(QString::number(dibayar + 1000))
-        .bind(QString::number(sisa - 1000))
+        .bind(Angka::tulis(dibayar + 1000))
+        .bind(Angka::tulis(sisa - 1000))
         .bind(id)
         .step();
     bench::Mentah::Pernyataan &pihak = m.sql("SELECT rowid, SaldoHutang FROM MASTERSUPLIER WHERE Kode = ? ORDER BY rowid LIMIT 1");
     pihak.bind(kode);
     periksa(pihak.step(), "the floor finds the supplier");
     const qint64 pid = pihak.integer(0);
-    const double saldo = pihak.text(1).toDouble();
+    const double saldo = Angka::baca(pihak.text(1));
     pihak.reset();
-    m.sql("UPDATE MASTERSUPLIER SET SaldoHutang = ? WHERE rowid = ?").bind(QString::number(saldo - 1000)).bind(pid).step();
+    m.sql("UPDATE MASTERSUPLIER SET SaldoHutang = ? WHERE rowid = ?").bind(Angka::tulis(saldo - 1000)).bind(pid).step();
     m.sql("INSERT INTO Kas (Faktur, Tanggal, Kategori, Pemasukan, Pengeluaran, Keterangan, Operator, Status, "
           "PemasukanPengeluaran) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bind(nomor)

@@ -9,6 +9,7 @@
 // the month; then the sales detail window refilled after a click on a row of the month, and a
 // sale of 300 lines cancelled (stock, movement rows, cash row, header and lines in one
 // transaction), each beside its floor.
+#include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
@@ -172,9 +173,9 @@ void lantaiBatal(bench::Mentah &m, const QString &faktur)
         barang.bind(EnkripsiNamaBarang::Enkripsi(b.kode));
         periksa(barang.step(), "the floor finds the item");
         const qint64 id = barang.integer(0);
-        const double lama = barang.real(1);
+        const double lama = Angka::baca(barang.text(1));
         barang.reset();
-        const QString baru = QString::number(lama + b.jumlah.toDouble());
+        const QString baru = Angka::tulis(lama + Angka::baca(b.jumlah));
         m.sql("UPDATE MASTERBARANG SET Jumlah = ? WHERE rowid = ?").bind(baru).bind(id).step();
         m.sql("INSERT INTO KeluarMasuk (Faktur, Tanggal, Waktu, Kode, Nama, Masuk, Keluar, StokLama, StokBaru, Operator, "
               "Status, Keterangan) VALUES (?, ?, ?, ?, ?, ?, '0', ?, ?, 'kasir', 'Masuk', "
@@ -185,7 +186,7 @@ void lantaiBatal(bench::Mentah &m, const QString &faktur)
             .bind(b.kode)
             .bind(b.nama)
             .bind(b.jumlah)
-            .bind(QString::number(lama))
+            .bind(Angka::tulis(lama))
             .bind(baru)
             .step();
     }
