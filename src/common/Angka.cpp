@@ -271,6 +271,11 @@ QString tulis(qint64 nilai)
     return QString::number(nilai);
 }
 
+double tersimpan(double nilai)
+{
+    return baca(tulis(nilai));
+}
+
 QString polos(const QVariant &nilai)
 {
     return tulis(baca(nilai));

@@ -28,6 +28,9 @@ bool diawaliAngka(const QString &teks);
 QString tulis(double nilai);
 QString tulis(qint64 nilai);
 inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
+// A computed number as its stored text reads back, the same as baca(tulis(nilai)): at 15
+// significant digits, so what is stored is what is computed with (0.1 + 0.2 -> 0.3).
+double tersimpan(double nilai);
 // A stored or typed number as the codec writes it, the same as tulis(baca(nilai)): "12abc" ->
 // "12", "" -> "0", "1.50" -> "1.5".
 QString polos(const QVariant &nilai);

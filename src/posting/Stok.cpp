@@ -74,7 +74,7 @@ void tulisStok(const BarisBarang &barang, double stokBaru, const Gerakan &g, con
 double stokSetelah(double stok, const Gerakan &g)
 {
     const double arah = g.arah == Arah::Masuk ? 1.0 : g.arah == Arah::Keluar ? -1.0 : 0.0;
-    return Angka::baca(Angka::tulis(stok + arah * g.jumlah));
+    return Angka::tersimpan(stok + arah * g.jumlah);
 }
 
 std::optional<Perubahan> gerakkanStok(const Gerakan &g, const QSqlDatabase &database)

@@ -34,7 +34,7 @@ Usulan usul(double stokLama, double pokokLama, double hargaJualLama, double juml
 QString naikTurun(double rataRata, double pokokLama)
 {
     // Each as the number its stored text gives back, so digits past the fifteenth do not count.
-    const double beda = Angka::baca(Angka::tulis(rataRata)) - Angka::baca(Angka::tulis(pokokLama));
+    const double beda = Angka::tersimpan(rataRata) - Angka::tersimpan(pokokLama);
     if (beda > 0)
         return QStringLiteral("NAIK");
     if (beda < 0)

@@ -52,7 +52,7 @@ QStringList postingBarang(const DataPembelian &p, const QString &namaOperator, c
         const double jualLama = Angka::baca(item->lain.value(1));
         const double q = Angka::baca(b.jumlah);
         const double rata = HargaPokok::rataRata(stokLama, pokokLama, q, Angka::baca(b.hargaBeli));
-        const double pokokBaru = Angka::bulat(Angka::baca(Angka::tulis(rata)));
+        const double pokokBaru = Angka::bulat(Angka::tersimpan(rata));
         const double jualBaru = Angka::bulat(Angka::baca(b.hargaJual));
         g.kode = b.kode;
         g.nama = b.nama;

@@ -17,17 +17,6 @@ namespace {
 
 const QString Tabel = QStringLiteral("StokOpname");
 
-// A number as its decimal text keeps it: what is stored is what is computed with.
-double angka(double nilai)
-{
-    return Angka::baca(Angka::tulis(nilai));
-}
-
-double angka(const QString &teks)
-{
-    return angka(Angka::baca(teks));
-}
-
 // The movement of one item's stock from `lama` to `baru`, as a count logs it.
 posting::Gerakan gerakan(const QDateTime &saat, const QString &kode, const QString &nama, double lama, double baru)
 {
@@ -37,7 +26,7 @@ posting::Gerakan gerakan(const QDateTime &saat, const QString &kode, const QStri
     g.waktu = saat;
     g.kode = kode;
     g.nama = nama;
-    const double beda = angka(baru - lama);
+    const double beda = Angka::tersimpan(baru - lama);
     g.arah = beda > 0 ? posting::Arah::Masuk : beda < 0 ? posting::Arah::Keluar : posting::Arah::Tetap;
     g.jumlah = std::abs(beda);
     g.keterangan = posting::Keterangan::StokOpname;
@@ -48,7 +37,7 @@ posting::Gerakan gerakan(const QDateTime &saat, const QString &kode, const QStri
 // The columns a save and a correction write, Id and Waktu aside.
 db::Row kolomHitungan(const Hitungan &h, const QString &kode, double hargaBeli, double komputer, double nyata)
 {
-    const double beda = angka(nyata - komputer);
+    const double beda = Angka::tersimpan(nyata - komputer);
     return {
         {QStringLiteral("Kode"), kode},
         {QStringLiteral("Nama"), Teks::trim(h.nama)},
@@ -57,7 +46,7 @@ db::Row kolomHitungan(const Hitungan &h, const QString &kode, double hargaBeli, 
         {QStringLiteral("StokKomputer"), komputer},
         {QStringLiteral("StokNyata"), nyata},
         {QStringLiteral("Selisih"), beda},
-        {QStringLiteral("TotalSelisih"), angka(beda * hargaBeli)},
+        {QStringLiteral("TotalSelisih"), Angka::tersimpan(beda * hargaBeli)},
         {QStringLiteral("Alasan"), Teks::trim(h.alasan)},
         {QStringLiteral("Tanggal"), h.tanggal.isValid() ? h.tanggal : Tanggal::sekarang().date()},
         {QStringLiteral("Operator"), ModVariableGlobal::strNamaUser},
@@ -128,13 +117,13 @@ HasilPosting simpan(const Hitungan &h)
     Hak::wajib(Hak::StokOpnameA);
     const QDateTime saat = Tanggal::sekarang();
     const QString kode = Teks::trim(h.kode);
-    const double nyata = angka(h.stokNyata);
+    const double nyata = Angka::tersimpan(Angka::baca(h.stokNyata));
 
     db::Transaksi trx(db::Transaksi::Immediate);
     const std::optional<posting::BarisBarang> b = posting::bacaBarang(kode, {QStringLiteral("HargaBeli")});
     if (!b)
         return tanpaPosting(Hasil::BarangTidakAda);
-    const double hargaBeli = angka(Angka::baca(b->lain.at(0)));
+    const double hargaBeli = Angka::tersimpan(Angka::baca(b->lain.at(0)));
     const HasilPosting hasil{Hasil::Berhasil, idBaru(saat, kode), b->stok, nyata, Teks::trim(h.satuan)};
     posting::tulisStok(*b, nyata, gerakan(saat, kode, Teks::trim(h.nama), b->stok, nyata));
     db::Row baris{{QStringLiteral("Id"), hasil.id}};
@@ -149,7 +138,7 @@ HasilPosting simpanKoreksi(const QString &id, const Hitungan &h)
     Hak::wajib(Hak::StokOpnameB);
     const QDateTime saat = Tanggal::sekarang();
     const QString kode = Teks::trim(h.kode);
-    const double nyata = angka(h.stokNyata);
+    const double nyata = Angka::tersimpan(Angka::baca(h.stokNyata));
 
     db::Transaksi trx(db::Transaksi::Immediate);
     const std::optional<Tersimpan> lama = bacaTersimpan(id);
@@ -158,9 +147,9 @@ HasilPosting simpanKoreksi(const QString &id, const Hitungan &h)
     const std::optional<posting::BarisBarang> b = posting::bacaBarang(kode, {QStringLiteral("HargaBeli")});
     if (!b)
         return tanpaPosting(Hasil::BarangTidakAda, id);
-    const double hargaBeli = angka(Angka::baca(b->lain.at(0)));
+    const double hargaBeli = Angka::tersimpan(Angka::baca(b->lain.at(0)));
     // The system stock at the count stays the one the row recorded; another item's is its own now.
-    const double komputer = lama->kode == kode ? angka(Angka::baca(lama->stokKomputer)) : b->stok;
+    const double komputer = lama->kode == kode ? Angka::tersimpan(Angka::baca(lama->stokKomputer)) : b->stok;
     posting::tulisStok(*b, nyata, gerakan(saat, kode, Teks::trim(h.nama), b->stok, nyata));
     posting::ubah(Tabel, kolomHitungan(h, kode, hargaBeli, komputer, nyata), QStringLiteral("Id = ?"), {id});
     trx.commit();
@@ -180,7 +169,7 @@ HasilPosting hapus(const QString &id)
     if (!b)
         return tanpaPosting(Hasil::BarangTidakAda, id, baris->satuan);
     // What the count changed is given back; what moved the stock since stays.
-    const double baru = angka(b->stok - Angka::baca(baris->selisih));
+    const double baru = Angka::tersimpan(b->stok - Angka::baca(baris->selisih));
     posting::tulisStok(*b, baru, gerakan(saat, baris->kode, baris->nama, b->stok, baru));
     db::execute(QStringLiteral("DELETE FROM StokOpname WHERE Id = ?"), {id});
     trx.commit();

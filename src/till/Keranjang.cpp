@@ -78,7 +78,7 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tert
     }
     const qint64 rowid = cari.value(13).toLongLong();
     // The exact sum: 0.5 and then 1 make 1.5. Stored as text, so 0.1 + 0.2 is kept as 0.3.
-    const double n = Angka::baca(Angka::tulis(cari.number(2) + q));
+    const double n = Angka::tersimpan(cari.number(2) + q);
     cari.selesai();
     if (!EntriKode::JumlahDalamBatas(n))
         return Hasil::DiluarBatas;

@@ -207,6 +207,8 @@ void TstAngka::tulis()
     // Reading the written text gives the value back (at 15 digits).
     if (std::isfinite(nilai))
         QCOMPARE(Angka::tulis(Angka::baca(teks)), teks);
+    // A computed value is taken as that text reads back: 0.1 + 0.2 counts as 0.3 exactly.
+    QVERIFY(Angka::tersimpan(nilai) == Angka::baca(teks));
 }
 
 void TstAngka::polosDariKolom()

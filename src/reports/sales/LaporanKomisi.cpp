@@ -66,7 +66,7 @@ double isiJenis(const QString &jenis, const QDate &mulai, const QDate &sampai, c
 // rounded half to even.
 QString bulat(double nilai)
 {
-    return Angka::tulis(Angka::bulat(Angka::baca(Angka::tulis(nilai))));
+    return Angka::tulis(Angka::bulat(Angka::tersimpan(nilai)));
 }
 
 } // namespace
@@ -89,7 +89,7 @@ Hasil isi(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
 std::array<QString, JumlahAngka> angka(double umum, double rs)
 {
     // Each share from its group's total as number text, times the share over the group.
-    const double total[] = {Angka::baca(Angka::tulis(umum)), Angka::baca(Angka::tulis(rs))};
+    const double total[] = {Angka::tersimpan(umum), Angka::tersimpan(rs)};
     std::array<QString, JumlahAngka> a;
     for (const Bagian &b : bagian()) {
         const double dasar = total[b.kelompok == 16 ? 0 : 1];

@@ -44,7 +44,7 @@ QList<QStringList> isi(const QDate &mulai, const QDate &sampai, const QSqlDataba
 std::array<QString, 2> total(const QList<QStringList> &baris)
 {
     // Each label takes the sum as number text first, then that text rounded.
-    const auto bulat = [](double jumlah) { return Angka::tulis(Angka::bulat(Angka::baca(Angka::tulis(jumlah)))); };
+    const auto bulat = [](double jumlah) { return Angka::tulis(Angka::bulat(Angka::tersimpan(jumlah))); };
     return {bulat(BingkaiLaporan::jumlah(baris, KolHPP)), bulat(BingkaiLaporan::jumlah(baris, KolLaba))};
 }
 

@@ -222,8 +222,8 @@ PeriksaJumlah periksaJumlah(const DataReturJual &r, const QSqlDatabase &db)
     for (const BarisRetur &l : r.baris)
         if (b && Teks::samaTanpaHuruf(Teks::trim(l.kode), Teks::trim(b->kode)))
             didaftar += l.jumlah;
-    const double sisa = Angka::baca(Angka::tulis(dipegang - didaftar));
-    if (Angka::baca(Angka::tulis(diminta + didaftar)) <= dipegang) {
+    const double sisa = Angka::tersimpan(dipegang - didaftar);
+    if (Angka::tersimpan(diminta + didaftar) <= dipegang) {
         p.diterima = true;
         return p;
     }
@@ -315,7 +315,7 @@ Hasil simpan(const DataReturJual &r, const QString &namaOperator, const QSqlData
     h.tunai = Angka::baca(r.tunai);
     // A credit sale takes off the receivable what is not paid back in cash; on a cash sale what
     // the cashier kept back is posted nowhere.
-    h.potongan = tunaiSaja ? 0 : Angka::baca(Angka::tulis(h.nilai - h.tunai));
+    h.potongan = tunaiSaja ? 0 : Angka::tersimpan(h.nilai - h.tunai);
 
     db::Transaksi trx(db::Transaksi::Immediate, db);
 
