@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -401,12 +402,67 @@ int StripedList::addRow(const QStringList &cells)
 
 int StripedList::insertRow(int row, const QStringList &cells)
 {
-    return m_model->insertRow(row, cells);
+    // A relayout already waiting (a fill just before) runs first, as it would have, in full.
+    executeDelayedItemsLayout();
+    const int before = m_model->rowCount();
+    const int at = m_model->insertRow(row, cells);
+    layOutFrom(at, before);
+    return at;
 }
 
 void StripedList::removeRow(int row)
 {
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    executeDelayedItemsLayout();
+    const int before = m_model->rowCount();
     m_model->removeRowAt(row);
+    layOutFrom(row, before);
+}
+
+void StripedList::layOutFrom(int row, int rowsBefore)
+{
+    m_changedFrom = row;
+    m_rowsBefore = rowsBefore;
+    executeDelayedItemsLayout();
+    m_changedFrom = -1;
+}
+
+void StripedList::doItemsLayout()
+{
+    QWidget *rows = viewport();
+    QWidget *head = header()->viewport();
+    // Only for the change layOutFrom() lays out, on a list whose repaints nothing else holds
+    // back (the view's cell editors would be children of the viewport; this list has none).
+    if (m_changedFrom < 0 || !isVisible() || !rows->updatesEnabled() || !head->updatesEnabled()
+        || !rows->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty()) {
+        QTreeView::doItemsLayout();
+        return;
+    }
+    const int from = m_changedFrom;
+    const int before = m_rowsBefore;
+    m_changedFrom = -1;
+    const QSize size = rows->size();
+    const QSize headSize = head->size();
+    const int top = verticalScrollBar()->value();
+    const int left = horizontalScrollBar()->value();
+    // The relayout's repaint of everything is held back while it runs (the same hold as
+    // setUpdatesEnabled(false), without the full repaint setUpdatesEnabled(true) ends with).
+    rows->setAttribute(Qt::WA_UpdatesDisabled, true);
+    head->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QTreeView::doItemsLayout();
+    rows->setAttribute(Qt::WA_UpdatesDisabled, false);
+    head->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (rows->size() != size || head->size() != headSize || verticalScrollBar()->value() != top
+        || horizontalScrollBar()->value() != left) {
+        rows->update();
+        head->update();
+        return;
+    }
+    const int h = stripeHeight();
+    const int end = std::max(before, m_model->rowCount());
+    if (end > from)
+        rows->update(QRect(0, from * h - verticalOffset(), rows->width(), (end - from) * h));
 }
 
 void StripedList::clear()

@@ -102,8 +102,10 @@ public:
     // Replaces every row in one operation, with the text colour of the rows that have one.
     void setRows(QList<QStringList> rows, QHash<int, QColor> foreground = {});
     int addRow(const QStringList &cells);
-    // An item row at `row` (0 to itemCount()); the rows from there move down.
+    // An item row at `row` (0 to itemCount()); the rows from there move down. The list lays its
+    // rows out at once and repaints only the rows from `row` down (see doItemsLayout()).
     int insertRow(int row, const QStringList &cells);
+    // Takes a row out, laid out and repainted as insertRow() does.
     void removeRow(int row);
     void clear();
 
@@ -131,6 +133,12 @@ public:
 
     StripedListModel *listModel() const { return m_model; }
 
+    // The tree's relayout, which repaints the whole list and its header. After a row came or
+    // went through insertRow() or removeRow() only the rows from that one down change (the
+    // stripes lie by position, so the rows above and the space below keep their pixels): the
+    // relayout then repaints just those, unless the view scrolled or changed size meanwhile.
+    void doItemsLayout() override;
+
     // The height of one stripe: a row's height, also while the list has no row.
     int stripeHeight() const;
 
@@ -146,9 +154,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Lays the rows out now after a row came or went at `row`, the list having held `rowsBefore`
+    // rows.
+    void layOutFrom(int row, int rowsBefore);
+
     StripedListModel *m_model;
     QTimer *m_paintTimer;
     Bands m_bands = Bands::AfterLoad;
+    // While layOutFrom() runs the relayout: the first row that changed and the rows before.
+    int m_changedFrom = -1;
+    int m_rowsBefore = 0;
 };
 
 } // namespace platform

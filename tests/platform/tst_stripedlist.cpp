@@ -2,6 +2,8 @@
 // are never items, bulk fills.
 #include "platform/StripedList.h"
 
+#include <QHeaderView>
+#include <QScreen>
 #include <QStyledItemDelegate>
 #include <QtTest>
 
@@ -13,6 +15,8 @@ private Q_SLOTS:
     void itemsStayAheadOfFillers();
     void stripesCoverTheWholeList();
     void cellsLookAsTheStyleDrawsThem();
+    void rowsComeAndGoAsAFullRepaintShowsThem_data();
+    void rowsComeAndGoAsAFullRepaintShowsThem();
     void whenTheBandsArePainted_data();
     void whenTheBandsArePainted();
     void bandsStayThroughRefills();
@@ -140,6 +144,86 @@ void TstStripedList::cellsLookAsTheStyleDrawsThem()
             QVERIFY2(milik == olehGaya, qPrintable(QStringLiteral("row %1, focus %2").arg(pilih).arg(fokus)));
         }
     }
+}
+
+namespace {
+
+QStringList baris(int i)
+{
+    return {QString::number(i + 1), QStringLiteral("Barang %1").arg(i), QStringLiteral("%1,500").arg(i)};
+}
+
+// What the window shows now: its picture as last painted (the offscreen screen's copy of the
+// window), after the pending paints.
+QImage diLayar(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+} // namespace
+
+void TstStripedList::rowsComeAndGoAsAFullRepaintShowsThem_data()
+{
+    QTest::addColumn<int>("awal");     // rows before
+    QTest::addColumn<int>("gulir");    // rows scrolled out of view at the top
+    QTest::addColumn<int>("masuk");    // a row put there, or -1
+    QTest::addColumn<int>("keluar");   // then a row taken out there, or -1
+    QTest::addColumn<bool>("pilihan"); // the second row chosen
+    QTest::newRow("added to an empty list") << 0 << 0 << 0 << -1 << false;
+    QTest::newRow("added at the end") << 5 << 0 << 5 << -1 << false;
+    QTest::newRow("added first") << 5 << 0 << 0 << -1 << true;
+    QTest::newRow("added in between") << 5 << 0 << 2 << -1 << true;
+    QTest::newRow("the last taken out") << 5 << 0 << -1 << 4 << false;
+    QTest::newRow("one in between taken out") << 5 << 0 << -1 << 1 << true;
+    QTest::newRow("the only row taken out") << 1 << 0 << -1 << 0 << false;
+    QTest::newRow("a merged line moved") << 6 << 0 << 5 << 2 << false;
+    QTest::newRow("the list fills its view") << 11 << 0 << 11 << -1 << false;
+    QTest::newRow("added under a scrolled list") << 30 << 5 << 30 << -1 << false;
+    QTest::newRow("added in a scrolled list") << 30 << 5 << 8 << -1 << true;
+    QTest::newRow("taken out of a scrolled list") << 30 << 5 << -1 << 7 << false;
+    QTest::newRow("taken out of a list scrolled to its end") << 30 << 29 << -1 << 29 << false;
+    QTest::newRow("the view no longer full") << 12 << 0 << -1 << 3 << false;
+}
+
+void TstStripedList::rowsComeAndGoAsAFullRepaintShowsThem()
+{
+    // A row added or taken out repaints only part of the list: the window then shows what a
+    // repaint of the whole list shows.
+    QFETCH(int, awal);
+    QFETCH(int, gulir);
+    QFETCH(int, masuk);
+    QFETCH(int, keluar);
+    QFETCH(bool, pilihan);
+    QWidget window;
+    platform::StripedList list(&window);
+    list.setStripes(Qt::white, QColor(225, 225, 225));
+    list.setBands(platform::StripedList::Bands::FromStart);
+    list.setColumns({{QStringLiteral("No"), 600}, {QStringLiteral("Nama"), 2400}, {QStringLiteral("Total"), 1500, Qt::AlignRight}});
+    QList<QStringList> rows;
+    for (int i = 0; i < awal; ++i)
+        rows << baris(i);
+    list.setRows(rows);
+    list.setGeometry(0, 0, 360, 12 * list.stripeHeight());
+    window.resize(360, 12 * list.stripeHeight());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (pilihan)
+        list.setCurrentRow(1);
+    if (gulir > 0)
+        list.scrollTo(list.listModel()->index(gulir, 0), QAbstractItemView::PositionAtTop);
+    diLayar(&window);
+    if (masuk >= 0)
+        list.insertRow(masuk, baris(100));
+    if (keluar >= 0)
+        list.removeRow(keluar);
+    const QImage sesudah = diLayar(&window);
+    list.viewport()->update();
+    list.header()->viewport()->update();
+    const QImage penuh = diLayar(&window);
+    QVERIFY(sesudah == penuh);
+    QCOMPARE(list.itemCount(), awal + (masuk >= 0) - (keluar >= 0));
 }
 
 namespace {
