@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -131,9 +132,12 @@ int main(int argc, char *argv[])
         QStringLiteral("search by code, right after an item edit in this copy"),
         QStringLiteral("search by code, right after an item edit in another copy"),
         QStringLiteral("search by code, index untouched"),
-        QStringLiteral("search by code, the first search of all (index read)"),
+        QStringLiteral("search by code, the first search of all (the file's index read)"),
         QStringLiteral("search by code, first search 0.5 s after the list opened (read ahead)"),
     };
+    // Once per file: a file from before the index was kept in it, until a copy has searched.
+    const QString tTanpaBlok = QStringLiteral("search by code, first search, the file keeping no index yet");
+    const QString tLantaiBlok = QStringLiteral("  raw SQLite: the file's index read, same statements");
     const QString tLantaiCari = QStringLiteral("  raw SQLite: scan of the joined fields, same rows");
     const QString tNama = QStringLiteral("search by name \"kopi merk 5000\", right after a scan");
     const QString tLantaiNama = QStringLiteral("  raw SQLite: scan of the joined fields, same rows ");
@@ -204,6 +208,16 @@ int main(int argc, char *argv[])
         cari(kode);
         const int hitsKode = list->itemCount();
         periksa(hitsKode == 100, "the code search finds 100 items");
+        // The copies that searched have written the file's index by now.
+        IndeksCariBarang::lupakan();
+        cari(kode);
+        IndeksCariBarang::lupakan();
+        {
+            bench::Mentah::Pernyataan &blok = lantai->sql("SELECT count(*) FROM BlokCariBarang");
+            periksa(blok.step(), "the file's index is counted");
+            periksa(blok.integer(0) == n / 1024 + 1, "the file keeps the whole index");
+            blok.reset();
+        }
         int nomor = 0;
         Keranjang keranjang(QStringLiteral("kasir"));
         auto scan = [&] {
@@ -245,6 +259,52 @@ int main(int argc, char *argv[])
         };
         for (int k = 0; k < keadaan.size(); ++k)
             tabel.isi(keadaan.at(k), n, bench::medianMs(runs, sebelum[size_t(k)], [&] { cari(kode); }));
+
+        // The floor of the first search: the statements that read the file's index, each row's
+        // bytes taken, as the program sends them.
+        {
+            IndeksCariBarang::lupakan();
+            bench::Rekaman rekam;
+            periksa(IndeksCariBarang::cocok(Enkripsi(kode)).has_value(), "the index is read");
+            QStringList program;
+            for (const QString &t : rekam.pernyataan())
+                if (t.contains(QLatin1String("BlokCariBarang")) || t.contains(QLatin1String("schema_version"), Qt::CaseInsensitive)
+                    || t.contains(QLatin1String("BETWEEN")))
+                    program << t;
+            const QString sqlVersi = QStringLiteral("SELECT ifnull((SELECT max(Nomor) FROM UbahBarang), 0), schema_version FROM pragma_schema_version");
+            const QString sqlBlok = QStringLiteral("SELECT Blok, Isi FROM BlokCariBarang WHERE Skema = ? ORDER BY Blok");
+            const QString sqlEkor = QStringLiteral("SELECT rowid, ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || "
+                                                   "ifnull(Nama2, '') FROM MASTERBARANG WHERE rowid BETWEEN ? AND ? ORDER BY rowid");
+            auto bacaBlok = [&] {
+                bench::Mentah::Pernyataan &v = lantai->sql(sqlVersi);
+                v.step();
+                const qint64 skema = v.integer(1);
+                v.reset();
+                bench::Mentah::Pernyataan &b = lantai->sql(sqlBlok);
+                b.bind(skema);
+                qint64 akhir = 0;
+                qint64 byte = 0;
+                while (b.step()) {
+                    // The rows below the first block (none), as the program reads them.
+                    if (byte == 0)
+                        lantai->sql(sqlEkor).bind(std::numeric_limits<qint64>::min()).bind(qint64(-1)).semua();
+                    akhir = b.integer(0);
+                    byte += b.blob(1);
+                }
+                b.reset();
+                periksa(byte > 0, "the floor read the blocks");
+                lantai->sql(sqlEkor).bind(qint64(akhir + 1) << 10).bind(std::numeric_limits<qint64>::max()).semua();
+            };
+            bench::Rekaman rekamLantai(lantai->handle());
+            bacaBlok();
+            bench::samaPernyataan(QStringLiteral("the file's index read"), program, rekamLantai.pernyataan());
+            tabel.isi(tLantaiBlok, n, bench::medianMs(runs, bacaBlok));
+        }
+        tabel.isi(tTanpaBlok, n, bench::medianMs(runs, [&] {
+            IndeksCariBarang::lupakan();
+            lantai->exec("DELETE FROM BlokCariBarang");
+        }, [&] { cari(kode); }));
+        IndeksCariBarang::lupakan();
         periksa(list->itemCount() == hitsKode, "the code search still finds its items");
         tabel.isi(tLantaiCari, n, bench::medianMs(runs, [&] { lantai->sql(sqlCariScan()).bind(Enkripsi(kode)).semua(); }));
 

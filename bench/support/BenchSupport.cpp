@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTest>
@@ -261,6 +262,13 @@ double Mentah::Pernyataan::real(int kolom) const
     return sqlite3_column_double(m_stmt, kolom);
 }
 
+qint64 Mentah::Pernyataan::blob(int kolom) const
+{
+    const void *data = sqlite3_column_blob(m_stmt, kolom);
+    const int n = sqlite3_column_bytes(m_stmt, kolom);
+    return data ? n : 0;
+}
+
 void Mentah::Pernyataan::reset()
 {
     sqlite3_reset(m_stmt);
@@ -313,7 +321,10 @@ std::vector<Rekaman *> &rekamanAktif()
 
 int lapor(unsigned, void *, void *p, void *)
 {
-    if (rekamanAktif().empty())
+    // What the operator waits for runs on the main thread; the program's work in the background
+    // (the item index read ahead, its blocks written) is not part of it, and the records are
+    // the main thread's own.
+    if (rekamanAktif().empty() || QThread::currentThread() != QCoreApplication::instance()->thread())
         return 0;
     auto *stmt = static_cast<sqlite3_stmt *>(p);
     // The statement's own text, without its bound values.

@@ -94,6 +94,8 @@ public:
         QString text(int kolom) const;
         qint64 integer(int kolom) const;
         double real(int kolom) const;
+        // Takes a blob column's bytes as a reader would; their count.
+        qint64 blob(int kolom) const;
         void reset();
 
     private:
@@ -127,7 +129,8 @@ void pasangPencatat();
 
 // Records the text of every statement run while it lives (each run counts, a reused prepared
 // statement as often as it runs): on the floor's connection, or (null) on the program's
-// connections, whichever the program opens meanwhile. Comparing the program's record with the
+// connections, whichever the program opens meanwhile; on the main thread only (what runs in the
+// background is not what the operator waits for). Comparing the program's record with the
 // floor's says whether the floor ran the same statements.
 class Rekaman
 {

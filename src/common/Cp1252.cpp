@@ -31,12 +31,43 @@ QChar karakter(int kode)
     return QChar(char16_t(kode & 0xFF));
 }
 
-QString keTeks(const QByteArray &bytes)
+namespace {
+// The character of every byte, for turning long runs of bytes.
+constexpr std::array<char16_t, 256> tabel = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[size_t(b)] = b >= 0x80 && b <= 0x9F ? k80[size_t(b - 0x80)] : char16_t(b);
+    return t;
+}();
+} // namespace
+
+void tambahkan(QString &teks, QByteArrayView bytes)
+{
+    const qsizetype awal = teks.size();
+    teks.resize(awal + bytes.size());
+    char16_t *ke = reinterpret_cast<char16_t *>(teks.data()) + awal;
+    for (const char b : bytes)
+        *ke++ = tabel[uchar(b)];
+}
+
+QString keTeks(QByteArrayView bytes)
 {
     QString hasil;
-    hasil.reserve(bytes.size());
-    for (const char b : bytes)
-        hasil.append(karakter(uchar(b)));
+    tambahkan(hasil, bytes);
+    return hasil;
+}
+
+std::optional<QByteArray> keBytes(QStringView teks)
+{
+    QByteArray hasil(teks.size(), Qt::Uninitialized);
+    char *ke = hasil.data();
+    for (const QChar c : teks) {
+        const char16_t u = c.unicode();
+        int b = u;
+        if (u >= 0x80 && !(u >= 0xA0 && u <= 0xFF) && (b = kode(c)) < 0)
+            return std::nullopt;
+        *ke++ = char(b);
+    }
     return hasil;
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <optional>
 
 namespace Cp1252 {
 
@@ -15,6 +16,10 @@ int kode(QChar c);
 QChar karakter(int kode);
 
 // Bytes of this set as text.
-QString keTeks(const QByteArray &bytes);
+QString keTeks(QByteArrayView bytes);
+// Appends bytes of this set to `teks`, one character each.
+void tambahkan(QString &teks, QByteArrayView bytes);
+// The bytes of a text, one each; nullopt when a character has none.
+std::optional<QByteArray> keBytes(QStringView teks);
 
 } // namespace Cp1252

@@ -582,6 +582,19 @@ const std::vector<ObjekPencatat> &pencatatUbahBarang()
         {"trigger", "UbahBarang_pangkas",
          "CREATE TRIGGER UbahBarang_pangkas AFTER INSERT ON UbahBarang WHEN new.Nomor % 1000 = 0 BEGIN "
          "DELETE FROM UbahBarang WHERE Nomor <= new.Nomor - 1000; END"},
+        {"table", "BlokCariBarang",
+         "CREATE TABLE BlokCariBarang (Blok INTEGER PRIMARY KEY, Skema INTEGER NOT NULL, Isi BLOB NOT NULL)"},
+        {"trigger", "BlokCariBarang_tambah",
+         "CREATE TRIGGER BlokCariBarang_tambah AFTER INSERT ON MASTERBARANG BEGIN "
+         "DELETE FROM BlokCariBarang WHERE Blok = new.rowid >> 10; END"},
+        {"trigger", "BlokCariBarang_ubah",
+         "CREATE TRIGGER BlokCariBarang_ubah AFTER UPDATE ON MASTERBARANG WHEN old.rowid IS NOT new.rowid "
+         "OR old.Kode IS NOT new.Kode COLLATE BINARY OR old.Nama IS NOT new.Nama COLLATE BINARY "
+         "OR old.Kode2 IS NOT new.Kode2 COLLATE BINARY OR old.Nama2 IS NOT new.Nama2 COLLATE BINARY BEGIN "
+         "DELETE FROM BlokCariBarang WHERE Blok IN (old.rowid >> 10, new.rowid >> 10); END"},
+        {"trigger", "BlokCariBarang_hapus",
+         "CREATE TRIGGER BlokCariBarang_hapus AFTER DELETE ON MASTERBARANG BEGIN "
+         "DELETE FROM BlokCariBarang WHERE Blok = old.rowid >> 10; END"},
     };
     return semua;
 }

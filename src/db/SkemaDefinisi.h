@@ -54,13 +54,21 @@ const std::vector<Indeks> &indeks();
 // ones come, so the record stays small. The item search index reads it to follow the table
 // without reading the table again. It holds no shop data and is not one of the shop's tables.
 inline constexpr const char *TabelUbahBarang = "UbahBarang";
+// The search index kept in the file, so that a copy that starts need not read the whole item
+// table: the joined searched fields of the items, a block per 1024 rowids (block = rowid >> 10).
+// Triggers delete a block whenever an item in it is added, removed, or changed in those fields,
+// so a block that is there is never behind the table; the copies write missing blocks again.
+// Each block carries the schema version it was written at (a VACUUM renumbers rowids). Like the
+// record, it holds no shop data and is not one of the shop's tables.
+inline constexpr const char *TabelBlokCariBarang = "BlokCariBarang";
+inline constexpr int GeserBlokCariBarang = 10;
 struct ObjekPencatat
 {
     const char *jenis; // "table" or "trigger", as sqlite_master names it
     const char *nama;
     const char *sql;
 };
-// The record's table and triggers, in the order they are created.
+// The record's and the kept index's tables and triggers, in the order they are created.
 const std::vector<ObjekPencatat> &pencatatUbahBarang();
 
 // The SQLite declared type of a stored form. Each has text affinity, so a column keeps exactly

@@ -106,6 +106,7 @@ private Q_SLOTS:
     void penandaTidakTerbentuk();
     void bentukLamaTetapTerbaca();
     void melaluiDatabase();
+    void himpunanSekaligus();
 };
 
 void TstEnkripsiNamaBarang::pulangPergi_data()
@@ -394,6 +395,26 @@ void TstEnkripsiNamaBarang::melaluiDatabase()
     cari.bind(QString(u'%' + Teks::polaLike(Enkripsi(QStringLiteral("BRG"))) + u'%')).run();
     QVERIFY(cari.next());
     QCOMPARE(cari.value(0).toInt(), 1);
+}
+
+
+void TstEnkripsiNamaBarang::himpunanSekaligus()
+{
+    // A whole text to its bytes and back agrees with the set character by character; a text with
+    // a character outside the set has no bytes.
+    const QString semua = QChar(0) + semuaKarakter();
+    const std::optional<QByteArray> bytes = Cp1252::keBytes(semua);
+    QVERIFY(bytes);
+    QCOMPARE(bytes->size(), 256);
+    for (int k = 0; k < 256; ++k)
+        QCOMPARE(int(uchar(bytes->at(k))), k);
+    QCOMPARE(Cp1252::keTeks(*bytes), semua);
+    QString awal = QStringLiteral("ab");
+    Cp1252::tambahkan(awal, QByteArrayView("\x80\x9d", 2));
+    QCOMPARE(awal, QStringLiteral("ab\u20ac\u009d"));
+    for (const QChar c : {QChar(0x0080), QChar(0x0100), QChar(0x4E2D), QChar(0xD83D)})
+        QVERIFY(!Cp1252::keBytes(QString(QStringLiteral("x") + c)));
+    QCOMPARE(*Cp1252::keBytes(QString()), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TstEnkripsiNamaBarang)

@@ -105,8 +105,10 @@ void TstSkema::newFileGetsEverything()
     for (const Skema::Tabel &t : Skema::tabel())
         expected << QString::fromLatin1(t.nama);
     QCOMPARE(expected.size(), 45);
-    // Beside the shop's tables, the program's own record of item changes.
-    QStringList sortedExpected = expected + QStringList{QString::fromLatin1(Skema::TabelUbahBarang)};
+    // Beside the shop's tables, the program's own record of item changes and its kept search index.
+    QStringList sortedExpected = expected
+                                 + QStringList{QString::fromLatin1(Skema::TabelUbahBarang),
+                                               QString::fromLatin1(Skema::TabelBlokCariBarang)};
     sortedExpected.sort(Qt::CaseSensitive);
     QCOMPARE(tables(), sortedExpected);
 

@@ -4,6 +4,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "db/Tabel.h"
+#include "masters/items/IndeksCariBarang.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 
@@ -155,6 +156,8 @@ TestDatabase::TestDatabase(bool withSchema)
 
 TestDatabase::~TestDatabase()
 {
+    // The item search index's background work on this file ends first.
+    IndeksCariBarang::lupakan();
     ModKoneksi::TutupKoneksi();
     ModVariableGlobal::LokasiDatabase.clear();
 }

@@ -4,12 +4,19 @@
 #include "db/ModVariableGlobal.h"
 #include "db/SkemaDefinisi.h"
 #include "db/Sql.h"
+#include "common/Cp1252.h"
+#include "posting/PenulisBaris.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <future>
+#include <limits>
+#include <mutex>
+#include <set>
 #include <vector>
 
 namespace IndeksCariBarang {
@@ -134,22 +141,176 @@ std::optional<Versi> versiSekarang(const QSqlDatabase &koneksi)
     return v;
 }
 
-bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool hitung = true)
+// The items of the rowids [dari, sampai] as the index holds them, in rowid order.
+const QString &sqlRentang()
 {
-    Indeks baru;
-    db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, ") + Gabungan + QStringLiteral(" FROM MASTERBARANG ORDER BY rowid"),
-                                  koneksi);
+    static const QString sql = QStringLiteral("SELECT rowid, ") + Gabungan
+                               + QStringLiteral(" FROM MASTERBARANG WHERE rowid BETWEEN ? AND ? ORDER BY rowid");
+    return sql;
+}
+
+// The kept index in the file (Skema::TabelBlokCariBarang): a block holds the items of the 1024
+// rowids from its number << Geser on, in rowid order:
+//   byte 0       the form of the text: 1 one byte per character (Windows-1252), 2 UTF-16LE
+//   4 bytes      n, the number of items (little-endian, as every number of the block)
+//   n x 2 bytes  each item's rowid less the block's first
+//   n x 4 bytes  the length of each item's joined fields, in characters
+//   the joined fields of the items one after another
+constexpr int Geser = Skema::GeserBlokCariBarang;
+constexpr qint64 BlokTerakhir = std::numeric_limits<qint64>::max() >> Geser;
+enum : char { BentukSatuByte = 1, BentukUtf16 = 2 };
+constexpr qsizetype KepalaBlok = 5;
+
+qint64 blokDari(qint64 rowid)
+{
+    return rowid >> Geser;
+}
+qint64 awalBlok(qint64 blok)
+{
+    return qint64(quint64(blok) << Geser);
+}
+qint64 akhirBlok(qint64 blok)
+{
+    return awalBlok(blok) + ((qint64(1) << Geser) - 1);
+}
+
+// A block of the items given (rowid order, all of the block's rowids).
+QByteArray tulisBlok(qint64 blok, const std::vector<std::pair<qint64, QString>> &isi)
+{
+    QString semua;
+    for (const auto &[id, teks] : isi)
+        semua += teks;
+    const std::optional<QByteArray> satuByte = Cp1252::keBytes(semua);
+    const qsizetype n = qsizetype(isi.size());
+    QByteArray b(KepalaBlok + n * 6, Qt::Uninitialized);
+    char *p = b.data();
+    p[0] = satuByte ? BentukSatuByte : BentukUtf16;
+    qToLittleEndian<quint32>(quint32(n), p + 1);
+    for (qsizetype k = 0; k < n; ++k) {
+        const auto &[id, teks] = isi[size_t(k)];
+        qToLittleEndian<quint16>(quint16(id - awalBlok(blok)), p + KepalaBlok + 2 * k);
+        qToLittleEndian<quint32>(quint32(teks.size()), p + KepalaBlok + 2 * n + 4 * k);
+    }
+    if (satuByte) {
+        b += *satuByte;
+    } else {
+        const qsizetype awal = b.size();
+        b.resize(awal + semua.size() * 2);
+        qToLittleEndian<quint16>(semua.utf16(), semua.size(), b.data() + awal);
+    }
+    return b;
+}
+
+// Appends the items of a block to the index (whose records so far lie below the block). False,
+// with nothing appended, when the bytes are not a block of this form.
+bool bacaBlok(Indeks &i, qint64 blok, const QByteArray &b)
+{
+    if (b.size() < KepalaBlok)
+        return false;
+    const char *p = b.constData();
+    const char bentuk = p[0];
+    const qsizetype n = qFromLittleEndian<quint32>(p + 1);
+    if ((bentuk != BentukSatuByte && bentuk != BentukUtf16) || n > (qsizetype(1) << Geser)
+        || b.size() < KepalaBlok + 6 * n)
+        return false;
+    const char *ofset = p + KepalaBlok;
+    const char *panjang = ofset + 2 * n;
+    const char *teks = panjang + 4 * n;
+    const qsizetype lebar = bentuk == BentukSatuByte ? 1 : 2;
+    const qsizetype byteTeks = b.size() - (teks - p);
+    qsizetype jumlah = 0;
+    qint64 sebelum = -1;
+    for (qsizetype k = 0; k < n; ++k) {
+        const qint64 o = qFromLittleEndian<quint16>(ofset + 2 * k);
+        if (o <= sebelum || o >= (qint64(1) << Geser))
+            return false;
+        sebelum = o;
+        jumlah += qFromLittleEndian<quint32>(panjang + 4 * k);
+    }
+    if (jumlah * lebar != byteTeks || (!i.rowid.empty() && i.rowid.back() >= awalBlok(blok)))
+        return false;
+
+    // The text grows by doubling: a read of many blocks copies it only a few times.
+    if (i.teks.capacity() < i.teks.size() + jumlah)
+        i.teks.reserve(std::max(i.teks.size() + jumlah, 2 * i.teks.capacity()));
+    qsizetype awal = i.teks.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        i.awal.push_back(awal);
+        i.rowid.push_back(awalBlok(blok) + qFromLittleEndian<quint16>(ofset + 2 * k));
+        i.hidup.push_back(1);
+        awal += qFromLittleEndian<quint32>(panjang + 4 * k);
+    }
+    if (bentuk == BentukSatuByte) {
+        Cp1252::tambahkan(i.teks, QByteArrayView(teks, byteTeks));
+    } else {
+        const qsizetype dari = i.teks.size();
+        i.teks.resize(dari + jumlah);
+        qFromLittleEndian<quint16>(teks, jumlah, i.teks.data() + dari);
+    }
+    return true;
+}
+
+// Reads the items of the rowids [dari, sampai] from the table; the blocks they lie in go to
+// `kurang` (the kept index lacks them).
+bool bacaRentang(Indeks &i, const QSqlDatabase &koneksi, qint64 dari, qint64 sampai, std::vector<qint64> &kurang,
+                 qint64 &baris)
+{
+    if (dari > sampai)
+        return true;
+    db::Query q = db::Query::siap(sqlRentang(), koneksi);
+    q.bind(dari);
+    q.bind(sampai);
     if (!q.exec())
         return false;
-    while (q.next())
-        baru.tambah(q.value(0).toLongLong(), q.value(1).toString());
-    baru.urut = baru.rowid.size();
-    baru.versi = versi;
-    baru.ada = true;
-    i = std::move(baru);
-    if (hitung)
-        ++statistik().bacaSemua;
+    while (q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        i.tambah(id, q.value(1).toString());
+        ++baris;
+        if (kurang.empty() || kurang.back() != blokDari(id))
+            kurang.push_back(blokDari(id));
+    }
     return true;
+}
+
+// The whole index from the blocks kept in the file, and the items of the blocks it lacks (or
+// whose bytes it cannot read) from the table. nullopt when the file keeps no index (the caller
+// reads the table); else the blocks that were read from the table.
+std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase &koneksi, const Versi &versi,
+                                                qint64 &baris)
+{
+    db::Query blok = db::Query::siap(QStringLiteral("SELECT Blok, Isi FROM ") + QLatin1String(Skema::TabelBlokCariBarang)
+                                         + QStringLiteral(" WHERE Skema = ? ORDER BY Blok"),
+                                     koneksi);
+    blok.bind(versi.skema);
+    if (!blok.exec())
+        return std::nullopt;
+    // The blocks first, so that the index takes its size once.
+    std::vector<std::pair<qint64, QByteArray>> semua;
+    qsizetype byte = 0;
+    while (blok.next()) {
+        semua.emplace_back(blok.value(0).toLongLong(), blok.value(1).toByteArray());
+        byte += semua.back().second.size();
+    }
+    blok.selesai();
+    baru.teks.reserve(byte);
+
+    std::vector<qint64> kurang;
+    qint64 dari = std::numeric_limits<qint64>::min(); // the first rowid not yet read
+    bool habis = false;
+    for (const auto &[b, isi] : semua) {
+        if (awalBlok(b) > dari && !bacaRentang(baru, koneksi, dari, awalBlok(b) - 1, kurang, baris))
+            return std::nullopt;
+        if (!bacaBlok(baru, b, isi) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
+            return std::nullopt;
+        if (b == BlokTerakhir) {
+            habis = true;
+            break;
+        }
+        dari = awalBlok(b + 1);
+    }
+    if (!habis && !bacaRentang(baru, koneksi, dari, std::numeric_limits<qint64>::max(), kurang, baris))
+        return std::nullopt;
+    return kurang;
 }
 
 // The index read ahead on a connection of its own, for the shared connection of that name.
@@ -164,6 +325,183 @@ std::future<BacaanLatar> &latar()
     static std::future<BacaanLatar> f;
     return f;
 }
+
+void isiBlok(const QString &path, std::vector<qint64> blok);
+
+bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool hitung = true,
+               std::vector<qint64> *kurang = nullptr)
+{
+    Indeks baru;
+    qint64 baris = 0;
+    std::optional<std::vector<qint64>> dariTabel;
+    if (versi.adaCatatan)
+        dariTabel = bacaDariBlok(baru, koneksi, versi, baris);
+    if (!dariTabel) {
+        baru = Indeks();
+        baris = 0;
+        db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, ") + Gabungan + QStringLiteral(" FROM MASTERBARANG ORDER BY rowid"),
+                                      koneksi);
+        if (!q.exec())
+            return false;
+        while (q.next()) {
+            baru.tambah(q.value(0).toLongLong(), q.value(1).toString());
+            ++baris;
+        }
+    } else if (kurang) {
+        *kurang = std::move(*dariTabel);
+    } else if (!dariTabel->empty()) {
+        isiBlok(ModVariableGlobal::LokasiDatabase, std::move(*dariTabel));
+    }
+    baru.urut = baru.rowid.size();
+    baru.versi = versi;
+    baru.ada = true;
+    i = std::move(baru);
+    if (hitung) {
+        ++statistik().bacaSemua;
+        statistik().barisTabel += baris;
+    }
+    return true;
+}
+
+// The blocks that copies lack are written again on a connection of their own, a few blocks per
+// transaction so that the write lock is never held long. A block that is there already (another
+// copy wrote it) is left, unless its bytes are not a block; the items are read inside the writing transaction, so a block is never
+// behind the table when it lands.
+struct Pengisian
+{
+    std::mutex kunci;
+    std::set<qint64> antre;
+    QString path;
+    bool jalan = false;
+    std::future<void> kerja;
+};
+
+Pengisian &pengisian()
+{
+    static Pengisian p;
+    return p;
+}
+
+constexpr size_t BlokPerTransaksi = 16;
+
+void tulisBlokBlok(const QSqlDatabase &db, const std::vector<qint64> &blok)
+{
+    db::Transaksi t(db::Transaksi::Immediate, db, db::Transaksi::Coretan);
+    const qint64 skema = db::scalar(QStringLiteral("SELECT schema_version FROM pragma_schema_version"), {}, db).toLongLong();
+    const QString tabel = QLatin1String(Skema::TabelBlokCariBarang);
+    db::Query ada = db::Query::siap(QStringLiteral("SELECT Isi FROM ") + tabel + QStringLiteral(" WHERE Blok = ? AND Skema = ?"), db);
+    posting::PenulisBaris tulis(tabel, {QStringLiteral("Blok"), QStringLiteral("Skema"), QStringLiteral("Isi")}, db);
+    for (const qint64 b : blok) {
+        ada.bind(b);
+        ada.bind(skema);
+        if (!ada.exec())
+            throw ada.kesalahan();
+        Indeks uji;
+        const bool sudah = ada.next() && bacaBlok(uji, b, ada.value(0).toByteArray());
+        ada.selesai();
+        if (sudah)
+            continue;
+        std::vector<std::pair<qint64, QString>> isi;
+        db::Query q = db::Query::siap(sqlRentang(), db);
+        q.bind(awalBlok(b));
+        q.bind(akhirBlok(b));
+        q.run();
+        while (q.next())
+            isi.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
+        q.selesai();
+        db::execute(QStringLiteral("DELETE FROM ") + tabel + QStringLiteral(" WHERE Blok = ?"), {b}, db);
+        tulis.tulis({b, skema, tulisBlok(b, isi)});
+    }
+    t.commit();
+}
+
+void tungguPengisian()
+{
+    Pengisian &p = pengisian();
+    std::future<void> kerja;
+    {
+        std::lock_guard<std::mutex> k(p.kunci);
+        kerja = std::move(p.kerja);
+    }
+    if (kerja.valid())
+        kerja.wait();
+}
+
+// Work still running when the program ends is waited for while Qt is still there.
+void tungguDiAkhir()
+{
+    static const bool sekali = [] {
+        qAddPostRoutine([] {
+            if (latar().valid())
+                latar().wait();
+            tungguPengisian();
+        });
+        return true;
+    }();
+    (void)sekali;
+}
+
+// Any thread may ask.
+void isiBlok(const QString &path, std::vector<qint64> blok)
+{
+    tungguDiAkhir();
+    if (blok.empty() || path.isEmpty())
+        return;
+    Pengisian &p = pengisian();
+    std::unique_lock<std::mutex> k(p.kunci);
+    for (;;) {
+        if (p.jalan && p.path == path) {
+            p.antre.insert(blok.begin(), blok.end());
+            return;
+        }
+        if (!p.kerja.valid())
+            break;
+        // A worker for another file, or one just ending.
+        std::future<void> lama = std::move(p.kerja);
+        k.unlock();
+        lama.wait();
+        k.lock();
+    }
+    static std::atomic<int> nomor{0};
+    const QString nama = QStringLiteral("BlokCariBarang-") + QString::number(++nomor);
+    p.antre = std::set<qint64>(blok.begin(), blok.end());
+    p.path = path;
+    p.jalan = true;
+    p.kerja = std::async(std::launch::async, [path, nama] {
+        Pengisian &p = pengisian();
+        try {
+            const QSqlDatabase db = ModKoneksi::bukaKoneksiTerpisah(path, nama);
+            for (;;) {
+                std::vector<qint64> bagian;
+                {
+                    std::lock_guard<std::mutex> k(p.kunci);
+                    while (!p.antre.empty() && bagian.size() < BlokPerTransaksi) {
+                        bagian.push_back(*p.antre.begin());
+                        p.antre.erase(p.antre.begin());
+                    }
+                    if (bagian.empty()) {
+                        p.jalan = false;
+                        break;
+                    }
+                }
+                try {
+                    tulisBlokBlok(db, bagian);
+                } catch (const std::exception &) {
+                    // Another copy holds the file, or it cannot be written: the blocks stay
+                    // missing and are read from the table until a later search asks again.
+                }
+            }
+        } catch (const std::exception &) {
+        }
+        {
+            std::lock_guard<std::mutex> k(p.kunci);
+            p.jalan = false;
+            p.antre.clear();
+        }
+        ModKoneksi::tutupKoneksiTerpisah(nama);
+    });
+}
+
 
 // Takes the index read ahead, when there is one: waits for it if it is still being read.
 void ambilLatar(const QString &koneksi)
@@ -215,6 +553,12 @@ bool bacaSebagian(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
     while (q.next())
         i.tambah(q.value(0).toLongLong(), q.value(1).toString());
     i.versi = versi;
+    // The triggers dropped the kept blocks of these items.
+    std::vector<qint64> blok;
+    for (qint64 id : baris)
+        if (blok.empty() || blok.back() != blokDari(id))
+            blok.push_back(blokDari(id));
+    isiBlok(ModVariableGlobal::LokasiDatabase, std::move(blok));
     if (i.mati > i.teks.size() / 2 || i.rowid.size() - i.urut > 4096)
         i.rapikan();
     ++statistik().bacaSebagian;
@@ -277,28 +621,21 @@ void siapkan()
     const QSqlDatabase koneksi = ModVariableGlobal::Koneksi();
     if (!koneksi.isOpen() || latar().valid() || (indeks().ada && indeks().versi.koneksi == koneksi.connectionName()))
         return;
-    static const bool sekali = [] {
-        // A read still running when the program ends is waited for while Qt is still there.
-        qAddPostRoutine([] {
-            if (latar().valid())
-                latar().wait();
-        });
-        return true;
-    }();
-    (void)sekali;
+    tungguDiAkhir();
     static std::atomic<int> nomor{0};
     const QString path = ModVariableGlobal::LokasiDatabase;
     const QString namaKoneksi = koneksi.connectionName();
     const QString namaLatar = QStringLiteral("IndeksCariBarang-") + QString::number(++nomor);
     latar() = std::async(std::launch::async, [path, namaKoneksi, namaLatar] {
         BacaanLatar b;
+        std::vector<qint64> kurang;
         try {
             const QSqlDatabase db = ModKoneksi::bukaKoneksiTerpisah(path, namaLatar);
             {
                 // The record's number and the rows from one moment of the file.
                 db::Transaksi baca(db::Transaksi::Deferred, db);
                 const std::optional<Versi> versi = versiSekarang(db);
-                if (versi && versi->adaCatatan && bacaSemua(b.indeks, db, *versi, false)) {
+                if (versi && versi->adaCatatan && bacaSemua(b.indeks, db, *versi, false, &kurang)) {
                     b.indeks.versi.koneksi = namaKoneksi;
                     b.ok = true;
                 }
@@ -308,6 +645,7 @@ void siapkan()
             b = BacaanLatar(); // the first search reads the table itself
         }
         ModKoneksi::tutupKoneksiTerpisah(namaLatar);
+        isiBlok(path, std::move(kurang));
         return b;
     });
 }
@@ -316,6 +654,7 @@ void lupakan()
 {
     if (latar().valid())
         latar().get();
+    tungguPengisian();
     indeks() = Indeks();
 }
 

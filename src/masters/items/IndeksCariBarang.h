@@ -6,10 +6,13 @@
 // The index follows the table through the change record the schema pass puts into the file
 // (Skema::pencatatUbahBarang): only the items added, removed or changed in those four fields
 // since the last search, by this copy or any other, are read again, so a write to any other
-// table, or to an item's stock or prices, costs a search nothing. The whole table is read again
+// table, or to an item's stock or prices, costs a search nothing. The whole index is read again
 // when the shared connection was replaced, the schema changed, or more changed than the record
-// holds. On a file without the record (before the schema pass) any change at all reads the
-// table again. Inside an open transaction the index is not used.
+// holds; it is then read from the index the file keeps (Skema::TabelBlokCariBarang), a few
+// large rows instead of every item, and only the items of blocks missing there come from the
+// table (the blocks are then written again in the background). On a file without the record
+// (before the schema pass) any change at all reads the table again. Inside an open transaction
+// the index is not used.
 #include <QList>
 #include <QString>
 #include <optional>
@@ -30,11 +33,13 @@ void siapkan();
 // Forgets the index (it is read again at the next search).
 void lupakan();
 
-// How often the index was read whole and how often only its changed items were, since the start.
+// How often the index was read whole and how often only its changed items were, since the start,
+// and how many items the whole reads took from the table rather than from the kept index.
 struct Statistik
 {
     int bacaSemua = 0;
     int bacaSebagian = 0;
+    qint64 barisTabel = 0;
 };
 Statistik bacaan();
 

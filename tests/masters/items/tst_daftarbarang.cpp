@@ -2,6 +2,7 @@
 // search over the scrambled columns, and the totals.
 #include "BarangUji.h"
 #include "db/ModKoneksi.h"
+#include "db/SkemaDefinisi.h"
 #include "masters/items/DaftarBarang.h"
 #include "masters/items/IndeksCariBarang.h"
 #include "posting/PenulisBaris.h"
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void searchInsideATransactionAndAfterItsRollback();
     void searchAfterTheFileWasCompacted();
     void indexReadAheadIsTakenByTheFirstSearch();
+    void keptIndexFollowsTheTable();
     void totals_data();
     void totals();
     void totalsBeyond32Bits();
@@ -425,6 +427,103 @@ void TstDaftarBarang::indexReadAheadIsTakenByTheFirstSearch()
     uji::simpan(QStringLiteral("Z9"), QStringLiteral("Zaitun"));
     QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("z"))), QStringList{"Z9"});
     QVERIFY(DaftarBarang::cari(QStringLiteral("apel")).isEmpty());
+}
+
+void TstDaftarBarang::keptIndexFollowsTheTable()
+{
+    using EnkripsiNamaBarang::Enkripsi;
+    testing::TestDatabase base;
+    for (int i = 0; i < 30; ++i)
+        uji::simpan(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Nama %1").arg(i));
+    // Items in several blocks of rowids, the lowest and the highest rowid among them, a field
+    // that another tool stored in characters outside the one-byte set, and empty fields.
+    const auto pindah = [](const char *kode, qint64 rowid) {
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET rowid = ? WHERE Kode = ?"),
+                    {rowid, Enkripsi(QString::fromLatin1(kode))});
+    };
+    pindah("K00", LLONG_MIN);
+    pindah("K01", LLONG_MAX);
+    pindah("K02", 5000);
+    pindah("K03", -3);
+    const QString cina = QStringLiteral("teh ") + QChar(0x4E2D) + QChar(0x6587);
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama2 = ? WHERE Kode = ?"), {cina, Enkripsi(QStringLiteral("K04"))});
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = NULL, Kode2 = '' WHERE Kode = ?"), {Enkripsi(QStringLiteral("K05"))});
+
+    const QString gabungan = QStringLiteral("ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || ifnull(Nama2, '')");
+    // A stored text that runs from a code into the name after it.
+    const QString lintas = db::scalar(QStringLiteral("SELECT substr(") + gabungan + QStringLiteral(", 2, 4) FROM MASTERBARANG WHERE Kode = ?"),
+                                      {Enkripsi(QStringLiteral("K07"))}).toString();
+    const QStringList istilah = {Enkripsi(QStringLiteral("nama 1")), Enkripsi(QStringLiteral("K0")), Enkripsi(QStringLiteral("k2")),
+                                 Enkripsi(QStringLiteral("Nama 2")), Enkripsi(QStringLiteral("Ganti")), QString(QChar(0x4E2D)),
+                                 lintas};
+    // Every term finds exactly what a scan of the table finds.
+    const auto samaDenganTabel = [&] {
+        for (const QString &t : istilah) {
+            QList<qint64> dariTabel;
+            db::Query q(QStringLiteral("SELECT rowid FROM MASTERBARANG WHERE instr(") + gabungan + QStringLiteral(", ?) > 0"));
+            q.bind(t);
+            q.run();
+            while (q.next())
+                dariTabel << q.value(0).toLongLong();
+            std::optional<QList<qint64>> dariIndeks = IndeksCariBarang::cocok(t);
+            QVERIFY(dariIndeks);
+            std::sort(dariTabel.begin(), dariTabel.end());
+            std::sort(dariIndeks->begin(), dariIndeks->end());
+            QCOMPARE(*dariIndeks, dariTabel);
+        }
+    };
+    const auto dariTabelSejak = [](const IndeksCariBarang::Statistik &awal) {
+        return IndeksCariBarang::bacaan().barisTabel - awal.barisTabel;
+    };
+    const auto blok = [] { return db::scalar(QStringLiteral("SELECT count(*) FROM BlokCariBarang")).toInt(); };
+
+    // The first read takes every item from the table; the blocks are then written.
+    IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+    samaDenganTabel();
+    QCOMPARE(dariTabelSejak(awal), 30);
+    IndeksCariBarang::lupakan(); // waits for the writing
+    QCOMPARE(blok(), db::scalar(QStringLiteral("SELECT count(DISTINCT rowid >> 10) FROM MASTERBARANG")).toInt());
+    QCOMPARE(blok(), 5);
+
+    // A copy that starts reads the blocks, not the table.
+    awal = IndeksCariBarang::bacaan();
+    samaDenganTabel();
+    QCOMPARE(dariTabelSejak(awal), 0);
+
+    // Another copy renames the item alone in its block, adds one beside the highest rowid and
+    // removes the lowest: only the blocks they lie in come from the table.
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = ? WHERE Kode = ?"),
+                    {Enkripsi(QStringLiteral("Ganti nama")), Enkripsi(QStringLiteral("K02"))}, other);
+        db::execute(QStringLiteral("INSERT INTO MASTERBARANG (rowid, Kode, Nama) VALUES (?, ?, ?)"),
+                    {LLONG_MAX - 1, Enkripsi(QStringLiteral("K99")), Enkripsi(QStringLiteral("Nama 29 ganti"))}, other);
+        db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"), {Enkripsi(QStringLiteral("K00"))}, other);
+    });
+    QCOMPARE(blok(), 2);
+    IndeksCariBarang::lupakan();
+    awal = IndeksCariBarang::bacaan();
+    samaDenganTabel();
+    QCOMPARE(dariTabelSejak(awal), 3);
+    IndeksCariBarang::lupakan();
+    QCOMPARE(blok(), 4); // the lowest rowid's block has no item left
+
+    // A block whose bytes are not a block is read from the table and written again.
+    db::execute(QStringLiteral("UPDATE BlokCariBarang SET Isi = x'02ff' WHERE Blok = 0"));
+    awal = IndeksCariBarang::bacaan();
+    samaDenganTabel();
+    QCOMPARE(dariTabelSejak(awal), 26);
+    IndeksCariBarang::lupakan();
+    QVERIFY(db::scalar(QStringLiteral("SELECT length(Isi) FROM BlokCariBarang WHERE Blok = 0")).toInt() > 2);
+    awal = IndeksCariBarang::bacaan();
+    samaDenganTabel();
+    QCOMPARE(dariTabelSejak(awal), 0);
+
+    // Compacting the file may renumber the rows: no block written before it is used.
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) { db::execute(QStringLiteral("VACUUM"), {}, other); });
+    IndeksCariBarang::lupakan();
+    awal = IndeksCariBarang::bacaan();
+    samaDenganTabel();
+    QCOMPARE(dariTabelSejak(awal), 30);
 }
 
 void TstDaftarBarang::totals_data()
