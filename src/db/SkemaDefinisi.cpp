@@ -583,7 +583,8 @@ const std::vector<ObjekPencatat> &pencatatUbahBarang()
          "CREATE TRIGGER UbahBarang_pangkas AFTER INSERT ON UbahBarang WHEN new.Nomor % 1000 = 0 BEGIN "
          "DELETE FROM UbahBarang WHERE Nomor <= new.Nomor - 1000; END"},
         {"table", "BlokCariBarang",
-         "CREATE TABLE BlokCariBarang (Blok INTEGER PRIMARY KEY, Skema INTEGER NOT NULL, Isi BLOB NOT NULL)"},
+         "CREATE TABLE BlokCariBarang (Blok INTEGER PRIMARY KEY, Skema INTEGER NOT NULL, Jumlah INTEGER NOT NULL, "
+         "Isi BLOB NOT NULL)"},
         {"trigger", "BlokCariBarang_tambah",
          "CREATE TRIGGER BlokCariBarang_tambah AFTER INSERT ON MASTERBARANG BEGIN "
          "DELETE FROM BlokCariBarang WHERE Blok = new.rowid >> 10; END"},

@@ -58,7 +58,8 @@ inline constexpr const char *TabelUbahBarang = "UbahBarang";
 // table: the joined searched fields of the items, a block per 1024 rowids (block = rowid >> 10).
 // Triggers delete a block whenever an item in it is added, removed, or changed in those fields,
 // so a block that is there is never behind the table; the copies write missing blocks again.
-// Each block carries the schema version it was written at (a VACUUM renumbers rowids). Like the
+// Each block carries the schema version it was written at (a VACUUM renumbers rowids) and the
+// number of its items (so a reader takes the room for them at once). Like the
 // record, it holds no shop data and is not one of the shop's tables.
 inline constexpr const char *TabelBlokCariBarang = "BlokCariBarang";
 inline constexpr int GeserBlokCariBarang = 10;

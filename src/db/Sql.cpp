@@ -421,6 +421,18 @@ QVariant Query::value(int column) const
     return kolom(m_stmt, column);
 }
 
+QByteArrayView Query::bytes(int column) const
+{
+    if (!langsung()) {
+        m_bytes = m_query->value(column).toByteArray();
+        return m_bytes;
+    }
+    if (!m_diBaris || column < 0 || column >= sqlite3_column_count(m_stmt))
+        return {};
+    const char *data = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
+    return QByteArrayView(data, data ? sqlite3_column_bytes(m_stmt, column) : 0);
+}
+
 QVariant Query::value(const QString &column) const
 {
     if (!langsung())

@@ -9,6 +9,7 @@
 // which builds its statements from plain identifiers only.
 #include "ModVariableGlobal.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -103,6 +104,9 @@ public:
     double number(const QString &column) const;
     double number(int column) const;
     QDateTime date(const QString &column) const;
+    // A field's bytes as they are stored, without a copy where the statement runs through SQLite
+    // itself: valid until the next call of next() or bytes().
+    QByteArrayView bytes(int column) const;
 
     int rowsAffected() const;
     QString error() const;
@@ -131,6 +135,7 @@ private:
     // prepares it and finalizes it with its connection.
     sqlite3_stmt *m_stmt = nullptr;
     QVariantList m_nilai;
+    mutable QByteArray m_bytes; // what bytes() gave, for a statement run through Qt
     int m_posisi = 0;      // where the next positional value goes
     bool m_adaBaris = false; // a row is fetched and not yet passed by next()
     bool m_diBaris = false;  // next() stands on a row

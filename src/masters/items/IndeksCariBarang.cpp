@@ -17,6 +17,7 @@
 #include <limits>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace IndeksCariBarang {
@@ -37,15 +38,19 @@ struct Versi
     qint64 perubahan = -1;
 };
 
-// The joined fields of every item one after another in one text, so a search is one pass over
-// it. Record k starts at awal[k] and ends where record k + 1 starts. A changed or removed item's
-// record is marked dead and a changed item gets a new record at the end; the records read from
-// the table come first, in rowid order, so a rowid is found there by a binary search.
-struct Indeks
+// The joined fields of items one after another in one text, so a search is one pass over it.
+// Record k starts at awal[k] and ends where record k + 1 starts. A changed or removed item's
+// record is marked dead and a changed item gets a new record at the end; the records read whole
+// come first, in rowid order, so a rowid is found there by a binary search.
+//
+// The text is kept one byte per character (Windows-1252, in which the scrambler counts) for
+// every item whose fields all have such a byte, which is every field the program stores: half
+// the memory, and the kept index's blocks are taken as they are read. An item whose fields hold
+// another character (written by another tool) is kept in UTF-16 in a part of its own.
+template <class Teks>
+struct Bagian
 {
-    bool ada = false;
-    Versi versi;
-    QString teks;
+    Teks teks;
     std::vector<qsizetype> awal;
     std::vector<qint64> rowid;
     std::vector<char> hidup;
@@ -54,7 +59,8 @@ struct Indeks
 
     qsizetype akhir(size_t k) const { return k + 1 < awal.size() ? awal[k + 1] : teks.size(); }
 
-    void tambah(qint64 id, const QString &isi)
+    template <class Isi>
+    void tambah(qint64 id, const Isi &isi)
     {
         awal.push_back(teks.size());
         rowid.push_back(id);
@@ -62,8 +68,8 @@ struct Indeks
         teks += isi;
     }
 
-    // Marks the live record of an item dead.
-    void buang(qint64 id)
+    // Marks the live record of an item dead; false when this part holds none.
+    bool buang(qint64 id)
     {
         auto matikan = [&](size_t k) {
             hidup[k] = 0;
@@ -73,14 +79,17 @@ struct Indeks
         const auto it = std::lower_bound(rowid.begin(), ujung, id);
         if (it != ujung && *it == id && hidup[size_t(it - rowid.begin())]) {
             matikan(size_t(it - rowid.begin()));
-            return;
+            return true;
         }
         for (size_t k = rowid.size(); k-- > urut;)
             if (rowid[k] == id && hidup[k]) {
                 matikan(k);
-                return;
+                return true;
             }
+        return false;
     }
+
+    bool perluRapi() const { return mati > teks.size() / 2 || rowid.size() - urut > 4096; }
 
     // Writes the live records again in rowid order, when dead text or records out of order have
     // grown large.
@@ -91,16 +100,86 @@ struct Indeks
             if (hidup[i])
                 k.push_back(i);
         std::stable_sort(k.begin(), k.end(), [&](size_t a, size_t b) { return rowid[a] < rowid[b]; });
-        Indeks baru;
+        Bagian baru;
         baru.teks.reserve(teks.size() - mati);
         for (size_t i : k)
             baru.tambah(rowid[i], teks.mid(awal[i], akhir(i) - awal[i]));
         baru.urut = baru.rowid.size();
-        baru.ada = true;
-        baru.versi = versi;
         *this = std::move(baru);
     }
+
+    // Adds the rowids of the live records that contain `cari` to `hasil`. `temukan(dari)` is
+    // where the next match starts from `dari` on, or -1.
+    template <class Temukan>
+    void cocok(qsizetype n, Temukan temukan, QList<qint64> &hasil) const
+    {
+        qsizetype dari = 0;
+        while (dari < teks.size()) {
+            const qsizetype pos = temukan(dari);
+            if (pos < 0)
+                break;
+            // The record the match starts in; a match that runs on into the next record is none.
+            const size_t k = size_t(std::upper_bound(awal.begin(), awal.end(), pos) - awal.begin()) - 1;
+            const qsizetype ujung = akhir(k);
+            if (pos + n <= ujung) {
+                if (hidup[k])
+                    hasil << rowid[k];
+                dari = ujung;
+            } else {
+                dari = pos + 1;
+            }
+        }
+    }
 };
+
+struct Indeks
+{
+    bool ada = false;
+    Versi versi;
+    Bagian<QByteArray> satu; // a byte per character
+    Bagian<QString> lain;   // the items with a character outside that set
+
+    void tambah(qint64 id, const QString &isi)
+    {
+        if (const std::optional<QByteArray> b = Cp1252::keBytes(isi))
+            satu.tambah(id, *b);
+        else
+            lain.tambah(id, isi);
+    }
+    void buang(qint64 id)
+    {
+        if (!satu.buang(id))
+            lain.buang(id);
+    }
+    void selesaiBaca()
+    {
+        satu.urut = satu.rowid.size();
+        lain.urut = lain.rowid.size();
+    }
+    void rapikanBilaPerlu()
+    {
+        if (satu.perluRapi())
+            satu.rapikan();
+        if (lain.perluRapi())
+            lain.rapikan();
+    }
+};
+
+// Where `cari` next occurs in `teks` from `dari` on, or -1.
+qsizetype temukanByte(QByteArrayView teks, QByteArrayView cari, qsizetype dari)
+{
+    const char *awal = teks.data();
+    const size_t sisa = size_t(teks.size() - dari);
+    const char *p = nullptr;
+    if (cari.size() <= 2) {
+        // memchr carries the short ones best.
+        const std::string_view t(awal + dari, sisa);
+        const size_t pos = t.find(std::string_view(cari.data(), size_t(cari.size())));
+        return pos == std::string_view::npos ? -1 : dari + qsizetype(pos);
+    }
+    p = static_cast<const char *>(memmem(awal + dari, sisa, cari.data(), size_t(cari.size())));
+    return p ? qsizetype(p - awal) : -1;
+}
 
 Indeks &indeks()
 {
@@ -203,7 +282,7 @@ QByteArray tulisBlok(qint64 blok, const std::vector<std::pair<qint64, QString>> 
 
 // Appends the items of a block to the index (whose records so far lie below the block). False,
 // with nothing appended, when the bytes are not a block of this form.
-bool bacaBlok(Indeks &i, qint64 blok, const QByteArray &b)
+bool bacaBlok(Indeks &i, qint64 blok, QByteArrayView b)
 {
     if (b.size() < KepalaBlok)
         return false;
@@ -227,25 +306,32 @@ bool bacaBlok(Indeks &i, qint64 blok, const QByteArray &b)
         sebelum = o;
         jumlah += qFromLittleEndian<quint32>(panjang + 4 * k);
     }
-    if (jumlah * lebar != byteTeks || (!i.rowid.empty() && i.rowid.back() >= awalBlok(blok)))
+    if (jumlah * lebar != byteTeks || (!i.satu.rowid.empty() && i.satu.rowid.back() >= awalBlok(blok))
+        || (!i.lain.rowid.empty() && i.lain.rowid.back() >= awalBlok(blok)))
         return false;
 
-    // The text grows by doubling: a read of many blocks copies it only a few times.
-    if (i.teks.capacity() < i.teks.size() + jumlah)
-        i.teks.reserve(std::max(i.teks.size() + jumlah, 2 * i.teks.capacity()));
-    qsizetype awal = i.teks.size();
-    for (qsizetype k = 0; k < n; ++k) {
-        i.awal.push_back(awal);
-        i.rowid.push_back(awalBlok(blok) + qFromLittleEndian<quint16>(ofset + 2 * k));
-        i.hidup.push_back(1);
-        awal += qFromLittleEndian<quint32>(panjang + 4 * k);
-    }
     if (bentuk == BentukSatuByte) {
-        Cp1252::tambahkan(i.teks, QByteArrayView(teks, byteTeks));
+        Bagian<QByteArray> &t = i.satu;
+        // The text grows by doubling: a read of many blocks copies it only a few times.
+        if (t.teks.capacity() < t.teks.size() + jumlah)
+            t.teks.reserve(std::max(t.teks.size() + jumlah, 2 * t.teks.capacity()));
+        qsizetype awal = t.teks.size();
+        for (qsizetype k = 0; k < n; ++k) {
+            t.awal.push_back(awal);
+            t.rowid.push_back(awalBlok(blok) + qFromLittleEndian<quint16>(ofset + 2 * k));
+            t.hidup.push_back(1);
+            awal += qFromLittleEndian<quint32>(panjang + 4 * k);
+        }
+        t.teks.append(teks, byteTeks);
     } else {
-        const qsizetype dari = i.teks.size();
-        i.teks.resize(dari + jumlah);
-        qFromLittleEndian<quint16>(teks, jumlah, i.teks.data() + dari);
+        QString semua(jumlah, Qt::Uninitialized);
+        qFromLittleEndian<quint16>(teks, jumlah, semua.data());
+        qsizetype awal = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            const qsizetype p = qFromLittleEndian<quint32>(panjang + 4 * k);
+            i.tambah(awalBlok(blok) + qFromLittleEndian<quint16>(ofset + 2 * k), semua.mid(awal, p));
+            awal += p;
+        }
     }
     return true;
 }
@@ -281,26 +367,35 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
     db::Query blok = db::Query::siap(QStringLiteral("SELECT Blok, Isi FROM ") + QLatin1String(Skema::TabelBlokCariBarang)
                                          + QStringLiteral(" WHERE Skema = ? ORDER BY Blok"),
                                      koneksi);
+    // The room for the items at once: the blocks' bytes less their heads and item lists.
+    const QString tabel = QLatin1String(Skema::TabelBlokCariBarang);
+    db::Query ukuran = db::Query::siap(QStringLiteral("SELECT count(*), ifnull(sum(Jumlah), 0), ifnull(sum(length(Isi)), 0) FROM ")
+                                           + tabel + QStringLiteral(" WHERE Skema = ?"),
+                                       koneksi);
+    ukuran.bind(versi.skema);
+    if (!ukuran.exec() || !ukuran.next())
+        return std::nullopt;
+    const qint64 item = ukuran.value(1).toLongLong();
+    const qint64 teks = ukuran.value(2).toLongLong() - KepalaBlok * ukuran.value(0).toLongLong() - 6 * item;
+    ukuran.selesai();
+    if (item > 0 && item <= (qint64(1) << 40) && teks > 0 && teks <= (qint64(1) << 40)) {
+        baru.satu.teks.reserve(qsizetype(teks));
+        baru.satu.awal.reserve(size_t(item));
+        baru.satu.rowid.reserve(size_t(item));
+        baru.satu.hidup.reserve(size_t(item));
+    }
+
     blok.bind(versi.skema);
     if (!blok.exec())
         return std::nullopt;
-    // The blocks first, so that the index takes its size once.
-    std::vector<std::pair<qint64, QByteArray>> semua;
-    qsizetype byte = 0;
-    while (blok.next()) {
-        semua.emplace_back(blok.value(0).toLongLong(), blok.value(1).toByteArray());
-        byte += semua.back().second.size();
-    }
-    blok.selesai();
-    baru.teks.reserve(byte);
-
     std::vector<qint64> kurang;
     qint64 dari = std::numeric_limits<qint64>::min(); // the first rowid not yet read
     bool habis = false;
-    for (const auto &[b, isi] : semua) {
+    while (blok.next()) {
+        const qint64 b = blok.value(0).toLongLong();
         if (awalBlok(b) > dari && !bacaRentang(baru, koneksi, dari, awalBlok(b) - 1, kurang, baris))
             return std::nullopt;
-        if (!bacaBlok(baru, b, isi) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
+        if (!bacaBlok(baru, b, blok.bytes(1)) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
             return std::nullopt;
         if (b == BlokTerakhir) {
             habis = true;
@@ -308,6 +403,7 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
         }
         dari = awalBlok(b + 1);
     }
+    blok.selesai();
     if (!habis && !bacaRentang(baru, koneksi, dari, std::numeric_limits<qint64>::max(), kurang, baris))
         return std::nullopt;
     return kurang;
@@ -352,7 +448,7 @@ bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool 
     } else if (!dariTabel->empty()) {
         isiBlok(ModVariableGlobal::LokasiDatabase, std::move(*dariTabel));
     }
-    baru.urut = baru.rowid.size();
+    baru.selesaiBaca();
     baru.versi = versi;
     baru.ada = true;
     i = std::move(baru);
@@ -390,14 +486,15 @@ void tulisBlokBlok(const QSqlDatabase &db, const std::vector<qint64> &blok)
     const qint64 skema = db::scalar(QStringLiteral("SELECT schema_version FROM pragma_schema_version"), {}, db).toLongLong();
     const QString tabel = QLatin1String(Skema::TabelBlokCariBarang);
     db::Query ada = db::Query::siap(QStringLiteral("SELECT Isi FROM ") + tabel + QStringLiteral(" WHERE Blok = ? AND Skema = ?"), db);
-    posting::PenulisBaris tulis(tabel, {QStringLiteral("Blok"), QStringLiteral("Skema"), QStringLiteral("Isi")}, db);
+    posting::PenulisBaris tulis(tabel, {QStringLiteral("Blok"), QStringLiteral("Skema"), QStringLiteral("Jumlah"), QStringLiteral("Isi")},
+                                db);
     for (const qint64 b : blok) {
         ada.bind(b);
         ada.bind(skema);
         if (!ada.exec())
             throw ada.kesalahan();
         Indeks uji;
-        const bool sudah = ada.next() && bacaBlok(uji, b, ada.value(0).toByteArray());
+        const bool sudah = ada.next() && bacaBlok(uji, b, ada.bytes(0));
         ada.selesai();
         if (sudah)
             continue;
@@ -410,7 +507,7 @@ void tulisBlokBlok(const QSqlDatabase &db, const std::vector<qint64> &blok)
             isi.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
         q.selesai();
         db::execute(QStringLiteral("DELETE FROM ") + tabel + QStringLiteral(" WHERE Blok = ?"), {b}, db);
-        tulis.tulis({b, skema, tulisBlok(b, isi)});
+        tulis.tulis({b, skema, qint64(isi.size()), tulisBlok(b, isi)});
     }
     t.commit();
 }
@@ -559,8 +656,7 @@ bool bacaSebagian(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
         if (blok.empty() || blok.back() != blokDari(id))
             blok.push_back(blokDari(id));
     isiBlok(ModVariableGlobal::LokasiDatabase, std::move(blok));
-    if (i.mati > i.teks.size() / 2 || i.rowid.size() - i.urut > 4096)
-        i.rapikan();
+    i.rapikanBilaPerlu();
     ++statistik().bacaSebagian;
     return true;
 }
@@ -595,24 +691,12 @@ std::optional<QList<qint64>> cocok(const QString &tersimpan)
     }
 
     QList<qint64> hasil;
-    const QStringView teks(i.teks);
-    const qsizetype n = tersimpan.size();
-    qsizetype dari = 0;
-    while (dari < teks.size()) {
-        const qsizetype pos = teks.indexOf(tersimpan, dari, Qt::CaseSensitive);
-        if (pos < 0)
-            break;
-        // The record the match starts in; a match that runs on into the next record is none.
-        const size_t k = size_t(std::upper_bound(i.awal.begin(), i.awal.end(), pos) - i.awal.begin()) - 1;
-        const qsizetype akhir = i.akhir(k);
-        if (pos + n <= akhir) {
-            if (i.hidup[k])
-                hasil << i.rowid[k];
-            dari = akhir;
-        } else {
-            dari = pos + 1;
-        }
+    if (const std::optional<QByteArray> b = Cp1252::keBytes(tersimpan)) {
+        const QByteArrayView teks(i.satu.teks);
+        i.satu.cocok(b->size(), [&](qsizetype dari) { return temukanByte(teks, *b, dari); }, hasil);
     }
+    const QStringView teks(i.lain.teks);
+    i.lain.cocok(tersimpan.size(), [&](qsizetype dari) { return teks.indexOf(tersimpan, dari, Qt::CaseSensitive); }, hasil);
     return hasil;
 }
 
