@@ -272,6 +272,8 @@ int main(int argc, char *argv[])
                     || t.contains(QLatin1String("BETWEEN")))
                     program << t;
             const QString sqlVersi = QStringLiteral("SELECT ifnull((SELECT max(Nomor) FROM UbahBarang), 0), schema_version FROM pragma_schema_version");
+            const QString sqlUkuran = QStringLiteral("SELECT count(*), ifnull(sum(Jumlah), 0), ifnull(sum(length(Isi)), 0) "
+                                                     "FROM BlokCariBarang WHERE Skema = ?");
             const QString sqlBlok = QStringLiteral("SELECT Blok, Isi FROM BlokCariBarang WHERE Skema = ? ORDER BY Blok");
             const QString sqlEkor = QStringLiteral("SELECT rowid, ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || "
                                                    "ifnull(Nama2, '') FROM MASTERBARANG WHERE rowid BETWEEN ? AND ? ORDER BY rowid");
@@ -280,6 +282,7 @@ int main(int argc, char *argv[])
                 v.step();
                 const qint64 skema = v.integer(1);
                 v.reset();
+                lantai->sql(sqlUkuran).bind(skema).semua();
                 bench::Mentah::Pernyataan &b = lantai->sql(sqlBlok);
                 b.bind(skema);
                 qint64 akhir = 0;

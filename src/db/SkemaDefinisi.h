@@ -57,7 +57,8 @@ inline constexpr const char *TabelUbahBarang = "UbahBarang";
 // The search index kept in the file, so that a copy that starts need not read the whole item
 // table: the joined searched fields of the items, a block per 1024 rowids (block = rowid >> 10).
 // Triggers delete a block whenever an item in it is added, removed, or changed in those fields,
-// so a block that is there is never behind the table; the copies write missing blocks again.
+// so a block that is there is never behind the table; the copies write missing blocks again
+// (for a table of at least 4096 items: a smaller one is read whole faster).
 // Each block carries the schema version it was written at (a VACUUM renumbers rowids) and the
 // number of its items (so a reader takes the room for them at once). Like the
 // record, it holds no shop data and is not one of the shop's tables.

@@ -7,6 +7,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/PekerjaLatar.h"
+#include "masters/items/IndeksCariBarang.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Spreadsheet.h"
@@ -378,6 +379,12 @@ void JendelaImport::importBerakhir()
         setWindowTitle(QString());
     aturSibuk(false);
     m_barisImport.clear();
+    // The item search index is read again while the operator reads the message: after many
+    // items its change record no longer covers them all.
+    if (m_definisi.sasaran == DefinisiImport::Sasaran::Barang && hasil.disimpan + hasil.diubah > 0) {
+        IndeksCariBarang::lupakan();
+        IndeksCariBarang::siapkan();
+    }
     platform::show({ImportData::pesanAkhir(m_definisi.pesanSelesai, hasil), QStringLiteral("Status Import"),
                     platform::Buttons::Ok, platform::Icon::Information});
     Q_EMIT importSelesai();

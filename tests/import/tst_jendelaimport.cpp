@@ -12,6 +12,7 @@
 #include "import/FfImportPelanggan.h"
 #include "import/FfImportSales.h"
 #include "import/FfImportSuplier.h"
+#include "masters/items/IndeksCariBarang.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmBackOffice.h"
@@ -111,6 +112,7 @@ private Q_SLOTS:
     void importConfirmedAndTold();
     void windowLockedWhileImportRuns();
     void operatorWithoutTheRightIsRefused();
+    void itemImportReadsTheSearchIndexAhead();
     void progressCaption();
     void layoutFollowsTheWindowSize();
     void backOfficeAndItemListOpenThem();
@@ -399,6 +401,31 @@ void TstJendelaImport::operatorWithoutTheRightIsRefused()
     QCOMPARE(pesan.texts(), QStringList{QStringLiteral("Anda tidak memiliki hak akses untuk menambah data etiket.")});
     QVERIFY(!w->sedangImport());
     QCOMPARE(jumlah(QStringLiteral("MASTERETIKET")), 0);
+}
+
+void TstJendelaImport::itemImportReadsTheSearchIndexAhead()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    QVERIFY(IndeksCariBarang::cocok(EnkripsiNamaBarang::Enkripsi(QStringLiteral("satu"))).value().isEmpty());
+    FfImport1 *w = FfImport1::Load();
+    QList<QStringList> baris;
+    for (int i = 1; i <= 1500; ++i)
+        baris << QStringList{QString::number(i), QStringLiteral("A%1").arg(i), QStringLiteral("Satu %1").arg(i), "", "", "1", "1",
+                             "", "", "", "", "", "", ""};
+    w->LV1()->setRows(baris);
+    QSignalSpy akhir(w, &JendelaImport::importSelesai);
+    pesan.answerNext(Answer::Yes);
+    w->IMPORT();
+    QVERIFY(akhir.wait(20000));
+    // The first search after the import takes the index read ahead as the import ended,
+    // instead of reading the imported items itself.
+    const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+    const std::optional<QList<qint64>> satu = IndeksCariBarang::cocok(EnkripsiNamaBarang::Enkripsi(QStringLiteral("Satu 150")));
+    QVERIFY(satu);
+    QCOMPARE(satu->size(), 2); // 150 and 1500
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua);
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSebagian, awal.bacaSebagian);
 }
 
 void TstJendelaImport::progressCaption()

@@ -424,6 +424,15 @@ std::future<BacaanLatar> &latar()
 
 void isiBlok(const QString &path, std::vector<qint64> blok);
 
+// A small item table is read whole faster than the blocks would be written: the file keeps an
+// index only for a table of at least this many items.
+constexpr size_t ItemBerblok = 4096;
+
+bool layakBlok(const Indeks &i)
+{
+    return i.satu.rowid.size() + i.lain.rowid.size() >= ItemBerblok;
+}
+
 bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool hitung = true,
                std::vector<qint64> *kurang = nullptr)
 {
@@ -445,7 +454,7 @@ bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool 
         }
     } else if (kurang) {
         *kurang = std::move(*dariTabel);
-    } else if (!dariTabel->empty()) {
+    } else if (!dariTabel->empty() && layakBlok(baru)) {
         isiBlok(ModVariableGlobal::LokasiDatabase, std::move(*dariTabel));
     }
     baru.selesaiBaca();
@@ -655,7 +664,8 @@ bool bacaSebagian(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
     for (qint64 id : baris)
         if (blok.empty() || blok.back() != blokDari(id))
             blok.push_back(blokDari(id));
-    isiBlok(ModVariableGlobal::LokasiDatabase, std::move(blok));
+    if (layakBlok(i))
+        isiBlok(ModVariableGlobal::LokasiDatabase, std::move(blok));
     i.rapikanBilaPerlu();
     ++statistik().bacaSebagian;
     return true;
@@ -729,7 +739,8 @@ void siapkan()
             b = BacaanLatar(); // the first search reads the table itself
         }
         ModKoneksi::tutupKoneksiTerpisah(namaLatar);
-        isiBlok(path, std::move(kurang));
+        if (b.ok && layakBlok(b.indeks))
+            isiBlok(path, std::move(kurang));
         return b;
     });
 }

@@ -10,7 +10,9 @@
 // when the shared connection was replaced, the schema changed, or more changed than the record
 // holds; it is then read from the index the file keeps (Skema::TabelBlokCariBarang), a few
 // large rows instead of every item, and only the items of blocks missing there come from the
-// table (the blocks are then written again in the background). On a file without the record
+// table (the blocks are then written again in the background, for a table of at least 4096
+// items). The text is kept a byte per character where every character has one, and searched
+// with memmem. On a file without the record
 // (before the schema pass) any change at all reads the table again. Inside an open transaction
 // the index is not used.
 #include <QList>

@@ -433,27 +433,32 @@ void TstDaftarBarang::keptIndexFollowsTheTable()
 {
     using EnkripsiNamaBarang::Enkripsi;
     testing::TestDatabase base;
-    for (int i = 0; i < 30; ++i)
-        uji::simpan(QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Nama %1").arg(i));
+    {
+        // Enough items for the file to keep an index.
+        db::Transaksi trx;
+        for (int i = 0; i < 5000; ++i)
+            uji::simpan(QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Nama %1").arg(i));
+        trx.commit();
+    }
     // Items in several blocks of rowids, the lowest and the highest rowid among them, a field
     // that another tool stored in characters outside the one-byte set, and empty fields.
     const auto pindah = [](const char *kode, qint64 rowid) {
         db::execute(QStringLiteral("UPDATE MASTERBARANG SET rowid = ? WHERE Kode = ?"),
                     {rowid, Enkripsi(QString::fromLatin1(kode))});
     };
-    pindah("K00", LLONG_MIN);
-    pindah("K01", LLONG_MAX);
-    pindah("K02", 5000);
-    pindah("K03", -3);
+    pindah("K0000", LLONG_MIN);
+    pindah("K0001", LLONG_MAX);
+    pindah("K0002", 50000);
+    pindah("K0003", -3);
     const QString cina = QStringLiteral("teh ") + QChar(0x4E2D) + QChar(0x6587);
-    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama2 = ? WHERE Kode = ?"), {cina, Enkripsi(QStringLiteral("K04"))});
-    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = NULL, Kode2 = '' WHERE Kode = ?"), {Enkripsi(QStringLiteral("K05"))});
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama2 = ? WHERE Kode = ?"), {cina, Enkripsi(QStringLiteral("K0004"))});
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = NULL, Kode2 = '' WHERE Kode = ?"), {Enkripsi(QStringLiteral("K0005"))});
 
     const QString gabungan = QStringLiteral("ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || ifnull(Nama2, '')");
     // A stored text that runs from a code into the name after it.
     const QString lintas = db::scalar(QStringLiteral("SELECT substr(") + gabungan + QStringLiteral(", 2, 4) FROM MASTERBARANG WHERE Kode = ?"),
-                                      {Enkripsi(QStringLiteral("K07"))}).toString();
-    const QStringList istilah = {Enkripsi(QStringLiteral("nama 1")), Enkripsi(QStringLiteral("K0")), Enkripsi(QStringLiteral("k2")),
+                                      {Enkripsi(QStringLiteral("K0007"))}).toString();
+    const QStringList istilah = {Enkripsi(QStringLiteral("nama 1")), Enkripsi(QStringLiteral("K00")), Enkripsi(QStringLiteral("k2")),
                                  Enkripsi(QStringLiteral("Nama 2")), Enkripsi(QStringLiteral("Ganti")), QString(QChar(0x4E2D)),
                                  lintas};
     // Every term finds exactly what a scan of the table finds.
@@ -476,14 +481,17 @@ void TstDaftarBarang::keptIndexFollowsTheTable()
         return IndeksCariBarang::bacaan().barisTabel - awal.barisTabel;
     };
     const auto blok = [] { return db::scalar(QStringLiteral("SELECT count(*) FROM BlokCariBarang")).toInt(); };
+    const auto itemDiBlok = [](qint64 b) {
+        return db::scalar(QStringLiteral("SELECT count(*) FROM MASTERBARANG WHERE rowid >> 10 = CAST(? AS INTEGER)"), {b}).toInt();
+    };
 
     // The first read takes every item from the table; the blocks are then written.
     IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
     samaDenganTabel();
-    QCOMPARE(dariTabelSejak(awal), 30);
+    QCOMPARE(dariTabelSejak(awal), 5000);
     IndeksCariBarang::lupakan(); // waits for the writing
     QCOMPARE(blok(), db::scalar(QStringLiteral("SELECT count(DISTINCT rowid >> 10) FROM MASTERBARANG")).toInt());
-    QCOMPARE(blok(), 5);
+    QCOMPARE(blok(), 9);
 
     // A copy that starts reads the blocks, not the table.
     awal = IndeksCariBarang::bacaan();
@@ -494,24 +502,24 @@ void TstDaftarBarang::keptIndexFollowsTheTable()
     // removes the lowest: only the blocks they lie in come from the table.
     diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
         db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = ? WHERE Kode = ?"),
-                    {Enkripsi(QStringLiteral("Ganti nama")), Enkripsi(QStringLiteral("K02"))}, other);
+                    {Enkripsi(QStringLiteral("Ganti nama")), Enkripsi(QStringLiteral("K0002"))}, other);
         db::execute(QStringLiteral("INSERT INTO MASTERBARANG (rowid, Kode, Nama) VALUES (?, ?, ?)"),
                     {LLONG_MAX - 1, Enkripsi(QStringLiteral("K99")), Enkripsi(QStringLiteral("Nama 29 ganti"))}, other);
-        db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"), {Enkripsi(QStringLiteral("K00"))}, other);
+        db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"), {Enkripsi(QStringLiteral("K0000"))}, other);
     });
-    QCOMPARE(blok(), 2);
+    QCOMPARE(blok(), 6);
     IndeksCariBarang::lupakan();
     awal = IndeksCariBarang::bacaan();
     samaDenganTabel();
     QCOMPARE(dariTabelSejak(awal), 3);
     IndeksCariBarang::lupakan();
-    QCOMPARE(blok(), 4); // the lowest rowid's block has no item left
+    QCOMPARE(blok(), 8); // the lowest rowid's block has no item left
 
     // A block whose bytes are not a block is read from the table and written again.
     db::execute(QStringLiteral("UPDATE BlokCariBarang SET Isi = x'02ff' WHERE Blok = 0"));
     awal = IndeksCariBarang::bacaan();
     samaDenganTabel();
-    QCOMPARE(dariTabelSejak(awal), 26);
+    QCOMPARE(dariTabelSejak(awal), itemDiBlok(0));
     IndeksCariBarang::lupakan();
     QVERIFY(db::scalar(QStringLiteral("SELECT length(Isi) FROM BlokCariBarang WHERE Blok = 0")).toInt() > 2);
     awal = IndeksCariBarang::bacaan();
@@ -523,7 +531,17 @@ void TstDaftarBarang::keptIndexFollowsTheTable()
     IndeksCariBarang::lupakan();
     awal = IndeksCariBarang::bacaan();
     samaDenganTabel();
-    QCOMPARE(dariTabelSejak(awal), 30);
+    QCOMPARE(dariTabelSejak(awal), 5000);
+
+    // Of a small table no block is written again: it is read faster than a block is written.
+    db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE rowid > 100"));
+    const int sisa = blok();
+    IndeksCariBarang::lupakan();
+    awal = IndeksCariBarang::bacaan();
+    samaDenganTabel();
+    QCOMPARE(dariTabelSejak(awal), itemDiBlok(0));
+    IndeksCariBarang::lupakan();
+    QCOMPARE(blok(), sisa);
 }
 
 void TstDaftarBarang::totals_data()
