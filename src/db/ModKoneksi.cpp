@@ -17,6 +17,7 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace ModKoneksi {
@@ -97,9 +98,24 @@ void lepas(const QString &nama)
     QSqlDatabase::removeDatabase(nama);
 }
 
+// SQLite keeps counts of its memory under one lock for the whole process, taken at every
+// allocation. The program reads no such counts, and while the item search index is read on a
+// thread of its own (the item list and the till read it ahead) that thread and the window's
+// statements would take turns at the lock for every row. The setting holds only when made before
+// SQLite's first use in the process, which is the first open.
+void tanpaHitunganMemori()
+{
+    static const bool sekali = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); // too late (SQLITE_MISUSE): the counts stay
+        return true;
+    }();
+    (void)sekali;
+}
+
 // Opens `path` under the connection name `nama` with the shared settings.
 bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan)
 {
+    tanpaHitunganMemori();
     const QString trimmed = Teks::trim(path);
     if (trimmed.isEmpty()) {
         *alasan = QStringLiteral("no database path");
