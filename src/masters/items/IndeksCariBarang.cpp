@@ -478,6 +478,7 @@ struct Pengisian
     std::set<qint64> antre;
     QString path;
     bool jalan = false;
+    std::atomic<bool> berhenti{false}; // the program ends: the rest waits for another start
     std::future<void> kerja;
 };
 
@@ -488,6 +489,7 @@ Pengisian &pengisian()
 }
 
 constexpr size_t BlokPerTransaksi = 16;
+constexpr int TungguKunciMs = 1000;
 
 void tulisBlokBlok(const QSqlDatabase &db, const std::vector<qint64> &blok)
 {
@@ -538,6 +540,7 @@ void tungguDiAkhir()
 {
     static const bool sekali = [] {
         qAddPostRoutine([] {
+            pengisian().berhenti = true;
             if (latar().valid())
                 latar().wait();
             tungguPengisian();
@@ -577,10 +580,15 @@ void isiBlok(const QString &path, std::vector<qint64> blok)
         Pengisian &p = pengisian();
         try {
             const QSqlDatabase db = ModKoneksi::bukaKoneksiTerpisah(path, nama);
+            // Derived data: a block that another copy keeps the file locked for is left for later
+            // rather than waited for long.
+            db::execute(QStringLiteral("PRAGMA busy_timeout = ") + QString::number(TungguKunciMs), {}, db);
             for (;;) {
                 std::vector<qint64> bagian;
                 {
                     std::lock_guard<std::mutex> k(p.kunci);
+                    if (p.berhenti)
+                        p.antre.clear();
                     while (!p.antre.empty() && bagian.size() < BlokPerTransaksi) {
                         bagian.push_back(*p.antre.begin());
                         p.antre.erase(p.antre.begin());
