@@ -80,6 +80,34 @@ public:
         painter->restore();
     }
 
+    // The style's size of a cell, kept by what it depends on for a cell of text alone: the text,
+    // the font and the cell's features. The tree asks the first row's cells at every relayout.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *w = opt.widget;
+        QStyle *style = w ? w->style() : QApplication::style();
+        if (index.data(Qt::SizeHintRole).isValid())
+            return QStyledItemDelegate::sizeHint(option, index);
+        if (!opt.icon.isNull()
+            || (opt.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::WrapText
+                                | QStyleOptionViewItem::HasDecoration)))
+            return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
+        if (style != m_gayaUkuran || !(opt.font == m_fontUkuran) || opt.direction != m_arahUkuran
+            || m_ukuran.size() > 8192) {
+            m_ukuran.clear();
+            m_gayaUkuran = style;
+            m_fontUkuran = opt.font;
+            m_arahUkuran = opt.direction;
+        }
+        const QString kunci = opt.text + QChar(0x1f) + QString::number(int(opt.features));
+        auto it = m_ukuran.constFind(kunci);
+        if (it != m_ukuran.constEnd())
+            return *it;
+        return *m_ukuran.insert(kunci, style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w));
+    }
+
 private:
     // Whether the style draws a cell that is neither chosen nor focused as its background brush
     // alone (Qt's own item drawing, which Fusion and Windows keep), so that the cell can be drawn
@@ -117,6 +145,10 @@ private:
     }
 
     mutable QHash<QString, QStaticText> m_siap;
+    mutable QHash<QString, QSize> m_ukuran;
+    mutable const QStyle *m_gayaUkuran = nullptr;
+    mutable QFont m_fontUkuran;
+    mutable Qt::LayoutDirection m_arahUkuran = Qt::LeftToRight;
     mutable QFont m_font;
     mutable const QStyle *m_gaya = nullptr;
     mutable bool m_polos = false;

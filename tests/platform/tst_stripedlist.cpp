@@ -15,6 +15,7 @@ private Q_SLOTS:
     void itemsStayAheadOfFillers();
     void stripesCoverTheWholeList();
     void cellsLookAsTheStyleDrawsThem();
+    void cellSizesAsTheStyleGivesThem();
     void rowsComeAndGoAsAFullRepaintShowsThem_data();
     void rowsComeAndGoAsAFullRepaintShowsThem();
     void whenTheBandsArePainted_data();
@@ -144,6 +145,35 @@ void TstStripedList::cellsLookAsTheStyleDrawsThem()
             QVERIFY2(milik == olehGaya, qPrintable(QStringLiteral("row %1, focus %2").arg(pilih).arg(fokus)));
         }
     }
+}
+
+void TstStripedList::cellSizesAsTheStyleGivesThem()
+{
+    // The sizes the list keeps for its cells are the style's own, also after the font changed.
+    platform::StripedList list;
+    list.setColumns({{QStringLiteral("Kode"), 1000}, {QStringLiteral("Nama"), 1200}, {QString(), 900}});
+    list.setRows({{QStringLiteral("A1"), QStringLiteral("Sabun Mandi"), QString()},
+                  {QStringLiteral("B2"), QStringLiteral("Beras Pandan Wangi 5 kg"), QStringLiteral("x")}});
+    QStyledItemDelegate gaya;
+    auto periksa = [&] {
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.font = list.font();
+        option.fontMetrics = QFontMetrics(list.font());
+        option.widget = &list;
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const QModelIndex i = list.listModel()->index(r, c);
+                // Asked twice: the second answer is the kept one.
+                list.itemDelegate()->sizeHint(option, i);
+                QCOMPARE(list.itemDelegate()->sizeHint(option, i), gaya.sizeHint(option, i));
+            }
+    };
+    periksa();
+    QFont besar = list.font();
+    besar.setPointSize(besar.pointSize() * 3);
+    list.setFont(besar);
+    periksa();
 }
 
 namespace {
