@@ -87,12 +87,16 @@ Ditolak::Ditolak(const QString &pesan) : std::runtime_error(pesan.toStdString())
 
 std::optional<QVariantList> baris(const QString &jenis)
 {
-    QStringList kolom;
-    for (int i = 1; i <= 20; ++i)
-        kolom << namaNilai(i);
-    // Kept prepared: the till reads its rounding unit whenever the subtotal changes.
-    db::Query q = db::Query::siap(QStringLiteral("SELECT ") + kolom.join(u',')
-                                  + QStringLiteral(" FROM Pengaturan WHERE Jenis = ? ORDER BY rowid LIMIT 1"));
+    // Kept prepared, its text made once: the till reads its rounding unit whenever the subtotal
+    // changes.
+    static const QString sql = []() -> QString {
+        QStringList kolom;
+        for (int i = 1; i <= 20; ++i)
+            kolom << namaNilai(i);
+        return QStringLiteral("SELECT ") + kolom.join(u',')
+            + QStringLiteral(" FROM Pengaturan WHERE Jenis = ? ORDER BY rowid LIMIT 1");
+    }();
+    db::Query q = db::Query::siap(sql);
     q.bind(jenis).run();
     if (!q.next())
         return std::nullopt;
