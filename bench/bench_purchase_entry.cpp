@@ -123,12 +123,14 @@ DataPembelian pembelian50(const QString &faktur, int mulai)
 // The floor of one change of the code box: the item of the code, and the next code above it.
 void lantaiCari(bench::Mentah &m, const QString &kode)
 {
+    // The program reads the item through the one item reader: every field of the item.
     bench::Mentah::Pernyataan &q =
-        m.sql("SELECT Nama, Satuan, HargaBeli, HargaJual, DiskonPersen, Jumlah FROM MASTERBARANG WHERE Kode = ? LIMIT 1");
+        m.sql("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, SuplierNama, StokMin, "
+              "Expired, Lokasi, DiskonPersen, BarangJasa FROM MASTERBARANG WHERE Kode = ? LIMIT 1");
     q.bind(Enkripsi(kode));
     const bool ada = q.step();
     if (ada)
-        for (int c = 0; c < 6; ++c)
+        for (int c = 0; c < 14; ++c)
             q.text(c);
     q.reset();
     if (!ada)
