@@ -46,7 +46,9 @@ void isiBarang(bench::Mentah &m, int jumlah)
 }
 
 const char *const SqlKode = "SELECT Kode FROM MASTERBARANG";
-const char *const SqlCari = "SELECT Nama, HargaJual FROM MASTERBARANG WHERE Kode = ? LIMIT 1";
+// The program reads the item through the one item reader: every field of the item.
+const char *const SqlCari = "SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, SuplierNama, "
+                            "StokMin, Expired, Lokasi, DiskonPersen, BarangJasa FROM MASTERBARANG WHERE Kode = ? LIMIT 1";
 
 using bench::periksa;
 

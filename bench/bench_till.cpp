@@ -11,6 +11,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "masters/items/IndeksCariBarang.h"
 #include "platform/StripedList.h"
 #include "support/BenchSupport.h"
 #include "till/CcJual.h"
@@ -320,6 +321,9 @@ int main(int argc, char *argv[])
         till->show();
         till->activateWindow();
         QCoreApplication::processEvents();
+        // The cashier scans once the till has settled: the item search index it reads ahead
+        // as it opens, and the file's blocks of it written after, are done.
+        IndeksCariBarang::lupakan();
         bench::PenghitungLukis lukis;
         till->LV1->viewport()->installEventFilter(&lukis);
 
