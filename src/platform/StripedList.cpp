@@ -434,6 +434,9 @@ int StripedList::addRow(const QStringList &cells)
 
 int StripedList::insertRow(int row, const QStringList &cells)
 {
+    // A hidden list lays out when it is shown, as Qt's tree does.
+    if (!isVisible())
+        return m_model->insertRow(row, cells);
     // A relayout already waiting (a fill just before) runs first, as it would have, in full.
     executeDelayedItemsLayout();
     const int before = m_model->rowCount();
@@ -446,6 +449,10 @@ void StripedList::removeRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
+    if (!isVisible()) {
+        m_model->removeRowAt(row);
+        return;
+    }
     executeDelayedItemsLayout();
     const int before = m_model->rowCount();
     m_model->removeRowAt(row);
@@ -466,7 +473,7 @@ void StripedList::doItemsLayout()
     QWidget *head = header()->viewport();
     // Only for the change layOutFrom() lays out, on a list whose repaints nothing else holds
     // back (the view's cell editors would be children of the viewport; this list has none).
-    if (m_changedFrom < 0 || !isVisible() || !rows->updatesEnabled() || !head->updatesEnabled()
+    if (m_changedFrom < 0 || !rows->updatesEnabled() || !head->updatesEnabled()
         || !rows->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty()) {
         QTreeView::doItemsLayout();
         return;

@@ -102,8 +102,8 @@ public:
     // Replaces every row in one operation, with the text colour of the rows that have one.
     void setRows(QList<QStringList> rows, QHash<int, QColor> foreground = {});
     int addRow(const QStringList &cells);
-    // An item row at `row` (0 to itemCount()); the rows from there move down. The list lays its
-    // rows out at once and repaints only the rows from `row` down (see doItemsLayout()).
+    // An item row at `row` (0 to itemCount()); the rows from there move down. A shown list lays
+    // its rows out at once and repaints only the rows from `row` down (see doItemsLayout()).
     int insertRow(int row, const QStringList &cells);
     // Takes a row out, laid out and repainted as insertRow() does.
     void removeRow(int row);
