@@ -298,6 +298,7 @@ int main(int argc, char *argv[])
     const QString tScan = QStringLiteral("scan: code typed key by key, Enter, cart list painted");
     const QString tScanLantai = QStringLiteral("  raw SQLite: the same statements");
     const QString tEnter = QStringLiteral("  of which Enter until the cart list is painted");
+    const QString tScanSegera = QStringLiteral("scan right after the till opened (index still read ahead)");
     const QString tSimpan = QStringLiteral("save of a 20-line cash sale");
     const QString tSimpanLantai = QStringLiteral("  raw SQLite: the same statements in one transaction");
     const QString tSimpanRasio = QStringLiteral("  save / raw SQLite, median of the pairs");
@@ -400,6 +401,34 @@ int main(int argc, char *argv[])
         tabel.isi(tEnter, n, bench::median(enter));
         tabel.isi(tScanLantai, n, bench::median(dasar));
 
+        // A cashier who scans at once: the first five scans right after the till opened, while
+        // it still reads the item index ahead on a connection of its own.
+        {
+            std::vector<double> segera;
+            for (int r = 0; r < 11; ++r) {
+                till->LV1->viewport()->removeEventFilter(&lukis);
+                till->AturTransaksiBaru();
+                CcJual::Unload();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                IndeksCariBarang::lupakan();
+                till = CcJual::Load();
+                till->resize(1280, 800);
+                till->show();
+                till->activateWindow();
+                QCoreApplication::processEvents();
+                till->LV1->viewport()->installEventFilter(&lukis);
+                for (int i = 0; i < 5; ++i) {
+                    QElapsedTimer t;
+                    t.start();
+                    scan(kodeBarang((r * 613 + i * 37) % n), nullptr);
+                    segera.push_back(double(t.nsecsElapsed()) / 1e6);
+                }
+            }
+            tabel.isi(tScanSegera, n, bench::median(segera));
+            IndeksCariBarang::lupakan();
+            till->AturTransaksiBaru();
+        }
+
         // The save, against the floor; after one save of each (the day's counter row is then
         // there for both), a pair compares their statements.
         const DataPenjualan d = penjualan20(n);
@@ -464,6 +493,8 @@ int main(int argc, char *argv[])
     }
     for (int n : sizes) {
         tabel.target(tScan, n, 3, QStringLiteral("at %1 items, scan to the painted cart line < 3 ms").arg(bench::angka(n)));
+        tabel.target(tScanSegera, n, 3,
+                     QStringLiteral("at %1 items, scan right after the till opened < 3 ms").arg(bench::angka(n)));
         tabel.target(tSimpanRasio, n, 2, QStringLiteral("at %1 items, 20-line save / raw C transaction").arg(bench::angka(n)),
                      true);
         tabel.target(tSimpanNormalRasio, n, 2,
