@@ -276,7 +276,8 @@ int main(int argc, char *argv[])
                                                      "FROM BlokCariBarang WHERE Skema = ?");
             const QString sqlBlok = QStringLiteral("SELECT Blok, Isi FROM BlokCariBarang WHERE Skema = ? ORDER BY Blok");
             const QString sqlEkor = QStringLiteral("SELECT rowid, ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || "
-                                                   "ifnull(Nama2, '') FROM MASTERBARANG WHERE rowid BETWEEN ? AND ? ORDER BY rowid");
+                                                   "ifnull(Nama2, '') FROM MASTERBARANG WHERE rowid BETWEEN CAST(? AS INTEGER) AND "
+                                                   "CAST(? AS INTEGER) ORDER BY rowid");
             auto bacaBlok = [&] {
                 bench::Mentah::Pernyataan &v = lantai->sql(sqlVersi);
                 v.step();

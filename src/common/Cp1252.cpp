@@ -1,5 +1,6 @@
 #include "Cp1252.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Cp1252 {
@@ -11,6 +12,16 @@ constexpr std::array<char16_t, 32> k80 = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The byte of each character below U+2200 that bytes 80..9F stand for (0: none); every
+// character of those bytes lies below it.
+constexpr size_t BatasK80 = 0x2200;
+constexpr std::array<unsigned char, BatasK80> balikK80 = [] {
+    std::array<unsigned char, BatasK80> t{};
+    for (size_t i = 0; i < k80.size(); ++i)
+        t[k80[i]] = static_cast<unsigned char>(0x80 + i);
+    return t;
+}();
 } // namespace
 
 int kode(QChar c)
@@ -18,9 +29,8 @@ int kode(QChar c)
     const char16_t u = c.unicode();
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return u;
-    for (int i = 0; i < int(k80.size()); ++i)
-        if (k80[size_t(i)] == u)
-            return 0x80 + i;
+    if (u < BatasK80 && balikK80[u] != 0)
+        return balikK80[u];
     return -1;
 }
 
@@ -57,17 +67,30 @@ QString keTeks(QByteArrayView bytes)
     return hasil;
 }
 
-std::optional<QByteArray> keBytes(QStringView teks)
+bool tambahkanBytes(QByteArray &bytes, QStringView teks)
 {
-    QByteArray hasil(teks.size(), Qt::Uninitialized);
-    char *ke = hasil.data();
+    const qsizetype awal = bytes.size();
+    if (bytes.capacity() < awal + teks.size())
+        bytes.reserve(std::max(awal + teks.size(), 2 * bytes.capacity()));
+    bytes.resize(awal + teks.size());
+    char *ke = bytes.data() + awal;
     for (const QChar c : teks) {
         const char16_t u = c.unicode();
         int b = u;
-        if (u >= 0x80 && !(u >= 0xA0 && u <= 0xFF) && (b = kode(c)) < 0)
-            return std::nullopt;
+        if (u >= 0x80 && !(u >= 0xA0 && u <= 0xFF) && (b = kode(c)) < 0) {
+            bytes.resize(awal);
+            return false;
+        }
         *ke++ = char(b);
     }
+    return true;
+}
+
+std::optional<QByteArray> keBytes(QStringView teks)
+{
+    QByteArray hasil;
+    if (!tambahkanBytes(hasil, teks))
+        return std::nullopt;
     return hasil;
 }
 

@@ -21,5 +21,7 @@ QString keTeks(QByteArrayView bytes);
 void tambahkan(QString &teks, QByteArrayView bytes);
 // The bytes of a text, one each; nullopt when a character has none.
 std::optional<QByteArray> keBytes(QStringView teks);
+// Appends the bytes of a text to `bytes`; false, with `bytes` as it was, when a character has none.
+bool tambahkanBytes(QByteArray &bytes, QStringView teks);
 
 } // namespace Cp1252

@@ -141,10 +141,14 @@ struct Indeks
 
     void tambah(qint64 id, const QString &isi)
     {
-        if (const std::optional<QByteArray> b = Cp1252::keBytes(isi))
-            satu.tambah(id, *b);
-        else
+        const qsizetype awal = satu.teks.size();
+        if (Cp1252::tambahkanBytes(satu.teks, isi)) {
+            satu.awal.push_back(awal);
+            satu.rowid.push_back(id);
+            satu.hidup.push_back(1);
+        } else {
             lain.tambah(id, isi);
+        }
     }
     void buang(qint64 id)
     {
@@ -224,7 +228,8 @@ std::optional<Versi> versiSekarang(const QSqlDatabase &koneksi)
 const QString &sqlRentang()
 {
     static const QString sql = QStringLiteral("SELECT rowid, ") + Gabungan
-                               + QStringLiteral(" FROM MASTERBARANG WHERE rowid BETWEEN ? AND ? ORDER BY rowid");
+                               + QStringLiteral(" FROM MASTERBARANG WHERE rowid BETWEEN CAST(? AS INTEGER) AND CAST(? AS INTEGER) "
+                                             "ORDER BY rowid");
     return sql;
 }
 
