@@ -34,6 +34,14 @@ std::optional<Data> cari(Tabel tabel, const QString &kode)
     return Data{q.text(0), q.text(1), q.text(2), q.text(3)};
 }
 
+std::array<QString, 4> kartu(Tabel tabel, const QString &kode)
+{
+    const std::optional<Data> d = cari(tabel, kode);
+    if (!d)
+        return {kode, QString(), QString(), QString()};
+    return {Teks::trim(d->kode), Teks::trim(d->nama), Teks::trim(d->alamat), Teks::trim(d->telpon)};
+}
+
 QStringList kode(Tabel tabel, bool urutKode)
 {
     db::Query q(QStringLiteral("SELECT Kode FROM ") + nama(tabel) + QStringLiteral(" WHERE Kode IS NOT NULL ORDER BY ")

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 namespace CariPihak {
@@ -20,6 +21,10 @@ struct Data
 // blanks; nullopt when there is none (an empty code finds none). Throws db::DbError when the
 // query fails.
 std::optional<Data> cari(Tabel tabel, const QString &kode);
+// A report's partner card of a typed code: code, name, address and telephone without their
+// surrounding blanks; for a code that finds none, the code as typed and three empty texts.
+// Throws db::DbError when the query fails.
+std::array<QString, 4> kartu(Tabel tabel, const QString &kode);
 
 // Every partner's code (a row without one adds none), in the table's order or, with
 // `urutKode`, ascending. Throws db::DbError.

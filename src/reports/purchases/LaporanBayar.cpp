@@ -104,10 +104,7 @@ QString total(const QList<QStringList> &baris)
 
 std::array<QString, 4> kartu(Sisi sisi, const QString &pihak)
 {
-    const std::optional<CariPihak::Data> d = CariPihak::cari(teks(sisi).tabelPihak, pihak);
-    if (!d)
-        return {pihak, QString(), QString(), QString()};
-    return {::Teks::trim(d->kode), ::Teks::trim(d->nama), ::Teks::trim(d->alamat), ::Teks::trim(d->telpon)};
+    return CariPihak::kartu(teks(sisi).tabelPihak, pihak);
 }
 
 CetakLaporan::Cetakan susunCetak(Sisi sisi, const Cetak &c)

@@ -1,7 +1,6 @@
 #include "EeLaporanJualPerPelanggan.h"
 
 #include "common/Catatan.h"
-#include "common/Teks.h"
 #include "core/CariPihak.h"
 #include "db/Sql.h"
 #include "platform/PolaJendela.h"
@@ -123,19 +122,18 @@ void EeLaporanJualPerPelanggan::Header()
 
 void EeLaporanJualPerPelanggan::TampilkanDataPelangganTerpilih()
 {
-    const QString teks = TxtPelangganKode->currentText();
-    std::optional<CariPihak::Data> d;
+    std::array<QString, 4> k;
     try {
-        d = CariPihak::cari(CariPihak::Tabel::Pelanggan, teks);
+        k = CariPihak::kartu(CariPihak::Tabel::Pelanggan, TxtPelangganKode->currentText());
     } catch (const db::DbError &e) {
         // The card keeps what it showed.
         Catatan::gagal("customer card", e);
         return;
     }
-    TxtPelangganKode2->setText(d ? Teks::trim(d->kode) : teks);
-    TxtPelangganNama->setText(d ? Teks::trim(d->nama) : QString());
-    TxtPelangganAlamat->setText(d ? Teks::trim(d->alamat) : QString());
-    TxtPelangganTelpon->setText(d ? Teks::trim(d->telpon) : QString());
+    TxtPelangganKode2->setText(k[0]);
+    TxtPelangganNama->setText(k[1]);
+    TxtPelangganAlamat->setText(k[2]);
+    TxtPelangganTelpon->setText(k[3]);
 }
 
 void EeLaporanJualPerPelanggan::IsiLV1()

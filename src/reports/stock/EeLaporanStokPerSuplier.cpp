@@ -2,7 +2,6 @@
 
 #include "LaporanStokPerSuplier.h"
 #include "common/Catatan.h"
-#include "common/Teks.h"
 #include "core/CariPihak.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
@@ -71,18 +70,18 @@ void EeLaporanStokPerSuplier::Header()
 
 void EeLaporanStokPerSuplier::TampilkanDataSuplierTerpilih()
 {
-    const QString teks = TxtSuplierKode->currentText();
-    std::optional<CariPihak::Data> d;
+    std::array<QString, 4> k;
     try {
-        d = CariPihak::cari(CariPihak::Tabel::Suplier, teks);
+        k = CariPihak::kartu(CariPihak::Tabel::Suplier, TxtSuplierKode->currentText());
     } catch (const db::DbError &e) {
+        // The card keeps what it showed.
         Catatan::gagal("supplier card", e);
         return;
     }
-    TxtSuplierKode2->setText(d ? Teks::trim(d->kode) : teks);
-    TxtSuplierNama->setText(d ? Teks::trim(d->nama) : QString());
-    TxtSuplierAlamat->setText(d ? Teks::trim(d->alamat) : QString());
-    TxtSuplierTelpon->setText(d ? Teks::trim(d->telpon) : QString());
+    TxtSuplierKode2->setText(k[0]);
+    TxtSuplierNama->setText(k[1]);
+    TxtSuplierAlamat->setText(k[2]);
+    TxtSuplierTelpon->setText(k[3]);
 }
 
 void EeLaporanStokPerSuplier::IsiLV1()
