@@ -1,6 +1,7 @@
 #include "Angka.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <cmath>
@@ -177,6 +178,52 @@ double baca(const QString &teks, bool *meluap)
 {
     const QChar *d = teks.constData();
     return bacaDari(teks.size(), [d](qsizetype i) { return char16_t(d[i].unicode()); }, meluap);
+}
+
+Ketikan periksaKetikan(const QString &teks)
+{
+    bool meluap = false;
+    baca(teks, &meluap);
+    if (meluap)
+        return Ketikan::Meluap;
+    // A digit of any other script anywhere is refused: it could only be a number the operator
+    // meant and the rule would not read.
+    for (const QChar c : teks) {
+        if (c.isDigit() && (c.unicode() < u'0' || c.unicode() > u'9'))
+            return Ketikan::BukanAngka;
+    }
+    // After blanks and one sign: "nan", "inf" (and "infinity"), or "0x" before a hex digit.
+    qsizetype i = 0;
+    auto lewatiKosong = [&] {
+        while (i < teks.size() && (teks[i] == u' ' || teks[i] == u'\t' || teks[i] == u'\n'))
+            ++i;
+    };
+    lewatiKosong();
+    if (i < teks.size() && (teks[i] == u'+' || teks[i] == u'-')) {
+        ++i;
+        lewatiKosong();
+    }
+    const QStringView sisa = QStringView(teks).mid(i);
+    if (sisa.startsWith(u"nan", Qt::CaseInsensitive) || sisa.startsWith(u"inf", Qt::CaseInsensitive))
+        return Ketikan::BukanAngka;
+    if (sisa.size() >= 3 && sisa[0] == u'0' && (sisa[1] == u'x' || sisa[1] == u'X')
+        && std::isxdigit(sisa[2].toLatin1()))
+        return Ketikan::BukanAngka;
+    return Ketikan::Sah;
+}
+
+double bacaKetikan(const QString &teks, bool *sah)
+{
+    const bool baik = periksaKetikan(teks) == Ketikan::Sah;
+    if (sah)
+        *sah = baik;
+    return baik ? baca(teks) : 0.0;
+}
+
+QString pesanKetikan(const QString &kotak)
+{
+    return QStringLiteral("    Angka di kotak ") + kotak
+        + QStringLiteral(" tidak bisa dibaca: terlalu besar atau bukan angka     ");
 }
 
 bool diawaliAngka(const QString &teks)

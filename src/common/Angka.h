@@ -19,6 +19,18 @@ double baca(const char *utf8, qsizetype panjang);
 // digits) apart from no number: it still reads as 0, and *meluap is set (cleared otherwise). A
 // number too small to hold reads as 0 without it.
 double baca(const QString &teks, bool *meluap);
+// What an entry makes of a typed number. The leading-number rule reads some texts as 0 or as a
+// number the operator did not mean without a word; an entry that stores what is typed refuses
+// them instead: a number too large for a double ("1e309", 400 digits), a word for no number
+// ("NaN", "inf", "Infinity", in any letter case and after a sign), a hexadecimal form ("0x10")
+// and digits of another script (Arabic-Indic, full-width, ...). Everything else is Sah and reads
+// by baca() as before: "12abc" is 12, "" is 0.
+enum class Ketikan { Sah, Meluap, BukanAngka };
+Ketikan periksaKetikan(const QString &teks);
+// baca() of a typed number, with *sah false (and 0) when periksaKetikan() refuses it.
+double bacaKetikan(const QString &teks, bool *sah);
+// The message of an entry that refuses a typed number, naming the box ("Harga Beli").
+QString pesanKetikan(const QString &kotak);
 // True when the text has a leading number by the same rule (a digit comes before the first
 // character that ends it): "12abc", " -.5" and "0" do, "abc", "", "-" and "." do not.
 bool diawaliAngka(const QString &teks);

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void bacaSqlNilaiBukanTeks();
     void luapan_data();
     void luapan();
+    void ketikan_data();
+    void ketikan();
     void tulis_data();
     void tulis();
     void polosDariKolom();
@@ -180,6 +182,44 @@ void TstAngka::luapan()
     QCOMPARE(Angka::baca(teks, &luap), nilai);
     QCOMPARE(luap, meluap);
     QCOMPARE(Angka::baca(teks), nilai);
+}
+
+void TstAngka::ketikan_data()
+{
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<int>("hasil");
+    QTest::addColumn<double>("nilai");
+    const int sah = int(Angka::Ketikan::Sah);
+    const int luap = int(Angka::Ketikan::Meluap);
+    const int bukan = int(Angka::Ketikan::BukanAngka);
+    QTest::newRow("plain") << "1500" << sah << 1500.0;
+    QTest::newRow("empty is 0") << "" << sah << 0.0;
+    QTest::newRow("trailing junk keeps the rule") << "12abc" << sah << 12.0;
+    QTest::newRow("no number at all is 0") << "abc" << sah << 0.0;
+    QTest::newRow("grouped stops at the comma") << "1,500" << sah << 1.0;
+    QTest::newRow("largest double") << "1e308" << sah << 1e308;
+    QTest::newRow("too small is 0") << "1e-400" << sah << 0.0;
+    QTest::newRow("overflow") << "1e309" << luap << 0.0;
+    QTest::newRow("twenty nines") << "99999999999999999999" << sah << 1e20;
+    QTest::newRow("400 digits") << QString(400, u'9') << luap << 0.0;
+    QTest::newRow("NaN") << "NaN" << bukan << 0.0;
+    QTest::newRow("signed inf") << " -inf" << bukan << 0.0;
+    QTest::newRow("Infinity") << "Infinity" << bukan << 0.0;
+    QTest::newRow("hex") << "0x10" << bukan << 0.0;
+    QTest::newRow("zero then a word is zero") << "0xyz" << sah << 0.0;
+    QTest::newRow("Arabic-Indic") << QString::fromUtf8("\u0661\u0662") << bukan << 0.0;
+    QTest::newRow("full-width after a digit") << QString::fromUtf8("1\uFF12") << bukan << 0.0;
+}
+
+void TstAngka::ketikan()
+{
+    QFETCH(QString, teks);
+    QFETCH(int, hasil);
+    QFETCH(double, nilai);
+    QCOMPARE(int(Angka::periksaKetikan(teks)), hasil);
+    bool sah = false;
+    QCOMPARE(Angka::bacaKetikan(teks, &sah), nilai);
+    QCOMPARE(sah, hasil == int(Angka::Ketikan::Sah));
 }
 
 void TstAngka::tulis_data()
