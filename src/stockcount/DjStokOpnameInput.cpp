@@ -259,7 +259,8 @@ void DjStokOpnameInput::simpan(bool koreksi)
     const StokOpname::Hitungan h = hitungan();
     if (const std::optional<QString> kurang = StokOpname::periksa(h)) {
         platform::plain(*kurang);
-        TxtKode->setFocus();
+        // A count the codec refuses is typed again where it was typed.
+        (*kurang == StokOpname::pesanJumlah() ? TxtStokNyata : TxtKode)->setFocus();
         return;
     }
     StokOpname::HasilPosting hasil;
@@ -272,6 +273,11 @@ void DjStokOpnameInput::simpan(bool koreksi)
         // Nothing was written: the window keeps what was typed.
         PesanGagal::tampilkan("stock count save", PesanGagalSimpan, e, platform::Icon::None);
         TxtKode->setFocus();
+        return;
+    }
+    if (hasil.hasil == StokOpname::Hasil::JumlahDitolak) {
+        platform::plain(StokOpname::pesanJumlah());
+        TxtStokNyata->setFocus();
         return;
     }
     if (hasil.hasil != StokOpname::Hasil::Berhasil) {
