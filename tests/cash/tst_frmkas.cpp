@@ -553,7 +553,8 @@ void TstFrmKas::kategoriFokusDiKotak()
     FrmKasInput *kas = FrmKasInput::Get();
     kas->CmdKategori->click();
     FrmKasInputKategori *w = FrmKasInputKategori::Get();
-    QCOMPARE(w->focusWidget(), w->kotak(0));
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(QApplication::focusWidget(), w->kotak(0));
     QTest::keyClicks(w->focusWidget(), QStringLiteral("Modal"));
     auto *tambah1 = qobject_cast<QPushButton *>(w->ui().widget("CmdTambah1"));
     QTest::mouseClick(tambah1, Qt::LeftButton);

@@ -197,8 +197,9 @@ void TstAaBarangPilihan::focusStaysInTheBox()
     testing::TestDatabase base;
     AaBarangPilihan *w = buka(satuan);
     w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
     auto *box = w->ui().get<QLineEdit>(w->kotakIsian().toLatin1().constData());
-    QCOMPARE(w->focusWidget(), box);
+    QCOMPARE(QApplication::focusWidget(), box);
     auto *tambah = w->ui().get<QPushButton>("CmdTambah1");
     for (const QString &nama : {QStringLiteral("PCS"), QStringLiteral("BOX")}) {
         QTest::keyClicks(w->focusWidget(), nama);
