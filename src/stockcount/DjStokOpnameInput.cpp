@@ -3,7 +3,6 @@
 #include "DjStokOpname.h"
 #include "DjStokOpnameInputBarang.h"
 #include "common/Angka.h"
-#include "common/Catatan.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/Hak.h"
@@ -180,9 +179,13 @@ void DjStokOpnameInput::TampilkanDataBarang()
         b = DataBarang::baca(kode);
         if (b)
             lebihPanjang = DataBarang::adaKodeLebihPanjang(kode);
+        m_gagalBaca.berhasil();
     } catch (const db::DbError &e) {
-        // An item that cannot be read is not shown: the save then refuses the count.
-        Catatan::gagal("stock count item lookup", e);
+        // An item that cannot be read is not shown, and the save then refuses the count; the
+        // operator is told it was not read, not that there is no such item (once while the
+        // reads keep failing: each keystroke looks up again).
+        m_gagalBaca.tampilkan("stock count item lookup",
+                              QStringLiteral("    Data barang gagal dibaca. Silakan ulangi     "), e);
         b.reset();
     }
     if (!b) {

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void pemeriksaanSimpan();
     void jumlahDitolak();
     void bacaGagalDikatakan();
+    void barangGagalDibacaDikatakan();
     void pemilihBarang();
     void hapusLewatJendela();
     void cetakDariDaftar();
@@ -360,6 +361,26 @@ void TstDjStokOpname::bacaGagalDikatakan()
     QTest::keyClick(w->TxtCari, Qt::Key_Return);
     QCOMPARE(pesan.texts().size(), 2);
     QCOMPARE(w->LV1->itemCount(), 0);
+}
+
+void TstDjStokOpname::barangGagalDibacaDikatakan()
+{
+    // An item lookup that cannot read the items says so, once while the reads keep failing; it
+    // is not "no such item".
+    uji::DatabaseKasir db;
+    uji::tambahOperator(QStringLiteral("gudang"), {QStringLiteral("StokOpnameA")});
+    barang();
+    testing::MessageLog pesan;
+    DjStokOpnameInput *input = tambah(bukaDaftar());
+    db::execute(QStringLiteral("ALTER TABLE MASTERBARANG RENAME TO BarangLama"));
+    QTest::keyClicks(input->TxtKode, QStringLiteral("ABC"));
+    QCOMPARE(pesan.texts(), QStringList{QStringLiteral("    Data barang gagal dibaca. Silakan ulangi     ")});
+    QVERIFY(input->TxtNama->text().isEmpty());
+    db::execute(QStringLiteral("ALTER TABLE BarangLama RENAME TO MASTERBARANG"));
+    input->TxtKode->clear();
+    QTest::keyClicks(input->TxtKode, QStringLiteral("ABC"));
+    QCOMPARE(input->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    QCOMPARE(pesan.texts().size(), 1);
 }
 
 void TstDjStokOpname::pemilihBarang()
