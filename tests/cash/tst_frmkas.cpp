@@ -554,7 +554,7 @@ void TstFrmKas::kategoriFokusDiKotak()
     kas->CmdKategori->click();
     FrmKasInputKategori *w = FrmKasInputKategori::Get();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QCOMPARE(QApplication::focusWidget(), w->kotak(0));
+    QTRY_COMPARE(QApplication::focusWidget(), w->kotak(0));
     QTest::keyClicks(w->focusWidget(), QStringLiteral("Modal"));
     auto *tambah1 = qobject_cast<QPushButton *>(w->ui().widget("CmdTambah1"));
     QTest::mouseClick(tambah1, Qt::LeftButton);

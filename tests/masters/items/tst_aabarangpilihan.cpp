@@ -199,7 +199,7 @@ void TstAaBarangPilihan::focusStaysInTheBox()
     w->show();
     QVERIFY(QTest::qWaitForWindowActive(w));
     auto *box = w->ui().get<QLineEdit>(w->kotakIsian().toLatin1().constData());
-    QCOMPARE(QApplication::focusWidget(), box);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
     auto *tambah = w->ui().get<QPushButton>("CmdTambah1");
     for (const QString &nama : {QStringLiteral("PCS"), QStringLiteral("BOX")}) {
         QTest::keyClicks(w->focusWidget(), nama);
