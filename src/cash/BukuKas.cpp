@@ -160,14 +160,29 @@ Kurang periksa(const Entri &e)
         return Kurang::Kategori;
     if (Teks::trim(e.keterangan).isEmpty())
         return Kurang::Keterangan;
+    if (const Kurang angka = periksaAngka(e); angka != Kurang::Tidak)
+        return angka;
     if (!(Angka::baca(e.pemasukan) > 0) && !(Angka::baca(e.pengeluaran) > 0))
         return Kurang::Nominal;
     return Kurang::Tidak;
 }
 
-QString pesan(Kurang k)
+Kurang periksaAngka(const Entri &e)
+{
+    if (Angka::periksaKetikan(e.pemasukan) != Angka::Ketikan::Sah)
+        return Kurang::AngkaPemasukan;
+    if (Angka::periksaKetikan(e.pengeluaran) != Angka::Ketikan::Sah)
+        return Kurang::AngkaPengeluaran;
+    return Kurang::Tidak;
+}
+
+QString pesan(Kurang k, Buku buku)
 {
     switch (k) {
+    case Kurang::AngkaPemasukan:
+        return Angka::pesanKetikan(QStringLiteral("Pemasukan Rp"));
+    case Kurang::AngkaPengeluaran:
+        return Angka::pesanKetikan(buku == Buku::Biaya ? QStringLiteral("Total Biaya Rp") : QStringLiteral("Pengeluaran Rp"));
     case Kurang::Faktur:
         return QStringLiteral("    Isikan faktur    ");
     case Kurang::Jenis:
@@ -204,6 +219,26 @@ Entri dariBaris(const posting::BarisKas &b)
             Teks::trim(b.keterangan), Angka::tulis(b.pemasukan), Angka::tulis(b.pengeluaran)};
 }
 
+AngkaDitolak::AngkaDitolak(Kurang kurang, Buku buku)
+    : std::runtime_error("amount refused by the number codec"), m_kurang(kurang), m_buku(buku)
+{
+}
+
+QString AngkaDitolak::pesan() const
+{
+    return BukuKas::pesan(m_kurang, m_buku);
+}
+
+namespace {
+
+void wajibAngka(const Entri &e, Buku buku)
+{
+    if (const Kurang k = periksaAngka(e); k != Kurang::Tidak)
+        throw AngkaDitolak(k, buku);
+}
+
+} // namespace
+
 QString nomorOtomatis(Buku buku, const QDateTime &waktu)
 {
     return (buku == Buku::Kas ? QStringLiteral("KAS-") : QStringLiteral("Biaya-"))
@@ -213,6 +248,7 @@ QString nomorOtomatis(Buku buku, const QDateTime &waktu)
 void simpanKasBaru(const Entri &e, const QSqlDatabase &database)
 {
     Hak::wajib(Hak::KasA);
+    wajibAngka(e, Buku::Kas);
     db::Transaksi trx(db::Transaksi::Immediate, database);
     posting::tulisKas(baris(e, ModVariableGlobal::strNamaUser), database);
     trx.commit();
@@ -221,6 +257,7 @@ void simpanKasBaru(const Entri &e, const QSqlDatabase &database)
 bool simpanKasEdit(qint64 id, const Entri &e, const QSqlDatabase &database)
 {
     Hak::wajib(Hak::KasB);
+    wajibAngka(e, Buku::Kas);
     db::Transaksi trx(db::Transaksi::Immediate, database);
     if (!posting::tulisUlang(Buku::Kas, id, baris(e, ModVariableGlobal::strNamaUser), database))
         return false;
@@ -231,6 +268,7 @@ bool simpanKasEdit(qint64 id, const Entri &e, const QSqlDatabase &database)
 void simpanBiayaBaru(const Entri &e, const QSqlDatabase &database)
 {
     Hak::wajib(Hak::BiayaA);
+    wajibAngka(e, Buku::Biaya);
     const posting::BarisKas b = baris(e, ModVariableGlobal::strNamaUser);
     db::Transaksi trx(db::Transaksi::Immediate, database);
     posting::tulis(Buku::Biaya, b, database);
@@ -241,6 +279,7 @@ void simpanBiayaBaru(const Entri &e, const QSqlDatabase &database)
 HasilEdit simpanBiayaEdit(qint64 id, const Entri &e, const QSqlDatabase &database)
 {
     Hak::wajib(Hak::BiayaB);
+    wajibAngka(e, Buku::Biaya);
     db::Transaksi trx(db::Transaksi::Immediate, database);
     const std::optional<posting::BarisKas> lama = posting::baca(Buku::Biaya, id, database);
     if (!lama)

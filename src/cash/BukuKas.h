@@ -16,6 +16,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <stdexcept>
 
 namespace BukuKas {
 
@@ -90,10 +91,30 @@ struct Entri
     QDate tanggal;
     QString faktur, arah, kategori, keterangan, pemasukan, pengeluaran;
 };
-// The first check that fails, in the windows' order.
-enum class Kurang { Tidak, Faktur, Jenis, Kategori, Keterangan, Nominal };
+// The first check that fails, in the windows' order. An amount the number codec refuses ("1e309",
+// "NaN", "0x10", digits of another script: each would read as 0 or as a number not meant) is
+// refused before the amounts are weighed, the income box first.
+enum class Kurang { Tidak, Faktur, Jenis, Kategori, Keterangan, AngkaPemasukan, AngkaPengeluaran, Nominal };
 Kurang periksa(const Entri &entri);
-QString pesan(Kurang kurang);
+// The message of a failed check; an amount refused names its box as the book's entry window
+// labels it ("Pemasukan Rp", "Pengeluaran Rp", the expense's "Total Biaya Rp").
+QString pesan(Kurang kurang, Buku buku = Buku::Kas);
+// The amounts alone: AngkaPemasukan, AngkaPengeluaran or Tidak.
+Kurang periksaAngka(const Entri &entri);
+
+// What a save throws, before it writes anything, for an entry with an amount the number codec
+// refuses; pesan() is the window's message.
+class AngkaDitolak : public std::runtime_error
+{
+public:
+    AngkaDitolak(Kurang kurang, Buku buku);
+    Kurang kurang() const { return m_kurang; }
+    QString pesan() const;
+
+private:
+    Kurang m_kurang;
+    Buku m_buku;
+};
 // The row an entry writes: number, direction and category trimmed, the first 250 characters of
 // the remark as typed, the amounts read by the leading-number rule.
 posting::BarisKas baris(const Entri &entri, const QString &namaOperator);
@@ -102,6 +123,7 @@ Entri dariBaris(const posting::BarisKas &baris);
 // "KAS-" or "Biaya-", the date as ddMMyyyy, "-", the time as hhmmss.
 QString nomorOtomatis(Buku buku, const QDateTime &waktu);
 
+// Each save checks its right, then its amounts (AngkaDitolak), then writes.
 // A manual cash entry (right kasA): one Kas row.
 void simpanKasBaru(const Entri &entri, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 // An edit of a chosen ledger row (right kasB): its eight columns, Status and Waktu kept. false

@@ -116,9 +116,17 @@ void JendelaBukuUang::muat(const QList<QStringList> &kolom)
     // colours, a list with rows the two global colours.
     const QString warna1 = ModVariableGlobal::strWarnaLV1;
     const QString warna2 = ModVariableGlobal::strWarnaLV2;
-    if (LV1->itemCount() == 0)
+    if (LV1->itemCount() == 0) {
+        // An empty list is banded too: a blank row to measure the bands on, painted a moment
+        // later in the placeholder colours and then taken out again.
         LV1->setStripes(m_k.kosong1, m_k.kosong2);
-    else if (!warna1.isEmpty() && !warna2.isEmpty())
+        LV1->addFillersWhenEmpty(1);
+        QTimer::singleShot(10, this, [this] {
+            LV1->paintBands();
+            if (LV1->itemCount() == 0)
+                LV1->clear();
+        });
+    } else if (!warna1.isEmpty() && !warna2.isEmpty())
         LV1->setStripes(platform::colorFromNumber(warna1.toLongLong()), platform::colorFromNumber(warna2.toLongLong()));
     SalinTanggal();
     Timer1->start();

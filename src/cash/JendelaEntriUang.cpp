@@ -109,6 +109,9 @@ JendelaEntriUang::JendelaEntriUang(const Konfigurasi &k) : m_ui(this), m_k(k)
         TxtUkuranFont->addItem(QString::number(n));
     TxtUkuranFont->setEditText(QStringLiteral("8"));
     platform::setTypingLimit(TxtKeterangan, 250);
+    // Tab moves on to the amount as the tab order says; a tab character in the remark would
+    // leave the amount unentered.
+    TxtKeterangan->setTabChangesFocus(true);
     platform::setTypingLimit(TxtPemasukan, 10);
     platform::setTypingLimit(TxtPengeluaran, 10);
     TxtPemasukan->setEnabled(false);
@@ -193,9 +196,11 @@ void JendelaEntriUang::isiKategori(bool pertama)
     TxtKategori->clear();
     try {
         TxtKategori->addItems(KategoriUang::nilai(d));
+        m_gagalKategori.berhasil();
     } catch (const db::DbError &e) {
-        // The box keeps its text with an empty list.
-        Catatan::gagal("cash entry: categories", e);
+        // The box keeps its text; its empty list is no list of categories, and the operator is
+        // told (once while the reads keep failing: each direction keystroke reads again).
+        m_gagalKategori.tampilkan("cash entry: categories", QStringLiteral("Kategori gagal dibaca, silakan ulangi   "), e);
     }
     TxtKategori->setEditText(teks);
 }
@@ -280,28 +285,8 @@ void JendelaEntriUang::simpan(bool baru)
     const BukuKas::Entri e = entri();
     const BukuKas::Kurang kurang = BukuKas::periksa(e);
     if (kurang != BukuKas::Kurang::Tidak) {
-        platform::plain(BukuKas::pesan(kurang));
-        switch (kurang) {
-        case BukuKas::Kurang::Faktur:
-            TxtFaktur->setFocus();
-            break;
-        case BukuKas::Kurang::Jenis:
-            TxtPemasukanPengeluaran->setFocus();
-            break;
-        case BukuKas::Kurang::Kategori:
-            TxtKategori->setFocus();
-            break;
-        case BukuKas::Kurang::Keterangan:
-            TxtKeterangan->setFocus();
-            break;
-        default:
-            // The income box, then the expense box: the focus ends in the last enabled one.
-            if (TxtPemasukan->isEnabled() && TxtPemasukan->isVisible())
-                TxtPemasukan->setFocus();
-            if (TxtPengeluaran->isEnabled())
-                TxtPengeluaran->setFocus();
-            break;
-        }
+        platform::plain(BukuKas::pesan(kurang, m_k.buku));
+        tunjukkan(kurang);
         return;
     }
     bool ditulis = false;
@@ -309,6 +294,10 @@ void JendelaEntriUang::simpan(bool baru)
         ditulis = baru ? simpanBaru(e) : simpanEdit(*m_id, e);
     } catch (const Hak::Ditolak &ditolak) {
         platform::plain(ditolak.pesan());
+        return;
+    } catch (const BukuKas::AngkaDitolak &ditolak) {
+        platform::plain(ditolak.pesan());
+        tunjukkan(ditolak.kurang());
         return;
     } catch (const db::DbError &gagal) {
         // Nothing was written: the entry stays as typed for another try.
@@ -330,6 +319,37 @@ void JendelaEntriUang::simpan(bool baru)
         if (!h.ok)
             Catatan::gagal("cash drawer kick", h.alasan);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void JendelaEntriUang::tunjukkan(BukuKas::Kurang kurang)
+{
+    switch (kurang) {
+    case BukuKas::Kurang::Faktur:
+        TxtFaktur->setFocus();
+        break;
+    case BukuKas::Kurang::Jenis:
+        TxtPemasukanPengeluaran->setFocus();
+        break;
+    case BukuKas::Kurang::Kategori:
+        TxtKategori->setFocus();
+        break;
+    case BukuKas::Kurang::Keterangan:
+        TxtKeterangan->setFocus();
+        break;
+    case BukuKas::Kurang::AngkaPemasukan:
+        TxtPemasukan->setFocus();
+        break;
+    case BukuKas::Kurang::AngkaPengeluaran:
+        TxtPengeluaran->setFocus();
+        break;
+    default:
+        // The income box, then the expense box: the focus ends in the last enabled one.
+        if (TxtPemasukan->isEnabled() && TxtPemasukan->isVisible())
+            TxtPemasukan->setFocus();
+        if (TxtPengeluaran->isEnabled())
+            TxtPengeluaran->setFocus();
+        break;
     }
 }
 

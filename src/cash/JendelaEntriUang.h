@@ -9,6 +9,7 @@
 #include "BukuKas.h"
 
 #include "platform/FormBuilder.h"
+#include "shell/PesanGagal.h"
 
 #include <QWidget>
 #include <optional>
@@ -78,9 +79,12 @@ protected:
 
 private:
     void simpan(bool baru);
+    // The focus to the box a failed check names.
+    void tunjukkan(BukuKas::Kurang kurang);
     void isiKategori(bool pertama);
 
     Konfigurasi m_k;
     std::optional<qint64> m_id;
     bool m_tersimpan = false;
+    PesanGagal::Sekali m_gagalKategori;
 };

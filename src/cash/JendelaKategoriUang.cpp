@@ -2,8 +2,8 @@
 
 #include "JendelaEntriUang.h"
 
-#include "common/Catatan.h"
 #include "common/Teks.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
@@ -65,6 +65,14 @@ JendelaKategoriUang::JendelaKategoriUang(const Konfigurasi &k) : m_ui(this), m_k
         IsiLV1();
         IsiLV2();
     });
+    // The tab order begins with the box of the first list that shows.
+    platform::beginTabOrder({kotak(kotakPertama())});
+}
+
+int JendelaKategoriUang::kotakPertama() const
+{
+    // The expense window's first list lies beyond its right edge.
+    return m_k.panel[0].tempat.x() < m_k.lebar ? 0 : 1;
 }
 
 QTreeWidget *JendelaKategoriUang::daftar(int n) const
@@ -80,6 +88,8 @@ QLineEdit *JendelaKategoriUang::kotak(int n) const
 void JendelaKategoriUang::FormLoad()
 {
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
+    // The window opens with the focus in that box, so the first name typed goes there.
+    kotak(kotakPertama())->setFocus();
 }
 
 void JendelaKategoriUang::isi(int n)
@@ -89,9 +99,12 @@ void JendelaKategoriUang::isi(int n)
     QStringList nilai;
     try {
         nilai = KategoriUang::nilai(m_k.panel[n].daftar);
+        m_gagalBaca[n].berhasil();
     } catch (const db::DbError &e) {
-        // An unreadable table shows an empty list.
-        Catatan::gagal("category list", e);
+        // No rows that would read as no categories: the operator is told, once while the reads
+        // keep failing (each activation reads again).
+        m_gagalBaca[n].tampilkan("category list", QStringLiteral("Kategori gagal dibaca, silakan ulangi   "), e);
+        return;
     }
     QList<QTreeWidgetItem *> items;
     for (int i = 0; i < nilai.size(); ++i)
@@ -113,13 +126,20 @@ void JendelaKategoriUang::tambah(int n)
     try {
         // A value already there (in any letter case) is not stored twice, and nothing is said.
         KategoriUang::tambah(m_k.panel[n].daftar, box->text());
+    } catch (const Hak::Ditolak &e) {
+        platform::plain(e.pesan());
+        box->setFocus();
+        return;
     } catch (const db::DbError &e) {
         PesanGagal::tampilkan("category add", QStringLiteral("Kategori gagal disimpan, silakan coba lagi   "),
                               e, platform::Icon::Warning);
+        box->setFocus();
         return;
     }
     isi(n);
     box->clear();
+    // The next name is typed at once, not into the button.
+    box->setFocus();
 }
 
 void JendelaKategoriUang::hapus(int n)
@@ -134,6 +154,9 @@ void JendelaKategoriUang::hapus(int n)
     int terhapus = 0;
     try {
         terhapus = KategoriUang::hapus(m_k.panel[n].daftar, nilai);
+    } catch (const Hak::Ditolak &e) {
+        platform::plain(e.pesan());
+        return;
     } catch (const db::DbError &e) {
         PesanGagal::tampilkan("category delete", QStringLiteral("Kategori gagal dihapus, silakan coba lagi   "),
                               e, platform::Icon::Warning);

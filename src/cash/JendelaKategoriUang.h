@@ -3,10 +3,12 @@
 // category values side by side, each with a box, "+" to add the box's value and "-" to delete
 // the chosen value after one question. Owned by its entry window, which it keeps disabled while
 // open; its closing has the entry window refill its category box for its direction. Each
-// activation refills both lists; an add or a delete refills its own. No right governs them.
+// activation refills both lists; an add or a delete refills its own. The writes are kept under
+// the entry window's rights (KategoriUang).
 #include "KategoriUang.h"
 
 #include "platform/FormBuilder.h"
+#include "shell/PesanGagal.h"
 
 #include <QRect>
 #include <QWidget>
@@ -52,9 +54,11 @@ protected:
     platform::FormBuilder m_ui;
 
 private:
+    int kotakPertama() const;
     void isi(int n);
     void tambah(int n);
     void hapus(int n);
 
     Konfigurasi m_k;
+    PesanGagal::Sekali m_gagalBaca[2];
 };

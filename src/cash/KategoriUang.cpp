@@ -1,10 +1,23 @@
 #include "KategoriUang.h"
 
 #include "common/Teks.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
 namespace KategoriUang {
+
+namespace {
+
+// The new entry's right or the edit's: the category window opens from the entry in either mode.
+void wajibHak(Daftar d)
+{
+    const bool kas = d == Daftar::KasMasuk || d == Daftar::KasKeluar;
+    if (!Hak::Dimiliki(kas ? Hak::KasB : Hak::BiayaB))
+        Hak::wajib(kas ? Hak::KasA : Hak::BiayaA);
+}
+
+} // namespace
 
 QString namaTabel(Daftar d)
 {
@@ -35,6 +48,7 @@ QStringList nilai(Daftar d, const QSqlDatabase &database)
 
 Tambah tambah(Daftar d, const QString &n, const QSqlDatabase &database)
 {
+    wajibHak(d);
     try {
         posting::tambah(namaTabel(d), {{QStringLiteral("Nilai"), Teks::trim(n)}}, database);
     } catch (const db::DbError &e) {
@@ -47,6 +61,7 @@ Tambah tambah(Daftar d, const QString &n, const QSqlDatabase &database)
 
 int hapus(Daftar d, const QString &n, const QSqlDatabase &database)
 {
+    wajibHak(d);
     db::Query q = db::Query::siap(QStringLiteral("DELETE FROM ") + namaTabel(d) + QStringLiteral(" WHERE Nilai = ?"),
                                   database);
     q.bind(n).run();

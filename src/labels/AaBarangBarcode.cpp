@@ -44,6 +44,8 @@ AaBarangBarcode::AaBarangBarcode() : m_ui(this)
     auto *bantuan = m_ui.get<QPlainTextEdit>("Text2");
     bantuan->setFrameShape(QFrame::NoFrame);
     bantuan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, as in every other box, rather than typing a tab.
+    bantuan->setTabChangesFocus(true);
     PolaJendela::warnaiKotak(bantuan, Qt::white);
     for (const char *n : {"Label1", "Label2"})
         PolaLabel::aturJudul(m_ui.get<QLabel>(n));

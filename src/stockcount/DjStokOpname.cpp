@@ -35,6 +35,7 @@ using platform::Kind;
 namespace {
 
 const QString PesanTanpaHak = QStringLiteral("Anda tidak memiliki hak untuk menambah data stok opname   ");
+const QString PesanBacaGagal = QStringLiteral("Data stok opname gagal dibaca, silakan ulangi   ");
 
 } // namespace
 
@@ -177,25 +178,31 @@ void DjStokOpname::IsiLV1()
     f.sampai = TxtTanggal2->date();
     f.alasan = TxtAlasan->currentText();
     f.namaOperator = TxtOperator->currentText();
-    QList<QStringList> baris;
     try {
-        baris = DaftarStokOpname::isi(f);
+        tampilkan(DaftarStokOpname::isi(f));
+        m_gagalDaftar.berhasil();
     } catch (const db::DbError &e) {
-        // A list that cannot be read stays empty, its total 0.
-        Catatan::gagal("stock count list", e);
+        gagalBaca("stock count list", e);
     }
-    tampilkan(std::move(baris));
 }
 
 void DjStokOpname::LakukanPencarian()
 {
-    QList<QStringList> baris;
     try {
-        baris = DaftarStokOpname::cari(TxtCari->text());
+        tampilkan(DaftarStokOpname::cari(TxtCari->text()));
+        m_gagalDaftar.berhasil();
     } catch (const db::DbError &e) {
-        Catatan::gagal("stock count search", e);
+        gagalBaca("stock count search", e);
     }
-    tampilkan(std::move(baris));
+}
+
+void DjStokOpname::gagalBaca(const char *di, const std::exception &e)
+{
+    // Neither rows nor a total of 0 that would read as "no counts".
+    LV1->setRows({});
+    TxtTotalGrandTotal->clear();
+    TxtTotalGrandTotal->adjustSize();
+    m_gagalDaftar.tampilkan(di, PesanBacaGagal, e);
 }
 
 void DjStokOpname::TampilkanUserName()
@@ -203,8 +210,10 @@ void DjStokOpname::TampilkanUserName()
     QStringList pilihan{QStringLiteral("SEMUA")};
     try {
         pilihan = DaftarStokOpname::pilihanOperator();
+        m_gagalOperator.berhasil();
     } catch (const db::DbError &e) {
-        Catatan::gagal("stock count operators", e);
+        // The filter still offers "SEMUA"; the operator knows why it offers no name.
+        m_gagalOperator.tampilkan("stock count operators", PesanBacaGagal, e);
     }
     // The activation refills once afterwards: the new text runs no fill of its own.
     const QSignalBlocker blok(TxtOperator);
@@ -259,7 +268,7 @@ std::optional<StokOpname::Baris> bacaBaris(const platform::StripedList *lv, int 
     try {
         return StokOpname::baca(lv->text(baris, DaftarStokOpname::KolId));
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("stock count read", QStringLiteral("Data stok opname gagal dibaca, silakan ulangi   "), e);
+        PesanGagal::tampilkan("stock count read", PesanBacaGagal, e);
         return std::nullopt;
     }
 }

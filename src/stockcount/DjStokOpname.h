@@ -11,6 +11,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 #include "platform/JendelaDaftar.h"
+#include "shell/PesanGagal.h"
 
 class QComboBox;
 class QDateEdit;
@@ -68,8 +69,12 @@ protected:
 
 private:
     void tampilkan(QList<QStringList> baris);
+    // A fill or a search that failed: no rows and no total, and the operator is told (once
+    // while the reads keep failing, as each keystroke in a filter box refills).
+    void gagalBaca(const char *di, const std::exception &e);
     void salinTanggal();
     void aturTampil();
 
     platform::FormBuilder m_ui;
+    PesanGagal::Sekali m_gagalDaftar, m_gagalOperator;
 };

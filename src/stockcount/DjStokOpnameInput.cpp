@@ -3,7 +3,6 @@
 #include "DjStokOpname.h"
 #include "DjStokOpnameInputBarang.h"
 #include "common/Angka.h"
-#include "common/Catatan.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/Hak.h"
@@ -180,9 +179,13 @@ void DjStokOpnameInput::TampilkanDataBarang()
         b = DataBarang::baca(kode);
         if (b)
             lebihPanjang = DataBarang::adaKodeLebihPanjang(kode);
+        m_gagalBaca.berhasil();
     } catch (const db::DbError &e) {
-        // An item that cannot be read is not shown: the save then refuses the count.
-        Catatan::gagal("stock count item lookup", e);
+        // An item that cannot be read is not shown, and the save then refuses the count; the
+        // operator is told it was not read, not that there is no such item (once while the
+        // reads keep failing: each keystroke looks up again).
+        m_gagalBaca.tampilkan("stock count item lookup",
+                              QStringLiteral("    Data barang gagal dibaca. Silakan ulangi     "), e);
         b.reset();
     }
     if (!b) {
@@ -259,7 +262,8 @@ void DjStokOpnameInput::simpan(bool koreksi)
     const StokOpname::Hitungan h = hitungan();
     if (const std::optional<QString> kurang = StokOpname::periksa(h)) {
         platform::plain(*kurang);
-        TxtKode->setFocus();
+        // A count the codec refuses is typed again where it was typed.
+        (*kurang == StokOpname::pesanJumlah() ? TxtStokNyata : TxtKode)->setFocus();
         return;
     }
     StokOpname::HasilPosting hasil;
@@ -272,6 +276,11 @@ void DjStokOpnameInput::simpan(bool koreksi)
         // Nothing was written: the window keeps what was typed.
         PesanGagal::tampilkan("stock count save", PesanGagalSimpan, e, platform::Icon::None);
         TxtKode->setFocus();
+        return;
+    }
+    if (hasil.hasil == StokOpname::Hasil::JumlahDitolak) {
+        platform::plain(StokOpname::pesanJumlah());
+        TxtStokNyata->setFocus();
         return;
     }
     if (hasil.hasil != StokOpname::Hasil::Berhasil) {

@@ -12,6 +12,7 @@
 
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "shell/PesanGagal.h"
 
 #include <QWidget>
 
@@ -61,4 +62,5 @@ private:
 
     platform::FormBuilder m_ui;
     QString m_id; // the count being corrected; empty for a new count
+    PesanGagal::Sekali m_gagalBaca;
 };

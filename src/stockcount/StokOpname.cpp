@@ -89,7 +89,19 @@ std::optional<QString> periksa(const Hitungan &h)
         return QStringLiteral("    Isikan barcode / kode barang   ");
     if (h.nama.isEmpty())
         return QStringLiteral("    data belum terplih    ");
+    if (!jumlahSah(h.stokNyata))
+        return pesanJumlah();
     return std::nullopt;
+}
+
+bool jumlahSah(const QString &stokNyata)
+{
+    return Angka::periksaKetikan(stokNyata) == Angka::Ketikan::Sah;
+}
+
+QString pesanJumlah()
+{
+    return Angka::pesanKetikan(QStringLiteral("Stok Nyata"));
 }
 
 QString selisih(const QString &stokNyata, const QString &stokKomputer)
@@ -115,6 +127,8 @@ QString fakturGerakan(const QDateTime &saat)
 HasilPosting simpan(const Hitungan &h)
 {
     Hak::wajib(Hak::StokOpnameA);
+    if (!jumlahSah(h.stokNyata))
+        return tanpaPosting(Hasil::JumlahDitolak);
     const QDateTime saat = Tanggal::sekarang();
     const QString kode = Teks::trim(h.kode);
     const double nyata = Angka::tersimpan(Angka::baca(h.stokNyata));
@@ -136,6 +150,8 @@ HasilPosting simpan(const Hitungan &h)
 HasilPosting simpanKoreksi(const QString &id, const Hitungan &h)
 {
     Hak::wajib(Hak::StokOpnameB);
+    if (!jumlahSah(h.stokNyata))
+        return tanpaPosting(Hasil::JumlahDitolak, id);
     const QDateTime saat = Tanggal::sekarang();
     const QString kode = Teks::trim(h.kode);
     const double nyata = Angka::tersimpan(Angka::baca(h.stokNyata));

@@ -30,9 +30,16 @@ struct Hitungan
 };
 
 // The first check of a save that fails, as its message ("    Isikan barcode / kode barang   "
-// for an empty code box, "    data belum terplih    " for an item not found); nullopt: the count
-// may be saved. A code of blanks is a code; only an empty box is none.
+// for an empty code box, "    data belum terplih    " for an item not found, pesanJumlah() for a
+// counted quantity the number codec refuses); nullopt: the count may be saved. A code of blanks
+// is a code; only an empty box is none.
 std::optional<QString> periksa(const Hitungan &h);
+// The counted quantity as typed is a number the count may store: not too large, not NaN or
+// infinity, not hexadecimal, no digits of another script ("1e309" would otherwise read as 0
+// and zero the stock). Empty is 0 and may be stored.
+bool jumlahSah(const QString &stokNyata);
+// The message of a refused counted quantity, naming its box.
+QString pesanJumlah();
 
 // The live difference of the window: counted minus system stock, and that valued at the unit
 // cost, as plain decimal text, unrounded.
@@ -49,6 +56,7 @@ enum class Hasil {
     Berhasil,
     BarangTidakAda, // the item is no longer stored: nothing was written
     TidakDitemukan, // the count row is no longer stored: nothing was written
+    JumlahDitolak,  // the counted quantity is no number the count may store: nothing was written
 };
 struct HasilPosting
 {

@@ -3,6 +3,7 @@
 // of a chosen row among rows that share a number.
 #include "cash/BukuKas.h"
 #include "cash/KategoriUang.h"
+#include "common/Angka.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
@@ -71,7 +72,10 @@ private Q_SLOTS:
     void kasGagalTidakMeninggalkanBiaya();
     void ubahDanHapusBarisTerpilih();
     void hakDiperiksaSaatMenulis();
+    void angkaDitolakSaatMenulis();
     void kategori();
+    void hakKategori_data();
+    void hakKategori();
 };
 
 // The fill table over rows of every poster's direction case, two operators and odd texts.
@@ -222,6 +226,16 @@ void TstBukuKas::periksa_data()
     QTest::newRow("zero, negative, Rp") << "F" << "X" << "k" << "ket" << "-5" << "Rp 5000"
                                         << "    Isikan jumlah nominal    ";
     QTest::newRow("one amount is enough") << "F" << "X" << "k" << "ket" << "abc" << "0.4" << "";
+    // Amounts the number codec refuses would be read as 0 or as a number not meant: refused,
+    // naming the box, before the amounts are weighed, the income box first.
+    const QString masukDitolak = Angka::pesanKetikan(QStringLiteral("Pemasukan Rp"));
+    const QString keluarDitolak = Angka::pesanKetikan(QStringLiteral("Pengeluaran Rp"));
+    QTest::newRow("too large") << "F" << "X" << "k" << "ket" << "1e309" << "" << masukDitolak;
+    QTest::newRow("NaN beside a good amount") << "F" << "X" << "k" << "ket" << "5" << "NaN" << keluarDitolak;
+    QTest::newRow("hexadecimal") << "F" << "X" << "k" << "ket" << "" << "0x10" << keluarDitolak;
+    QTest::newRow("Arabic-Indic digits") << "F" << "X" << "k" << "ket" << QString::fromUtf8("\u0665\u0660") << ""
+                                         << masukDitolak;
+    QTest::newRow("both refused") << "F" << "X" << "k" << "ket" << "inf" << "1e999" << masukDitolak;
 }
 
 void TstBukuKas::periksa()
@@ -363,6 +377,96 @@ void TstBukuKas::hakDiperiksaSaatMenulis()
     QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, BukuKas::simpanBiayaBaru(entri(QStringLiteral("B"), QString(), QStringLiteral("5"))));
     QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas"), {"Faktur"}), (QList<QStringList>{{"KAS-1"}}));
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Biaya")).toInt(), 0);
+}
+
+void TstBukuKas::angkaDitolakSaatMenulis()
+{
+    // Each save refuses an amount the codec flags before it writes anything, whatever the
+    // window checked: rows compared as stored before and after.
+    testing::TestDatabase base;
+    BukuKas::simpanKasBaru(entri(QStringLiteral("KAS-1"), QStringLiteral("5"), QString()));
+    BukuKas::simpanBiayaBaru(entri(QStringLiteral("B-1"), QString(), QStringLiteral("7")));
+    const QStringList k{"Faktur", "Pemasukan", "Pengeluaran", "Keterangan"};
+    const auto tersimpan = [&] {
+        return QList<QList<QStringList>>{testing::barisTersimpan(QStringLiteral("Kas"), k),
+                                         testing::barisTersimpan(QStringLiteral("Biaya"), k)};
+    };
+    const QList<QList<QStringList>> sebelum = tersimpan();
+    const qint64 kasId = db::scalar(QStringLiteral("SELECT rowid FROM Kas WHERE Faktur = 'KAS-1'")).toLongLong();
+    const qint64 biayaId = db::scalar(QStringLiteral("SELECT rowid FROM Biaya")).toLongLong();
+    const BukuKas::Entri masuk = entri(QStringLiteral("X"), QStringLiteral("1e309"), QString());
+    const BukuKas::Entri keluar = entri(QStringLiteral("X"), QString(), QStringLiteral("0x10"));
+    const std::function<void()> simpan[] = {
+        [&] { BukuKas::simpanKasBaru(masuk); },
+        [&] { BukuKas::simpanKasEdit(kasId, keluar); },
+        [&] { BukuKas::simpanBiayaBaru(keluar); },
+        [&] { BukuKas::simpanBiayaEdit(biayaId, keluar); },
+    };
+    for (const std::function<void()> &f : simpan) {
+        try {
+            f();
+            QFAIL("a refused amount was saved");
+        } catch (const BukuKas::AngkaDitolak &e) {
+            QVERIFY(e.kurang() == BukuKas::Kurang::AngkaPemasukan || e.kurang() == BukuKas::Kurang::AngkaPengeluaran);
+        }
+        QCOMPARE(tersimpan(), sebelum);
+    }
+    // The expense's message names its own box.
+    try {
+        BukuKas::simpanBiayaBaru(keluar);
+    } catch (const BukuKas::AngkaDitolak &e) {
+        QCOMPARE(e.pesan(), Angka::pesanKetikan(QStringLiteral("Total Biaya Rp")));
+    }
+}
+
+void TstBukuKas::hakKategori_data()
+{
+    // The lists are kept under the rights of the entry window that opens their window.
+    QTest::addColumn<QStringList>("hak");
+    QTest::addColumn<bool>("kas");
+    QTest::addColumn<bool>("biaya");
+    QTest::newRow("new cash entry") << QStringList{"kasA"} << true << false;
+    QTest::newRow("cash edit") << QStringList{"kasB"} << true << false;
+    QTest::newRow("cash window and delete only") << QStringList{"kas", "kasC"} << false << false;
+    QTest::newRow("new expense") << QStringList{"BiayaA"} << false << true;
+    QTest::newRow("expense edit") << QStringList{"BiayaB"} << false << true;
+    QTest::newRow("none") << QStringList{} << false << false;
+}
+
+void TstBukuKas::hakKategori()
+{
+    using KategoriUang::Daftar;
+    QFETCH(QStringList, hak);
+    QFETCH(bool, kas);
+    QFETCH(bool, biaya);
+    testing::TestDatabase base;
+    for (const Daftar d : {Daftar::KasMasuk, Daftar::KasKeluar, Daftar::Biaya1, Daftar::Biaya2})
+        KategoriUang::tambah(d, QStringLiteral("Lama"));
+    QString kolom = QStringLiteral("Nama");
+    QString nilai = QStringLiteral("'ani'");
+    for (const QString &h : hak) {
+        kolom += u',' + h;
+        nilai += QStringLiteral(",'True'");
+    }
+    db::execute(QStringLiteral("INSERT INTO MASTERUSER (%1) VALUES (%2)").arg(kolom, nilai));
+    ModVariableGlobal::strNamaUser = QStringLiteral("ani");
+    for (const Daftar d : {Daftar::KasMasuk, Daftar::KasKeluar, Daftar::Biaya1, Daftar::Biaya2}) {
+        const bool boleh = (d == Daftar::KasMasuk || d == Daftar::KasKeluar) ? kas : biaya;
+        bool tambah = true, hapus = true;
+        try {
+            KategoriUang::tambah(d, QStringLiteral("Baru"));
+        } catch (const Hak::Ditolak &) {
+            tambah = false;
+        }
+        try {
+            KategoriUang::hapus(d, QStringLiteral("Lama"));
+        } catch (const Hak::Ditolak &) {
+            hapus = false;
+        }
+        QCOMPARE(tambah, boleh);
+        QCOMPARE(hapus, boleh);
+        QCOMPARE(KategoriUang::nilai(d), boleh ? QStringList{"Baru"} : QStringList{"Lama"});
+    }
 }
 
 void TstBukuKas::kategori()

@@ -7,8 +7,11 @@
 #include "cash/FrmKas.h"
 #include "cash/FrmKasInput.h"
 #include "cash/FrmKasInputKategori.h"
+#include "cash/JendelaEntriUang.h"
 #include "cash/KategoriUang.h"
+#include "common/Angka.h"
 #include "common/Tanggal.h"
+#include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/SettingsStore.h"
@@ -97,6 +100,11 @@ private Q_SLOTS:
     void biayaBaruDanUbahTanpaKembar();
     void kategoriDariJendelaEntri();
     void hakMenyembunyikanTombol();
+    void tabKeluarDariKeterangan();
+    void angkaDitolakDiJendela();
+    void bukuKosongBerpita();
+    void kategoriFokusDiKotak();
+    void kategoriHakDanBacaGagal();
 
 private:
     std::unique_ptr<testing::TestDatabase> m_base;
@@ -452,6 +460,169 @@ void TstFrmKas::hakMenyembunyikanTombol()
     kas->pilih();
     QVERIFY(FrmKasInput::IsLoaded());
     QCOMPARE(kas->TxtOperator->itemText(1), QStringLiteral("ani"));
+}
+
+// Tab in the remark moves on to the amount as the tab order says; the remark keeps no tab.
+void TstFrmKas::tabKeluarDariKeterangan()
+{
+    FrmUtama::Fokus<FrmKas>()->CmdTambah->click();
+    FrmKasInput *kas = FrmKasInput::Get();
+    kas->TxtPemasukanPengeluaran->setEditText(QStringLiteral("PEMASUKAN"));
+    FrmUtama::Fokus<CdBiaya>()->CmdTambah->click();
+    CdBiayaInput *biaya = CdBiayaInput::Get();
+    const std::pair<JendelaEntriUang *, QWidget *> entri[] = {{kas, kas->TxtPemasukan}, {biaya, biaya->TxtPengeluaran}};
+    for (const auto &[w, berikut] : entri) {
+        w->activateWindow();
+        w->TxtKeterangan->setFocus();
+        QTest::keyClicks(w->TxtKeterangan, QStringLiteral("setoran"));
+        QTest::keyClick(w->TxtKeterangan, Qt::Key_Tab);
+        QCOMPARE(w->TxtKeterangan->toPlainText(), QStringLiteral("setoran"));
+        QCOMPARE(w->focusWidget(), berikut);
+        // The amount typed next lands in the amount box.
+        QTest::keyClicks(berikut, QStringLiteral("5000"));
+        QCOMPARE(static_cast<QLineEdit *>(berikut)->text(), QStringLiteral("5000"));
+        QTest::keyClick(berikut, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(w->focusWidget(), w->TxtKeterangan);
+    }
+}
+
+// An amount the number codec refuses is refused with its box named, the focus in that box, the
+// entry kept as typed and nothing written.
+void TstFrmKas::angkaDitolakDiJendela()
+{
+    testing::MessageLog &pesan = *m_pesan;
+    FrmUtama::Fokus<FrmKas>()->CmdTambah->click();
+    FrmKasInput *kas = FrmKasInput::Get();
+    kas->TxtPemasukanPengeluaran->setEditText(QStringLiteral("PENGELUARAN"));
+    FrmUtama::Fokus<CdBiaya>()->CmdTambah->click();
+    CdBiayaInput *biaya = CdBiayaInput::Get();
+    const std::tuple<JendelaEntriUang *, QString, QString> kasus[] = {
+        {kas, QStringLiteral("1e309"), QStringLiteral("Pengeluaran Rp")},
+        {kas, QStringLiteral("NaN"), QStringLiteral("Pengeluaran Rp")},
+        {biaya, QStringLiteral("0x10"), QStringLiteral("Total Biaya Rp")},
+        {biaya, QString::fromUtf8("\u0665\u0660\u0660"), QStringLiteral("Total Biaya Rp")},
+    };
+    for (const auto &[w, diketik, kotak] : kasus) {
+        w->TxtFaktur->setText(QStringLiteral("F-1"));
+        w->TxtKategori->setEditText(QStringLiteral("Listrik"));
+        w->TxtKeterangan->setPlainText(QStringLiteral("bayar"));
+        w->TxtPengeluaran->setText(diketik);
+        w->TxtKeterangan->setFocus();
+        pesan.clear();
+        w->CmdSimpan->click();
+        QCOMPARE(pesan.texts(), QStringList{Angka::pesanKetikan(kotak)});
+        QCOMPARE(pesan.last().icon, platform::Icon::None);
+        QCOMPARE(w->focusWidget(), w->TxtPengeluaran);
+        QCOMPARE(w->TxtPengeluaran->text(), diketik);
+        QVERIFY(w->CmdSimpan->isEnabled() && !w->CmdCetak->isEnabled() && w->TxtKeterangan->isEnabled());
+    }
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), 0);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Biaya")).toInt(), 0);
+}
+
+// Opened with no rows in their period, both lists show their bands, measured on a blank row
+// that is then taken out again: the cash book in its stripe colours, the expense list in white
+// and light grey.
+void TstFrmKas::bukuKosongBerpita()
+{
+    FrmKas *kas = FrmUtama::Fokus<FrmKas>();
+    CdBiaya *biaya = FrmUtama::Fokus<CdBiaya>();
+    const std::tuple<platform::StripedList *, QColor, QColor> kasus[] = {
+        {kas->LV1, QColor(204, 207, 213), Qt::white},
+        {biaya->LV1, Qt::white, QColor(225, 225, 225)},
+    };
+    for (const auto &[lv, pertama, kedua] : kasus) {
+        QTRY_VERIFY(lv->isBanded());
+        QTRY_COMPARE(lv->rowCount(), 0);
+        QCOMPARE(lv->listModel()->firstStripe(), pertama);
+        QCOMPARE(lv->listModel()->secondStripe(), kedua);
+    }
+    // A later search that finds rows keeps them banded.
+    ::kas(QStringLiteral("LAMA"), Sekarang.date().addDays(-90), QStringLiteral("PEMASUKAN"), 9, 0);
+    kas->TxtCari->setText(QString());
+    QTest::keyClick(kas->TxtCari, Qt::Key_Return);
+    QCOMPARE(kas->LV1->itemCount(), 1);
+    QVERIFY(kas->LV1->isBanded());
+}
+
+// The category windows open with the focus in the name box of their first visible list and
+// put it back there after "+", so the next name typed is not lost on the button.
+void TstFrmKas::kategoriFokusDiKotak()
+{
+    FrmUtama::Fokus<FrmKas>()->CmdTambah->click();
+    FrmKasInput *kas = FrmKasInput::Get();
+    kas->CmdKategori->click();
+    FrmKasInputKategori *w = FrmKasInputKategori::Get();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTRY_COMPARE(QApplication::focusWidget(), w->kotak(0));
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("Modal"));
+    auto *tambah1 = qobject_cast<QPushButton *>(w->ui().widget("CmdTambah1"));
+    QTest::mouseClick(tambah1, Qt::LeftButton);
+    QCOMPARE(KategoriUang::nilai(KategoriUang::Daftar::KasMasuk), QStringList{"Modal"});
+    QCOMPARE(w->focusWidget(), w->kotak(0));
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("Sewa"));
+    QTest::keyClick(tambah1, Qt::Key_Space);
+    QCOMPARE(KategoriUang::nilai(KategoriUang::Daftar::KasMasuk), (QStringList{"Modal", "Sewa"}));
+    QCOMPARE(w->focusWidget(), w->kotak(0));
+    // The second list's "+" gives the focus back to its own box.
+    w->kotak(1)->setText(QStringLiteral("Listrik"));
+    QTest::mouseClick(qobject_cast<QPushButton *>(w->ui().widget("CmdTambah2")), Qt::LeftButton);
+    QCOMPARE(w->focusWidget(), w->kotak(1));
+    w->close();
+
+    // The expense window shows only its second list: the focus is in that one's box.
+    FrmUtama::Fokus<CdBiaya>()->CmdTambah->click();
+    CdBiayaInput::Get()->CmdKategori->click();
+    CdBiayaInputKategori *b = CdBiayaInputKategori::Get();
+    QCOMPARE(b->focusWidget(), b->kotak(1));
+    QTest::keyClicks(b->focusWidget(), QStringLiteral("Listrik"));
+    QTest::mouseClick(qobject_cast<QPushButton *>(b->ui().widget("CmdTambah2")), Qt::LeftButton);
+    QCOMPARE(KategoriUang::nilai(KategoriUang::Daftar::Biaya2), QStringList{"Listrik"});
+    QCOMPARE(b->focusWidget(), b->kotak(1));
+}
+
+// The category writes are the entry's, under its rights; a list that cannot be read is told,
+// not shown as an empty list of categories.
+void TstFrmKas::kategoriHakDanBacaGagal()
+{
+    testing::MessageLog &pesan = *m_pesan;
+    db::execute(QStringLiteral("INSERT INTO MASTERUSER (Nama, kasA) VALUES ('ani', 'True')"));
+    ModVariableGlobal::strNamaUser = QStringLiteral("ani");
+    FrmUtama::Fokus<FrmKas>()->CmdTambah->click();
+    FrmKasInput *input = FrmKasInput::Get();
+    input->CmdKategori->click();
+    FrmKasInputKategori *w = FrmKasInputKategori::Get();
+    w->kotak(0)->setText(QStringLiteral("Modal"));
+    w->CmdTambah1_Click();
+    QCOMPARE(KategoriUang::nilai(KategoriUang::Daftar::KasMasuk), QStringList{"Modal"});
+    QVERIFY(pesan.messages.isEmpty());
+    // The right taken away meanwhile: the write refuses it, the name stays in the box.
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET kasA = 'False'"));
+    w->kotak(0)->setText(QStringLiteral("Sewa"));
+    w->CmdTambah1_Click();
+    QCOMPARE(pesan.texts(), QStringList{Hak::Ditolak(Hak::KasA).pesan()});
+    QCOMPARE(w->kotak(0)->text(), QStringLiteral("Sewa"));
+    pesan.clear();
+    pesan.answerNext(Answer::Yes);
+    w->CmdHapus1_Click();
+    QCOMPARE(pesan.texts().last(), Hak::Ditolak(Hak::KasA).pesan());
+    QCOMPARE(KategoriUang::nilai(KategoriUang::Daftar::KasMasuk), QStringList{"Modal"});
+
+    pesan.clear();
+    db::execute(QStringLiteral("ALTER TABLE KasKategori1 RENAME TO KasKategoriLama"));
+    w->IsiLV1();
+    w->IsiLV1();
+    QCOMPARE(pesan.texts().size(), 1);
+    QVERIFY(pesan.last().text.startsWith(QStringLiteral("Kategori gagal dibaca, silakan ulangi")));
+    QCOMPARE(w->daftar(0)->topLevelItemCount(), 0);
+    w->close();
+    // The entry's category box says so as well, and keeps its text.
+    pesan.clear();
+    input->TxtKategori->setEditText(QStringLiteral("ketik"));
+    input->TxtPemasukanPengeluaran->setEditText(QStringLiteral("PEMASUKAN"));
+    QCOMPARE(pesan.texts().size(), 1);
+    QVERIFY(pesan.last().text.startsWith(QStringLiteral("Kategori gagal dibaca, silakan ulangi")));
+    QCOMPARE(input->TxtKategori->currentText(), QStringLiteral("ketik"));
 }
 
 QTEST_MAIN(TstFrmKas)

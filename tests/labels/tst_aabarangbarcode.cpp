@@ -37,7 +37,21 @@ private Q_SLOTS:
     void codeLookupAndDrawing();
     void sizes();
     void copyOnlySaysSoWhenCopied();
+    void tabLeavesTheHelpBox();
 };
+
+// Tab in the help box moves on to the code box, as the tab order says, and types nothing.
+void TstAaBarangBarcode::tabLeavesTheHelpBox()
+{
+    testing::TestDatabase base;
+    AaBarangBarcode *w = uji::bukaJendela<AaBarangBarcode>();
+    auto *bantuan = w->ui().get<QPlainTextEdit>("Text2");
+    const QString teks = bantuan->toPlainText();
+    bantuan->setFocus();
+    QTest::keyClick(bantuan, Qt::Key_Tab);
+    QCOMPARE(bantuan->toPlainText(), teks);
+    QVERIFY(w->focusWidget() == w->TxtKode || w->TxtKode->isAncestorOf(w->focusWidget()));
+}
 
 void TstAaBarangBarcode::opensWithHelpTextAndCodes()
 {
@@ -157,3 +171,4 @@ void TstAaBarangBarcode::copyOnlySaysSoWhenCopied()
 
 QTEST_MAIN(TstAaBarangBarcode)
 #include "tst_aabarangbarcode.moc"
+

@@ -102,6 +102,9 @@ private Q_SLOTS:
     void hitunganLewatJendela();
     void simpanGagalJendelaTetap();
     void pemeriksaanSimpan();
+    void jumlahDitolak();
+    void bacaGagalDikatakan();
+    void barangGagalDibacaDikatakan();
     void pemilihBarang();
     void hapusLewatJendela();
     void cetakDariDaftar();
@@ -300,6 +303,84 @@ void TstDjStokOpname::pemeriksaanSimpan()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!DjStokOpnameInput::IsLoaded());
     QVERIFY(FrmUtama::Get()->isEnabled());
+}
+
+void TstDjStokOpname::jumlahDitolak()
+{
+    // A count the codec refuses would zero the stock: it is refused with the box's name, the
+    // focus back in the count box, the window open with what was typed and nothing written.
+    uji::DatabaseKasir db;
+    uji::tambahOperator(QStringLiteral("gudang"), {QStringLiteral("StokOpnameA")});
+    barang();
+    testing::MessageLog pesan;
+    DjStokOpnameInput *input = tambah(bukaDaftar());
+    input->TxtKode->setText(QStringLiteral("ABC"));
+    for (const QString &diketik : {QStringLiteral("1e309"), QStringLiteral("nan"), QStringLiteral("0x10"),
+                                   QString::fromUtf8("\u0661\u0662")}) {
+        pesan.clear();
+        input->TxtStokNyata->setText(diketik);
+        input->TxtKode->setFocus();
+        input->CmdSimpan_Click();
+        QCOMPARE(pesan.texts(), QStringList{QStringLiteral("    Angka di kotak Stok Nyata tidak bisa dibaca: terlalu besar "
+                                                          "atau bukan angka     ")});
+        QCOMPARE(input->focusWidget(), input->TxtStokNyata);
+        QVERIFY(DjStokOpnameInput::IsLoaded());
+        QCOMPARE(input->TxtStokNyata->text(), diketik);
+    }
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("KeluarMasuk")), 0);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("StokOpname")), 0);
+}
+
+void TstDjStokOpname::bacaGagalDikatakan()
+{
+    // A list that cannot be read is no empty list: the operator is told, once while the reads
+    // keep failing, and no total stands as if there were no counts.
+    uji::DatabaseKasir db;
+    uji::tambahOperator(QStringLiteral("gudang"), {QStringLiteral("StokOpnameA")});
+    hitunganKemarin();
+    testing::MessageLog pesan;
+    DjStokOpname *w = bukaDaftar();
+    QVERIFY(pesan.messages.isEmpty());
+    db::execute(QStringLiteral("ALTER TABLE StokOpname RENAME TO StokOpnameLama"));
+    w->TxtTanggal1->setDate(Saat.date().addDays(-1));
+    QCOMPARE(pesan.texts().size(), 1);
+    QVERIFY(pesan.last().text.startsWith(QStringLiteral("Data stok opname gagal dibaca, silakan ulangi")));
+    QCOMPARE(w->LV1->itemCount(), 0);
+    QCOMPARE(w->TxtTotalGrandTotal->text(), QString());
+    w->TxtAlasan->setEditText(QStringLiteral("Rusak"));
+    w->TxtCari->setText(QStringLiteral("AB"));
+    QTest::keyClick(w->TxtCari, Qt::Key_Return);
+    QCOMPARE(pesan.texts().size(), 1);
+    // Readable again: the list and its total come back, and the next failure is told again.
+    db::execute(QStringLiteral("ALTER TABLE StokOpnameLama RENAME TO StokOpname"));
+    w->TxtAlasan->setEditText(QStringLiteral("SEMUA"));
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("-1,000"));
+    db::execute(QStringLiteral("ALTER TABLE StokOpname RENAME TO StokOpnameLama"));
+    QTest::keyClick(w->TxtCari, Qt::Key_Return);
+    QCOMPARE(pesan.texts().size(), 2);
+    QCOMPARE(w->LV1->itemCount(), 0);
+}
+
+void TstDjStokOpname::barangGagalDibacaDikatakan()
+{
+    // An item lookup that cannot read the items says so, once while the reads keep failing; it
+    // is not "no such item".
+    uji::DatabaseKasir db;
+    uji::tambahOperator(QStringLiteral("gudang"), {QStringLiteral("StokOpnameA")});
+    barang();
+    testing::MessageLog pesan;
+    DjStokOpnameInput *input = tambah(bukaDaftar());
+    db::execute(QStringLiteral("ALTER TABLE MASTERBARANG RENAME TO BarangLama"));
+    QTest::keyClicks(input->TxtKode, QStringLiteral("ABC"));
+    QCOMPARE(pesan.texts(), QStringList{QStringLiteral("    Data barang gagal dibaca. Silakan ulangi     ")});
+    QVERIFY(input->TxtNama->text().isEmpty());
+    db::execute(QStringLiteral("ALTER TABLE BarangLama RENAME TO MASTERBARANG"));
+    input->TxtKode->clear();
+    QTest::keyClicks(input->TxtKode, QStringLiteral("ABC"));
+    QCOMPARE(input->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    QCOMPARE(pesan.texts().size(), 1);
 }
 
 void TstDjStokOpname::pemilihBarang()

@@ -11,7 +11,11 @@
 #include "till/DataUji.h"
 #include "till/PenjualanKasir.h"
 
+#include "posting/Stok.h"
+
 #include <QProcess>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -64,6 +68,64 @@ int pekerja(int argc, char **argv)
     return 0;
 }
 
+// Every stored row of the tables a count writes, for "nothing written" compared row by row.
+QList<QList<QStringList>> semuaTersimpan()
+{
+    return {testing::barisTersimpan(QStringLiteral("MASTERBARANG"), {QStringLiteral("Kode"), QStringLiteral("Jumlah"),
+                                                                     QStringLiteral("HargaBeli")}),
+            testing::barisTersimpan(QStringLiteral("KeluarMasuk"),
+                                    {QStringLiteral("Faktur"), QStringLiteral("Kode"), QStringLiteral("Masuk"),
+                                     QStringLiteral("Keluar"), QStringLiteral("StokLama"), QStringLiteral("StokBaru")}),
+            testing::barisTersimpan(QStringLiteral("StokOpname"),
+                                    {QStringLiteral("Id"), QStringLiteral("Kode"), QStringLiteral("StokKomputer"),
+                                     QStringLiteral("StokNyata"), QStringLiteral("Selisih"), QStringLiteral("Alasan")})};
+}
+
+// A sale of `jumlah` ABC by another copy, on a connection of its own in a thread: it takes the
+// write lock, lets the test know, holds the lock for a while and then commits.
+class PenjualanLain : public QThread
+{
+public:
+    PenjualanLain(QString path, double jumlah) : m_path(std::move(path)), m_jumlah(jumlah) {}
+    QSemaphore terkunci;
+    bool ok = false;
+
+protected:
+    void run() override
+    {
+        const QString nama = QStringLiteral("kasir-lain");
+        {
+            const QSqlDatabase koneksi = ModKoneksi::bukaKoneksiTerpisah(m_path, nama);
+            try {
+                db::Transaksi trx(db::Transaksi::Immediate, koneksi);
+                posting::Gerakan g;
+                g.faktur = QStringLiteral("J-LAIN");
+                g.tanggal = Saat.date();
+                g.waktu = Saat;
+                g.kode = QStringLiteral("ABC");
+                g.nama = QStringLiteral("Sabun Mandi");
+                g.arah = posting::Arah::Keluar;
+                g.jumlah = m_jumlah;
+                g.keterangan = posting::Keterangan::Penjualan;
+                g.namaOperator = QStringLiteral("kasir");
+                ok = posting::gerakkanStok(g, koneksi).has_value();
+                terkunci.release();
+                QThread::msleep(400);
+                trx.commit();
+            } catch (const std::exception &e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                ok = false;
+                terkunci.release();
+            }
+        }
+        ModKoneksi::tutupKoneksiTerpisah(nama);
+    }
+
+private:
+    QString m_path;
+    double m_jumlah;
+};
+
 } // namespace
 
 class TstStokOpname : public QObject
@@ -82,6 +144,9 @@ private Q_SLOTS:
     void hitunganDicatat_data();
     void hitunganDicatat();
     void stokDibacaDalamPosting();
+    void hitunganDiSampingPenjualan();
+    void ditolakTidakMenulisApaPun_data();
+    void ditolakTidakMenulisApaPun();
     void idGandaTidakMenulisApaPun();
     void barangHilangTidakMenulisApaPun();
     void koreksi();
@@ -186,6 +251,83 @@ void TstStokOpname::stokDibacaDalamPosting()
     QCOMPARE(hitung.value("StokKomputer").toString(), QStringLiteral("9"));
     QCOMPARE(hitung.value("Selisih").toString(), QStringLiteral("-1"));
     QCOMPARE(hitung.value("TotalSelisih").toString(), QStringLiteral("-1500"));
+}
+
+void TstStokOpname::hitunganDiSampingPenjualan()
+{
+    // The window showed 10. Another copy's sale of 2 holds the write lock as the count of 7 is
+    // saved: the count waits for it, takes the 8 the sale left as the system stock, and the
+    // stock is the count exactly; the next sale of that copy counts from the 7.
+    DatabaseGudang db;
+    PenjualanLain jual(db.databasePath(), 2);
+    jual.start();
+    QVERIFY(jual.terkunci.tryAcquire(1, 30000));
+    const StokOpname::HasilPosting hasil = StokOpname::simpan(hitungan(QStringLiteral("7")));
+    QVERIFY(jual.wait(30000));
+    QVERIFY(jual.ok);
+    QCOMPARE(int(hasil.hasil), int(StokOpname::Hasil::Berhasil));
+    QCOMPARE(hasil.stokLama, 8.0);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("7"));
+    const uji::Baris hitung = semuaBaris(QStringLiteral("StokOpname")).last();
+    QCOMPARE(hitung.value("StokKomputer").toString(), QStringLiteral("8"));
+    QCOMPARE(hitung.value("Selisih").toString(), QStringLiteral("-1"));
+    QCOMPARE(hitung.value("TotalSelisih").toString(), QStringLiteral("-1500"));
+    const uji::Baris gerakan = semuaBaris(QStringLiteral("KeluarMasuk")).last();
+    QCOMPARE(gerakan.value("StokLama").toString(), QStringLiteral("8"));
+    QCOMPARE(gerakan.value("Keluar").toString(), QStringLiteral("1"));
+
+    PenjualanLain lagi(db.databasePath(), 3);
+    lagi.start();
+    QVERIFY(lagi.wait(30000));
+    QVERIFY(lagi.ok);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("4"));
+}
+
+void TstStokOpname::ditolakTidakMenulisApaPun_data()
+{
+    // Each way a count is refused, after a first count has written its rows.
+    QTest::addColumn<QString>("diketik");
+    QTest::addColumn<QString>("namaOperator");
+    QTest::addColumn<bool>("barangDihapus");
+    QTest::addColumn<int>("hasil"); // the result, or -1 for a refused right
+    const int jumlahDitolak = int(StokOpname::Hasil::JumlahDitolak);
+    QTest::newRow("too large") << "1e309" << "gudang" << false << jumlahDitolak;
+    QTest::newRow("NaN") << "NaN" << "gudang" << false << jumlahDitolak;
+    QTest::newRow("hexadecimal") << "0x10" << "gudang" << false << jumlahDitolak;
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0665") << "gudang" << false << jumlahDitolak;
+    QTest::newRow("no right") << "8" << "tamu" << false << -1;
+    QTest::newRow("item gone") << "8" << "gudang" << true << int(StokOpname::Hasil::BarangTidakAda);
+}
+
+void TstStokOpname::ditolakTidakMenulisApaPun()
+{
+    QFETCH(QString, diketik);
+    QFETCH(QString, namaOperator);
+    QFETCH(bool, barangDihapus);
+    QFETCH(int, hasil);
+    DatabaseGudang db;
+    uji::tambahBarang(QStringLiteral("XYZ"), QStringLiteral("Sikat"), 1000, 1500, 4);
+    const QString id = StokOpname::simpan(hitungan(QStringLiteral("9"))).id;
+    Tanggal::aturSekarangUntukUji(Saat.addSecs(30));
+    uji::tambahOperator(QStringLiteral("tamu"), {QStringLiteral("StokOpname")});
+    ModVariableGlobal::strNamaUser = namaOperator;
+    if (barangDihapus)
+        db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode <> ?"), {QStringLiteral("XYZ")});
+    const QList<QList<QStringList>> sebelum = semuaTersimpan();
+
+    for (const bool koreksi : {false, true}) {
+        int didapat = -1;
+        try {
+            didapat = int(koreksi ? StokOpname::simpanKoreksi(id, hitungan(diketik)).hasil
+                                  : StokOpname::simpan(hitungan(diketik)).hasil);
+        } catch (const Hak::Ditolak &) {
+        }
+        QCOMPARE(didapat, hasil);
+        QCOMPARE(semuaTersimpan(), sebelum);
+    }
+    // The window's own check names the box, the same refusal before the posting.
+    if (hasil == int(StokOpname::Hasil::JumlahDitolak))
+        QCOMPARE(StokOpname::periksa(hitungan(diketik)).value_or(QString()), StokOpname::pesanJumlah());
 }
 
 void TstStokOpname::idGandaTidakMenulisApaPun()

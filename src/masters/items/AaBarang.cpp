@@ -346,6 +346,8 @@ void AaBarang::CmdHapus_Click()
     case DataBarang::Hasil::TidakBerhak:
         platform::plain(pesanTanpaHak(QStringLiteral("menghapus")));
         break;
+    case DataBarang::Hasil::AngkaDitolak: // a delete reads no number
+        break;
     case DataBarang::Hasil::KodeSudahAda:
     case DataBarang::Hasil::Gagal:
         PesanGagal::tampilkan("item delete", QStringLiteral("Data barang gagal dihapus, silakan coba lagi   "), *h.galat,

@@ -324,10 +324,16 @@ bool AaBarangInput::lolosPeriksa(const Barang &barang)
     const std::optional<DataBarang::Kekurangan> k = DataBarang::periksa(barang);
     if (!k)
         return true;
-    platform::plain(k->pesan);
-    const char *kotak[] = {"TxtKode", "TxtNama", "TxtHargaBeli", "TxtHargaJual"};
-    m_ui.widget(kotak[k->isian])->setFocus();
+    tunjukkan(*k);
     return false;
+}
+
+void AaBarangInput::tunjukkan(const DataBarang::Kekurangan &k)
+{
+    platform::plain(k.pesan);
+    const char *kotak[] = {"TxtKode", "TxtNama", "TxtHargaBeli", "TxtHargaJual", "TxtJumlah", "TxtStokMin",
+                           "TxtDiskonPersen"};
+    m_ui.widget(kotak[k.isian])->setFocus();
 }
 
 bool AaBarangInput::laporGagal(const DataBarang::HasilSimpan &hasil)
@@ -345,6 +351,9 @@ bool AaBarangInput::laporGagal(const DataBarang::HasilSimpan &hasil)
         break;
     case Hasil::TidakBerhak:
         platform::plain(QStringLiteral("Anda tidak memiliki hak untuk menyimpan data barang   "));
+        break;
+    case Hasil::AngkaDitolak:
+        tunjukkan(*hasil.kekurangan);
         break;
     case Hasil::Gagal:
         PesanGagal::tampilkan("item write", QStringLiteral("Data barang gagal disimpan, silakan coba lagi   "),

@@ -58,6 +58,8 @@ private:
     // The outcome of a failed save: the message and the focus; false when it was a success.
     bool laporGagal(const DataBarang::HasilSimpan &hasil);
     bool lolosPeriksa(const Barang &barang);
+    // The message of a failed check and the focus in its box.
+    void tunjukkan(const DataBarang::Kekurangan &kekurangan);
 
     platform::FormBuilder m_ui;
     QTimer *m_timer1 = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/PolaJendela.h"
 
 #include "common/Teks.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
@@ -47,13 +48,24 @@ void AaBarangPilihan::FormLoad()
 {
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
     IsiLV1();
+    // The window opens ready for a name to be typed.
+    m_ui.widget(m_k.kotak)->setFocus();
 }
 
 void AaBarangPilihan::IsiLV1()
 {
     auto *lv = m_ui.get<QTreeWidget>("LV1");
     lv->clear();
-    const QStringList values = PilihanBarang::daftar(m_k.jenis);
+    QStringList values;
+    try {
+        values = PilihanBarang::baca(m_k.jenis);
+        m_gagalBaca.berhasil();
+    } catch (const db::DbError &e) {
+        // No list that reads as no values: the operator is told, once while the reads keep
+        // failing (each activation reads again).
+        m_gagalBaca.tampilkan("AaBarangPilihan", QStringLiteral("Data gagal dibaca, silakan ulangi   "), e);
+        return;
+    }
     QList<QTreeWidgetItem *> items;
     for (int i = 0; i < values.size(); ++i)
         items << new QTreeWidgetItem(QStringList{QString::number(i + 1), values.at(i)});
@@ -70,14 +82,21 @@ void AaBarangPilihan::CmdTambah1_Click()
     }
     try {
         PilihanBarang::tambah(m_k.jenis, box->text());
+    } catch (const Hak::Ditolak &e) {
+        platform::plain(e.pesan());
+        box->setFocus();
+        return;
     } catch (const db::DbError &e) {
         // The operator's entry stays for another try.
         PesanGagal::tampilkan("AaBarangPilihan", QStringLiteral("Data gagal disimpan, silakan coba lagi   "), e,
                               platform::Icon::None);
+        box->setFocus();
         return;
     }
     IsiLV1();
     box->clear();
+    // The next name goes into the box, not to the button.
+    box->setFocus();
 }
 
 void AaBarangPilihan::CmdHapus1_Click()
@@ -91,6 +110,9 @@ void AaBarangPilihan::CmdHapus1_Click()
     int terhapus = 0;
     try {
         terhapus = PilihanBarang::hapusPertama(m_k.jenis, nilai);
+    } catch (const Hak::Ditolak &e) {
+        platform::plain(e.pesan());
+        return;
     } catch (const db::DbError &e) {
         PesanGagal::tampilkan("AaBarangPilihan", QStringLiteral("Data gagal dihapus, silakan coba lagi   "), e,
                               platform::Icon::None);

@@ -2,10 +2,12 @@
 // The common body of the category and unit windows (AaBarangKategori, AaBarangSatuan): a list
 // of the pick list's values, a box to add one and a button to delete the selected one. Each is
 // owned by the item entry window, which it keeps disabled while it is open; closing it makes
-// the entry window and the item list reload what depends on the list.
+// the entry window and the item list reload what depends on the list. It opens with the focus in
+// its box, and "+" gives the focus back to it; its writes are kept under the item entry's rights.
 #include "PilihanBarang.h"
 
 #include "platform/FormBuilder.h"
+#include "shell/PesanGagal.h"
 
 #include <QRect>
 #include <QWidget>
@@ -47,4 +49,5 @@ protected:
 private:
     KonfigurasiPilihan m_k;
     platform::FormBuilder m_ui;
+    PesanGagal::Sekali m_gagalBaca;
 };

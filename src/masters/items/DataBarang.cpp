@@ -98,10 +98,31 @@ std::optional<Kekurangan> periksa(const Barang &b)
         return Kekurangan{Kekurangan::Kode, QStringLiteral("    Isikan barcode / kode barang   ")};
     if (b.nama.isEmpty())
         return Kekurangan{Kekurangan::Nama, QStringLiteral("    Isikan nama barang    ")};
+    const std::optional<Kekurangan> angka = periksaAngka(b);
+    if (angka && angka->isian == Kekurangan::HargaBeli)
+        return angka;
     if (Angka::baca(b.hargaBeli) <= 0)
         return Kekurangan{Kekurangan::HargaBeli, QStringLiteral("  Isikan harga beli    ")};
+    if (angka && angka->isian == Kekurangan::HargaJual)
+        return angka;
     if (Angka::baca(b.hargaJual) <= 0)
         return Kekurangan{Kekurangan::HargaJual, QStringLiteral("  Isikan harga jual    ")};
+    return angka;
+}
+
+std::optional<Kekurangan> periksaAngka(const Barang &b)
+{
+    // Each box with its caption in the entry window.
+    const std::pair<const QString &, std::pair<Kekurangan::Isian, const char *>> kotak[] = {
+        {b.hargaBeli, {Kekurangan::HargaBeli, "Harga Beli"}},
+        {b.hargaJual, {Kekurangan::HargaJual, "Harga Jual"}},
+        {b.jumlah, {Kekurangan::Jumlah, "Stok (Jumlah)"}},
+        {b.stokMin, {Kekurangan::StokMin, "Stok Min."}},
+        {b.diskonPersen, {Kekurangan::DiskonPersen, "Diskon"}},
+    };
+    for (const auto &[teks, isian] : kotak)
+        if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah)
+            return Kekurangan{isian.first, Angka::pesanKetikan(QLatin1String(isian.second))};
     return std::nullopt;
 }
 
@@ -109,6 +130,8 @@ HasilSimpan simpanBaru(const Barang &barang)
 {
     if (!Hak::Dimiliki(Hak::BarangA))
         return {Hasil::TidakBerhak};
+    if (const std::optional<Kekurangan> k = periksaAngka(barang))
+        return {Hasil::AngkaDitolak, std::nullopt, k};
     try {
         posting::tambah(QStringLiteral("MASTERBARANG"), barisSimpan(barang));
     } catch (const db::DbError &e) {
@@ -121,6 +144,8 @@ HasilSimpan simpanEdit(const QString &kodeLama, const Barang &barang)
 {
     if (!Hak::Dimiliki(Hak::BarangB))
         return {Hasil::TidakBerhak};
+    if (const std::optional<Kekurangan> k = periksaAngka(barang))
+        return {Hasil::AngkaDitolak, std::nullopt, k};
     try {
         if (posting::ubah(QStringLiteral("MASTERBARANG"), barisSimpan(barang), QStringLiteral("Kode = ?"),
                           {EnkripsiNamaBarang::Enkripsi(kodeLama)})

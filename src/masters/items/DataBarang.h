@@ -54,18 +54,24 @@ QString teksExpired(const QDate &tanggal);
 // The first check of a save that fails: its message and the box that gets the focus.
 struct Kekurangan
 {
-    enum Isian { Kode, Nama, HargaBeli, HargaJual };
+    enum Isian { Kode, Nama, HargaBeli, HargaJual, Jumlah, StokMin, DiskonPersen };
     Isian isian;
     QString pesan;
 };
-// Code and name must not be empty (blanks count as text); both prices must read above 0.
+// Code and name must not be empty (blanks count as text); both prices must read above 0. A
+// number box whose text the number codec refuses ("1e309", "NaN", "0x10", digits of another
+// script, each read as 0 or as a number not meant) is refused naming the box: each price before
+// its own check, then the stock, the minimum stock and the discount.
 std::optional<Kekurangan> periksa(const Barang &barang);
+// The number boxes alone, in that order.
+std::optional<Kekurangan> periksaAngka(const Barang &barang);
 
 enum class Hasil {
     Berhasil,
     KodeSudahAda,   // another item has the code: the key refused the write
     TidakDitemukan, // the item to edit or delete is no longer stored
     TidakBerhak,    // the operator lacks the right for the command
+    AngkaDitolak,   // a number box the codec refuses (kekurangan says which): nothing written
     Gagal,          // any other failure of the database
 };
 struct HasilSimpan
@@ -73,6 +79,8 @@ struct HasilSimpan
     Hasil hasil = Hasil::Gagal;
     // What the database refused (KodeSudahAda, Gagal), for the window's failure message.
     std::optional<db::DbError> galat = std::nullopt;
+    // The refused number box (AngkaDitolak).
+    std::optional<Kekurangan> kekurangan = std::nullopt;
     bool ok() const { return hasil == Hasil::Berhasil; }
 };
 

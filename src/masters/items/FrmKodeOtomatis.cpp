@@ -2,6 +2,7 @@
 
 #include "common/Catatan.h"
 
+#include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -66,16 +67,24 @@ void FrmKodeOtomatis::CmdEksport_Click()
     if (m_penulis->berjalan())
         return;
     m_prefix = m_ui.get<QLineEdit>("TxtFront")->text();
-    m_jumlah = KodeOtomatisBatch::jumlahDari(m_ui.get<QLineEdit>("TxtBanyak")->text());
-    if (const std::optional<QString> tolak = KodeOtomatisBatch::alasanTolak(m_jumlah)) {
+    const QString banyak = m_ui.get<QLineEdit>("TxtBanyak")->text();
+    if (const std::optional<QString> tolak = KodeOtomatisBatch::alasanTolak(banyak)) {
         platform::plain(*tolak);
+        m_ui.widget("TxtBanyak")->setFocus();
         return;
     }
+    m_jumlah = KodeOtomatisBatch::jumlahDari(banyak);
     setWindowTitle(Tunggu + QStringLiteral("menghapus kodeotomatis yang ada"));
     setCursor(Qt::WaitCursor);
     m_ui.widget("CmdEksport")->setEnabled(false);
-    if (!m_penulis->mulai(ModVariableGlobal::LokasiDatabase, m_prefix, m_jumlah)) {
+    try {
+        if (!m_penulis->mulai(ModVariableGlobal::LokasiDatabase, m_prefix, m_jumlah)) {
+            akhiri();
+            return;
+        }
+    } catch (const Hak::Ditolak &e) {
         akhiri();
+        platform::plain(e.pesan());
         return;
     }
     m_kemajuan->start();

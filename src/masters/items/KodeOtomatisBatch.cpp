@@ -2,6 +2,7 @@
 
 #include "common/Angka.h"
 #include "common/Catatan.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
@@ -32,6 +33,13 @@ std::optional<QString> alasanTolak(qint64 jumlah)
     return std::nullopt;
 }
 
+std::optional<QString> alasanTolak(const QString &teks)
+{
+    if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah)
+        return Angka::pesanKetikan(QStringLiteral("Jumlah"));
+    return alasanTolak(jumlahDari(teks));
+}
+
 Penulis::Penulis(QObject *parent) : QObject(parent), m_pekerja(new db::PekerjaLatar(QStringLiteral("KodeOtomatis"), this))
 {
     // The outcome is told on the thread that started the batch, after the worker has ended.
@@ -58,6 +66,8 @@ bool Penulis::mulai(const QString &path, const QString &prefix, qint64 jumlah)
 {
     if (berjalan())
         return false;
+    // Checked here, on the starting thread: the worker's connection is not the operator's.
+    Hak::wajib(Hak::BarangA);
     m_ditulis.store(0);
     m_dikosongkan.store(false);
     m_batal.store(false);

@@ -29,6 +29,10 @@ qint64 jumlahDari(const QString &teks);
 QString kode(const QString &prefix, qint64 k);
 // Why a count cannot be made (the message for the operator), or nullopt when it can.
 std::optional<QString> alasanTolak(qint64 jumlah);
+// The same for the count as typed in the box "Jumlah": first a text the number codec refuses
+// ("1e309", "NaN", "0x10", digits of another script would otherwise count 0 and empty the last
+// batch without a word), then the count it reads as.
+std::optional<QString> alasanTolak(const QString &teks);
 
 // Writes a batch in a worker thread on its own connection to the database file.
 class Penulis : public QObject
@@ -39,7 +43,8 @@ public:
     ~Penulis() override; // cancels a running batch and waits for it
 
     // Starts writing `jumlah` codes with `prefix` into the database file at `path`. False when a
-    // batch is running already.
+    // batch is running already. The codes are for new items: the item entry's right BarangA is
+    // required (Hak::Ditolak, nothing started).
     bool mulai(const QString &path, const QString &prefix, qint64 jumlah);
     bool berjalan() const;
     // Codes written so far in the running batch (not yet committed), and whether the old batch

@@ -2,6 +2,7 @@
 
 #include "common/Catatan.h"
 #include "common/Teks.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
@@ -13,20 +14,42 @@ QString nama(Jenis jenis)
 {
     return jenis == Jenis::Kategori ? QStringLiteral("Kategori") : QStringLiteral("Satuan");
 }
+
+// The item entry opens these windows when it adds an item and when it edits one.
+void wajibHak()
+{
+    if (!Hak::Dimiliki(Hak::BarangB))
+        Hak::wajib(Hak::BarangA);
+}
 } // namespace
 
-QStringList nilaiKolom(const QString &sql)
+namespace {
+// The non-null values of the first column; throws db::DbError.
+QStringList bacaKolom(const QString &sql)
 {
-    QStringList list;
     db::Query q(sql);
-    if (!q.exec()) {
-        Catatan::gagal("item choice list", q.kesalahan());
-        return list;
-    }
+    q.run();
+    QStringList list;
     while (q.next())
         if (!q.value(0).isNull())
             list << q.value(0).toString();
     return list;
+}
+} // namespace
+
+QStringList nilaiKolom(const QString &sql)
+{
+    try {
+        return bacaKolom(sql);
+    } catch (const db::DbError &e) {
+        Catatan::gagal("item choice list", e);
+        return {};
+    }
+}
+
+QStringList baca(Jenis jenis)
+{
+    return bacaKolom(QStringLiteral("SELECT %1 FROM %1 ORDER BY rowid").arg(nama(jenis)));
 }
 
 QStringList daftar(Jenis jenis)
@@ -36,11 +59,13 @@ QStringList daftar(Jenis jenis)
 
 void tambah(Jenis jenis, const QString &nilai)
 {
+    wajibHak();
     posting::tambah(nama(jenis), {{nama(jenis), Teks::trim(nilai)}});
 }
 
 int hapusPertama(Jenis jenis, const QString &nilai)
 {
+    wajibHak();
     return db::execute(
         QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT rowid FROM %1 WHERE %1 = ? ORDER BY rowid LIMIT 1)")
             .arg(nama(jenis)),

@@ -1,6 +1,7 @@
 // The item entry window: each of its messages, the expiry states, the live margin, the
 // automatic code, the supplier lookup and its keys.
 #include "BarangUji.h"
+#include "common/Angka.h"
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "masters/items/AaBarang.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     }
     void checkMessages_data();
     void checkMessages();
+    void otherNumberBoxesTheCodecRefuses();
     void duplicateCodeKeepsTheWindow();
     void otherFailureHasItsOwnMessage();
     void newItemWithoutExpiry();
@@ -84,6 +86,13 @@ void TstAaBarangInput::checkMessages_data()
     QTest::newRow("name") << "K" << "" << "1" << "1" << "    Isikan nama barang    " << "TxtNama";
     QTest::newRow("cost") << "K" << "x" << "nol" << "1" << "  Isikan harga beli    " << "TxtHargaBeli";
     QTest::newRow("price") << "K" << "x" << "8000" << "0" << "  Isikan harga jual    " << "TxtHargaJual";
+    // Prices the number codec refuses, named by their box.
+    QTest::newRow("cost too large") << "K" << "x" << "1e309" << "1" << Angka::pesanKetikan(QStringLiteral("Harga Beli"))
+                                    << "TxtHargaBeli";
+    QTest::newRow("price NaN") << "K" << "x" << "8000" << "NaN" << Angka::pesanKetikan(QStringLiteral("Harga Jual"))
+                               << "TxtHargaJual";
+    QTest::newRow("price hexadecimal") << "K" << "x" << "8000" << "0x10"
+                                       << Angka::pesanKetikan(QStringLiteral("Harga Jual")) << "TxtHargaJual";
 }
 
 void TstAaBarangInput::checkMessages()
@@ -116,6 +125,31 @@ void TstAaBarangInput::checkMessages()
     }
     QCOMPARE(uji::jumlahBarang(), 0);
     QVERIFY(AaBarangInput::IsLoaded());
+}
+
+void TstAaBarangInput::otherNumberBoxesTheCodecRefuses()
+{
+    // A stock typed as "1e309" would store 0: refused, the focus in its box, nothing stored.
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    AaBarangInput *w = bukaBaru();
+    isiSah(w);
+    const std::pair<const char *, const char *> kasus[] = {
+        {"TxtJumlah", "Stok (Jumlah)"}, {"TxtStokMin", "Stok Min."}, {"TxtDiskonPersen", "Diskon"}};
+    for (const auto &[nama, kotakNama] : kasus) {
+        messages.clear();
+        kotak(w, nama)->setText(QString::fromUtf8("\u0661\u0662"));
+        kotak(w, "TxtNama")->setFocus();
+        w->CmdSimpan_Click();
+        QCOMPARE(messages.texts(), QStringList{Angka::pesanKetikan(QLatin1String(kotakNama))});
+        QCOMPARE(w->focusWidget()->objectName(), QLatin1String(nama));
+        kotak(w, nama)->setText(QStringLiteral("3"));
+    }
+    QCOMPARE(uji::jumlahBarang(), 0);
+    QVERIFY(AaBarangInput::IsLoaded());
+    messages.clear();
+    w->CmdSimpan_Click();
+    QCOMPARE(uji::jumlahBarang(), 1);
 }
 
 void TstAaBarangInput::duplicateCodeKeepsTheWindow()

@@ -7,9 +7,13 @@
 #include "masters/items/AaBarangSatuan.h"
 #include "masters/items/PilihanBarang.h"
 #include "support/TestSupport.h"
+#include "db/Hak.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -49,11 +53,16 @@ class TstAaBarangPilihan : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init() { testing::resetGlobals(); }
     void cleanup() { tutup(); }
     void addAndDelete_data();
     void addAndDelete();
     void closingReloadsTheEntryWindowAndTheList();
     void captions();
+    void focusStaysInTheBox_data() { addAndDelete_data(); }
+    void focusStaysInTheBox();
+    void rightsAndFailedRead_data() { addAndDelete_data(); }
+    void rightsAndFailedRead();
 };
 
 void TstAaBarangPilihan::addAndDelete_data()
@@ -178,6 +187,72 @@ void TstAaBarangPilihan::captions()
     QCOMPARE(buka(true)->windowTitle(), QStringLiteral("Input Satuan"));
     QCOMPARE(buka(false)->windowTitle(), QStringLiteral("Input Kategori"));
     QCOMPARE(AaBarangSatuan::Get()->ui().get<QTreeWidget>("LV1")->headerItem()->text(1), QStringLiteral("Satuan "));
+}
+
+// The window opens with the focus in the box, and "+" gives it back there, so the next name
+// typed is not lost on the button.
+void TstAaBarangPilihan::focusStaysInTheBox()
+{
+    QFETCH(bool, satuan);
+    testing::TestDatabase base;
+    AaBarangPilihan *w = buka(satuan);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *box = w->ui().get<QLineEdit>(w->kotakIsian().toLatin1().constData());
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    auto *tambah = w->ui().get<QPushButton>("CmdTambah1");
+    for (const QString &nama : {QStringLiteral("PCS"), QStringLiteral("BOX")}) {
+        QTest::keyClicks(w->focusWidget(), nama);
+        QTest::mouseClick(tambah, Qt::LeftButton);
+        QCOMPARE(w->focusWidget(), box);
+    }
+    QCOMPARE(isiDaftar(w), (QStringList{"PCS", "BOX"}));
+}
+
+// The writes are the item entry's, under its rights; a list that cannot be read is told once,
+// not shown as an empty list.
+void TstAaBarangPilihan::rightsAndFailedRead()
+{
+    QFETCH(bool, satuan);
+    const Jenis jenis = satuan ? Jenis::Satuan : Jenis::Kategori;
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    PilihanBarang::tambah(jenis, QStringLiteral("Lama"));
+    db::execute(QStringLiteral("INSERT INTO MASTERUSER (Nama, Barang, BarangB) VALUES ('ani', 'True', 'True')"));
+    ModVariableGlobal::strNamaUser = QStringLiteral("ani");
+    // The edit's right is enough.
+    PilihanBarang::tambah(jenis, QStringLiteral("Edit"));
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET BarangB = 'False', BarangA = 'True'"));
+    PilihanBarang::tambah(jenis, QStringLiteral("Tambah"));
+    QCOMPARE(PilihanBarang::baca(jenis), (QStringList{"Lama", "Edit", "Tambah"}));
+
+    // Neither: the window's add and delete are refused with the right's message.
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET BarangA = 'False'"));
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, PilihanBarang::tambah(jenis, QStringLiteral("X")));
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, PilihanBarang::hapusPertama(jenis, QStringLiteral("Lama")));
+    AaBarangPilihan *w = buka(satuan);
+    auto *box = w->ui().get<QLineEdit>(w->kotakIsian().toLatin1().constData());
+    box->setText(QStringLiteral("Baru"));
+    w->CmdTambah1_Click();
+    QCOMPARE(messages.texts(), QStringList{Hak::Ditolak(Hak::BarangA).pesan()});
+    QCOMPARE(box->text(), QStringLiteral("Baru"));
+    messages.clear();
+    auto *lv = w->ui().get<QTreeWidget>("LV1");
+    lv->setCurrentItem(lv->topLevelItem(0));
+    messages.answerNext(Answer::Yes);
+    w->CmdHapus1_Click();
+    QCOMPARE(messages.texts(), (QStringList{QStringLiteral("Hapus Lama  ?"), Hak::Ditolak(Hak::BarangA).pesan()}));
+    QCOMPARE(PilihanBarang::baca(jenis), (QStringList{"Lama", "Edit", "Tambah"}));
+
+    messages.clear();
+    const QString tabel = satuan ? QStringLiteral("Satuan") : QStringLiteral("Kategori");
+    db::execute(QStringLiteral("ALTER TABLE %1 RENAME TO %1Lama").arg(tabel));
+    w->IsiLV1();
+    w->IsiLV1();
+    QCOMPARE(messages.texts().size(), 1);
+    QVERIFY(messages.last().text.startsWith(QStringLiteral("Data gagal dibaca, silakan ulangi")));
+    QVERIFY(isiDaftar(w).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(db::DbError, PilihanBarang::baca(jenis));
 }
 
 QTEST_MAIN(TstAaBarangPilihan)

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void deleteRemovesOnlyTheItem();
     void readForEdit();
     void rightsAreCheckedWhenTheCommandRuns();
+    void numbersTheCodecRefusesWriteNothing_data();
+    void numbersTheCodecRefusesWriteNothing();
     void margin_data();
     void margin();
     void expiryDates();
@@ -81,6 +83,18 @@ void TstDataBarang::checks_data()
     QTest::newRow("zero price") << "K" << "x" << "8000" << "0" << int(DataBarang::Kekurangan::HargaJual) << jual;
     QTest::newRow("first failing check wins") << "" << "" << "" << "" << int(DataBarang::Kekurangan::Kode) << kode;
     QTest::newRow("all good") << "K" << "x" << "0.5" << "1,250" << -1 << QString();
+    // A price the number codec refuses would read as 0 or as a price not meant: refused naming
+    // its box, each before its own check.
+    const QString beliDitolak = Angka::pesanKetikan(QStringLiteral("Harga Beli"));
+    const QString jualDitolak = Angka::pesanKetikan(QStringLiteral("Harga Jual"));
+    QTest::newRow("cost too large") << "K" << "x" << "1e309" << "1" << int(DataBarang::Kekurangan::HargaBeli) << beliDitolak;
+    QTest::newRow("cost hexadecimal") << "K" << "x" << "0x10" << "0" << int(DataBarang::Kekurangan::HargaBeli)
+                                      << beliDitolak;
+    QTest::newRow("price NaN") << "K" << "x" << "8000" << "NaN" << int(DataBarang::Kekurangan::HargaJual) << jualDitolak;
+    QTest::newRow("price in Arabic-Indic digits") << "K" << "x" << "" << QString::fromUtf8("\u0665")
+                                                  << int(DataBarang::Kekurangan::HargaBeli) << beli;
+    QTest::newRow("price in Arabic-Indic digits, cost given")
+        << "K" << "x" << "8000" << QString::fromUtf8("\u0665") << int(DataBarang::Kekurangan::HargaJual) << jualDitolak;
 }
 
 void TstDataBarang::checks()
@@ -249,6 +263,45 @@ void TstDataBarang::rightsAreCheckedWhenTheCommandRuns()
     QVERIFY(DataBarang::simpanEdit(QStringLiteral("BRG0001"), contoh()).ok());
     QCOMPARE(DataBarang::hapus(QStringLiteral("BRG0001")).hasil, Hasil::TidakBerhak);
     QCOMPARE(uji::jumlahBarang(), 1);
+}
+
+void TstDataBarang::numbersTheCodecRefusesWriteNothing_data()
+{
+    QTest::addColumn<int>("isian");
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<QString>("kotak");
+    using K = DataBarang::Kekurangan;
+    QTest::newRow("cost") << int(K::HargaBeli) << "1e309" << "Harga Beli";
+    QTest::newRow("price") << int(K::HargaJual) << "inf" << "Harga Jual";
+    QTest::newRow("stock") << int(K::Jumlah) << "1e309" << "Stok (Jumlah)";
+    QTest::newRow("minimum stock") << int(K::StokMin) << "0x1F" << "Stok Min.";
+    QTest::newRow("discount") << int(K::DiskonPersen) << QString::fromUtf8("\uFF15") << "Diskon";
+}
+
+void TstDataBarang::numbersTheCodecRefusesWriteNothing()
+{
+    // The saves refuse such a box themselves, whatever the window checked, and name it.
+    QFETCH(int, isian);
+    QFETCH(QString, teks);
+    QFETCH(QString, kotak);
+    testing::TestDatabase base;
+    QVERIFY(DataBarang::simpanBaru(contoh()).ok());
+    Barang b = contoh();
+    b.kode = QStringLiteral("BARU");
+    QString *isi[] = {nullptr, nullptr, &b.hargaBeli, &b.hargaJual, &b.jumlah, &b.stokMin, &b.diskonPersen};
+    *isi[isian] = teks;
+    const QStringList kolom{"Kode", "HargaBeli", "HargaJual", "Jumlah", "StokMin", "DiskonPersen"};
+    const QList<QStringList> sebelum = testing::barisTersimpan(QStringLiteral("MASTERBARANG"), kolom);
+    for (const DataBarang::HasilSimpan &h : {DataBarang::simpanBaru(b), DataBarang::simpanEdit(contoh().kode, b)}) {
+        QCOMPARE(h.hasil, Hasil::AngkaDitolak);
+        QVERIFY(h.kekurangan);
+        QCOMPARE(int(h.kekurangan->isian), isian);
+        QCOMPARE(h.kekurangan->pesan, Angka::pesanKetikan(kotak));
+        QCOMPARE(testing::barisTersimpan(QStringLiteral("MASTERBARANG"), kolom), sebelum);
+    }
+    const std::optional<DataBarang::Kekurangan> k = DataBarang::periksa(b);
+    QVERIFY(k);
+    QCOMPARE(int(k->isian), isian);
 }
 
 void TstDataBarang::margin_data()

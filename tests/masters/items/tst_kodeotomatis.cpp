@@ -1,5 +1,7 @@
 // The batch code generator: the count and code forms, counts that cannot be met, a batch
 // written whole (or not at all) by the worker, and the window's run with its hand-over.
+#include "common/Angka.h"
+#include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "masters/items/FrmKodeOtomatis.h"
@@ -42,6 +44,7 @@ class TstKodeOtomatis : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init() { testing::resetGlobals(); }
     void cleanup()
     {
         FrmKodeOtomatis::Unload();
@@ -56,6 +59,8 @@ private Q_SLOTS:
     void windowRunHandsOverTheCodes();
     void windowStaysResponsiveWhileWriting();
     void windowRefusesTooManyCodes();
+    void countsTheCodecRefuses();
+    void batchNeedsTheItemEntrysRight();
 };
 
 void TstKodeOtomatis::count_data()
@@ -218,6 +223,56 @@ void TstKodeOtomatis::windowRefusesTooManyCodes()
     QVERIFY(!w->berjalan());
     QVERIFY(processes.started.isEmpty());
     QCOMPARE(w->windowTitle(), QString());
+}
+
+// A typed count the number codec refuses would count 0 and empty the last batch without a word:
+// the window refuses it naming the box, and the last batch stays.
+void TstKodeOtomatis::countsTheCodecRefuses()
+{
+    testing::TestDatabase base;
+    testing::ProcessLog processes;
+    testing::MessageLog messages;
+    db::execute(QStringLiteral("INSERT INTO KodeOtomatis (Kode) VALUES ('LAMA')"));
+    FrmKodeOtomatis *w = FrmKodeOtomatis::Load();
+    for (const QString &teks : {QStringLiteral("1e309"), QStringLiteral("NaN"), QStringLiteral("0x10"),
+                                QString::fromUtf8("\u0661\u0660")}) {
+        messages.clear();
+        QCOMPARE(KodeOtomatisBatch::alasanTolak(teks).value_or(QString()), Angka::pesanKetikan(QStringLiteral("Jumlah")));
+        w->ui().get<QLineEdit>("TxtBanyak")->setText(teks);
+        w->CmdEksport_Click();
+        QCOMPARE(messages.texts(), QStringList{Angka::pesanKetikan(QStringLiteral("Jumlah"))});
+        QVERIFY(!w->berjalan());
+    }
+    QCOMPARE(kodeTersimpan(), QStringList{"LAMA"});
+    QVERIFY(processes.started.isEmpty());
+    // Counts the codec takes are weighed as before.
+    QVERIFY(!KodeOtomatisBatch::alasanTolak(QStringLiteral("1000")));
+    QVERIFY(KodeOtomatisBatch::alasanTolak(QStringLiteral("10000000")));
+}
+
+// The batch writer is kept under the item entry's right to add items.
+void TstKodeOtomatis::batchNeedsTheItemEntrysRight()
+{
+    testing::TestDatabase base;
+    testing::ProcessLog processes;
+    testing::MessageLog messages;
+    db::execute(QStringLiteral("INSERT INTO KodeOtomatis (Kode) VALUES ('LAMA')"));
+    db::execute(QStringLiteral("INSERT INTO MASTERUSER (Nama, backoffice, BarangB) VALUES ('ani', 'True', 'True')"));
+    ModVariableGlobal::strNamaUser = QStringLiteral("ani");
+    KodeOtomatisBatch::Penulis p;
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, p.mulai(ModVariableGlobal::LokasiDatabase, QStringLiteral("X"), 3));
+    QVERIFY(!p.berjalan());
+    FrmKodeOtomatis *w = FrmKodeOtomatis::Load();
+    w->CmdEksport_Click();
+    QCOMPARE(messages.texts(), QStringList{Hak::Ditolak(Hak::BarangA).pesan()});
+    QVERIFY(!w->berjalan());
+    QCOMPARE(w->windowTitle(), QString());
+    QVERIFY(w->ui().widget("CmdEksport")->isEnabled());
+    QCOMPARE(kodeTersimpan(), QStringList{"LAMA"});
+    // With the right the batch runs.
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET BarangA = 'True'"));
+    QVERIFY(tulis(p, QStringLiteral("X"), 2));
+    QCOMPARE(kodeTersimpan(), (QStringList{"X0000001", "X0000002"}));
 }
 
 QTEST_MAIN(TstKodeOtomatis)
