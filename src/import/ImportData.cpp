@@ -38,12 +38,12 @@ const Nasib Dilewati{Jalan::Dilewati, {}};
 
 QString alasanKunci()
 {
-    return QStringLiteral("kode ini sudah dipakai.");
+    return QStringLiteral("Kode ini sudah dipakai.");
 }
 
 QString alasanDatabase()
 {
-    return QStringLiteral("database menolak baris ini.");
+    return QStringLiteral("Database menolak baris ini.");
 }
 
 // The reason the first refused row of a run was refused, for the log (one line per import,

@@ -522,6 +522,9 @@ void TstImportData::failureInsideARowLeavesNothingOfIt()
                                             baris13(QStringLiteral("A3"), QStringLiteral("Tiga"))});
     QCOMPARE(h.disimpan, 2);
     QCOMPARE(h.ditolak, 1);
+    QVERIFY(!h.berhenti);
+    QCOMPARE(h.penolakan.first().baris, 2);
+    QCOMPARE(h.penolakan.first().alasan, QStringLiteral("Database menolak baris ini."));
     QVERIFY(barang(QStringLiteral("A2")).isEmpty());
     QCOMPARE(jumlah(QStringLiteral("Jejak")), 0);
     QVERIFY(!barang(QStringLiteral("A1")).isEmpty());
@@ -776,7 +779,7 @@ void TstImportData::countsAcrossTransactions()
     QCOMPARE(jumlah(QStringLiteral("MASTERSUPLIER")), 47);
     QCOMPARE(ImportData::pesanAkhir(QStringLiteral("Imported  "), h),
              QStringLiteral("Imported  \nDisimpan 47, diubah 0, dilewati 1, ditolak 2\n"
-                            "Baris 10 ditolak: kode ini sudah dipakai.\nBaris 45 ditolak: kode ini sudah dipakai."));
+                            "Baris 10 ditolak: Kode ini sudah dipakai.\nBaris 45 ditolak: Kode ini sudah dipakai."));
 
     // The item master import by name over several transactions: a name stored by an earlier
     // transaction is found by a later one.
@@ -891,6 +894,14 @@ void TstImportData::countsLine()
     h.ditolak = 2;
     QCOMPARE(ImportData::pesanAkhir(QStringLiteral("Imported  "), h),
              QStringLiteral("Imported  \nDisimpan 3, diubah 0, dilewati 1, ditolak 2"));
+    // The refused rows kept with their reasons, then how many more there were.
+    h.ditolak = 7;
+    for (int i = 1; i <= ImportData::PenolakanDicatat; ++i)
+        h.penolakan << ImportData::Penolakan{i * 2, QStringLiteral("Alasan %1.").arg(i)};
+    QCOMPARE(ImportData::pesanAkhir(QStringLiteral("Imported  "), h),
+             QStringLiteral("Imported  \nDisimpan 3, diubah 0, dilewati 1, ditolak 7\nBaris 2 ditolak: Alasan 1.\n"
+                            "Baris 4 ditolak: Alasan 2.\nBaris 6 ditolak: Alasan 3.\nBaris 8 ditolak: Alasan 4.\n"
+                            "Baris 10 ditolak: Alasan 5.\n... dan 2 baris lain ditolak."));
 }
 
 void TstImportData::modes()

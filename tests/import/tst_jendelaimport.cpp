@@ -351,8 +351,8 @@ void TstJendelaImport::importConfirmedAndTold()
         QCOMPARE(kedua, akhir + QStringLiteral("\nDisimpan 0, diubah 0, dilewati 2, ditolak 0"));
     else // refused by the key, each row named
         QCOMPARE(kedua, akhir + QStringLiteral("\nDisimpan 0, diubah 0, dilewati 0, ditolak 2\n"
-                                               "Baris 1 ditolak: kode ini sudah dipakai.\n"
-                                               "Baris 2 ditolak: kode ini sudah dipakai."));
+                                               "Baris 1 ditolak: Kode ini sudah dipakai.\n"
+                                               "Baris 2 ditolak: Kode ini sudah dipakai."));
     QCOMPARE(jumlah(tabel), 2);
 }
 
