@@ -1,5 +1,6 @@
-// The item scrambler: a stored form never holds a marker token, keeps the text's length (up to
-// 199) and its beginnings, and decodes back; any stored text decodes without harm.
+// The item scrambler: a stored form never holds a base token (nor so a marker), keeps the text's
+// length (up to 199) and its beginnings, and decodes back, with the import's markers put in at
+// any place; any stored text decodes without harm.
 #include "Masukan.h"
 #include "common/Cp1252.h"
 #include "common/EnkripsiNamaBarang.h"
@@ -11,9 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &teks : {satuByte, teksDari(data, size)}) {
         const QString tersimpan = EnkripsiNamaBarang::Enkripsi(teks);
         HARUS(tersimpan.size() == std::min<qsizetype>(teks.size(), EnkripsiNamaBarang::PanjangMaks));
-        for (const QString &token : EnkripsiNamaBarang::Penanda())
+        for (const QString &token : EnkripsiNamaBarang::PenandaDasar())
             HARUS(!tersimpan.contains(token));
         const QString kembali = EnkripsiNamaBarang::Dekripsi(tersimpan);
+        // The import's shapes: marker A inside the name, and A before it with B after it.
+        const auto &penanda = EnkripsiNamaBarang::Penanda();
+        const QString &a = penanda[size % penanda.size()];
+        const QString &b = penanda[(size / penanda.size()) % penanda.size()];
+        const qsizetype p = qsizetype(size % size_t(tersimpan.size() + 1));
+        HARUS(EnkripsiNamaBarang::Dekripsi(tersimpan.left(p) + a + tersimpan.mid(p)) == kembali);
+        HARUS(EnkripsiNamaBarang::Dekripsi(a + tersimpan + b) == kembali);
         HARUS(kembali.size() == tersimpan.size());
         // Characters without a code come back as "?", and so does an SOH that stood where a
         // token would have been completed; everything else comes back as it was.

@@ -43,21 +43,24 @@ int putar(int kode, size_t posisi, int arah)
     return baru + 1;
 }
 
-// When the stored characters before `posisi` end with a marker token less its last character,
+// The longest base token.
+constexpr qsizetype PanjangDasarMaks = 7;
+
+// When the stored characters before `posisi` end with a base token less its last character,
 // the code of that last character; else 0. A token's "#" stands only at its start and no token
 // begins another, so at most one token can be completed at a position.
 int penutupToken(const QChar *tersimpan, qsizetype posisi, qsizetype pagarTerakhir)
 {
-    if (pagarTerakhir < 0 || posisi - pagarTerakhir > 6)
+    if (pagarTerakhir < 0 || posisi - pagarTerakhir >= PanjangDasarMaks)
         return 0;
     const QStringView sebelum(tersimpan + pagarTerakhir, posisi - pagarTerakhir);
-    for (const QString &token : Penanda())
+    for (const QString &token : PenandaDasar())
         if (token.size() - 1 == sebelum.size() && QStringView(token).chopped(1) == sebelum)
             return token.back().unicode();
     return 0;
 }
 
-// Stored forms never hold a marker token: where the next stored character would complete one,
+// Stored forms never hold a base token: where the next stored character would complete one,
 // the stored character of SOH takes its place (a stored character no plain name gives there,
 // since an SOH at such a place is stored as "?"), and decoding reads it back as the character it
 // stands for. Everywhere else each character is shifted by its position's offset alone, so
@@ -109,15 +112,27 @@ QString dekode(const QString &tersimpan)
 
 } // namespace
 
-const std::array<QString, 8> &Penanda()
+const std::array<QString, 8> &PenandaDasar()
 {
-    // Each starts with "#", which stands nowhere else in a token, and none begins another, so
+    // Each starts with "#", which stands nowhere else in one of them, and none begins another, so
     // tokens put side by side are removed cleanly whatever their order.
     static const std::array<QString, 8> daftar = {
         QStringLiteral("#Q7@"),   QStringLiteral("#K2!V"),   QStringLiteral("#X9="),
         QStringLiteral("#M4?Z"),  QStringLiteral("#R8$"),    QStringLiteral("#W6&HJ"),
         QStringLiteral("#P3+D5N"), QStringLiteral("#Z1<F0"),
     };
+    return daftar;
+}
+
+const std::array<QString, 8> &Penanda()
+{
+    // Runs of the base tokens: stored forms never hold a base token the import did not put
+    // there, so they never hold a marker either, and every copy of the program, one built before
+    // the markers had these lengths included, removes them whole.
+    static const std::array<QString, 8> daftar = [] {
+        const auto &d = PenandaDasar();
+        return std::array<QString, 8>{d[0], d[1], d[3], d[2], d[4], d[0] + d[1] + d[5], d[2] + d[4] + d[6], d[3] + d[7]};
+    }();
     return daftar;
 }
 
@@ -147,6 +162,10 @@ QString BuangPenanda(const QString &tersimpan)
         return tersimpan;
     QString hasil = tersimpan;
     for (const QString &token : Penanda())
+        hasil.remove(token, Qt::CaseSensitive);
+    // Names imported while the markers were the base tokens themselves hold the three that are
+    // no marker now.
+    for (const QString &token : PenandaDasar())
         hasil.remove(token, Qt::CaseSensitive);
     return hasil;
 }

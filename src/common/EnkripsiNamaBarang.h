@@ -7,11 +7,12 @@
 // Codes are counted in Windows-1252 (see Cp1252.h). A shift wraps around within the codes
 // 1..255, so no character is ever lost and no NUL appears in a stored form; every offset lies
 // in 96..127, so a 7-bit text is shifted without wrapping and its printable characters never
-// become printable ASCII. The marker tokens consist of printable ASCII below "a" only; a few
+// become printable ASCII. The base tokens consist of printable ASCII below "a" only; a few
 // runs of four to seven characters from the top half of the set would shift into one, so where
 // the next stored character would complete a token, another stands in for it (see
 // EnkripsiNamaBarang.cpp): no stored form holds a token that the item import did not put there,
-// and every stored form decodes to its text.
+// and every stored form decodes to its text. The marker tokens the import puts in are base
+// tokens or runs of them, so the same holds of them.
 //
 // A character that has no code in that set (a CJK character, each half of an emoji, NUL) is
 // stored as "?": the text keeps its length and everything else in it round-trips.
@@ -32,8 +33,14 @@ QString Dekripsi(const QVariant &nilai);
 QString BuangPenanda(const QString &tersimpan);
 QString BuangPenanda(const QVariant &nilai);
 
-// The eight marker tokens, in the order BuangPenanda removes them. The item import puts them
-// into the stored forms it writes.
+// The eight marker tokens, in the order BuangPenanda removes them: five short ones of 4, 5, 5, 4
+// and 4 characters, three longer ones of 15, 15 and 11. The item import puts them into the
+// stored forms it writes.
 const std::array<QString, 8> &Penanda();
+// The eight base tokens (of four to seven characters) no stored form holds unless the import put
+// it there; each marker is one of them or a run of them. Until the markers took their present
+// lengths they were these eight themselves, so the names imported then hold them: BuangPenanda
+// removes them after the markers.
+const std::array<QString, 8> &PenandaDasar();
 
 } // namespace EnkripsiNamaBarang

@@ -163,32 +163,46 @@ bool diberikan(const QVariant &nilai)
     return Teks::dari(nilai) == teksDiberikan();
 }
 
-bool TabelOperatorKosong()
+bool TabelOperatorKosong(const QSqlDatabase &database)
 {
-    db::Query q(QStringLiteral("SELECT count(*) FROM MASTERUSER"));
+    db::Query q(database, QStringLiteral("SELECT count(*) FROM MASTERUSER"));
     if (!q.exec() || !q.next())
         return false; // unreadable is not empty
     return q.value(0).toLongLong() == 0;
 }
 
-bool DimilikiOleh(const QString &namaOperator, Kolom hak)
+bool TabelOperatorKosong()
+{
+    return TabelOperatorKosong(ModVariableGlobal::Koneksi());
+}
+
+bool DimilikiOleh(const QString &namaOperator, Kolom hak, const QSqlDatabase &database)
 {
     // The column name goes into the statement, so it must be one of the right columns.
     if (!hak.nama || !adalahHak(hak.nama))
         return false;
-    db::Query q(QStringLiteral("SELECT ") + hak.kolom() + QStringLiteral(" FROM MASTERUSER WHERE Nama = ?"));
+    db::Query q(database, QStringLiteral("SELECT ") + hak.kolom() + QStringLiteral(" FROM MASTERUSER WHERE Nama = ?"));
     q.bind(namaOperator);
     if (!q.exec() || !q.next())
         return false;
     return diberikan(q.value(0));
 }
 
+bool DimilikiOleh(const QString &namaOperator, Kolom hak)
+{
+    return DimilikiOleh(namaOperator, hak, ModVariableGlobal::Koneksi());
+}
+
+bool Dimiliki(Kolom hak, const QString &operatorSaatIni, const QSqlDatabase &database)
+{
+    if (operatorSaatIni.isEmpty())
+        return TabelOperatorKosong(database);
+    return DimilikiOleh(operatorSaatIni, hak, database);
+}
+
 bool Dimiliki(Kolom hak)
 {
-    const QString &nama = ModVariableGlobal::strNamaUser;
-    if (nama.isEmpty())
-        return TabelOperatorKosong();
-    return DimilikiOleh(nama, hak);
+    return Dimiliki(hak, ModVariableGlobal::strNamaUser, ModVariableGlobal::Koneksi());
 }
 
 QList<bool> DimilikiSemua(std::span<const Kolom> hak)
@@ -224,6 +238,12 @@ QString Ditolak::pesan() const
 void wajib(Kolom hak)
 {
     if (!Dimiliki(hak))
+        throw Ditolak(hak);
+}
+
+void wajib(Kolom hak, const QString &operatorSaatIni, const QSqlDatabase &database)
+{
+    if (!Dimiliki(hak, operatorSaatIni, database))
         throw Ditolak(hak);
 }
 

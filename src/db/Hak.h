@@ -16,6 +16,7 @@
 //       platform::plain(e.pesan());
 //
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <cstddef>
@@ -166,8 +167,13 @@ bool diberikan(const QVariant &nilai);
 
 // The current operator (strNamaUser) holds the right.
 bool Dimiliki(Kolom hak);
+// The same rule on another connection (a worker's own), for the current operator as the
+// window's thread read strNamaUser when it handed the work over (the global belongs to that
+// thread): an empty name is the first run's operator.
+bool Dimiliki(Kolom hak, const QString &operatorSaatIni, const QSqlDatabase &database);
 // The same for a named operator.
 bool DimilikiOleh(const QString &namaOperator, Kolom hak);
+bool DimilikiOleh(const QString &namaOperator, Kolom hak, const QSqlDatabase &database);
 // Several rights of the current operator, each by the rule of Dimiliki, from one read of the
 // operator's row (a menu that checks many links at each activation): a missing column refuses
 // only its own right; a missing row or a failed read refuses them all.
@@ -180,6 +186,7 @@ bool TampakTerbalik(Kolom hak, bool tampak);
 
 // The operator table exists, was read and holds no row.
 bool TabelOperatorKosong();
+bool TabelOperatorKosong(const QSqlDatabase &database);
 
 // A refusal: the current operator does not hold the right the service needs (or it could not
 // be read). pesan() is the message the window shows.
@@ -196,5 +203,7 @@ private:
 
 // Throws Ditolak unless the current operator holds the right.
 void wajib(Kolom hak);
+// The same on another connection, the current operator named as for Dimiliki above.
+void wajib(Kolom hak, const QString &operatorSaatIni, const QSqlDatabase &database);
 
 } // namespace Hak

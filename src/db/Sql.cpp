@@ -29,6 +29,18 @@ DbError DbError::dari(const QSqlError &error)
     return DbError(alasan, ok ? jenisDariKode(kode) : Jenis::Lain, ok ? kode : 0);
 }
 
+bool DbError::barisDitolak() const
+{
+    switch (m_kode & 0xff) {
+    case 18: // SQLITE_TOOBIG
+    case 19: // SQLITE_CONSTRAINT, every kind
+    case 20: // SQLITE_MISMATCH
+        return true;
+    default:
+        return false;
+    }
+}
+
 DbError::Jenis jenisDariKode(int kode)
 {
     // Primary codes are the low byte of an extended code.

@@ -48,6 +48,11 @@ public:
     Jenis jenis() const { return m_jenis; }
     // SQLite's extended result code; 0 when the failure did not come from SQLite.
     int kode() const { return m_kode; }
+    // The database refused the row the statement wrote (a key, a NOT NULL, CHECK or trigger
+    // constraint, a value too large): the statement itself was sound, so the next row may be
+    // written. Every other failure (a missing table or column, a full disk, a read-only file)
+    // would fail the next row as well.
+    bool barisDitolak() const;
 
 private:
     QString m_reason;

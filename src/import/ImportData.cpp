@@ -18,7 +18,33 @@ namespace ImportData {
 
 namespace {
 
-enum class Nasib { Disimpan, Diubah, Dilewati, Ditolak };
+enum class Jalan { Disimpan, Diubah, Dilewati, Ditolak };
+
+// What became of a row, and why a refused row was refused (for the operator).
+struct Nasib
+{
+    Jalan jalan;
+    QString alasan;
+};
+
+Nasib tolak(const QString &alasan)
+{
+    return {Jalan::Ditolak, alasan};
+}
+
+const Nasib Disimpan{Jalan::Disimpan, {}};
+const Nasib Diubah{Jalan::Diubah, {}};
+const Nasib Dilewati{Jalan::Dilewati, {}};
+
+QString alasanKunci()
+{
+    return QStringLiteral("Kode ini sudah dipakai.");
+}
+
+QString alasanDatabase()
+{
+    return QStringLiteral("Database menolak baris ini.");
+}
 
 // The reason the first refused row of a run was refused, for the log (one line per import,
 // not one per row).
@@ -27,8 +53,9 @@ thread_local QString alasanTolakPertama;
 enum class Tulis { Ok, KunciGanda, Ditolak };
 
 // Runs the one write of a row: whether it ran, or the database refused the row (a key that is
-// there already, any other refusal of that row). A failure of the database itself (busy past
-// the wait, read-only, a full disk, a damaged file) is thrown on: it stops the import.
+// there already, any other constraint of that row). Any other failure (a missing table or
+// column, busy past the wait, read-only, a full disk, a damaged file) would fail every later row
+// too: it is thrown on and stops the import.
 template <class F>
 Tulis tulisSatu(F &&tulis)
 {
@@ -36,7 +63,7 @@ Tulis tulisSatu(F &&tulis)
         tulis();
         return Tulis::Ok;
     } catch (const db::DbError &e) {
-        if (e.jenis() != db::DbError::Jenis::KunciGanda && e.jenis() != db::DbError::Jenis::Lain)
+        if (!e.barisDitolak())
             throw;
         if (alasanTolakPertama.isEmpty())
             alasanTolakPertama = e.reason();
@@ -66,6 +93,16 @@ QVariant angka(const QString &teks)
     return Angka::baca(teks);
 }
 
+// The first of the number cells `kolom` that the codec flags (too large, NaN, hexadecimal,
+// digits of another script): the refusal naming its column. Such a cell is not read as 0.
+std::optional<QString> angkaTakTerbaca(const Baris &baris, Sasaran sasaran, std::initializer_list<int> kolom)
+{
+    for (int k : kolom)
+        if (Angka::periksaKetikan(sel(baris, k)) != Angka::Ketikan::Sah)
+            return Teks::trim(Angka::pesanKetikan(DefinisiImport::definisi(sasaran).kolom.value(k).judul)) + u'.';
+    return std::nullopt;
+}
+
 QString teks(const QString &s)
 {
     return s.isNull() ? QStringLiteral("") : s;
@@ -75,8 +112,8 @@ class Penulis
 {
 public:
     virtual ~Penulis() = default;
-    // Row i (from 1) of the preview.
-    virtual Nasib tulis(int i, const Baris &baris) = 0;
+    // Row i (from 1) of the preview. `bolehUbah`: the operator may change stored items.
+    virtual Nasib tulis(int i, const Baris &baris, bool bolehUbah) = 0;
 };
 
 // The back office's item import: new items only; a code already stored is passed over. The
@@ -85,7 +122,7 @@ class PenulisBarang : public Penulis
 {
 public:
     explicit PenulisBarang(const QSqlDatabase &database)
-        : m_sisip(QStringLiteral("MASTERBARANG"),
+        : m_db(database), m_sisip(QStringLiteral("MASTERBARANG"),
                   {QStringLiteral("Kode"), QStringLiteral("Kode2"), QStringLiteral("Nama"), QStringLiteral("Nama2"),
                    QStringLiteral("Kategori"), QStringLiteral("Satuan"), QStringLiteral("HargaBeli"),
                    QStringLiteral("HargaJual"), QStringLiteral("Jumlah"), QStringLiteral("SuplierKode"),
@@ -95,14 +132,18 @@ public:
     {
     }
 
-    Nasib tulis(int, const Baris &b) override
+    Nasib tulis(int, const Baris &b, bool) override
     {
         // One code for the lookup and the row: trimmed and cut to 50 characters.
         const QString kode = Teks::trim(sel(b, 0)).left(50);
         if (kode.isEmpty())
-            return Nasib::Dilewati;
+            return Dilewati;
         const DataBarang::KunciTersimpan kunci = DataBarang::bentukKunci(kode, Teks::trim(sel(b, 1)));
+        if (const std::optional<QString> salah = angkaTakTerbaca(b, Sasaran::Barang, {4, 5, 6, 9, 12}))
+            // An item already stored is passed over whatever the row holds.
+            return tersimpan(kunci.kode) ? Dilewati : tolak(*salah);
         auto pendek = [&b](int k) { return teks(Teks::trim(sel(b, k)).left(50)); };
+        // A cell that is not a date leaves the item without an expiry.
         const QDate expired = Tanggal::bacaRegional(sel(b, 10));
         const Tulis hasil = tulisSatu([&] {
             m_sisip.tulis({
@@ -118,15 +159,33 @@ public:
             pendek(7),
             pendek(8),
             angka(sel(b, 9)),
-            expired.isValid() ? expired : DataBarang::tanpaExpired(),
+            expired.isValid() ? QVariant(expired) : QVariant(),
             pendek(11),
             angka(sel(b, 12)),
             });
         });
-        return hasil == Tulis::Ok ? Nasib::Disimpan : (hasil == Tulis::KunciGanda ? Nasib::Dilewati : Nasib::Ditolak);
+        switch (hasil) {
+        case Tulis::Ok:
+            return Disimpan;
+        case Tulis::KunciGanda:
+            return Dilewati;
+        case Tulis::Ditolak:
+            break;
+        }
+        return tolak(alasanDatabase());
     }
 
 private:
+    bool tersimpan(const QString &kode)
+    {
+        db::Query q = db::Query::siap(QStringLiteral("SELECT 1 FROM MASTERBARANG WHERE Kode = ?"), m_db);
+        q.bind(kode).run();
+        const bool ada = q.next();
+        q.selesai();
+        return ada;
+    }
+
+    QSqlDatabase m_db;
     posting::PenulisBaris m_sisip;
 };
 
@@ -135,21 +194,23 @@ class PenulisMasterBarang : public Penulis
 {
 public:
     PenulisMasterBarang(const QSqlDatabase &database, const Permintaan &p)
-        : m_db(database), m_mode(p.mode), m_bolehUbah(p.bolehUbah), m_hariIni(p.hariIni)
+        : m_db(database), m_mode(p.mode), m_hariIni(p.hariIni)
     {
     }
 
-    Nasib tulis(int i, const Baris &b) override
+    Nasib tulis(int i, const Baris &b, bool bolehUbah) override
     {
         // Only codes that read as a number above 100000000 are items of this import.
         if (!(Angka::baca(sel(b, 0)) > 100000000.0))
-            return Nasib::Dilewati;
+            return Dilewati;
+        if (const std::optional<QString> salah = angkaTakTerbaca(b, Sasaran::MasterBarang, {4, 5, 6}))
+            return tolak(*salah);
         const QString kode = Teks::trim(sel(b, 0));
         const QString nama = Teks::trim(sel(b, 1));
         // The item the row names, by its stored code.
         const std::optional<QString> ada = cari(kode, nama);
-        if (ada && !m_bolehUbah)
-            return Nasib::Ditolak;
+        if (ada && !bolehUbah)
+            return tolak(QStringLiteral("Anda tidak memiliki hak akses untuk mengubah data barang."));
 
         db::Row row;
         const DataBarang::KunciTersimpan kunci = DataBarang::bentukKunci(kode, Teks::hurufAwalBesar(nama));
@@ -179,11 +240,10 @@ public:
         tambahJikaTerisi(7, QStringLiteral("SuplierKode"), Teks::trim(sel(b, 7)));
         tambahJikaTerisi(8, QStringLiteral("SuplierNama"), Teks::trim(sel(b, 8)));
         tambahJikaTerisi(9, QStringLiteral("StokMin"), Teks::trim(sel(b, 9)));
+        // An empty cell keeps the stored expiry, and leaves a new item without one.
         if (terisi(b, 10)) {
             const QDate tanggal = Tanggal::bacaRegional(sel(b, 10));
             row << std::pair{QStringLiteral("Expired"), QVariant(tanggal.isValid() ? tanggal : m_hariIni.addDays(10000))};
-        } else if (!ada) {
-            row << std::pair{QStringLiteral("Expired"), QVariant(DataBarang::tanpaExpired())};
         }
         tambahJikaTerisi(11, QStringLiteral("Lokasi"), Teks::trim(sel(b, 11)));
         tambahJikaTerisi(12, QStringLiteral("DiskonPersen"), Teks::trim(sel(b, 12)));
@@ -196,7 +256,7 @@ public:
                 posting::tambah(QStringLiteral("MASTERBARANG"), row, m_db);
         });
         if (hasil != Tulis::Ok)
-            return Nasib::Ditolak;
+            return tolak(hasil == Tulis::KunciGanda ? alasanKunci() : alasanDatabase());
         if (m_mode == Mode::Nama && !nama.isEmpty()) {
             // The name now belongs to the item under its new code; a new item's name is found by
             // the rows after it, unless an earlier item holds that name already.
@@ -204,7 +264,7 @@ public:
             if (ada || !m_nama.contains(k))
                 m_nama.insert(k, kunci.kode);
         }
-        return ada ? Nasib::Diubah : Nasib::Disimpan;
+        return ada ? Diubah : Disimpan;
     }
 
 private:
@@ -249,7 +309,6 @@ private:
 
     QSqlDatabase m_db;
     Mode m_mode;
-    bool m_bolehUbah;
     QDate m_hariIni;
     QHash<QString, QString> m_nama; // the folded decoded name -> the stored code
     bool m_namaTerbaca = false;
@@ -265,10 +324,13 @@ public:
     {
     }
 
-    Nasib tulis(int, const Baris &b) override
+    Nasib tulis(int, const Baris &b, bool) override
     {
         if (Teks::trim(sel(b, 0)).isEmpty())
-            return Nasib::Dilewati;
+            return Dilewati;
+        if (m_sasaran == Sasaran::Pelanggan)
+            if (const std::optional<QString> salah = angkaTakTerbaca(b, m_sasaran, {5, 6}))
+                return tolak(*salah);
         QVariantList nilai;
         const int n = int(kolom(m_sasaran).size());
         for (int k = 0; k < n; ++k) {
@@ -278,7 +340,15 @@ public:
             else
                 nilai << teks(sel(b, k));
         }
-        return tulisSatu([&] { m_sisip.tulis(nilai); }) == Tulis::Ok ? Nasib::Disimpan : Nasib::Ditolak;
+        switch (tulisSatu([&] { m_sisip.tulis(nilai); })) {
+        case Tulis::Ok:
+            return Disimpan;
+        case Tulis::KunciGanda:
+            return tolak(alasanKunci());
+        case Tulis::Ditolak:
+            break;
+        }
+        return tolak(alasanDatabase());
     }
 
     static QStringList kolom(Sasaran sasaran)
@@ -315,22 +385,50 @@ std::unique_ptr<Penulis> buatPenulis(const QSqlDatabase &database, const Permint
     }
 }
 
-void hitung(Hasil &h, Nasib nasib)
+void hitung(Hasil &h, int baris, const Nasib &nasib)
 {
-    switch (nasib) {
-    case Nasib::Disimpan:
+    switch (nasib.jalan) {
+    case Jalan::Disimpan:
         ++h.disimpan;
         break;
-    case Nasib::Diubah:
+    case Jalan::Diubah:
         ++h.diubah;
         break;
-    case Nasib::Dilewati:
+    case Jalan::Dilewati:
         ++h.dilewati;
         break;
-    case Nasib::Ditolak:
+    case Jalan::Ditolak:
         ++h.ditolak;
+        if (h.penolakan.size() < PenolakanDicatat)
+            h.penolakan << Penolakan{baris, nasib.alasan};
         break;
     }
+}
+
+// The rights of the request's operator, read on the import's own connection (any failure to
+// read them refuses).
+struct HakImpor
+{
+    bool tambah = false;
+    bool ubah = false;
+};
+
+HakImpor bacaHak(const QSqlDatabase &database, const Permintaan &p)
+{
+    HakImpor hak;
+    hak.tambah = Hak::Dimiliki(hakTambah(p.sasaran), p.operatorSaatIni, database);
+    hak.ubah = hak.tambah && p.sasaran == Sasaran::MasterBarang
+               && Hak::Dimiliki(Hak::BarangB, p.operatorSaatIni, database);
+    return hak;
+}
+
+bool tabelAda(const QSqlDatabase &database, const QString &tabel)
+{
+    return db::scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ? "
+                                     "COLLATE NOCASE"),
+                      {tabel}, database)
+               .toLongLong()
+           > 0;
 }
 
 } // namespace
@@ -349,8 +447,17 @@ QString pesanAkhir(const QString &pesan, const Hasil &h)
     QString teks = pesan;
     if (h.dilewati > 0 || h.ditolak > 0 || h.berhenti)
         teks += u'\n' + barisHitungan(h);
-    if (h.berhenti)
-        teks += u'\n' + QStringLiteral("Import berhenti sebelum baris terakhir. ") + h.keterangan;
+    for (const Penolakan &t : h.penolakan)
+        teks += u'\n' + QStringLiteral("Baris %1 ditolak: %2").arg(t.baris).arg(t.alasan);
+    if (h.ditolak > h.penolakan.size() && !h.penolakan.isEmpty())
+        teks += u'\n' + QStringLiteral("... dan %1 baris lain ditolak.").arg(h.ditolak - h.penolakan.size());
+    if (h.berhenti) {
+        if (h.barisBerhenti <= 0)
+            teks += u'\n' + QStringLiteral("Import tidak dijalankan. ") + h.keterangan;
+        else
+            teks += u'\n' + QStringLiteral("Import berhenti di baris %1. ").arg(h.barisBerhenti) + h.keterangan + u'\n'
+                    + QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(h.barisSelesai + 1);
+    }
     return teks;
 }
 
@@ -384,13 +491,16 @@ Hak::Kolom hakTambah(Sasaran sasaran)
     return Hak::BarangA;
 }
 
-std::optional<QString> periksaHak(Permintaan &p)
+QString pesanTanpaHak(Sasaran sasaran)
 {
-    p.bolehTambah = Hak::Dimiliki(hakTambah(p.sasaran));
-    p.bolehUbah = p.sasaran == Sasaran::MasterBarang && Hak::Dimiliki(Hak::BarangB);
-    if (!p.bolehTambah)
-        return QStringLiteral("Anda tidak memiliki hak akses untuk menambah data ")
-               + DefinisiImport::definisi(p.sasaran).namaObjek + QStringLiteral(".");
+    return QStringLiteral("Anda tidak memiliki hak akses untuk menambah data ") + DefinisiImport::definisi(sasaran).namaObjek
+           + QStringLiteral(".");
+}
+
+std::optional<QString> periksaHak(Sasaran sasaran)
+{
+    if (!Hak::Dimiliki(hakTambah(sasaran)))
+        return pesanTanpaHak(sasaran);
     return std::nullopt;
 }
 
@@ -398,52 +508,72 @@ Hasil jalankan(const QSqlDatabase &database, const Permintaan &p, std::atomic<in
 {
     Hasil h;
     const int n = int(p.baris.size());
-    if (!p.bolehTambah) {
-        h.berhenti = true;
-        h.alasan = QStringLiteral("no add right");
-        h.keterangan = QStringLiteral("Tidak ada hak akses untuk menambah data.");
-        return h;
-    }
     if (p.sasaran == Sasaran::MasterBarang && p.mode == Mode::TidakDikenal) {
         // A mode the import does not know changes nothing.
         h.dilewati = n;
+        h.barisSelesai = n;
         if (kemajuan)
             kemajuan->store(n);
         return h;
     }
     alasanTolakPertama.clear();
+    const QString tabel = DefinisiImport::definisi(p.sasaran).tabel;
+    // The row being written when a failure stops the import (0: none yet).
+    int baris = 0;
     try {
+        if (!tabelAda(database, tabel)) {
+            h.berhenti = true;
+            h.alasan = QStringLiteral("no table ") + tabel;
+            h.keterangan = QStringLiteral("Tabel ") + tabel + QStringLiteral(" tidak ada di database ini.");
+            return h;
+        }
         const std::unique_ptr<Penulis> penulis = buatPenulis(database, p);
         int i = 0;
-        while (i < n) {
+        do {
             // A transaction holds the write lock: it ends after a short while, so another copy
             // waiting to post a sale waits only that long.
             Hasil transaksi;
             db::Transaksi trx(db::Transaksi::Immediate, database);
+            // The rights as they stand now: another copy may have changed them since the last
+            // transaction.
+            const HakImpor hak = bacaHak(database, p);
+            if (!hak.tambah) {
+                h.berhenti = true;
+                h.barisBerhenti = i == 0 ? 0 : i + 1;
+                h.alasan = QStringLiteral("the operator holds no add right");
+                h.keterangan = pesanTanpaHak(p.sasaran);
+                break;
+            }
             QElapsedTimer waktu;
             waktu.start();
             const int akhir = std::min(n, i + std::max(1, p.barisPerTransaksi));
             for (int k = 0; i < akhir && (k == 0 || waktu.elapsed() < p.msPerTransaksi); ++i, ++k) {
                 // Each row is written by one statement, which the database applies whole or not at
                 // all: a refused row leaves nothing of itself, and the rows before and after stand.
-                hitung(transaksi, penulis->tulis(i + 1, Baris{p.baris.at(i), p.kolomPertama}));
+                baris = i + 1;
+                hitung(transaksi, baris, penulis->tulis(baris, Baris{p.baris.at(i), p.kolomPertama}, hak.ubah));
                 if (kemajuan)
-                    kemajuan->store(i + 1);
+                    kemajuan->store(baris);
             }
             trx.commit();
             h.disimpan += transaksi.disimpan;
             h.diubah += transaksi.diubah;
             h.dilewati += transaksi.dilewati;
             h.ditolak += transaksi.ditolak;
-        }
+            for (const Penolakan &t : std::as_const(transaksi.penolakan))
+                if (h.penolakan.size() < PenolakanDicatat)
+                    h.penolakan << t;
+            h.barisSelesai = i;
+        } while (i < n);
     } catch (const db::DbError &e) {
         // Nothing of the transaction that failed stays; the ones committed before do.
         Catatan::gagal("import", e);
         h.berhenti = true;
+        h.barisBerhenti = baris == 0 ? 0 : std::max(baris, h.barisSelesai + 1);
         h.alasan = e.reason();
         h.keterangan = db::barisAlasan(e);
         if (h.keterangan.isEmpty())
-            h.keterangan = QStringLiteral("Database tidak bisa ditulis.");
+            h.keterangan = QStringLiteral("Database tidak bisa ditulis: ") + e.reason();
     }
     if (!alasanTolakPertama.isEmpty())
         Catatan::gagal("import: refused rows", QString::number(h.ditolak + h.dilewati)

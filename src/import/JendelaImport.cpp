@@ -282,9 +282,8 @@ void JendelaImport::IMPORT()
 {
     if (sedangImport())
         return;
-    ImportData::Permintaan permintaan;
-    permintaan.sasaran = m_definisi.sasaran;
-    if (const std::optional<QString> tolak = ImportData::periksaHak(permintaan)) {
+    // The operator is told at once; the import reads the rights again itself.
+    if (const std::optional<QString> tolak = ImportData::periksaHak(m_definisi.sasaran)) {
         platform::warning(*tolak);
         return;
     }
@@ -294,6 +293,8 @@ void JendelaImport::IMPORT()
         return;
     // The rows as the preview shows them (shared, not copied), after the hidden row number.
     m_barisImport = m_lv1->rows().mid(0, m_lv1->itemCount());
+    ImportData::Permintaan permintaan;
+    permintaan.sasaran = m_definisi.sasaran;
     permintaan.baris = m_barisImport;
     permintaan.kolomPertama = 1;
     if (TxtMode())
@@ -381,7 +382,9 @@ void JendelaImport::importBerakhir()
     m_barisImport.clear();
     // The item search index is read again while the operator reads the message: after many
     // items its change record no longer covers them all.
-    if (m_definisi.sasaran == DefinisiImport::Sasaran::Barang && hasil.disimpan + hasil.diubah > 0) {
+    const bool barang = m_definisi.sasaran == DefinisiImport::Sasaran::Barang
+                        || m_definisi.sasaran == DefinisiImport::Sasaran::MasterBarang;
+    if (barang && hasil.disimpan + hasil.diubah > 0) {
         IndeksCariBarang::lupakan();
         IndeksCariBarang::siapkan();
     }

@@ -60,9 +60,10 @@ QString geserPolos(const QString &teks, int arah)
     return hasil;
 }
 
+// A base token, and so any marker, in a stored form.
 bool adaPenanda(const QString &tersimpan)
 {
-    for (const QString &t : EnkripsiNamaBarang::Penanda())
+    for (const QString &t : EnkripsiNamaBarang::PenandaDasar())
         if (tersimpan.contains(t))
             return true;
     return false;
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void hurufBesarDanSpasi();
     void diLuarHimpunan();
     void daftarPenanda();
+    void penandaLamaTetapDibuang();
     void penandaDibuang_data();
     void penandaDibuang();
     void penandaHurufLainTidakDibuang();
@@ -236,17 +238,54 @@ void TstEnkripsiNamaBarang::diLuarHimpunan()
 void TstEnkripsiNamaBarang::daftarPenanda()
 {
     const auto &token = EnkripsiNamaBarang::Penanda();
-    for (size_t i = 0; i < token.size(); ++i) {
-        if (i < 5)
-            QVERIFY(token[i].size() == 4 || token[i].size() == 5);
-        QVERIFY(token[i].startsWith(u'#'));
-        QCOMPARE(token[i].count(u'#'), 1);
-        for (const QChar c : token[i])
+    const std::array<qsizetype, 8> panjang = {4, 5, 5, 4, 4, 15, 15, 11};
+    for (size_t i = 0; i < token.size(); ++i)
+        QCOMPARE(token[i].size(), panjang[i]);
+    // The base tokens: "#" at the start only, no other character that a 7-bit text's stored
+    // form holds, none the beginning of another.
+    const auto &dasar = EnkripsiNamaBarang::PenandaDasar();
+    for (size_t i = 0; i < dasar.size(); ++i) {
+        QVERIFY(dasar[i].size() >= 4 && dasar[i].size() <= 7);
+        QVERIFY(dasar[i].startsWith(u'#'));
+        QCOMPARE(dasar[i].count(u'#'), 1);
+        for (const QChar c : dasar[i])
             QVERIFY(c >= u' ' && c < u'a');
-        for (size_t j = 0; j < token.size(); ++j)
+        for (size_t j = 0; j < dasar.size(); ++j)
             if (i != j)
-                QVERIFY(!token[j].startsWith(token[i]));
+                QVERIFY(!dasar[j].startsWith(dasar[i]));
     }
+    // Each marker is a run of base tokens, so no stored form holds one unbidden.
+    for (const QString &t : token) {
+        QString sisa = t;
+        while (!sisa.isEmpty()) {
+            const auto it = std::find_if(dasar.begin(), dasar.end(), [&sisa](const QString &d) { return sisa.startsWith(d); });
+            QVERIFY2(it != dasar.end(), qPrintable(t));
+            sisa = sisa.mid(it->size());
+        }
+    }
+}
+
+// Names the item import stored while its markers were the eight tokens below (as stored data
+// holds them, in the order they were chosen by) decode as they did, alone and side by side, in
+// Nama's shape and in Nama2's.
+void TstEnkripsiNamaBarang::penandaLamaTetapDibuang()
+{
+    const QStringList lama = {QStringLiteral("#Q7@"),  QStringLiteral("#K2!V"),   QStringLiteral("#X9="),
+                              QStringLiteral("#M4?Z"), QStringLiteral("#R8$"),    QStringLiteral("#W6&HJ"),
+                              QStringLiteral("#P3+D5N"), QStringLiteral("#Z1<F0")};
+    const QString nama = QStringLiteral("Sabun Mandi Cair 250 Ml");
+    const QString n = Enkripsi(nama);
+    const QString n2 = Enkripsi(nama.toLower());
+    for (const QString &a : lama)
+        for (const QString &b : lama) {
+            for (int p = 0; p < 9; ++p)
+                QCOMPARE(Dekripsi(n.left(p) + a + n.mid(p)), nama);
+            QCOMPARE(Dekripsi(a + n2 + b), nama.toLower());
+            QCOMPARE(Dekripsi(n.left(4) + a + b + n.mid(4)), nama);
+        }
+    // And a name stored now, with a long marker, reads the same.
+    for (const QString &a : EnkripsiNamaBarang::Penanda())
+        QCOMPARE(Dekripsi(a + n2 + lama.at(6)), nama.toLower());
 }
 
 void TstEnkripsiNamaBarang::penandaDibuang_data()
@@ -297,7 +336,7 @@ void TstEnkripsiNamaBarang::penandaTidakTerbentuk()
     QCOMPARE(pembentukToken(QStringLiteral("#Q7@"), 0), QStringLiteral("\u00c1\u00d8\u00c8\u00cf"));
     QCOMPARE(geserPolos(QStringLiteral("\u00c1\u00d8\u00c8\u00cf"), +1), QStringLiteral("#Q7@"));
     int dicoba = 0;
-    for (const QString &token : EnkripsiNamaBarang::Penanda())
+    for (const QString &token : EnkripsiNamaBarang::PenandaDasar())
         for (int p = 0; p + token.size() <= EnkripsiNamaBarang::PanjangMaks; ++p) {
             const QString pembentuk = pembentukToken(token, p);
             QCOMPARE(pembentuk.size(), token.size());
@@ -342,7 +381,7 @@ void TstEnkripsiNamaBarang::bentukLamaTetapTerbaca()
             teks.append(Cp1252::karakter(int(acak.bounded(2, 256))));
         if (n % 2) {
             // Half of them get a run that would spell a token at a random place.
-            const QString &token = EnkripsiNamaBarang::Penanda()[size_t(acak.bounded(8))];
+            const QString &token = EnkripsiNamaBarang::PenandaDasar()[size_t(acak.bounded(8))];
             const int p = int(acak.bounded(panjang));
             teks = teks.left(p) + pembentukToken(token, p) + teks.mid(p);
         }

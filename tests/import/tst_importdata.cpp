@@ -1,13 +1,16 @@
 // The imports: each target's mapping from preview cells to stored values, rows that are passed
-// over or refused and counted, rows landing whole or not at all, and the rights.
+// over or refused and counted with their reasons, rows landing whole or not at all, imports that
+// stop and say where, counts over several transactions, and the rights the import reads itself.
 #include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 #include "import/ImportData.h"
 #include "masters/items/DaftarBarang.h"
+#include "reports/stock/LaporanExpired.h"
 #include "support/TestSupport.h"
 
 #include <QSqlRecord>
@@ -21,17 +24,33 @@ namespace {
 
 const QDate HariIni(2026, 3, 10);
 
-Hasil impor(Sasaran sasaran, const QList<QStringList> &baris, ImportData::Mode mode = ImportData::Mode::Kode,
-            bool bolehUbah = true)
+// An import for the current operator (none, in a file without operators: every right).
+Hasil impor(Sasaran sasaran, const QList<QStringList> &baris, ImportData::Mode mode = ImportData::Mode::Kode)
 {
     Permintaan p;
     p.sasaran = sasaran;
     p.baris = baris;
     p.mode = mode;
-    p.bolehTambah = true;
-    p.bolehUbah = bolehUbah;
     p.hariIni = HariIni;
     return ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
+}
+
+// An operator holding only the rights named, who is then the one logged in.
+void masukSebagai(const QString &nama, const QStringList &hak)
+{
+    db::Row row{{QStringLiteral("Nama"), nama}};
+    for (const QString &h : hak)
+        row << std::pair{h, QVariant(true)};
+    posting::tambah(QStringLiteral("MASTERUSER"), row);
+    ModVariableGlobal::strNamaUser = nama;
+}
+
+QList<QStringList> sales(int n)
+{
+    QList<QStringList> baris;
+    for (int i = 1; i <= n; ++i)
+        baris << QStringList{QStringLiteral("K%1").arg(i), QStringLiteral("N%1").arg(i)};
+    return baris;
 }
 
 // A whole row of a MASTERBARANG item by its plain code: column -> stored value (null: "<null>").
@@ -109,7 +128,17 @@ private Q_SLOTS:
     void readOnlyDatabaseStopsTheImport();
     void rowsOfEarlierTransactionsStand();
     void withoutTheAddRightNothingIsWritten();
+    void rightsReadAgainInEveryTransaction();
+    void rightsReadOnTheImportsConnection();
     void rightsReadForTheOperator();
+    void fileWithoutTheTableStops_data();
+    void fileWithoutTheTableStops();
+    void stopsAtTheFirstDatabaseFailure();
+    void countsAcrossTransactions_data();
+    void countsAcrossTransactions();
+    void numberCellsTheCodecFlags_data();
+    void numberCellsTheCodecFlags();
+    void expiryLeftEmpty();
     void countsLine();
     void modes();
 };
@@ -151,8 +180,8 @@ void TstImportData::itemWizardMapping()
     QCOMPARE(k.value(QStringLiteral("HargaBeli")), QStringLiteral("0"));
     QCOMPARE(k.value(QStringLiteral("HargaJual")), QStringLiteral("0")); // an empty cell reads 0
     QCOMPARE(k.value(QStringLiteral("Kategori")), QString());           // empty text, not null
-    // No date: no expiry, as the expiry report and the item window read it.
-    QCOMPARE(k.value(QStringLiteral("Expired")), QStringLiteral("9999-12-31 00:00:00"));
+    // Not a date: the column stays empty.
+    QCOMPARE(k.value(QStringLiteral("Expired")), QStringLiteral("<null>"));
 }
 
 void TstImportData::itemWizardFoundByEverySearch()
@@ -243,7 +272,7 @@ void TstImportData::itemMasterMapping()
     QCOMPARE(k.value(QStringLiteral("Nama2")), QStringLiteral("<null>"));
     QCOMPARE(k.value(QStringLiteral("Urut")), QString());
     QCOMPARE(k.value(QStringLiteral("Kategori")), QStringLiteral("<null>"));
-    QCOMPARE(k.value(QStringLiteral("Expired")), QStringLiteral("9999-12-31 00:00:00"));
+    QCOMPARE(k.value(QStringLiteral("Expired")), QStringLiteral("<null>"));
     // The item list shows the names without their markers, and its search finds them.
     const QList<QStringList> cari = DaftarBarang::cari(QStringLiteral("sabun"));
     QCOMPARE(cari.size(), 1);
@@ -383,12 +412,15 @@ void TstImportData::itemMasterWithoutChangeRight()
 {
     testing::TestDatabase base;
     impor(Sasaran::MasterBarang, {baris14(QStringLiteral("111111111"), QStringLiteral("Satu"))});
+    masukSebagai(QStringLiteral("gudang"), {QStringLiteral("BarangA")});
     QStringList r = baris14(QStringLiteral("111111111"), QStringLiteral("Satu"));
     r[6] = QStringLiteral("70");
-    const Hasil h = impor(Sasaran::MasterBarang, {r, baris14(QStringLiteral("222222222"), QStringLiteral("Dua"))},
-                          ImportData::Mode::Kode, false);
+    const Hasil h = impor(Sasaran::MasterBarang, {r, baris14(QStringLiteral("222222222"), QStringLiteral("Dua"))});
     QCOMPARE(h.ditolak, 1);
     QCOMPARE(h.disimpan, 1);
+    QCOMPARE(h.penolakan.size(), 1);
+    QCOMPARE(h.penolakan.first().baris, 1);
+    QCOMPARE(h.penolakan.first().alasan, QStringLiteral("Anda tidak memiliki hak akses untuk mengubah data barang."));
     QCOMPARE(barang(QStringLiteral("111111111")).value(QStringLiteral("Jumlah")), QStringLiteral("5"));
 }
 
@@ -490,6 +522,9 @@ void TstImportData::failureInsideARowLeavesNothingOfIt()
                                             baris13(QStringLiteral("A3"), QStringLiteral("Tiga"))});
     QCOMPARE(h.disimpan, 2);
     QCOMPARE(h.ditolak, 1);
+    QVERIFY(!h.berhenti);
+    QCOMPARE(h.penolakan.first().baris, 2);
+    QCOMPARE(h.penolakan.first().alasan, QStringLiteral("Database menolak baris ini."));
     QVERIFY(barang(QStringLiteral("A2")).isEmpty());
     QCOMPARE(jumlah(QStringLiteral("Jejak")), 0);
     QVERIFY(!barang(QStringLiteral("A1")).isEmpty());
@@ -529,7 +564,6 @@ void TstImportData::rowsOfEarlierTransactionsStand()
     db::scalar(QStringLiteral("PRAGMA max_page_count = %1").arg(halaman + 60));
     Permintaan p;
     p.sasaran = Sasaran::Sales;
-    p.bolehTambah = true;
     p.barisPerTransaksi = 1000;
     p.msPerTransaksi = 3600000;
     for (int i = 1; i <= 2500; ++i) {
@@ -542,20 +576,93 @@ void TstImportData::rowsOfEarlierTransactionsStand()
     db::scalar(QStringLiteral("PRAGMA max_page_count = 1073741823"));
     QVERIFY(h.berhenti);
     QCOMPARE(h.disimpan, 1000);
+    QCOMPARE(h.barisSelesai, 1000);
+    QVERIFY2(h.barisBerhenti > 1000 && h.barisBerhenti <= 2000, qPrintable(QString::number(h.barisBerhenti)));
     QCOMPARE(jumlah(QStringLiteral("MASTERSALES")), 1000);
-    QVERIFY(ImportData::pesanAkhir(QStringLiteral("Imported  "), h).contains(QStringLiteral("Disk penuh")));
+    const QString pesan = ImportData::pesanAkhir(QStringLiteral("Imported  "), h);
+    QVERIFY(pesan.contains(QStringLiteral("Import berhenti di baris %1. Disk penuh").arg(h.barisBerhenti)));
+    QVERIFY(pesan.endsWith(QStringLiteral("\nBaris 1001 dan sesudahnya tidak disimpan.")));
 }
 
 void TstImportData::withoutTheAddRightNothingIsWritten()
 {
     testing::TestDatabase base;
+    masukSebagai(QStringLiteral("kasir"), {QStringLiteral("BarangA"), QStringLiteral("SuplierA")});
     Permintaan p;
     p.sasaran = Sasaran::Etiket;
     p.baris = {{QStringLiteral("E1"), QStringLiteral("Satu")}};
-    p.bolehTambah = false;
     const Hasil h = ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
     QVERIFY(h.berhenti);
+    QCOMPARE(h.barisBerhenti, 0);
     QCOMPARE(jumlah(QStringLiteral("MASTERETIKET")), 0);
+    QCOMPARE(ImportData::pesanAkhir(QStringLiteral("Imported  "), h),
+             QStringLiteral("Imported  \nDisimpan 0, diubah 0, dilewati 0, ditolak 0\n"
+                            "Import tidak dijalankan. Anda tidak memiliki hak akses untuk menambah data etiket."));
+
+    // The right taken away after the request was made, by another copy: refused all the same.
+    Permintaan suplier;
+    suplier.sasaran = Sasaran::Suplier;
+    suplier.baris = {{QStringLiteral("S1"), QStringLiteral("Satu")}};
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET SuplierA = 'False'"));
+    QVERIFY(ImportData::jalankan(ModVariableGlobal::Koneksi(), suplier).berhenti);
+    QCOMPARE(jumlah(QStringLiteral("MASTERSUPLIER")), 0);
+
+    // An operator table that cannot be read refuses, as a missing operator row does.
+    Permintaan barang;
+    barang.sasaran = Sasaran::Barang;
+    barang.baris = {baris13(QStringLiteral("A1"), QStringLiteral("Satu"))};
+    db::execute(QStringLiteral("ALTER TABLE MASTERUSER RENAME TO MASTERUSER_LAMA"));
+    QVERIFY(ImportData::jalankan(ModVariableGlobal::Koneksi(), barang).berhenti);
+    db::execute(QStringLiteral("ALTER TABLE MASTERUSER_LAMA RENAME TO MASTERUSER"));
+    barang.operatorSaatIni = QStringLiteral("orang lain");
+    QVERIFY(ImportData::jalankan(ModVariableGlobal::Koneksi(), barang).berhenti);
+    QCOMPARE(jumlah(QStringLiteral("MASTERBARANG")), 0);
+    barang.operatorSaatIni = QStringLiteral("kasir");
+    QCOMPARE(ImportData::jalankan(ModVariableGlobal::Koneksi(), barang).disimpan, 1);
+}
+
+// A right taken away while the import runs stops it at the next transaction: the rows of the
+// transactions before stand.
+void TstImportData::rightsReadAgainInEveryTransaction()
+{
+    testing::TestDatabase base;
+    masukSebagai(QStringLiteral("kasir"), {QStringLiteral("SalesA")});
+    db::execute(QStringLiteral("CREATE TRIGGER cabut AFTER INSERT ON MASTERSALES WHEN NEW.Kode = 'K3' "
+                               "BEGIN UPDATE MASTERUSER SET SalesA = 'False'; END"));
+    Permintaan p;
+    p.sasaran = Sasaran::Sales;
+    p.baris = sales(6);
+    p.barisPerTransaksi = 2;
+    const Hasil h = ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
+    QVERIFY(h.berhenti);
+    QCOMPARE(h.disimpan, 4);
+    QCOMPARE(h.barisSelesai, 4);
+    QCOMPARE(h.barisBerhenti, 5);
+    QCOMPARE(jumlah(QStringLiteral("MASTERSALES")), 4);
+    QVERIFY(ImportData::pesanAkhir(QStringLiteral("Imported  "), h)
+                .endsWith(QStringLiteral("Import berhenti di baris 5. Anda tidak memiliki hak akses untuk menambah data "
+                                         "sales.\nBaris 5 dan sesudahnya tidak disimpan.")));
+}
+
+// The worker's rights are read on the import's own connection: with the shared one closed the
+// import still reads them, and stores.
+void TstImportData::rightsReadOnTheImportsConnection()
+{
+    testing::TestDatabase base;
+    masukSebagai(QStringLiteral("kasir"), {QStringLiteral("EtiketA")});
+    Permintaan p;
+    p.sasaran = Sasaran::Etiket;
+    p.baris = {{QStringLiteral("E1"), QStringLiteral("Satu")}};
+    {
+        const QSqlDatabase sendiri = ModKoneksi::bukaKoneksiTerpisah(base.databasePath(), QStringLiteral("impor-uji"));
+        QVERIFY(sendiri.isOpen());
+        ModVariableGlobal::Koneksi().close();
+        QVERIFY(!Hak::Dimiliki(Hak::EtiketA));
+        QCOMPARE(ImportData::jalankan(sendiri, p).disimpan, 1);
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("impor-uji"));
+    base.reopen();
+    QCOMPARE(jumlah(QStringLiteral("MASTERETIKET")), 1);
 }
 
 void TstImportData::rightsReadForTheOperator()
@@ -566,16 +673,216 @@ void TstImportData::rightsReadForTheOperator()
                                               {QStringLiteral("BarangB"), false},
                                               {QStringLiteral("SuplierA"), false}});
     ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
-    Permintaan barangBaru;
-    barangBaru.sasaran = Sasaran::MasterBarang;
-    QVERIFY(!ImportData::periksaHak(barangBaru));
-    QVERIFY(barangBaru.bolehTambah);
-    QVERIFY(!barangBaru.bolehUbah);
-    Permintaan suplier;
-    suplier.sasaran = Sasaran::Suplier;
-    QCOMPARE(ImportData::periksaHak(suplier).value_or(QString()),
+    QVERIFY(!ImportData::periksaHak(Sasaran::MasterBarang));
+    QCOMPARE(ImportData::periksaHak(Sasaran::Suplier).value_or(QString()),
              QStringLiteral("Anda tidak memiliki hak akses untuk menambah data suplier."));
-    QVERIFY(!suplier.bolehTambah);
+    // The request names the operator logged in when it was made.
+    QCOMPARE(Permintaan().operatorSaatIni, QStringLiteral("kasir"));
+}
+
+// A file without the target table: the import says so and stops before the first row, instead
+// of counting every row refused.
+void TstImportData::fileWithoutTheTableStops_data()
+{
+    QTest::addColumn<int>("sasaran");
+    QTest::addColumn<QString>("tabel");
+    for (const Sasaran s : {Sasaran::Barang, Sasaran::MasterBarang, Sasaran::Pelanggan, Sasaran::Suplier,
+                            Sasaran::Dokter, Sasaran::Sales, Sasaran::Etiket})
+        QTest::newRow(qPrintable(DefinisiImport::definisi(s).judul)) << int(s) << DefinisiImport::definisi(s).tabel;
+}
+
+void TstImportData::fileWithoutTheTableStops()
+{
+    QFETCH(int, sasaran);
+    QFETCH(QString, tabel);
+    testing::TestDatabase base(false);
+    const Hasil h = impor(Sasaran(sasaran), {baris14(QStringLiteral("123456789"), QStringLiteral("Satu")),
+                                             baris14(QStringLiteral("223456789"), QStringLiteral("Dua"))});
+    QVERIFY(h.berhenti);
+    QCOMPARE(h.barisBerhenti, 0);
+    QCOMPARE(h.ditolak + h.disimpan + h.dilewati, 0);
+    QCOMPARE(ImportData::pesanAkhir(QStringLiteral("Imported  "), h),
+             QStringLiteral("Imported  \nDisimpan 0, diubah 0, dilewati 0, ditolak 0\nImport tidak dijalankan. Tabel ")
+                 + tabel + QStringLiteral(" tidak ada di database ini."));
+}
+
+// A failure that is not the row's own stops the import at that row: the transactions before it
+// stand, the one it was in is undone, nothing after it is written, and the message says where.
+void TstImportData::stopsAtTheFirstDatabaseFailure()
+{
+    testing::TestDatabase base;
+    // An error inside the statement as it runs (not a constraint of the row).
+    db::execute(QStringLiteral("CREATE TRIGGER rusak BEFORE INSERT ON MASTERSALES WHEN NEW.Kode = 'K4' "
+                               "BEGIN SELECT abs(-9223372036854775807 - 1); END"));
+    Permintaan p;
+    p.sasaran = Sasaran::Sales;
+    p.baris = sales(6);
+    p.barisPerTransaksi = 2;
+    const Hasil h = ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
+    QVERIFY(h.berhenti);
+    QCOMPARE(h.disimpan, 2);
+    QCOMPARE(h.ditolak, 0);
+    QCOMPARE(h.barisBerhenti, 4);
+    QCOMPARE(h.barisSelesai, 2);
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("MASTERSALES"), {QStringLiteral("Kode")}),
+             (QList<QStringList>{{QStringLiteral("K1")}, {QStringLiteral("K2")}}));
+    const QString pesan = ImportData::pesanAkhir(QStringLiteral("Imported  "), h);
+    QVERIFY2(pesan.startsWith(QStringLiteral("Imported  \nDisimpan 2, diubah 0, dilewati 0, ditolak 0\n"
+                                             "Import berhenti di baris 4. Database tidak bisa ditulis: ")),
+             qPrintable(pesan));
+    QVERIFY(pesan.contains(QStringLiteral("integer overflow")));
+    QVERIFY(pesan.endsWith(QStringLiteral("\nBaris 3 dan sesudahnya tidak disimpan.")));
+
+    // A target table without a column the import writes: stopped at the first row, none refused.
+    db::execute(QStringLiteral("DROP TABLE MASTERETIKET"));
+    db::execute(QStringLiteral("CREATE TABLE MASTERETIKET (Kode text PRIMARY KEY NOT NULL)"));
+    Permintaan etiket;
+    etiket.sasaran = Sasaran::Etiket;
+    etiket.baris = sales(3);
+    const Hasil e = ImportData::jalankan(ModVariableGlobal::Koneksi(), etiket);
+    QVERIFY(e.berhenti);
+    QCOMPARE(e.ditolak + e.disimpan, 0);
+    QVERIFY(e.barisBerhenti <= 1);
+    QCOMPARE(jumlah(QStringLiteral("MASTERETIKET")), 0);
+}
+
+// Rows counted over many transactions, by the row limit and by the time limit (0 ms: one row
+// each): the stored rows and the end message's counts, exactly, refusals of rows in several
+// transactions included.
+void TstImportData::countsAcrossTransactions_data()
+{
+    QTest::addColumn<int>("perTransaksi");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("7 rows each") << 7 << 3600000;
+    QTest::newRow("by time") << 10000 << 0;
+    QTest::newRow("one transaction") << 10000 << 3600000;
+}
+
+void TstImportData::countsAcrossTransactions()
+{
+    QFETCH(int, perTransaksi);
+    QFETCH(int, ms);
+    testing::TestDatabase base;
+    Permintaan p;
+    p.sasaran = Sasaran::Suplier;
+    p.baris = sales(50);
+    p.baris[9][0] = QStringLiteral("K3");  // row 10: a code of row 3
+    p.baris[29][0] = QStringLiteral(" ");  // row 30: no code
+    p.baris[44][0] = QStringLiteral("K40"); // row 45: a code of row 40
+    p.barisPerTransaksi = perTransaksi;
+    p.msPerTransaksi = ms;
+    std::atomic<int> kemajuan{0};
+    const Hasil h = ImportData::jalankan(ModVariableGlobal::Koneksi(), p, &kemajuan);
+    QVERIFY(!h.berhenti);
+    QCOMPARE(kemajuan.load(), 50);
+    QCOMPARE(h.barisSelesai, 50);
+    QCOMPARE(jumlah(QStringLiteral("MASTERSUPLIER")), 47);
+    QCOMPARE(ImportData::pesanAkhir(QStringLiteral("Imported  "), h),
+             QStringLiteral("Imported  \nDisimpan 47, diubah 0, dilewati 1, ditolak 2\n"
+                            "Baris 10 ditolak: Kode ini sudah dipakai.\nBaris 45 ditolak: Kode ini sudah dipakai."));
+
+    // The item master import by name over several transactions: a name stored by an earlier
+    // transaction is found by a later one.
+    Permintaan m;
+    m.sasaran = Sasaran::MasterBarang;
+    m.mode = ImportData::Mode::Nama;
+    for (int i = 1; i <= 30; ++i)
+        m.baris << baris14(QString::number(900000000 + i), QStringLiteral("Barang %1").arg(i % 20));
+    m.barisPerTransaksi = perTransaksi;
+    m.msPerTransaksi = ms;
+    const Hasil hm = ImportData::jalankan(ModVariableGlobal::Koneksi(), m);
+    QCOMPARE(hm.disimpan, 20);
+    QCOMPARE(hm.diubah, 10);
+    QCOMPARE(jumlah(QStringLiteral("MASTERBARANG")), 20);
+    QCOMPARE(ImportData::pesanAkhir(QStringLiteral("Import sudah dilakukan    "), hm),
+             QStringLiteral("Import sudah dilakukan    "));
+}
+
+// The number cells an import writes: one the codec flags is a refused row with its reason, not a
+// stored 0; an item already stored is still passed over by the back office's import.
+void TstImportData::numberCellsTheCodecFlags_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("too large") << "1e400";
+    QTest::newRow("NaN") << "NaN";
+    QTest::newRow("infinity") << "-inf";
+    QTest::newRow("hexadecimal") << "0x10";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0661\u0662");
+    QTest::newRow("full-width digits") << QString::fromUtf8("\uff11\uff12");
+}
+
+void TstImportData::numberCellsTheCodecFlags()
+{
+    QFETCH(QString, cell);
+    testing::TestDatabase base;
+    const QString alasan = QStringLiteral("Angka di kotak %1 tidak bisa dibaca: terlalu besar atau bukan angka.");
+
+    QStringList wizard = baris13(QStringLiteral("A2"), QStringLiteral("Dua"));
+    wizard[6] = cell;
+    QStringList ada = baris13(QStringLiteral("A1"), QStringLiteral("Satu"));
+    ada[4] = cell;
+    QCOMPARE(impor(Sasaran::Barang, {baris13(QStringLiteral("A1"), QStringLiteral("Satu"))}).disimpan, 1);
+    Hasil h = impor(Sasaran::Barang, {ada, wizard, baris13(QStringLiteral("A3"), QStringLiteral("Tiga"))});
+    QCOMPARE(h.disimpan, 1);
+    QCOMPARE(h.dilewati, 1);
+    QCOMPARE(h.ditolak, 1);
+    QCOMPARE(h.penolakan.first().baris, 2);
+    QCOMPARE(h.penolakan.first().alasan, alasan.arg(QStringLiteral("Jumlah")));
+    QVERIFY(barang(QStringLiteral("A2")).isEmpty());
+
+    QStringList master = baris14(QStringLiteral("123456789"), QStringLiteral("Satu"));
+    master[5] = cell;
+    QStringList stokMin = baris14(QStringLiteral("223456789"), QStringLiteral("Dua"));
+    stokMin[9] = cell; // the minimum stock is stored as text
+    h = impor(Sasaran::MasterBarang, {master, stokMin});
+    QCOMPARE(h.ditolak, 1);
+    QCOMPARE(h.disimpan, 1);
+    QCOMPARE(h.penolakan.first().alasan, alasan.arg(QStringLiteral("HargaJual")));
+    QVERIFY(barang(QStringLiteral("123456789")).isEmpty());
+    QCOMPARE(barang(QStringLiteral("223456789")).value(QStringLiteral("StokMin")), cell);
+
+    h = impor(Sasaran::Pelanggan, {{QStringLiteral("P1"), QStringLiteral("Ani"), QString(), QString(), QString(),
+                                    QStringLiteral("1"), cell}});
+    QCOMPARE(h.ditolak, 1);
+    QCOMPARE(h.penolakan.first().alasan, alasan.arg(QStringLiteral("RatingAkumulasi")));
+    QCOMPARE(jumlah(QStringLiteral("MASTERPELANGGAN")), 0);
+}
+
+// Where the imports leave the expiry empty (an empty cell in both, a cell that is not a date in
+// the back office's), the column holds no value, and the expiry report never lists the item;
+// the item without expiry that carries 31-12-9999 is listed only up to that day.
+void TstImportData::expiryLeftEmpty()
+{
+    testing::TestDatabase base;
+    QStringList bertanggal = baris13(QStringLiteral("A1"), QStringLiteral("Bertanggal"));
+    bertanggal[10] = QStringLiteral("3/15/2026");
+    QStringList kata = baris13(QStringLiteral("A2"), QStringLiteral("Kata"));
+    kata[10] = QStringLiteral("besok");
+    QStringList kosong = baris13(QStringLiteral("A3"), QStringLiteral("Kosong"));
+    QCOMPARE(impor(Sasaran::Barang, {bertanggal, kata, kosong}).disimpan, 3);
+    QCOMPARE(impor(Sasaran::MasterBarang, {baris14(QStringLiteral("123456789"), QStringLiteral("Baru"))}).disimpan, 1);
+    for (const QString &kode : {QStringLiteral("A2"), QStringLiteral("A3"), QStringLiteral("123456789")})
+        QCOMPARE(barang(kode).value(QStringLiteral("Expired")), QStringLiteral("<null>"));
+    QCOMPARE(barang(QStringLiteral("A1")).value(QStringLiteral("Expired")), QStringLiteral("2026-03-15 00:00:00"));
+
+    // An item found again by its code keeps its expiry when the cell is empty.
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Expired = '2027-01-01 00:00:00' WHERE Kode = ?"),
+                {EnkripsiNamaBarang::Enkripsi(QStringLiteral("123456789"))});
+    QCOMPARE(impor(Sasaran::MasterBarang, {baris14(QStringLiteral("123456789"), QStringLiteral("Baru"))}).diubah, 1);
+    QCOMPARE(barang(QStringLiteral("123456789")).value(QStringLiteral("Expired")), QStringLiteral("2027-01-01 00:00:00"));
+
+    posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("T1"))},
+                                                {QStringLiteral("Nama"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("Tanpa"))},
+                                                {QStringLiteral("Expired"), QDate(9999, 12, 31)}});
+    auto daftar = [](const QDate &sampai) {
+        QStringList kode;
+        for (const QStringList &b : LaporanExpired::isi({QDate(1900, 1, 1), sampai}))
+            kode << b.at(1);
+        kode.sort();
+        return kode;
+    };
+    QCOMPARE(daftar(QDate(9999, 12, 30)), (QStringList{QStringLiteral("123456789"), QStringLiteral("A1")}));
+    QCOMPARE(daftar(QDate(9999, 12, 31)), (QStringList{QStringLiteral("123456789"), QStringLiteral("A1"), QStringLiteral("T1")}));
 }
 
 void TstImportData::countsLine()
@@ -587,6 +894,14 @@ void TstImportData::countsLine()
     h.ditolak = 2;
     QCOMPARE(ImportData::pesanAkhir(QStringLiteral("Imported  "), h),
              QStringLiteral("Imported  \nDisimpan 3, diubah 0, dilewati 1, ditolak 2"));
+    // The refused rows kept with their reasons, then how many more there were.
+    h.ditolak = 7;
+    for (int i = 1; i <= ImportData::PenolakanDicatat; ++i)
+        h.penolakan << ImportData::Penolakan{i * 2, QStringLiteral("Alasan %1.").arg(i)};
+    QCOMPARE(ImportData::pesanAkhir(QStringLiteral("Imported  "), h),
+             QStringLiteral("Imported  \nDisimpan 3, diubah 0, dilewati 1, ditolak 7\nBaris 2 ditolak: Alasan 1.\n"
+                            "Baris 4 ditolak: Alasan 2.\nBaris 6 ditolak: Alasan 3.\nBaris 8 ditolak: Alasan 4.\n"
+                            "Baris 10 ditolak: Alasan 5.\n... dan 2 baris lain ditolak."));
 }
 
 void TstImportData::modes()

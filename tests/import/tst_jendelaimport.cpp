@@ -283,7 +283,10 @@ void TstJendelaImport::fromTheFileToTheStoredItem()
     QCOMPARE(kolom(QStringLiteral("1234567890123456"), "Jumlah"), QStringLiteral("12"));
     QCOMPARE(kolom(QStringLiteral("1234567890123456"), "Expired"), QStringLiteral("2027-06-30 00:00:00"));
     QCOMPARE(kolom(QStringLiteral("A-2"), "HargaBeli"), QStringLiteral("2500.5"));
-    QCOMPARE(kolom(QStringLiteral("A-2"), "Expired"), QStringLiteral("9999-12-31 00:00:00"));
+    // Not a date: no expiry stored.
+    QVERIFY(db::scalar(QStringLiteral("SELECT Expired FROM MASTERBARANG WHERE Kode = ?"),
+                       {EnkripsiNamaBarang::Enkripsi(QStringLiteral("A-2"))})
+                .isNull());
 }
 
 void TstJendelaImport::importConfirmedAndTold_data()
@@ -346,8 +349,10 @@ void TstJendelaImport::importConfirmedAndTold()
         QCOMPARE(kedua, akhir);
     else if (jenis == 0) // found: passed over
         QCOMPARE(kedua, akhir + QStringLiteral("\nDisimpan 0, diubah 0, dilewati 2, ditolak 0"));
-    else // refused by the key
-        QCOMPARE(kedua, akhir + QStringLiteral("\nDisimpan 0, diubah 0, dilewati 0, ditolak 2"));
+    else // refused by the key, each row named
+        QCOMPARE(kedua, akhir + QStringLiteral("\nDisimpan 0, diubah 0, dilewati 0, ditolak 2\n"
+                                               "Baris 1 ditolak: Kode ini sudah dipakai.\n"
+                                               "Baris 2 ditolak: Kode ini sudah dipakai."));
     QCOMPARE(jumlah(tabel), 2);
 }
 
