@@ -211,7 +211,7 @@ void CcReturJual::sambungkan()
     connect(TxtKode, &QLineEdit::textChanged, this, [this](const QString &t) {
         saatDiubah([&] {
             try {
-                if (ReturJual::aturKode(m_r, t) == ReturJual::HasilKode::AdaLanjut)
+                if (ReturJual::aturKode(m_r, t) == ReturJual::HasilKode::Ada)
                     TxtJumlah->setFocus();
             } catch (const db::DbError &e) {
                 Catatan::gagal("sales return item", e); // the entry row stays as it was
@@ -221,10 +221,8 @@ void CcReturJual::sambungkan()
     connect(TxtKode, &QLineEdit::returnPressed, this, &CcReturJual::TampilkanDataBarangENTER);
     connect(TxtJumlah, &QLineEdit::textChanged, this,
             [this](const QString &t) { saatDiubah([&] { ReturJual::aturJumlah(m_r, t); }); });
-    connect(TxtJumlah, &QLineEdit::returnPressed, this, [this] {
-        if (Angka::baca(TxtJumlah->text()) > 0)
-            CekBarangCukup();
-    });
+    // A quantity of 0 or less asks nothing (the rule says so); one the codec refuses is told.
+    connect(TxtJumlah, &QLineEdit::returnPressed, this, &CcReturJual::CekBarangCukup);
     // The entry row's other boxes are ordinary boxes: what they hold when a line is added is
     // what the line takes.
     connect(TxtNama, &QLineEdit::textChanged, this, [this](const QString &t) { saatDiubah([&] { m_r.entri.nama = t; }); });
@@ -458,12 +456,14 @@ void CcReturJual::CekBarangCukup()
         PesanGagal::tampilkan("sales return quantity", pesanBacaGagal(), e);
         return;
     }
+    if (p.alasan == ReturJual::PeriksaJumlah::Alasan::TidakDiminta)
+        return;
     if (!p.diterima) {
-        platform::show({p.pesan, QString(), platform::Buttons::Ok, platform::Icon::Information});
-        m_r.entri.jumlah.clear();
-        ReturJual::aturJumlah(m_r, QString());
-        tulisKontrol();
-        TxtJumlah->setFocus();
+        PolaEntriRetur::tolakEntri(p, TxtJumlah, TxtHargaBersih);
+        if (p.alasan == ReturJual::PeriksaJumlah::Alasan::Melebihi) {
+            ReturJual::aturJumlah(m_r, QString());
+            tulisKontrol();
+        }
         return;
     }
     ReturJual::tambahBaris(m_r);
@@ -473,6 +473,9 @@ void CcReturJual::CekBarangCukup()
 
 void CcReturJual::mnuHapus_Click()
 {
+    // A saved return keeps its lines: it is what the receipt prints.
+    if (m_r.tersimpan)
+        return;
     const int baris = LV1->currentItem();
     if (baris < 0 || baris >= m_r.baris.size())
         return;
@@ -486,13 +489,18 @@ void CcReturJual::mnuHapus_Click()
 // ---------------------------------------------------------------------------------------------
 // Saving and printing
 
+PolaEntriRetur::KotakCek CcReturJual::kotakCek() const
+{
+    return {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai, TxtPiutang, LblPiutang->text()};
+}
+
 void CcReturJual::CmdSimpan_Click()
 {
     if (!CmdSimpan->isEnabled() || m_r.tersimpan)
         return;
     ReturJual::hitung(m_r);
-    const auto posting = [this]() -> std::optional<AturanRetur::Cek> { return ReturJual::simpan(m_r, ModVariableGlobal::strNamaUser).cek; };
-    if (!PolaEntriRetur::simpan("sales return save", posting, {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai}))
+    const auto posting = [this] { return ReturJual::simpan(m_r, ModVariableGlobal::strNamaUser).cek; };
+    if (!PolaEntriRetur::simpan("sales return save", posting, kotakCek()))
         return;
     m_r.tersimpan = true;
     DisableISIAN();
@@ -513,7 +521,7 @@ void CcReturJual::CmdCetak_Click()
 {
     const ReturJual::Cek cek = ReturJual::periksaCetak(m_r);
     if (cek != ReturJual::Cek::Lengkap) {
-        PolaEntriRetur::tolakCetak(cek, {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai});
+        PolaEntriRetur::tolakCetak(cek, kotakCek());
         return;
     }
     PolaEntriRetur::cetak(ReturJual::struk(m_r, PolaEntriRetur::kepalaStruk()), m_r.noRetur);
@@ -524,7 +532,9 @@ void CcReturJual::CmdCetak_Click()
 
 bool CcReturJual::eventFilter(QObject *watched, QEvent *event)
 {
-    const PolaEntriRetur::Klik klik{TxtFaktur, LV1, mnuMenu, CmdNoFakturBrowse, [this] { return !m_r.baris.isEmpty(); },
+    // The menu's one command deletes a line: a saved return has none to delete.
+    const PolaEntriRetur::Klik klik{TxtFaktur, LV1, mnuMenu, CmdNoFakturBrowse,
+                                    [this] { return !m_r.baris.isEmpty() && !m_r.tersimpan; },
                                     [this] { mnuHapus_Click(); }};
     if (PolaEntriRetur::saring(klik, watched, event))
         return true;

@@ -11,6 +11,7 @@
 // figures, the split, the checks, the posting, the number drawing and the receipt are in
 // poscore (ReturJual, StrukRetur).
 #include "ReturJual.h"
+#include "returns/JendelaRetur.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 
@@ -84,6 +85,7 @@ private:
     bool aktif(const QWidget *w) const;
     void tulisKontrol();
     void aturFaktur(const QString &teks);
+    PolaEntriRetur::KotakCek kotakCek() const;
     template <class Fn>
     void saatDiubah(Fn &&ubah);
 
