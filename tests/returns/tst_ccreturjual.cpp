@@ -4,7 +4,7 @@
 // another copy's return refuses and a quantity the codec refuses, both told with the input kept;
 // a saved return whose lines survive the right press and the Delete key and print; the invoice
 // picker; the line delete question; Esc; the receipt size the till shares; a failed read of the
-// picker and of the returns list told, not shown as an empty answer.
+// code box's lookup, of the picker and of the returns list told, not shown as an empty answer.
 #include "../till/DataUji.h"
 #include "common/Angka.h"
 #include "common/Tanggal.h"
@@ -376,6 +376,23 @@ void TstCcReturJual::bacaGagal()
     Toko t;
     db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanD = 'True'"));
     CcReturJual *w = buka();
+    // The code box's lookup cannot read the sale's lines: told once while it keeps failing, the
+    // box keeping what was typed and nothing of an earlier code left to add.
+    ketikFaktur(w, t.tunai);
+    QTest::keyClicks(w->TxtKode, QStringLiteral("ABC"));
+    QCOMPARE(w->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    db::execute(QStringLiteral("ALTER TABLE PenjualanDetail RENAME TO PenjualanDetailLain"));
+    const qsizetype sebelum = t.kasir.pesan.messages.size();
+    QTest::keyClicks(w->TxtKode, QStringLiteral("D"));
+    QCOMPARE(t.kasir.pesan.messages.size(), sebelum + 1);
+    QVERIFY(t.kasir.pesan.last().text.contains(QStringLiteral("Data penjualan gagal dibaca")));
+    QCOMPARE(w->TxtKode->text(), QStringLiteral("ABCD"));
+    QCOMPARE(w->TxtNama->text(), QString());
+    QTest::keyClick(w->TxtKode, Qt::Key_Backspace);
+    QCOMPARE(t.kasir.pesan.messages.size(), sebelum + 1);
+    db::execute(QStringLiteral("ALTER TABLE PenjualanDetailLain RENAME TO PenjualanDetail"));
+    QTest::keyClicks(w->TxtKode, QStringLiteral("D"));
+    QCOMPARE(w->TxtNama->text(), QStringLiteral("Sabun Cair"));
     // The picker cannot read the sales: told, not an empty list for an answer.
     db::execute(QStringLiteral("ALTER TABLE PenjualanGlobal RENAME TO PenjualanGlobalLain"));
     QTest::mouseClick(w->CmdNoFakturBrowse, Qt::LeftButton);

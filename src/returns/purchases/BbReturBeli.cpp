@@ -2,7 +2,6 @@
 
 #include "BbReturBeliBarang.h"
 #include "common/Angka.h"
-#include "common/Catatan.h"
 #include "common/Langkah.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
@@ -214,10 +213,12 @@ void BbReturBeli::sambungkan()
     connect(TxtKode, &QLineEdit::textChanged, this, [this](const QString &t) {
         saatDiubah([&] {
             try {
-                if (ReturBeli::aturKode(m_r, t) == ReturBeli::HasilKode::AdaLanjut)
+                const ReturBeli::HasilKode h = ReturBeli::aturKode(m_r, t);
+                m_kodeGagal.berhasil();
+                if (h == ReturBeli::HasilKode::AdaLanjut)
                     TxtJumlah->setFocus();
             } catch (const db::DbError &e) {
-                Catatan::gagal("purchase return item", e); // the entry row stays as it was
+                kodeGagal(t, e);
             }
         });
     });
@@ -437,15 +438,26 @@ void BbReturBeli::CmdNoFakturBrowse_Click()
 void BbReturBeli::TampilkanDataBarangENTER()
 {
     try {
-        if (ReturBeli::aturKode(m_r, TxtKode->text()) != ReturBeli::HasilKode::TidakAda) {
+        const ReturBeli::HasilKode h = ReturBeli::aturKode(m_r, TxtKode->text());
+        m_kodeGagal.berhasil();
+        if (h != ReturBeli::HasilKode::TidakAda) {
             tulisKontrol();
             TxtJumlah->setFocus();
             return;
         }
     } catch (const db::DbError &e) {
-        Catatan::gagal("purchase return item", e);
+        kodeGagal(TxtKode->text(), e);
     }
     tulisKontrol();
+}
+
+void BbReturBeli::kodeGagal(const QString &teks, const std::exception &e)
+{
+    // The box keeps what was typed; nothing of an earlier code stays in the row to be added
+    // under this one. Told once while the reads keep failing (the lookup runs at each keystroke).
+    m_r.entri = EntriReturBeli();
+    m_r.entri.kode = teks;
+    m_kodeGagal.tampilkan("purchase return item", pesanBacaGagal(), e);
 }
 
 void BbReturBeli::CekBarangCukup()

@@ -86,11 +86,13 @@ private:
     void tulisKontrol();
     void aturFaktur(const QString &teks);
     PolaEntriRetur::KotakCek kotakCek() const;
+    void kodeGagal(const QString &teks, const std::exception &e);
     template <class Fn>
     void saatDiubah(Fn &&ubah);
 
     platform::FormBuilder m_ui;
     DataReturBeli m_r;
     bool m_menulis = false;
+    PesanGagal::Sekali m_kodeGagal; // the code box's lookup
     bool m_dicari = false; // an invoice lookup ran: the labels show what it found, dashes before
 };

@@ -2,7 +2,6 @@
 
 #include "CcReturJualBarang.h"
 #include "common/Angka.h"
-#include "common/Catatan.h"
 #include "common/Langkah.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
@@ -211,10 +210,12 @@ void CcReturJual::sambungkan()
     connect(TxtKode, &QLineEdit::textChanged, this, [this](const QString &t) {
         saatDiubah([&] {
             try {
-                if (ReturJual::aturKode(m_r, t) == ReturJual::HasilKode::Ada)
+                const ReturJual::HasilKode h = ReturJual::aturKode(m_r, t);
+                m_kodeGagal.berhasil();
+                if (h == ReturJual::HasilKode::Ada)
                     TxtJumlah->setFocus();
             } catch (const db::DbError &e) {
-                Catatan::gagal("sales return item", e); // the entry row stays as it was
+                kodeGagal(t, e);
             }
         });
     });
@@ -436,15 +437,26 @@ void CcReturJual::CmdNoFakturBrowse_Click()
 void CcReturJual::TampilkanDataBarangENTER()
 {
     try {
-        if (ReturJual::aturKode(m_r, TxtKode->text()) != ReturJual::HasilKode::TidakAda) {
+        const ReturJual::HasilKode h = ReturJual::aturKode(m_r, TxtKode->text());
+        m_kodeGagal.berhasil();
+        if (h != ReturJual::HasilKode::TidakAda) {
             tulisKontrol();
             TxtJumlah->setFocus();
             return;
         }
     } catch (const db::DbError &e) {
-        Catatan::gagal("sales return item", e);
+        kodeGagal(TxtKode->text(), e);
     }
     tulisKontrol();
+}
+
+void CcReturJual::kodeGagal(const QString &teks, const std::exception &e)
+{
+    // The box keeps what was typed; nothing of an earlier code stays in the row to be added
+    // under this one. Told once while the reads keep failing (the lookup runs at each keystroke).
+    m_r.entri = EntriRetur();
+    m_r.entri.kode = teks;
+    m_kodeGagal.tampilkan("sales return item", pesanBacaGagal(), e);
 }
 
 void CcReturJual::CekBarangCukup()

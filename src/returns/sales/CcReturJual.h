@@ -86,10 +86,12 @@ private:
     void tulisKontrol();
     void aturFaktur(const QString &teks);
     PolaEntriRetur::KotakCek kotakCek() const;
+    void kodeGagal(const QString &teks, const std::exception &e);
     template <class Fn>
     void saatDiubah(Fn &&ubah);
 
     platform::FormBuilder m_ui;
     DataReturJual m_r;
     bool m_menulis = false;
+    PesanGagal::Sekali m_kodeGagal; // the code box's lookup
 };
