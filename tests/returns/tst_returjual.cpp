@@ -1,10 +1,11 @@
 // The sales return as a value and its posting: a cash and a credit sale saved by the till and
 // returned (every table it touches checked row by row), a second return that sees the first, a
-// failure at the cash step that leaves nothing, two copies returning one line and a return of a
-// sale another copy cancelled (two connections: the second refused, nothing written), the
-// quantity rule of the entry and of the save, the typed numbers the codec refuses, the split into
-// cash and receivable cut with its bounds, the roundings, the item lookup among the sale's lines,
-// the sale number typed with blanks, and the return numbers (two processes drawing at once).
+// failure at the cash step that leaves nothing, two copies returning one line (two connections,
+// and two processes at once) and a return of a sale another copy cancelled (the second refused,
+// nothing written), the quantity rule of the entry and of the save, the typed numbers the codec
+// refuses, the split into cash and receivable cut with its bounds, the roundings, the item
+// lookup among the sale's lines, the sale number typed with blanks, and the return numbers (two
+// processes drawing at once).
 #include "../till/DataUji.h"
 #include "common/Angka.h"
 #include "common/Tanggal.h"
@@ -160,6 +161,34 @@ int pekerja(int argc, char **argv)
     return 0;
 }
 
+// Run as another copy of the program: enters the whole of the sale's line ABC (2) under its own
+// number, says "siap" and waits for a line on its input, then saves and prints "ok", or
+// "ditolak" with the refusal.
+int peretur(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    ModVariableGlobal::LokasiDatabase = args.at(2);
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    try {
+        ModKoneksi::BukaKoneksi();
+        const DataReturJual r = retur(args.at(3), {{QStringLiteral("ABC"), QStringLiteral("2")}}, args.at(4));
+        std::printf("siap\n");
+        std::fflush(stdout);
+        char baris[8];
+        if (!std::fgets(baris, sizeof baris, stdin))
+            return 1;
+        ReturJual::simpan(r, QStringLiteral("kasir"));
+        std::printf("ok\n");
+    } catch (const ReturJual::Ditolak &e) {
+        std::printf("ditolak %s\n", qPrintable(e.pesan()));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 class TstReturJual : public QObject
@@ -178,6 +207,7 @@ private Q_SLOTS:
     void returPenjualanKredit();
     void gagalDiLangkahKas();
     void duaSalinanSatuBaris();
+    void duaProsesSatuBaris();
     void returSetelahPenjualanDibatalkan();
     void aturanJumlahDiLayanan_data();
     void aturanJumlahDiLayanan();
@@ -423,6 +453,51 @@ void TstReturJual::duaSalinanSatuBaris()
     QCOMPARE(sesudah.value("ReturJualGlobal").size(), 1);
     QCOMPARE(sesudah.value("Kas").size(), 2); // the sale's and one paid back
     QCOMPARE(sesudah.value("Kas").at(1).value("Pengeluaran").toString(), QStringLiteral("3000"));
+}
+
+void TstReturJual::duaProsesSatuBaris()
+{
+    uji::DatabaseKasir base;
+    toko();
+    berhak();
+    const QString F = PenjualanKasir::simpan(uji::jual({QStringLiteral("2*ABC")}, QStringLiteral("TUNAI"),
+                                                       QStringLiteral("3000"), Budi))
+                          .faktur;
+    ModKoneksi::TutupKoneksi();
+    // Two copies have entered the whole line, each while nothing had come back; then both save
+    // at the same moment: one posts, the other is refused.
+    QList<QProcess *> proses;
+    for (const QString &no : {QStringLiteral("RTJ0000001"), QStringLiteral("RTJ0000002")}) {
+        auto *p = new QProcess(this);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--retur"), base.databasePath(), F, no});
+        proses << p;
+    }
+    for (QProcess *p : proses) {
+        while (!p->canReadLine())
+            QVERIFY2(p->waitForReadyRead(60000), p->readAllStandardError().constData());
+        QCOMPARE(p->readLine().trimmed(), QByteArray("siap"));
+    }
+    for (QProcess *p : proses) {
+        p->write("\n");
+        p->closeWriteChannel();
+    }
+    QStringList hasil;
+    for (QProcess *p : proses) {
+        QVERIFY(p->waitForFinished(120000));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        hasil << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+    }
+    hasil.sort();
+    QCOMPARE(hasil.at(0), QStringLiteral("ditolak Jumlah melebihi          \r\njumlah = 0 PCS"));
+    QCOMPARE(hasil.at(1), QStringLiteral("ok"));
+    base.reopen();
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 1);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualDetail")), 1);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("Kas")), 2);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("KeluarMasuk")), 2);
+    QCOMPARE(semuaBaris(QStringLiteral("PenjualanDetail")).at(0).value("Jumlah").toString(), QStringLiteral("0"));
+    QCOMPARE(semuaBaris(QStringLiteral("PenjualanGlobal")).at(0).value("ReturRp").toString(), QStringLiteral("3000"));
 }
 
 void TstReturJual::returSetelahPenjualanDibatalkan()
@@ -1050,6 +1125,8 @@ int main(int argc, char *argv[])
 {
     if (argc >= 4 && qstrcmp(argv[1], "--pekerja") == 0)
         return pekerja(argc, argv);
+    if (argc >= 5 && qstrcmp(argv[1], "--retur") == 0)
+        return peretur(argc, argv);
     QCoreApplication app(argc, argv);
     TstReturJual test;
     return QTest::qExec(&test, argc, argv);
