@@ -205,7 +205,8 @@ void aturJumlah(DataReturJual &r, const QString &jumlah)
 
 PeriksaJumlah periksaJumlah(const DataReturJual &r, const QSqlDatabase &db)
 {
-    const std::optional<BarisJual> b = bacaBaris(nomorPenjualan(r), Teks::trim(r.entri.kode), db);
+    const QString k = Teks::trim(r.entri.kode);
+    const std::optional<BarisJual> b = bacaBaris(nomorPenjualan(r), k, db);
     // What the return lines hold already for the code counts against what the customer holds.
     double didaftar = 0;
     if (b)
