@@ -3,6 +3,9 @@
 #include "common/Angka.h"
 #include "common/Teks.h"
 
+#include <QHash>
+
+#include <cmath>
 #include <utility>
 
 namespace AturanRetur {
@@ -37,18 +40,29 @@ Cek periksaCetak(const QString &noRetur, const QString &faktur, bool adaDokumen,
 }
 
 Cek periksaSimpan(const QString &noRetur, const QString &faktur, bool adaDokumen, bool adaBaris,
-                  const QString &tunai, double nilai)
+                  const QString &tunai, const QString &potong, double nilai)
 {
     const Cek c = periksaCetak(noRetur, faktur, adaDokumen, adaBaris);
     if (c != Cek::Lengkap)
         return c;
+    if (Angka::periksaKetikan(tunai) != Angka::Ketikan::Sah)
+        return Cek::TunaiTakTerbaca;
+    // The cut box drives the cash box: a cut read as 0 would pay back what the operator did not
+    // mean.
+    if (Angka::periksaKetikan(potong) != Angka::Ketikan::Sah)
+        return Cek::PotongTakTerbaca;
     const double t = Angka::baca(tunai);
     if (t < 0 || t > nilai)
         return Cek::TunaiDiLuarBatas;
     return Cek::Lengkap;
 }
 
-QString pesanCek(Cek cek)
+QString kotakTunai()
+{
+    return QStringLiteral("Total Uang Dibayarkan");
+}
+
+QString pesanCek(Cek cek, const QString &kotakPotong)
 {
     switch (cek) {
     case Cek::Lengkap:
@@ -63,9 +77,80 @@ QString pesanCek(Cek cek)
         return QStringLiteral("   daftar barang yang akan diretur silakan diisi     ");
     case Cek::TunaiDiLuarBatas:
         return QStringLiteral("   Total uang dibayarkan harus dari 0 sampai Total Nilai Retur     ");
+    case Cek::TunaiTakTerbaca:
+        return Angka::pesanKetikan(kotakTunai());
+    case Cek::PotongTakTerbaca:
+        return Angka::pesanKetikan(kotakPotong);
     }
     return QString();
 }
+
+QString pesanMelebihi(const QString &sisa, const QString &satuan)
+{
+    return QStringLiteral("Jumlah melebihi") + QString(10, u' ') + QStringLiteral("\r\njumlah = ") + sisa + u' '
+        + satuan;
+}
+
+PeriksaJumlah periksaEntri(const QString &jumlah, const QString &harga, double didaftar,
+                           const std::optional<Dipegang> &baris)
+{
+    using Alasan = PeriksaJumlah::Alasan;
+    PeriksaJumlah p;
+    if (Angka::periksaKetikan(jumlah) != Angka::Ketikan::Sah) {
+        p.alasan = Alasan::JumlahTakTerbaca;
+        p.pesan = Angka::pesanKetikan(QStringLiteral("Jumlah"));
+        return p;
+    }
+    if (Angka::periksaKetikan(harga) != Angka::Ketikan::Sah) {
+        p.alasan = Alasan::HargaTakTerbaca;
+        p.pesan = Angka::pesanKetikan(QStringLiteral("HargaBersih"));
+        return p;
+    }
+    const double diminta = Angka::baca(jumlah);
+    if (!(diminta > 0))
+        return p;
+    const double dipegang = baris ? baris->jumlah : 0;
+    // Compared at the stored texts' values, so 1.5 + 1.5 of 3 is all of it.
+    if (Angka::tersimpan(diminta + didaftar) <= dipegang) {
+        p.diterima = true;
+        p.alasan = Alasan::Diterima;
+        return p;
+    }
+    p.alasan = Alasan::Melebihi;
+    p.pesan = baris ? pesanMelebihi(Angka::tulis(Angka::tersimpan(dipegang - didaftar)), baris->satuan)
+                    : pesanMelebihi(QString(), QString());
+    return p;
+}
+
+std::optional<QString> periksaBaris(const QList<Permintaan> &baris,
+                                    const std::function<std::optional<Dipegang>(const QString &kode)> &baca)
+{
+    QHash<QString, double> perKode;
+    QList<QString> urutan;
+    for (const Permintaan &b : baris) {
+        // Only a line the window's rule could have accepted: a quantity above 0 that can be
+        // stored as a number.
+        if (!(b.jumlah > 0) || !std::isfinite(b.jumlah))
+            return Angka::pesanKetikan(QStringLiteral("Jumlah"));
+        if (!std::isfinite(b.nilai))
+            return Angka::pesanKetikan(QStringLiteral("HargaBersih"));
+        const QString k = b.kode.toLower();
+        if (!perKode.contains(k))
+            urutan << b.kode;
+        perKode[k] += b.jumlah;
+    }
+    for (const QString &kode : std::as_const(urutan)) {
+        const double diminta = Angka::tersimpan(perKode.value(kode.toLower()));
+        const std::optional<Dipegang> d = baca(kode);
+        if (!d)
+            return pesanMelebihi(QString(), QString());
+        if (diminta > d->jumlah)
+            return pesanMelebihi(Angka::tulis(d->jumlah), d->satuan);
+    }
+    return std::nullopt;
+}
+
+Ditolak::Ditolak(const QString &pesan) : std::runtime_error(pesan.toStdString()), m_pesan(pesan) {}
 
 bool dokumenTunai(const QString &tunaiKredit)
 {

@@ -86,26 +86,34 @@ void JendelaPemilihRetur::Header()
     LV1->setColumnHidden(0, true);
 }
 
-void JendelaPemilihRetur::tampilkan(const std::function<QList<QStringList>()> &baca)
+namespace {
+
+QString pesanDaftarGagal()
 {
-    QList<QStringList> baris;
+    return QStringLiteral("    Daftar tidak dapat dibaca. Silakan ulangi     ");
+}
+
+} // namespace
+
+void JendelaPemilihRetur::tampilkan(const char *di, const std::function<QList<QStringList>()> &baca)
+{
     try {
-        baris = baca();
+        LV1->setRows(baca());
     } catch (const db::DbError &e) {
-        Catatan::gagal(qPrintable(objectName()), e); // a list that cannot be read lists nothing
+        LV1->setRows({});
+        PesanGagal::tampilkan(di, pesanDaftarGagal(), e, platform::Icon::Warning);
     }
-    LV1->setRows(std::move(baris));
 }
 
 void JendelaPemilihRetur::IsiLV1()
 {
-    tampilkan([this] { return DaftarRetur::dokumen(m_jenis); });
+    tampilkan("return picker fill", [this] { return DaftarRetur::dokumen(m_jenis); });
 }
 
 void JendelaPemilihRetur::LakukanPencarian()
 {
     const QString teks = TxtCari->text();
-    tampilkan([&] { return DaftarRetur::cariDokumen(m_jenis, teks); });
+    tampilkan("return picker search", [&] { return DaftarRetur::cariDokumen(m_jenis, teks); });
     // A second Enter chooses the selected row.
     LV1->setFocus();
     if (LV1->itemCount() > 0 && LV1->currentRow() < 0)
@@ -215,35 +223,36 @@ void JendelaTabelRetur::Header()
     LV1->setColumns(kolom);
 }
 
-void JendelaTabelRetur::tampilkan(const std::function<QList<QStringList>()> &baca)
+void JendelaTabelRetur::tampilkan(const char *di, const std::function<QList<QStringList>()> &baca)
 {
-    QList<QStringList> baris;
+    std::optional<QList<QStringList>> baris;
     try {
         baris = baca();
+        m_bacaGagal.berhasil();
     } catch (const db::DbError &e) {
-        // A list that cannot be read stays empty, its totals 0.
-        Catatan::gagal(qPrintable(objectName()), e);
+        m_bacaGagal.tampilkan(di, pesanDaftarGagal(), e);
     }
-    const DaftarRetur::Total t = DaftarRetur::total(baris);
+    // A failed read shows no totals at all rather than totals of 0.
+    const DaftarRetur::Total t = baris ? DaftarRetur::total(*baris) : DaftarRetur::Total{};
     const std::pair<QLabel *, QString> total[] = {
         {TxtTotalNilaiRetur, t.nilai}, {TxtTotalDibayar, t.dibayar}, {TxtTotalPotong, t.potong}};
     for (const auto &[label, teks] : total) {
         label->setText(teks);
         label->adjustSize();
     }
-    LV1->setRows(std::move(baris));
+    LV1->setRows(baris ? std::move(*baris) : QList<QStringList>{});
 }
 
 void JendelaTabelRetur::IsiLV1()
 {
     const QDate dari = TxtTanggal1->date(), sampai = TxtTanggal2->date();
-    tampilkan([&] { return DaftarRetur::retur(m_jenis, dari, sampai); });
+    tampilkan("returns list fill", [&] { return DaftarRetur::retur(m_jenis, dari, sampai); });
 }
 
 void JendelaTabelRetur::LakukanPencarian()
 {
     const QString teks = TxtCari->text();
-    tampilkan([&] { return DaftarRetur::cariRetur(m_jenis, teks); });
+    tampilkan("returns list search", [&] { return DaftarRetur::cariRetur(m_jenis, teks); });
 }
 
 void JendelaTabelRetur::CmdKeluar_Click()
@@ -388,8 +397,11 @@ bool tanyaHapus(const QString &nama, const QString &judul)
 
 void tolakSimpan(AturanRetur::Cek cek, const KotakCek &k)
 {
-    platform::show({AturanRetur::pesanCek(cek), QString(), platform::Buttons::Ok, platform::Icon::None});
+    platform::show({AturanRetur::pesanCek(cek, k.judulPotong), QString(), platform::Buttons::Ok, platform::Icon::None});
     switch (cek) {
+    case AturanRetur::Cek::PotongTakTerbaca:
+        k.potong->setFocus();
+        break;
     case AturanRetur::Cek::NoReturKosong:
         k.noRetur->setFocus();
         break;
@@ -408,7 +420,7 @@ void tolakSimpan(AturanRetur::Cek cek, const KotakCek &k)
 
 void tolakCetak(AturanRetur::Cek cek, const KotakCek &k)
 {
-    platform::show({AturanRetur::pesanCek(cek), QString(), platform::Buttons::Ok, platform::Icon::None});
+    platform::show({AturanRetur::pesanCek(cek, k.judulPotong), QString(), platform::Buttons::Ok, platform::Icon::None});
     if (cek == AturanRetur::Cek::NoReturKosong)
         k.noRetur->setFocus();
     else if (cek == AturanRetur::Cek::BarisKosong)
@@ -423,26 +435,34 @@ void tersimpan()
                     platform::Icon::Information});
 }
 
-bool simpan(const char *where, const std::function<std::optional<AturanRetur::Cek>()> &posting, const KotakCek &kotak)
+bool simpan(const char *where, const std::function<AturanRetur::Cek()> &posting, const KotakCek &kotak)
 {
-    std::optional<AturanRetur::Cek> cek;
+    AturanRetur::Cek cek = AturanRetur::Cek::Lengkap;
     try {
         cek = posting();
     } catch (const Hak::Ditolak &e) {
         platform::plain(e.pesan());
+        return false;
+    } catch (const AturanRetur::Ditolak &e) {
+        // The document as it stands now refuses the return; nothing was written.
+        platform::show({e.pesan(), QString(), platform::Buttons::Ok, platform::Icon::Information});
         return false;
     } catch (const db::DbError &e) {
         PesanGagal::tampilkan(where, QStringLiteral("    Retur gagal disimpan, tidak ada yang berubah. Silakan ulangi     "),
                               e);
         return false;
     }
-    if (!cek)
-        return false;
-    if (*cek != AturanRetur::Cek::Lengkap) {
-        tolakSimpan(*cek, kotak);
+    if (cek != AturanRetur::Cek::Lengkap) {
+        tolakSimpan(cek, kotak);
         return false;
     }
     return true;
+}
+
+void tolakEntri(const AturanRetur::PeriksaJumlah &p, QWidget *jumlah, QWidget *harga)
+{
+    platform::show({p.pesan, QString(), platform::Buttons::Ok, platform::Icon::Information});
+    (p.alasan == AturanRetur::PeriksaJumlah::Alasan::HargaTakTerbaca ? harga : jumlah)->setFocus();
 }
 
 void pilihDariDokumen(platform::StripedList *dokumen, QLineEdit *kode)

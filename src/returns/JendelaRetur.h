@@ -6,16 +6,19 @@
 // - JendelaPemilihRetur: owned by its return window, which it keeps disabled while open; lists
 //   every stored document, narrows the list to those whose number, party code, party name and
 //   terms joined contain the typed text, and hands the chosen number over. Every way of closing
-//   it enables the return window again.
+//   it enables the return window again. A read that fails is told (the shared failure message),
+//   the list left empty beside it.
 // - JendelaTabelRetur: a child window of the main window listing the returns of a range of
 //   return dates with the totals of their value, cash and cut, and a search over every return.
 //   It only reads: a double click opens nothing. Each activation refills it by the dates and
-//   puts "Cari..." back.
+//   puts "Cari..." back. A read that fails is told, the list left empty and the totals blank
+//   (no 0 that would read as a result).
 #include "returns/AturanRetur.h"
 #include "returns/DaftarRetur.h"
 #include "returns/StrukRetur.h"
 #include "platform/FormBuilder.h"
 #include "platform/JendelaDaftar.h"
+#include "shell/PesanGagal.h"
 
 #include <QStringList>
 
@@ -62,7 +65,7 @@ public:
     QPushButton *CmdPilih = nullptr, *CmdKeluar = nullptr;
 
 private:
-    void tampilkan(const std::function<QList<QStringList>()> &baca);
+    void tampilkan(const char *di, const std::function<QList<QStringList>()> &baca);
     platform::FormBuilder m_ui;
     DaftarRetur::Jenis m_jenis;
     KolomPihak m_kolom;
@@ -98,10 +101,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void tampilkan(const std::function<QList<QStringList>()> &baca);
+    void tampilkan(const char *di, const std::function<QList<QStringList>()> &baca);
     void aturTampil();
 
     platform::FormBuilder m_ui;
+    // The list refills at each activation, and a message box takes the activation away: a read
+    // that keeps failing is told once until one succeeds.
+    PesanGagal::Sekali m_bacaGagal;
     DaftarRetur::Jenis m_jenis;
     KolomPihak m_kolom;
     QString m_potong;
@@ -160,24 +166,31 @@ std::optional<QString> tarikNomor(const char *where, const std::function<QString
 // default. True on Yes.
 bool tanyaHapus(const QString &nama, const QString &judul);
 
-// The boxes a refused check sends the focus to.
+// The boxes a refused check sends the focus to, and the cut box's caption its refusal names.
 struct KotakCek
 {
-    QWidget *noRetur, *faktur, *kode, *tunai;
+    QWidget *noRetur, *faktur, *kode, *tunai, *potong;
+    QString judulPotong;
 };
 // A save the checks refuse: the check's message, then the focus on the box that lacks it (the
-// number, the document, the lines, else the cash).
+// number, the document, the lines, the cut box for its text, else the cash).
 void tolakSimpan(AturanRetur::Cek cek, const KotakCek &kotak);
 // A print the checks refuse: the message, then the number box, the code box for no lines, else
 // the document's number box.
 void tolakCetak(AturanRetur::Cek cek, const KotakCek &kotak);
 // The save committed: "Transaksi retur berhasil disimpan  " under "RETUR".
 void tersimpan();
-// The save command's posting: `posting` posts the return and gives its check, or none when it
-// told a refusal of its own. A right refused shows its message, a failed posting the save's
-// failure message (logged under `where`), a refused check its message and focus. True only when
-// the return was committed; the window then shows its saved state and calls tersimpan().
-bool simpan(const char *where, const std::function<std::optional<AturanRetur::Cek>()> &posting, const KotakCek &kotak);
+// The save command's posting: `posting` posts the return and gives its check. A right refused
+// shows its message, a return the document as it stands refuses (AturanRetur::Ditolak) its
+// message, a failed posting the save's failure message (logged under `where`), a refused check
+// its message and focus; the window keeps what was entered. True only when the return was
+// committed; the window then shows its saved state and calls tersimpan().
+bool simpan(const char *where, const std::function<AturanRetur::Cek()> &posting, const KotakCek &kotak);
+
+// Enter in the quantity box refused (AturanRetur::periksaEntri): the message, then the focus on
+// the quantity box, or on the price box when its text was refused. The caller empties the
+// quantity box for a quantity above what is held.
+void tolakEntri(const AturanRetur::PeriksaJumlah &p, QWidget *jumlah, QWidget *harga);
 
 // A line of the document's list clicked or double-clicked puts its code into the code box, which
 // looks it up.

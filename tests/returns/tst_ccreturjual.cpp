@@ -1,9 +1,14 @@
 // The sales return window as the operator uses it: opened from the sales menu owned by the main
 // window, a number drawn, the sale typed, items and quantities entered, the split shown, saved
-// with F8 and printed with F9; a failure of the posting that leaves the window as it was; the
-// invoice picker; the line delete question; Esc; the receipt size the till shares.
+// with F8 and printed with F9; a failure of the posting that leaves the window as it was; a save
+// another copy's return refuses and a quantity the codec refuses, both told with the input kept;
+// a saved return whose lines survive the right press and the Delete key and print; the invoice
+// picker; the line delete question; Esc; the receipt size the till shares; a failed read of the
+// code box's lookup, of the picker and of the returns list told, not shown as an empty answer.
 #include "../till/DataUji.h"
+#include "common/Angka.h"
 #include "common/Tanggal.h"
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/Forms.h"
@@ -21,6 +26,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -100,7 +106,11 @@ private Q_SLOTS:
     void returTunaiDenganTombol();
     void returKreditMembagi();
     void gagalMenyimpanJendelaTetap();
+    void ditolakSalinanLain();
+    void ketikanDitolak();
+    void tersimpanTetapBarisnya();
     void pemilihFaktur();
+    void bacaGagal();
     void hapusBaris();
     void cetakSebelumSimpanDanUkuran();
     void daftarRetur();
@@ -156,11 +166,12 @@ void TstCcReturJual::returTunaiDenganTombol()
     QCOMPARE(w->LVa->itemCount(), 2);
     QCOMPARE(w->focusWidget(), w->TxtKode);
     QVERIFY(!w->TxtPiutang->isVisibleTo(w));
-    // ABC is continued by ABCD: the focus waits; Enter takes ABC.
-    QTest::keyClicks(w->TxtKode, QStringLiteral("ABC"));
-    QCOMPARE(w->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    // ABC is a line, though ABCD continues it: the typing stops at ABC, the focus in the quantity.
+    QTest::keyClick(w->TxtKode, Qt::Key_A);
+    QTest::keyClick(w->TxtKode, Qt::Key_B);
     QCOMPARE(w->focusWidget(), w->TxtKode);
-    QTest::keyClick(w->TxtKode, Qt::Key_Return);
+    QTest::keyClick(w->TxtKode, Qt::Key_C);
+    QCOMPARE(w->TxtNama->text(), QStringLiteral("Sabun Mandi"));
     QCOMPARE(w->focusWidget(), w->TxtJumlah);
     QTest::keyClicks(w->TxtJumlah, QStringLiteral("2"));
     QCOMPARE(w->TxtTotal->text(), QStringLiteral("3000"));
@@ -264,6 +275,160 @@ void TstCcReturJual::gagalMenyimpanJendelaTetap()
     tekan(w, Qt::Key_F8);
     QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
     QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualDetail")), 1);
+}
+
+void TstCcReturJual::ditolakSalinanLain()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    QTest::mouseClick(w->CmdNoReturAuto, Qt::LeftButton);
+    ketikFaktur(w, t.tunai);
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    // Another copy returns the same line first.
+    {
+        const QString nama = QStringLiteral("salinan");
+        QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(ModVariableGlobal::LokasiDatabase, nama);
+        DataReturJual r = ReturJual::baru(QDate(2023, 8, 24));
+        r.noRetur = QStringLiteral("RTJ0000099");
+        ReturJual::aturFaktur(r, t.tunai, lain);
+        ReturJual::aturKode(r, QStringLiteral("ABCD"), lain);
+        ReturJual::aturJumlah(r, QStringLiteral("1"));
+        ReturJual::tambahBaris(r);
+        QCOMPARE(ReturJual::simpan(r, QStringLiteral("kasir"), lain).cek, ReturJual::Cek::Lengkap);
+        lain = QSqlDatabase();
+        ModKoneksi::tutupKoneksiTerpisah(nama);
+    }
+    const QList<uji::Baris> stok = uji::semuaBaris(QStringLiteral("MASTERBARANG"));
+    tekan(w, Qt::Key_F8);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Jumlah melebihi          \r\njumlah = 0 PCS"));
+    QCOMPARE(uji::semuaBaris(QStringLiteral("MASTERBARANG")), stok);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 1);
+    // The window keeps the return as entered, still to be saved.
+    QVERIFY(w->CmdSimpan->isEnabled());
+    QVERIFY(!w->retur().tersimpan);
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QCOMPARE(w->TxtFakturReturJual->text(), QStringLiteral("RTJ0000001"));
+    QCOMPARE(w->TxtTunai->text(), QStringLiteral("2500"));
+}
+
+void TstCcReturJual::ketikanDitolak()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    ketikFaktur(w, t.tunai);
+    QTest::keyClicks(w->TxtKode, QStringLiteral("ABCD"));
+    const qsizetype n = t.kasir.pesan.messages.size();
+    // 0 asks nothing.
+    QTest::keyClicks(w->TxtJumlah, QStringLiteral("0"));
+    QTest::keyClick(w->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(t.kasir.pesan.messages.size(), n);
+    // A number too large for the codec reads as 0 by the leading-number rule: refused and told,
+    // the box keeping what was typed.
+    w->TxtJumlah->clear();
+    QTest::keyClicks(w->TxtJumlah, QStringLiteral("1e400"));
+    QTest::keyClick(w->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(t.kasir.pesan.last().text, Angka::pesanKetikan(QStringLiteral("Jumlah")));
+    QCOMPARE(w->TxtJumlah->text(), QStringLiteral("1e400"));
+    QCOMPARE(w->focusWidget(), w->TxtJumlah);
+    QCOMPARE(w->LV1->itemCount(), 0);
+    // A price typed over the sale's in another script's digits: the price box is named and
+    // focused.
+    w->TxtJumlah->clear();
+    QTest::keyClicks(w->TxtJumlah, QStringLiteral("1"));
+    w->TxtHargaBersih->setText(QString::fromUtf8("\u0665\u0660"));
+    QTest::keyClick(w->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(t.kasir.pesan.last().text, Angka::pesanKetikan(QStringLiteral("HargaBersih")));
+    QCOMPARE(w->focusWidget(), w->TxtHargaBersih);
+    QCOMPARE(w->LV1->itemCount(), 0);
+}
+
+void TstCcReturJual::tersimpanTetapBarisnya()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    QTest::mouseClick(w->CmdNoReturAuto, Qt::LeftButton);
+    ketikFaktur(w, t.tunai);
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    tekan(w, Qt::Key_F8);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
+    const qsizetype n = t.kasir.pesan.messages.size();
+    // The right press on the saved return's line pops up no menu, Delete asks nothing, and the
+    // menu's command removes nothing.
+    const QPoint baris = w->LV1->visualRect(w->LV1->model()->index(0, 1)).center();
+    QTest::mouseClick(w->LV1->viewport(), Qt::RightButton, {}, baris);
+    QVERIFY(!w->mnuMenu->isVisible());
+    w->LV1->setCurrentRow(0);
+    QTest::keyClick(w->LV1, Qt::Key_Delete);
+    w->mnuHapus->trigger();
+    QCOMPARE(t.kasir.pesan.messages.size(), n);
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QCOMPARE(w->retur().baris.size(), 1);
+    // F9 prints the return that is stored.
+    tekan(w, Qt::Key_F9);
+    QCOMPARE(t.kasir.pesan.messages.size(), n);
+    QCOMPARE(t.cetak.jobs.size(), 1);
+    QVERIFY(t.cetak.lastLines().contains(QStringLiteral("1:RETUR PENJUALAN ")));
+    QVERIFY2(t.cetak.lastLines().join(u'\n').contains(QStringLiteral("Sabun Cair")), qPrintable(t.cetak.lastLines().join(u'\n')));
+}
+
+void TstCcReturJual::bacaGagal()
+{
+    Toko t;
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanD = 'True'"));
+    CcReturJual *w = buka();
+    // The code box's lookup cannot read the sale's lines: told once while it keeps failing, the
+    // box keeping what was typed and nothing of an earlier code left to add.
+    ketikFaktur(w, t.tunai);
+    QTest::keyClicks(w->TxtKode, QStringLiteral("ABC"));
+    QCOMPARE(w->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    db::execute(QStringLiteral("ALTER TABLE PenjualanDetail RENAME TO PenjualanDetailLain"));
+    const qsizetype sebelum = t.kasir.pesan.messages.size();
+    QTest::keyClicks(w->TxtKode, QStringLiteral("D"));
+    QCOMPARE(t.kasir.pesan.messages.size(), sebelum + 1);
+    QVERIFY(t.kasir.pesan.last().text.contains(QStringLiteral("Data penjualan gagal dibaca")));
+    QCOMPARE(w->TxtKode->text(), QStringLiteral("ABCD"));
+    QCOMPARE(w->TxtNama->text(), QString());
+    QTest::keyClick(w->TxtKode, Qt::Key_Backspace);
+    QCOMPARE(t.kasir.pesan.messages.size(), sebelum + 1);
+    db::execute(QStringLiteral("ALTER TABLE PenjualanDetailLain RENAME TO PenjualanDetail"));
+    QTest::keyClicks(w->TxtKode, QStringLiteral("D"));
+    QCOMPARE(w->TxtNama->text(), QStringLiteral("Sabun Cair"));
+    // The picker cannot read the sales: told, not an empty list for an answer.
+    db::execute(QStringLiteral("ALTER TABLE PenjualanGlobal RENAME TO PenjualanGlobalLain"));
+    QTest::mouseClick(w->CmdNoFakturBrowse, Qt::LeftButton);
+    CcReturJualBarang *p = CcReturJualBarang::Get();
+    QVERIFY(t.kasir.pesan.last().text.contains(QStringLiteral("Daftar tidak dapat dibaca")));
+    QCOMPARE(p->LV1->itemCount(), 0);
+    const qsizetype n = t.kasir.pesan.messages.size();
+    QTest::keyClicks(p->TxtCari, QStringLiteral("x"));
+    QTest::keyClick(p->TxtCari, Qt::Key_Return);
+    QCOMPARE(t.kasir.pesan.messages.size(), n + 1);
+    db::execute(QStringLiteral("ALTER TABLE PenjualanGlobalLain RENAME TO PenjualanGlobal"));
+    p->TxtCari->clear();
+    QTest::keyClick(p->TxtCari, Qt::Key_Return);
+    QCOMPARE(p->LV1->itemCount(), 2);
+    QTest::keyClick(p->TxtCari, Qt::Key_Escape);
+    CcReturJual::Unload();
+
+    // The returns list: told once, however often it is activated, its totals blank, not 0.
+    db::execute(QStringLiteral("ALTER TABLE ReturJualGlobal RENAME TO ReturJualGlobalLain"));
+    QTest::mouseClick(CcJual0::Get()->CmdReturJualTabel, Qt::LeftButton);
+    CcReturJualTabel *d = CcReturJualTabel::Get();
+    QVERIFY(t.kasir.pesan.last().text.contains(QStringLiteral("Daftar tidak dapat dibaca")));
+    const qsizetype m = t.kasir.pesan.messages.size();
+    QCOMPARE(d->LV1->itemCount(), 0);
+    QCOMPARE(d->TxtTotalNilaiRetur->text(), QString());
+    QCOMPARE(d->TxtTotalMengurangiPiutang->text(), QString());
+    d->IsiLV1();
+    QCOMPARE(t.kasir.pesan.messages.size(), m);
+    db::execute(QStringLiteral("ALTER TABLE ReturJualGlobalLain RENAME TO ReturJualGlobal"));
+    d->IsiLV1();
+    QCOMPARE(d->TxtTotalNilaiRetur->text(), QStringLiteral("0"));
+    // Failing again after a read succeeded is told again.
+    db::execute(QStringLiteral("ALTER TABLE ReturJualGlobal RENAME TO ReturJualGlobalLain"));
+    d->IsiLV1();
+    QCOMPARE(t.kasir.pesan.messages.size(), m + 1);
+    db::execute(QStringLiteral("ALTER TABLE ReturJualGlobalLain RENAME TO ReturJualGlobal"));
 }
 
 void TstCcReturJual::pemilihFaktur()

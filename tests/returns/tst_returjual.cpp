@@ -1,9 +1,13 @@
 // The sales return as a value and its posting: a cash and a credit sale saved by the till and
 // returned (every table it touches checked row by row), a second return that sees the first, a
-// failure at the cash step that leaves nothing, the quantity rule, the split into cash and
-// receivable cut with its bounds, the roundings, the item lookup among the sale's lines, the
-// sale number typed with blanks, and the return numbers (two processes drawing at once).
+// failure at the cash step that leaves nothing, two copies returning one line (two connections,
+// and two processes at once) and a return of a sale another copy cancelled (the second refused,
+// nothing written), the quantity rule of the entry and of the save, the typed numbers the codec
+// refuses, the split into cash and receivable cut with its bounds, the roundings, the item
+// lookup among the sale's lines, the sale number typed with blanks, and the return numbers (two
+// processes drawing at once).
 #include "../till/DataUji.h"
+#include "common/Angka.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
@@ -11,6 +15,7 @@
 #include "db/Sql.h"
 #include "posting/KodeAuto.h"
 #include "posting/PenulisBaris.h"
+#include "sales/HapusPenjualan.h"
 #include "returns/sales/DaftarReturJual.h"
 #include "returns/sales/ReturJual.h"
 #include "support/TestSupport.h"
@@ -108,6 +113,38 @@ void jualLangsung(const QString &faktur, const QString &tunaiKredit, const QList
                  b.satuan, b.harga, QStringLiteral("0"), b.laba});
 }
 
+// A second copy of the program on the same file: its own connection, closed at the end.
+class SalinanLain
+{
+public:
+    explicit SalinanLain(const QString &path) : m_db(ModKoneksi::bukaKoneksiTerpisah(path, QStringLiteral("salinan"))) {}
+    ~SalinanLain()
+    {
+        m_db = QSqlDatabase();
+        ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("salinan"));
+    }
+    const QSqlDatabase &db() const { return m_db; }
+
+private:
+    QSqlDatabase m_db;
+};
+
+// The same return built by a copy on its own connection.
+DataReturJual returDi(const QSqlDatabase &db, const QString &faktur, const QString &kode, const QString &jumlah,
+                      const QString &noRetur)
+{
+    DataReturJual r = ReturJual::baru(HariRetur);
+    r.noRetur = noRetur;
+    ReturJual::aturFaktur(r, faktur, db);
+    ReturJual::aturKode(r, kode, db);
+    ReturJual::aturJumlah(r, jumlah);
+    if (!ReturJual::periksaJumlah(r, db).diterima)
+        qFatal("entry refused: %s %s", qPrintable(kode), qPrintable(jumlah));
+    ReturJual::tambahBaris(r);
+    ReturJual::hitung(r);
+    return r;
+}
+
 int pekerja(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -117,6 +154,34 @@ int pekerja(int argc, char **argv)
         ModKoneksi::BukaKoneksi();
         for (int i = 0; i < args.at(3).toInt(); ++i)
             std::printf("%s\n", qPrintable(ReturJual::tarikNomor()));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+// Run as another copy of the program: enters the whole of the sale's line ABC (2) under its own
+// number, says "siap" and waits for a line on its input, then saves and prints "ok", or
+// "ditolak" with the refusal.
+int peretur(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    ModVariableGlobal::LokasiDatabase = args.at(2);
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    try {
+        ModKoneksi::BukaKoneksi();
+        const DataReturJual r = retur(args.at(3), {{QStringLiteral("ABC"), QStringLiteral("2")}}, args.at(4));
+        std::printf("siap\n");
+        std::fflush(stdout);
+        char baris[8];
+        if (!std::fgets(baris, sizeof baris, stdin))
+            return 1;
+        ReturJual::simpan(r, QStringLiteral("kasir"));
+        std::printf("ok\n");
+    } catch (const ReturJual::Ditolak &e) {
+        std::printf("ditolak %s\n", qPrintable(e.pesan()));
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -141,6 +206,14 @@ private Q_SLOTS:
     void returPenjualanTunai();
     void returPenjualanKredit();
     void gagalDiLangkahKas();
+    void duaSalinanSatuBaris();
+    void duaProsesSatuBaris();
+    void returSetelahPenjualanDibatalkan();
+    void aturanJumlahDiLayanan_data();
+    void aturanJumlahDiLayanan();
+    void kotakUangTakTerbaca_data();
+    void kotakUangTakTerbaca();
+    void returTersimpanTetapBarisnya();
     void hakDitolak();
     void periksaJumlah_data();
     void periksaJumlah();
@@ -349,6 +422,226 @@ void TstReturJual::gagalDiLangkahKas()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualDetail")), 2);
 }
 
+void TstReturJual::duaSalinanSatuBaris()
+{
+    uji::DatabaseKasir base;
+    toko();
+    berhak();
+    const QString F = PenjualanKasir::simpan(uji::jual({QStringLiteral("2*ABC")}, QStringLiteral("TUNAI"),
+                                                       QStringLiteral("3000"), Budi))
+                          .faktur;
+    Tanggal::aturSekarangUntukUji(Retur);
+    SalinanLain lain(base.databasePath());
+    // Both copies read the sale while nothing has come back and enter the whole line.
+    const DataReturJual pertama = retur(F, {{QStringLiteral("ABC"), QStringLiteral("2")}});
+    const DataReturJual kedua = returDi(lain.db(), F, QStringLiteral("ABC"), QStringLiteral("2"),
+                                        QStringLiteral("RTJ0000002"));
+    QVERIFY(ReturJual::simpan(pertama, QStringLiteral("kasir")).kas);
+    const QMap<QString, QList<Baris>> sesudah = potret();
+    // The second reads the sale line again inside its transaction: nothing is held any more.
+    try {
+        ReturJual::simpan(kedua, QStringLiteral("kasir2"), lain.db());
+        QFAIL("a second return of the same line was saved");
+    } catch (const ReturJual::Ditolak &e) {
+        QCOMPARE(e.pesan(), QStringLiteral("Jumlah melebihi          \r\njumlah = 0 PCS"));
+    }
+    QCOMPARE(potret(), sesudah);
+    // Stock, the sale line and the cash once.
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(sesudah.value("PenjualanDetail").at(0).value("Jumlah").toString(), QStringLiteral("0"));
+    QCOMPARE(sesudah.value("PenjualanDetail").at(0).value("JumlahRetur").toString(), QStringLiteral("2"));
+    QCOMPARE(sesudah.value("ReturJualGlobal").size(), 1);
+    QCOMPARE(sesudah.value("Kas").size(), 2); // the sale's and one paid back
+    QCOMPARE(sesudah.value("Kas").at(1).value("Pengeluaran").toString(), QStringLiteral("3000"));
+}
+
+void TstReturJual::duaProsesSatuBaris()
+{
+    uji::DatabaseKasir base;
+    toko();
+    berhak();
+    const QString F = PenjualanKasir::simpan(uji::jual({QStringLiteral("2*ABC")}, QStringLiteral("TUNAI"),
+                                                       QStringLiteral("3000"), Budi))
+                          .faktur;
+    ModKoneksi::TutupKoneksi();
+    // Two copies have entered the whole line, each while nothing had come back; then both save
+    // at the same moment: one posts, the other is refused.
+    QList<QProcess *> proses;
+    for (const QString &no : {QStringLiteral("RTJ0000001"), QStringLiteral("RTJ0000002")}) {
+        auto *p = new QProcess(this);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--retur"), base.databasePath(), F, no});
+        proses << p;
+    }
+    for (QProcess *p : proses) {
+        while (!p->canReadLine())
+            QVERIFY2(p->waitForReadyRead(60000), p->readAllStandardError().constData());
+        QCOMPARE(p->readLine().trimmed(), QByteArray("siap"));
+    }
+    for (QProcess *p : proses) {
+        p->write("\n");
+        p->closeWriteChannel();
+    }
+    QStringList hasil;
+    for (QProcess *p : proses) {
+        QVERIFY(p->waitForFinished(120000));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().constData());
+        hasil << QString::fromUtf8(p->readAllStandardOutput()).trimmed();
+    }
+    hasil.sort();
+    QCOMPARE(hasil.at(0), QStringLiteral("ditolak Jumlah melebihi          \r\njumlah = 0 PCS"));
+    QCOMPARE(hasil.at(1), QStringLiteral("ok"));
+    base.reopen();
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualGlobal")), 1);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualDetail")), 1);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("Kas")), 2);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("KeluarMasuk")), 2);
+    QCOMPARE(semuaBaris(QStringLiteral("PenjualanDetail")).at(0).value("Jumlah").toString(), QStringLiteral("0"));
+    QCOMPARE(semuaBaris(QStringLiteral("PenjualanGlobal")).at(0).value("ReturRp").toString(), QStringLiteral("3000"));
+}
+
+void TstReturJual::returSetelahPenjualanDibatalkan()
+{
+    uji::DatabaseKasir base;
+    toko();
+    berhak();
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanB3 = 'True' WHERE Nama = 'kasir'"));
+    const QString F = PenjualanKasir::simpan(uji::jual({QStringLiteral("1*ABC")}, QStringLiteral("1 Minggu"), QString(),
+                                                       Budi, QStringLiteral("7")))
+                          .faktur;
+    Tanggal::aturSekarangUntukUji(Retur);
+    const DataReturJual r = retur(F, {{QStringLiteral("ABC"), QStringLiteral("1")}});
+    // Another copy cancels the sale meanwhile: its stock is back, its header and lines gone.
+    {
+        SalinanLain lain(base.databasePath());
+        QVERIFY(HapusPenjualan::batalkan(F, QStringLiteral("kasir"), lain.db()).kepala);
+    }
+    const QMap<QString, QList<Baris>> batal = potret();
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    try {
+        ReturJual::simpan(r, QStringLiteral("kasir"));
+        QFAIL("a return of a cancelled sale was saved");
+    } catch (const ReturJual::Ditolak &e) {
+        QCOMPARE(e.pesan(), ReturJual::pesan(ReturJual::Cek::PenjualanTidakAda));
+    }
+    // Nothing written: the stock not raised a second time, the customer's balance and the
+    // receivable as the cancel left them, no return rows, no cash.
+    QCOMPARE(potret(), batal);
+}
+
+void TstReturJual::aturanJumlahDiLayanan_data()
+{
+    // The lines a caller hands the save without the window's rule (code, quantity, value); the
+    // sale line A1 holds 3 PCS.
+    QTest::addColumn<QStringList>("kode");
+    QTest::addColumn<QList<double>>("jumlah");
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<QString>("pesan");
+    const QString lebih = QStringLiteral("Jumlah melebihi          \r\njumlah = ");
+    const QString jumlah = Angka::pesanKetikan(QStringLiteral("Jumlah"));
+    QTest::newRow("a quantity the window's box refused")
+        << QStringList{"A1"} << QList<double>{Angka::baca(QStringLiteral("99999999999999999999"))} << 1500.0
+        << lebih + "3 PCS";
+    QTest::newRow("two lines above what is held") << QStringList{"A1", "a1"} << QList<double>{2, 2} << 1500.0
+                                                  << lebih + "3 PCS";
+    QTest::newRow("a code not on the sale") << QStringList{"ZZ"} << QList<double>{1} << 1500.0 << lebih + " ";
+    QTest::newRow("no quantity") << QStringList{"A1"} << QList<double>{0} << 0.0 << jumlah;
+    QTest::newRow("a negative quantity") << QStringList{"A1"} << QList<double>{-1} << 1500.0 << jumlah;
+    QTest::newRow("an infinite quantity") << QStringList{"A1"} << QList<double>{qInf()} << 1500.0 << jumlah;
+    QTest::newRow("no number") << QStringList{"A1"} << QList<double>{qQNaN()} << 1500.0 << jumlah;
+    QTest::newRow("an infinite value") << QStringList{"A1"} << QList<double>{1} << qInf()
+                                       << Angka::pesanKetikan(QStringLiteral("HargaBersih"));
+    QTest::newRow("within what is held") << QStringList{"A1", "A1"} << QList<double>{1.5, 1.5} << 1500.0 << QString();
+}
+
+void TstReturJual::aturanJumlahDiLayanan()
+{
+    QFETCH(QStringList, kode);
+    QFETCH(QList<double>, jumlah);
+    QFETCH(double, nilai);
+    QFETCH(QString, pesan);
+    uji::DatabaseKasir base;
+    berhak();
+    uji::tambahBarang(QStringLiteral("A1"), QStringLiteral("Sabun"), 1000, 1500, 10);
+    jualLangsung(QStringLiteral("J-1"), QStringLiteral("TUNAI"), {{"A1", "Sabun", "3", "", "PCS", "1500", "500"}});
+    DataReturJual r = retur(QStringLiteral("J-1"), {{QStringLiteral("A1"), QStringLiteral("1")}});
+    r.baris.clear();
+    for (int i = 0; i < kode.size(); ++i) {
+        BarisRetur b;
+        b.no = QString::number(i + 1) + u'.';
+        b.kode = kode.at(i);
+        b.nama = QStringLiteral("Sabun");
+        b.jumlah = jumlah.at(i);
+        b.hargaBersih = 1500;
+        b.total = nilai;
+        r.baris.append(b);
+    }
+    r.tunai = QStringLiteral("0");
+    const QMap<QString, QList<Baris>> sebelum = potret();
+    if (pesan.isEmpty()) {
+        QCOMPARE(ReturJual::simpan(r, QStringLiteral("kasir")).cek, ReturJual::Cek::Lengkap);
+        QCOMPARE(uji::stok(QStringLiteral("A1")), QStringLiteral("13"));
+        return;
+    }
+    try {
+        ReturJual::simpan(r, QStringLiteral("kasir"));
+        QFAIL("the save took lines its rule refuses");
+    } catch (const ReturJual::Ditolak &e) {
+        QCOMPARE(e.pesan(), pesan);
+    }
+    QCOMPARE(potret(), sebelum);
+}
+
+void TstReturJual::kotakUangTakTerbaca_data()
+{
+    // The cash or the cut box as typed; a number the codec refuses names its box.
+    QTest::addColumn<QString>("kotak");
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<int>("cek");
+    using C = ReturJual::Cek;
+    QTest::newRow("cash too large") << "tunai" << "1e400" << int(C::TunaiTakTerbaca);
+    QTest::newRow("cash NaN") << "tunai" << "NaN" << int(C::TunaiTakTerbaca);
+    QTest::newRow("cash hexadecimal") << "tunai" << "0x10" << int(C::TunaiTakTerbaca);
+    QTest::newRow("cash in Arabic-Indic digits") << "tunai" << QString::fromUtf8("\u0661\u0660\u0660\u0660")
+                                                 << int(C::TunaiTakTerbaca);
+    QTest::newRow("cut infinity") << "piutang" << "inf" << int(C::PotongTakTerbaca);
+    QTest::newRow("cut full-width digits") << "piutang" << QString::fromUtf8("\uFF11\uFF10") << int(C::PotongTakTerbaca);
+    QTest::newRow("cash in plain digits") << "tunai" << "1000" << int(C::Lengkap);
+}
+
+void TstReturJual::kotakUangTakTerbaca()
+{
+    QFETCH(QString, kotak);
+    QFETCH(QString, teks);
+    QFETCH(int, cek);
+    uji::DatabaseKasir base;
+    berhak();
+    jualLangsung(QStringLiteral("J-1"), QStringLiteral("1 Minggu"), {{"A1", "Sabun", "10", "", "PCS", "2500", "500"}});
+    DataReturJual r = retur(QStringLiteral("J-1"), {{QStringLiteral("A1"), QStringLiteral("2")}});
+    (kotak == QLatin1String("tunai") ? r.tunai : r.piutang) = teks;
+    const QMap<QString, QList<Baris>> sebelum = potret();
+    const ReturJual::Hasil h = ReturJual::simpan(r, QStringLiteral("kasir"));
+    QCOMPARE(int(h.cek), cek);
+    if (h.cek == ReturJual::Cek::Lengkap)
+        return;
+    QCOMPARE(potret(), sebelum);
+    QCOMPARE(ReturJual::pesan(h.cek), Angka::pesanKetikan(kotak == QLatin1String("tunai")
+                                                              ? QStringLiteral("Total Uang Dibayarkan")
+                                                              : QStringLiteral("Total Mengurangi Piutang")));
+}
+
+void TstReturJual::returTersimpanTetapBarisnya()
+{
+    uji::DatabaseKasir base;
+    jualLangsung(QStringLiteral("J-1"), QStringLiteral("TUNAI"), {{"A1", "Sabun", "3", "", "PCS", "1500", "500"}});
+    DataReturJual r = retur(QStringLiteral("J-1"), {{QStringLiteral("A1"), QStringLiteral("1")}});
+    r.tersimpan = true;
+    ReturJual::hapusBaris(r, 0);
+    QCOMPARE(r.baris.size(), 1);
+    QCOMPARE(r.subTotal, QStringLiteral("1500"));
+    QCOMPARE(ReturJual::periksaCetak(r), ReturJual::Cek::Lengkap);
+}
+
 void TstReturJual::hakDitolak()
 {
     uji::DatabaseKasir base;
@@ -388,6 +681,14 @@ void TstReturJual::periksaJumlah_data()
     QTest::newRow("zero asks nothing") << QStringList{"A1"} << QStringList{"0"} << false << QString();
     QTest::newRow("negative asks nothing") << QStringList{"A1"} << QStringList{"-1"} << false << QString();
     QTest::newRow("no number asks nothing") << QStringList{"A1"} << QStringList{"x"} << false << QString();
+    // Numbers the codec refuses are told, naming the box, whatever is held.
+    const QString ketikan = Angka::pesanKetikan(QStringLiteral("Jumlah"));
+    QTest::newRow("too large for a number") << QStringList{"A1"} << QStringList{"1e400"} << false << ketikan;
+    QTest::newRow("NaN") << QStringList{"A1"} << QStringList{"NaN"} << false << ketikan;
+    QTest::newRow("-inf") << QStringList{"A1"} << QStringList{"-inf"} << false << ketikan;
+    QTest::newRow("hexadecimal") << QStringList{"A1"} << QStringList{"0x2"} << false << ketikan;
+    QTest::newRow("Arabic-Indic digit") << QStringList{"A1"} << QStringList{QString::fromUtf8("\u0662")} << false
+                                        << ketikan;
 }
 
 void TstReturJual::periksaJumlah()
@@ -412,6 +713,16 @@ void TstReturJual::periksaJumlah()
         }
         QCOMPARE(p.diterima, diterima);
         QCOMPARE(p.pesan, pesan);
+        // A price typed over the sale's that the codec refuses is told, naming its box.
+        if (diterima) {
+            const QString harga = r.entri.hargaBersih;
+            r.entri.hargaBersih = QStringLiteral("1e999");
+            const ReturJual::PeriksaJumlah h = ReturJual::periksaJumlah(r);
+            QVERIFY(!h.diterima);
+            QCOMPARE(int(h.alasan), int(ReturJual::PeriksaJumlah::Alasan::HargaTakTerbaca));
+            QCOMPARE(h.pesan, Angka::pesanKetikan(QStringLiteral("HargaBersih")));
+            r.entri.hargaBersih = harga;
+        }
     }
     // Entries are never merged: every accepted one is a line numbered after those before it.
     QCOMPARE(r.baris.size(), kode.size() - 1);
@@ -557,13 +868,14 @@ void TstReturJual::kodeDiantaraBarisPenjualan()
     ReturJual::aturFaktur(r, QStringLiteral("J-1"));
     QCOMPARE(ReturJual::aturKode(r, QStringLiteral("A")), ReturJual::HasilKode::TidakAda);
     QCOMPARE(r.entri.nama, QString());
-    // A1 is a line, but A12 continues it: the focus stays for the next character.
+    // A1 is a line: the typing stops there and the focus goes on, though A12 continues it.
     QCOMPARE(ReturJual::aturKode(r, QStringLiteral("A1")), ReturJual::HasilKode::Ada);
     QCOMPARE(r.entri.nama, QStringLiteral("Sabun"));
     QCOMPARE(r.entri.hargaBersih, QStringLiteral("1500"));
-    QCOMPARE(ReturJual::aturKode(r, QStringLiteral("A12")), ReturJual::HasilKode::AdaLanjut);
+    // A12 itself (a click on its line) is found as well.
+    QCOMPARE(ReturJual::aturKode(r, QStringLiteral("A12")), ReturJual::HasilKode::Ada);
     QCOMPARE(r.entri.nama, QStringLiteral("Sabun Besar"));
-    QCOMPARE(ReturJual::aturKode(r, QStringLiteral("a12 ")), ReturJual::HasilKode::AdaLanjut);
+    QCOMPARE(ReturJual::aturKode(r, QStringLiteral("a12 ")), ReturJual::HasilKode::Ada);
     // Enter takes the shorter code: its line is accepted as A1 as the sale stores it.
     ReturJual::aturKode(r, QStringLiteral(" a1"));
     ReturJual::aturJumlah(r, QStringLiteral("1"));
@@ -813,6 +1125,8 @@ int main(int argc, char *argv[])
 {
     if (argc >= 4 && qstrcmp(argv[1], "--pekerja") == 0)
         return pekerja(argc, argv);
+    if (argc >= 5 && qstrcmp(argv[1], "--retur") == 0)
+        return peretur(argc, argv);
     QCoreApplication app(argc, argv);
     TstReturJual test;
     return QTest::qExec(&test, argc, argv);

@@ -2,7 +2,6 @@
 
 #include "BbReturBeliBarang.h"
 #include "common/Angka.h"
-#include "common/Catatan.h"
 #include "common/Langkah.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
@@ -214,20 +213,20 @@ void BbReturBeli::sambungkan()
     connect(TxtKode, &QLineEdit::textChanged, this, [this](const QString &t) {
         saatDiubah([&] {
             try {
-                if (ReturBeli::aturKode(m_r, t) == ReturBeli::HasilKode::AdaLanjut)
+                const ReturBeli::HasilKode h = ReturBeli::aturKode(m_r, t);
+                m_kodeGagal.berhasil();
+                if (h == ReturBeli::HasilKode::AdaLanjut)
                     TxtJumlah->setFocus();
             } catch (const db::DbError &e) {
-                Catatan::gagal("purchase return item", e); // the entry row stays as it was
+                kodeGagal(t, e);
             }
         });
     });
     connect(TxtKode, &QLineEdit::returnPressed, this, &BbReturBeli::TampilkanDataBarangENTER);
     connect(TxtJumlah, &QLineEdit::textChanged, this,
             [this](const QString &t) { saatDiubah([&] { ReturBeli::aturJumlah(m_r, t); }); });
-    connect(TxtJumlah, &QLineEdit::returnPressed, this, [this] {
-        if (Angka::baca(TxtJumlah->text()) > 0)
-            CekBarangCukup();
-    });
+    // A quantity of 0 or less asks nothing (the rule says so); one the codec refuses is told.
+    connect(TxtJumlah, &QLineEdit::returnPressed, this, &BbReturBeli::CekBarangCukup);
     // The entry row's other boxes are ordinary boxes: what they hold when a line is added is
     // what the line takes.
     connect(TxtNama, &QLineEdit::textChanged, this, [this](const QString &t) { saatDiubah([&] { m_r.entri.nama = t; }); });
@@ -439,15 +438,26 @@ void BbReturBeli::CmdNoFakturBrowse_Click()
 void BbReturBeli::TampilkanDataBarangENTER()
 {
     try {
-        if (ReturBeli::aturKode(m_r, TxtKode->text()) != ReturBeli::HasilKode::TidakAda) {
+        const ReturBeli::HasilKode h = ReturBeli::aturKode(m_r, TxtKode->text());
+        m_kodeGagal.berhasil();
+        if (h != ReturBeli::HasilKode::TidakAda) {
             tulisKontrol();
             TxtJumlah->setFocus();
             return;
         }
     } catch (const db::DbError &e) {
-        Catatan::gagal("purchase return item", e);
+        kodeGagal(TxtKode->text(), e);
     }
     tulisKontrol();
+}
+
+void BbReturBeli::kodeGagal(const QString &teks, const std::exception &e)
+{
+    // The box keeps what was typed; nothing of an earlier code stays in the row to be added
+    // under this one. Told once while the reads keep failing (the lookup runs at each keystroke).
+    m_r.entri = EntriReturBeli();
+    m_r.entri.kode = teks;
+    m_kodeGagal.tampilkan("purchase return item", pesanBacaGagal(), e);
 }
 
 void BbReturBeli::CekBarangCukup()
@@ -459,12 +469,14 @@ void BbReturBeli::CekBarangCukup()
         PesanGagal::tampilkan("purchase return quantity", pesanBacaGagal(), e);
         return;
     }
+    if (p.alasan == ReturBeli::PeriksaJumlah::Alasan::TidakDiminta)
+        return;
     if (!p.diterima) {
-        platform::show({p.pesan, QString(), platform::Buttons::Ok, platform::Icon::Information});
-        m_r.entri.jumlah.clear();
-        ReturBeli::aturJumlah(m_r, QString());
-        tulisKontrol();
-        TxtJumlah->setFocus();
+        PolaEntriRetur::tolakEntri(p, TxtJumlah, TxtHargaBersih);
+        if (p.alasan == ReturBeli::PeriksaJumlah::Alasan::Melebihi) {
+            ReturBeli::aturJumlah(m_r, QString());
+            tulisKontrol();
+        }
         return;
     }
     ReturBeli::tambahBaris(m_r);
@@ -474,6 +486,9 @@ void BbReturBeli::CekBarangCukup()
 
 void BbReturBeli::mnuHapus_Click()
 {
+    // A saved return keeps its lines: it is what the receipt prints.
+    if (m_r.tersimpan)
+        return;
     const int baris = LV1->currentItem();
     if (baris < 0 || baris >= m_r.baris.size())
         return;
@@ -487,21 +502,18 @@ void BbReturBeli::mnuHapus_Click()
 // ---------------------------------------------------------------------------------------------
 // Saving and printing
 
+PolaEntriRetur::KotakCek BbReturBeli::kotakCek() const
+{
+    return {TxtFakturReturBeli, TxtFaktur, TxtKode, TxtTunai, TxtHutang, LblHutang->text()};
+}
+
 void BbReturBeli::CmdSimpan_Click()
 {
     if (!CmdSimpan->isEnabled() || m_r.tersimpan)
         return;
     ReturBeli::hitung(m_r);
-    const auto posting = [this]() -> std::optional<AturanRetur::Cek> {
-        try {
-            return ReturBeli::simpan(m_r, ModVariableGlobal::strNamaUser).cek;
-        } catch (const ReturBeli::Ditolak &e) {
-            // The purchase or the stock as it stands now refuses the return; nothing was written.
-            platform::show({e.pesan(), QString(), platform::Buttons::Ok, platform::Icon::Information});
-            return std::nullopt;
-        }
-    };
-    if (!PolaEntriRetur::simpan("purchase return save", posting, {TxtFakturReturBeli, TxtFaktur, TxtKode, TxtTunai}))
+    const auto posting = [this] { return ReturBeli::simpan(m_r, ModVariableGlobal::strNamaUser).cek; };
+    if (!PolaEntriRetur::simpan("purchase return save", posting, kotakCek()))
         return;
     m_r.tersimpan = true;
     DisableISIAN();
@@ -522,7 +534,7 @@ void BbReturBeli::CmdCetak_Click()
 {
     const ReturBeli::Cek cek = ReturBeli::periksaCetak(m_r);
     if (cek != ReturBeli::Cek::Lengkap) {
-        PolaEntriRetur::tolakCetak(cek, {TxtFakturReturBeli, TxtFaktur, TxtKode, TxtTunai});
+        PolaEntriRetur::tolakCetak(cek, kotakCek());
         return;
     }
     PolaEntriRetur::cetak(ReturBeli::struk(m_r, PolaEntriRetur::kepalaStruk()), m_r.noRetur);
@@ -533,7 +545,9 @@ void BbReturBeli::CmdCetak_Click()
 
 bool BbReturBeli::eventFilter(QObject *watched, QEvent *event)
 {
-    const PolaEntriRetur::Klik klik{TxtFaktur, LV1, mnuMenu, CmdNoFakturBrowse, [this] { return !m_r.baris.isEmpty(); },
+    // The menu's one command deletes a line: a saved return has none to delete.
+    const PolaEntriRetur::Klik klik{TxtFaktur, LV1, mnuMenu, CmdNoFakturBrowse,
+                                    [this] { return !m_r.baris.isEmpty() && !m_r.tersimpan; },
                                     [this] { mnuHapus_Click(); }};
     if (PolaEntriRetur::saring(klik, watched, event))
         return true;

@@ -11,6 +11,7 @@
 // figures, the split, the checks, the posting, the number drawing and the receipt are in
 // poscore (ReturBeli, StrukRetur).
 #include "ReturBeli.h"
+#include "returns/JendelaRetur.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 
@@ -84,11 +85,14 @@ private:
     bool aktif(const QWidget *w) const;
     void tulisKontrol();
     void aturFaktur(const QString &teks);
+    PolaEntriRetur::KotakCek kotakCek() const;
+    void kodeGagal(const QString &teks, const std::exception &e);
     template <class Fn>
     void saatDiubah(Fn &&ubah);
 
     platform::FormBuilder m_ui;
     DataReturBeli m_r;
     bool m_menulis = false;
+    PesanGagal::Sekali m_kodeGagal; // the code box's lookup
     bool m_dicari = false; // an invoice lookup ran: the labels show what it found, dashes before
 };

@@ -64,12 +64,6 @@ double nilaiRetur(const DataReturBeli &r)
     return n;
 }
 
-QString pesanMelebihi(const QString &sisa, const QString &satuan)
-{
-    return QStringLiteral("Jumlah melebihi") + QString(10, u' ') + QStringLiteral("\r\njumlah = ") + sisa + u' '
-           + satuan;
-}
-
 } // namespace
 
 QStringList BarisReturBeli::sel() const
@@ -228,17 +222,10 @@ void aturJumlah(DataReturBeli &r, const QString &jumlah)
 PeriksaJumlah periksaJumlah(const DataReturBeli &r, const QSqlDatabase &db)
 {
     const QString k = r.entri.kodeBaris.isEmpty() ? Teks::trim(r.entri.kode) : r.entri.kodeBaris;
-    const double diminta = Angka::baca(r.entri.jumlah);
     const std::optional<BarisPembelianRetur> b =
         k.isEmpty() ? std::nullopt : bacaBaris(nomorPembelian(r), k, nullptr, db);
-    const double sisa = (b ? b->jumlah : 0) - sudahDidaftar(r, k);
-    PeriksaJumlah p;
-    if (sisa < diminta) {
-        p.pesan = pesanMelebihi(b ? Angka::tulis(sisa) : QString(), b ? b->satuan : QString());
-        return p;
-    }
-    p.diterima = diminta > 0;
-    return p;
+    return AturanRetur::periksaEntri(r.entri.jumlah, r.entri.hargaBersih, sudahDidaftar(r, k),
+                                     b ? std::optional(AturanRetur::Dipegang{b->jumlah, b->satuan}) : std::nullopt);
 }
 
 void tambahBaris(DataReturBeli &r)
@@ -262,7 +249,7 @@ void tambahBaris(DataReturBeli &r)
 
 void hapusBaris(DataReturBeli &r, int posisi)
 {
-    if (posisi < 0 || posisi >= r.baris.size())
+    if (r.tersimpan || posisi < 0 || posisi >= r.baris.size())
         return;
     r.baris.removeAt(posisi);
     hitung(r);
@@ -304,15 +291,13 @@ Cek periksaCetak(const DataReturBeli &r)
 Cek periksa(const DataReturBeli &r)
 {
     return AturanRetur::periksaSimpan(r.noRetur, nomorPembelian(r), !r.pembelian.isEmpty(), !r.baris.isEmpty(), r.tunai,
-                                      nilaiRetur(r));
+                                      r.hutang, nilaiRetur(r));
 }
 
 QString pesan(Cek cek)
 {
-    return AturanRetur::pesanCek(cek);
+    return AturanRetur::pesanCek(cek, QStringLiteral("Total Mengurangi Hutang"));
 }
-
-Ditolak::Ditolak(const QString &pesan) : std::runtime_error(pesan.toStdString()), m_pesan(pesan) {}
 
 Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlDatabase &db)
 {
@@ -340,23 +325,20 @@ Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlData
     h.potongan = tunai ? 0 : h.nilai - h.tunai;
 
     // Every code's lines together may not return more than its purchase line still holds.
-    QHash<QString, double> perKode;
-    QStringList urutan;
-    for (const BarisReturBeli &b : r.baris) {
-        const QString k = b.kode.toLower();
-        if (!perKode.contains(k))
-            urutan << b.kode;
-        perKode[k] += b.jumlah;
-    }
+    QList<AturanRetur::Permintaan> permintaan;
+    for (const BarisReturBeli &b : r.baris)
+        permintaan.append({b.kode, b.jumlah, b.total});
     QHash<QString, qint64> barisPembelian;
-    for (const QString &kode : std::as_const(urutan)) {
-        qint64 id = 0;
-        const auto b = bacaBaris(f, kode, &id, db);
-        const double diminta = perKode.value(kode.toLower());
-        if (!b || b->jumlah < diminta)
-            throw Ditolak(pesanMelebihi(b ? Angka::tulis(b->jumlah) : QString(), b ? b->satuan : QString()));
-        barisPembelian.insert(kode.toLower(), id);
-    }
+    if (const std::optional<QString> tolak = AturanRetur::periksaBaris(
+            permintaan, [&](const QString &kode) -> std::optional<AturanRetur::Dipegang> {
+                qint64 id = 0;
+                const auto b = bacaBaris(f, kode, &id, db);
+                if (!b)
+                    return std::nullopt;
+                barisPembelian.insert(kode.toLower(), id);
+                return AturanRetur::Dipegang{b->jumlah, b->satuan};
+            }))
+        throw Ditolak(*tolak);
 
     // Stock and its movement rows, by the exact quantity.
     posting::Gerakan g;

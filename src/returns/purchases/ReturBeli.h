@@ -27,7 +27,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <stdexcept>
 
 // A line of the purchase, as its PembelianDetail row holds it now.
 struct BarisPembelianRetur
@@ -132,19 +131,18 @@ HasilKode aturKode(DataReturBeli &r, const QString &kode, const QSqlDatabase &db
 // The quantity box changed: its text, then the entry's figures.
 void aturJumlah(DataReturBeli &r, const QString &jumlah);
 
-struct PeriksaJumlah
-{
-    bool diterima = false;
-    QString pesan; // the refusal: "Jumlah melebihi", ten blanks, a line break, what may still go
-};
-// Enter in the quantity box (for a quantity above 0): the quantity wanted plus what the return
-// lines already hold for the code may not exceed what is still held from the purchase line
-// (read again; nothing for a code that is not on the purchase). Throws db::DbError.
+using PeriksaJumlah = AturanRetur::PeriksaJumlah;
+// Enter in the quantity box: the returns' entry rule (AturanRetur::periksaEntri: the quantity and
+// price boxes numbers the codec takes, a quantity of 0 or less asking nothing), the quantity
+// wanted plus what the return lines already hold for the code no more than what is still held
+// from the purchase line (read again; for a code that is not on the purchase the message shows
+// neither a quantity nor a unit). Throws db::DbError.
 PeriksaJumlah periksaJumlah(const DataReturBeli &r, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // Adds the entry as a return line and clears the entry row, then the figures.
 void tambahBaris(DataReturBeli &r);
-// Removes the line at that position (the others keep their numbers), then the figures.
+// Removes the line at that position (the others keep their numbers), then the figures. A saved
+// return keeps its lines: nothing is removed.
 void hapusBaris(DataReturBeli &r, int posisi);
 
 // --- The figures.
@@ -170,15 +168,7 @@ QString pesan(Cek cek);
 
 // A return the stock or purchase as it stands at the save refuses (a line's item is gone, a
 // purchase line holds less than the lines return, the purchase is gone). Nothing was written.
-class Ditolak : public std::runtime_error
-{
-public:
-    explicit Ditolak(const QString &pesan);
-    QString pesan() const { return m_pesan; }
-
-private:
-    QString m_pesan;
-};
+using Ditolak = AturanRetur::Ditolak;
 
 // What a save wrote.
 struct Hasil
@@ -193,7 +183,8 @@ struct Hasil
 
 // Posts the return in one BEGIN IMMEDIATE transaction: the right PembelianC (throws
 // Hak::Ditolak), the checks (a failed one writes nothing), the purchase read again (Ditolak when
-// it is gone, or a line returns more than its purchase line still holds), then each return
+// it is gone, or a code's lines return more than its purchase line still holds, or a line's
+// quantity is no number above 0: the returns' save rule, AturanRetur::periksaBaris), then each return
 // line's quantity out of stock exactly with its "Retur Pembelian" movement row (Ditolak for an
 // item gone); for a credit purchase the supplier's balance lowered by the cut; the purchase's
 // ReturRp raised by the value; each purchase line's JumlahRetur raised and Jumlah lowered by the

@@ -2,7 +2,6 @@
 
 #include "CcReturJualBarang.h"
 #include "common/Angka.h"
-#include "common/Catatan.h"
 #include "common/Langkah.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
@@ -211,20 +210,20 @@ void CcReturJual::sambungkan()
     connect(TxtKode, &QLineEdit::textChanged, this, [this](const QString &t) {
         saatDiubah([&] {
             try {
-                if (ReturJual::aturKode(m_r, t) == ReturJual::HasilKode::AdaLanjut)
+                const ReturJual::HasilKode h = ReturJual::aturKode(m_r, t);
+                m_kodeGagal.berhasil();
+                if (h == ReturJual::HasilKode::Ada)
                     TxtJumlah->setFocus();
             } catch (const db::DbError &e) {
-                Catatan::gagal("sales return item", e); // the entry row stays as it was
+                kodeGagal(t, e);
             }
         });
     });
     connect(TxtKode, &QLineEdit::returnPressed, this, &CcReturJual::TampilkanDataBarangENTER);
     connect(TxtJumlah, &QLineEdit::textChanged, this,
             [this](const QString &t) { saatDiubah([&] { ReturJual::aturJumlah(m_r, t); }); });
-    connect(TxtJumlah, &QLineEdit::returnPressed, this, [this] {
-        if (Angka::baca(TxtJumlah->text()) > 0)
-            CekBarangCukup();
-    });
+    // A quantity of 0 or less asks nothing (the rule says so); one the codec refuses is told.
+    connect(TxtJumlah, &QLineEdit::returnPressed, this, &CcReturJual::CekBarangCukup);
     // The entry row's other boxes are ordinary boxes: what they hold when a line is added is
     // what the line takes.
     connect(TxtNama, &QLineEdit::textChanged, this, [this](const QString &t) { saatDiubah([&] { m_r.entri.nama = t; }); });
@@ -438,15 +437,26 @@ void CcReturJual::CmdNoFakturBrowse_Click()
 void CcReturJual::TampilkanDataBarangENTER()
 {
     try {
-        if (ReturJual::aturKode(m_r, TxtKode->text()) != ReturJual::HasilKode::TidakAda) {
+        const ReturJual::HasilKode h = ReturJual::aturKode(m_r, TxtKode->text());
+        m_kodeGagal.berhasil();
+        if (h != ReturJual::HasilKode::TidakAda) {
             tulisKontrol();
             TxtJumlah->setFocus();
             return;
         }
     } catch (const db::DbError &e) {
-        Catatan::gagal("sales return item", e);
+        kodeGagal(TxtKode->text(), e);
     }
     tulisKontrol();
+}
+
+void CcReturJual::kodeGagal(const QString &teks, const std::exception &e)
+{
+    // The box keeps what was typed; nothing of an earlier code stays in the row to be added
+    // under this one. Told once while the reads keep failing (the lookup runs at each keystroke).
+    m_r.entri = EntriRetur();
+    m_r.entri.kode = teks;
+    m_kodeGagal.tampilkan("sales return item", pesanBacaGagal(), e);
 }
 
 void CcReturJual::CekBarangCukup()
@@ -458,12 +468,14 @@ void CcReturJual::CekBarangCukup()
         PesanGagal::tampilkan("sales return quantity", pesanBacaGagal(), e);
         return;
     }
+    if (p.alasan == ReturJual::PeriksaJumlah::Alasan::TidakDiminta)
+        return;
     if (!p.diterima) {
-        platform::show({p.pesan, QString(), platform::Buttons::Ok, platform::Icon::Information});
-        m_r.entri.jumlah.clear();
-        ReturJual::aturJumlah(m_r, QString());
-        tulisKontrol();
-        TxtJumlah->setFocus();
+        PolaEntriRetur::tolakEntri(p, TxtJumlah, TxtHargaBersih);
+        if (p.alasan == ReturJual::PeriksaJumlah::Alasan::Melebihi) {
+            ReturJual::aturJumlah(m_r, QString());
+            tulisKontrol();
+        }
         return;
     }
     ReturJual::tambahBaris(m_r);
@@ -473,6 +485,9 @@ void CcReturJual::CekBarangCukup()
 
 void CcReturJual::mnuHapus_Click()
 {
+    // A saved return keeps its lines: it is what the receipt prints.
+    if (m_r.tersimpan)
+        return;
     const int baris = LV1->currentItem();
     if (baris < 0 || baris >= m_r.baris.size())
         return;
@@ -486,13 +501,18 @@ void CcReturJual::mnuHapus_Click()
 // ---------------------------------------------------------------------------------------------
 // Saving and printing
 
+PolaEntriRetur::KotakCek CcReturJual::kotakCek() const
+{
+    return {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai, TxtPiutang, LblPiutang->text()};
+}
+
 void CcReturJual::CmdSimpan_Click()
 {
     if (!CmdSimpan->isEnabled() || m_r.tersimpan)
         return;
     ReturJual::hitung(m_r);
-    const auto posting = [this]() -> std::optional<AturanRetur::Cek> { return ReturJual::simpan(m_r, ModVariableGlobal::strNamaUser).cek; };
-    if (!PolaEntriRetur::simpan("sales return save", posting, {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai}))
+    const auto posting = [this] { return ReturJual::simpan(m_r, ModVariableGlobal::strNamaUser).cek; };
+    if (!PolaEntriRetur::simpan("sales return save", posting, kotakCek()))
         return;
     m_r.tersimpan = true;
     DisableISIAN();
@@ -513,7 +533,7 @@ void CcReturJual::CmdCetak_Click()
 {
     const ReturJual::Cek cek = ReturJual::periksaCetak(m_r);
     if (cek != ReturJual::Cek::Lengkap) {
-        PolaEntriRetur::tolakCetak(cek, {TxtFakturReturJual, TxtFaktur, TxtKode, TxtTunai});
+        PolaEntriRetur::tolakCetak(cek, kotakCek());
         return;
     }
     PolaEntriRetur::cetak(ReturJual::struk(m_r, PolaEntriRetur::kepalaStruk()), m_r.noRetur);
@@ -524,7 +544,9 @@ void CcReturJual::CmdCetak_Click()
 
 bool CcReturJual::eventFilter(QObject *watched, QEvent *event)
 {
-    const PolaEntriRetur::Klik klik{TxtFaktur, LV1, mnuMenu, CmdNoFakturBrowse, [this] { return !m_r.baris.isEmpty(); },
+    // The menu's one command deletes a line: a saved return has none to delete.
+    const PolaEntriRetur::Klik klik{TxtFaktur, LV1, mnuMenu, CmdNoFakturBrowse,
+                                    [this] { return !m_r.baris.isEmpty() && !m_r.tersimpan; },
                                     [this] { mnuHapus_Click(); }};
     if (PolaEntriRetur::saring(klik, watched, event))
         return true;

@@ -11,6 +11,7 @@
 // figures, the split, the checks, the posting, the number drawing and the receipt are in
 // poscore (ReturJual, StrukRetur).
 #include "ReturJual.h"
+#include "returns/JendelaRetur.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 
@@ -84,10 +85,13 @@ private:
     bool aktif(const QWidget *w) const;
     void tulisKontrol();
     void aturFaktur(const QString &teks);
+    PolaEntriRetur::KotakCek kotakCek() const;
+    void kodeGagal(const QString &teks, const std::exception &e);
     template <class Fn>
     void saatDiubah(Fn &&ubah);
 
     platform::FormBuilder m_ui;
     DataReturJual m_r;
     bool m_menulis = false;
+    PesanGagal::Sekali m_kodeGagal; // the code box's lookup
 };

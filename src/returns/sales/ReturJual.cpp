@@ -89,17 +89,13 @@ std::optional<BarisJual> bacaBaris(const QString &faktur, const QString &kode, c
     return b;
 }
 
-// Another line of the sale whose code continues the typed one.
-bool adaKodeLebihPanjang(const QString &faktur, const QString &kode, const QSqlDatabase &db)
+// The return lines as the save's quantity rule takes them.
+QList<AturanRetur::Permintaan> permintaan(const QList<BarisRetur> &baris)
 {
-    // The codes compare without letter case: the smallest code above the typed one continues it
-    // when any does.
-    db::Query q = db::Query::siap(
-        QStringLiteral("SELECT Kode FROM PenjualanDetail WHERE Faktur = ? AND Kode > ? ORDER BY Kode LIMIT 1"), db);
-    q.bind(faktur).bind(kode).run();
-    const bool ada = q.next() && q.text(0).startsWith(kode, Qt::CaseInsensitive);
-    q.selesai();
-    return ada;
+    QList<AturanRetur::Permintaan> p;
+    for (const BarisRetur &b : baris)
+        p.append({b.kode, b.jumlah, b.total});
+    return p;
 }
 
 } // namespace
@@ -186,7 +182,6 @@ HasilKode aturKode(DataReturJual &r, const QString &kode, const QSqlDatabase &db
     const QString f = nomorPenjualan(r);
     const QString k = Teks::trim(kode);
     const std::optional<BarisJual> b = bacaBaris(f, k, db);
-    const bool lanjut = b && !adaKodeLebihPanjang(f, k, db);
     r.entri.kode = kode;
     if (!b) {
         kosongkanEntri(r.entri, false);
@@ -199,7 +194,7 @@ HasilKode aturKode(DataReturJual &r, const QString &kode, const QSqlDatabase &db
     r.entri.hargaBersih = Angka::polos(b->hargaBersih);
     r.entri.total.clear();
     r.entri.labaPerUnit = Angka::polos(b->labaPerUnit);
-    return lanjut ? HasilKode::AdaLanjut : HasilKode::Ada;
+    return HasilKode::Ada;
 }
 
 void aturJumlah(DataReturJual &r, const QString &jumlah)
@@ -210,26 +205,17 @@ void aturJumlah(DataReturJual &r, const QString &jumlah)
 
 PeriksaJumlah periksaJumlah(const DataReturJual &r, const QSqlDatabase &db)
 {
-    PeriksaJumlah p;
-    const double diminta = Angka::baca(r.entri.jumlah);
-    if (!(diminta > 0))
-        return p;
     const QString k = Teks::trim(r.entri.kode);
     const std::optional<BarisJual> b = bacaBaris(nomorPenjualan(r), k, db);
-    const double dipegang = b ? b->jumlah : 0;
     // What the return lines hold already for the code counts against what the customer holds.
     double didaftar = 0;
-    for (const BarisRetur &l : r.baris)
-        if (b && Teks::samaTanpaHuruf(Teks::trim(l.kode), Teks::trim(b->kode)))
-            didaftar += l.jumlah;
-    const double sisa = Angka::tersimpan(dipegang - didaftar);
-    if (Angka::tersimpan(diminta + didaftar) <= dipegang) {
-        p.diterima = true;
-        return p;
-    }
-    p.pesan = QStringLiteral("Jumlah melebihi") + QString(10, u' ') + QStringLiteral("\r\njumlah = ")
-        + Angka::tulis(sisa) + u' ' + (b ? b->satuan : QString());
-    return p;
+    if (b)
+        for (const BarisRetur &l : r.baris)
+            if (Teks::samaTanpaHuruf(Teks::trim(l.kode), Teks::trim(b->kode)))
+                didaftar += l.jumlah;
+    // A code not on the sale: nothing is held, and there is no unit.
+    return AturanRetur::periksaEntri(r.entri.jumlah, r.entri.hargaBersih, didaftar,
+                                     AturanRetur::Dipegang{b ? b->jumlah : 0, b ? b->satuan : QString()});
 }
 
 void tambahBaris(DataReturJual &r)
@@ -252,7 +238,7 @@ void tambahBaris(DataReturJual &r)
 
 void hapusBaris(DataReturJual &r, int posisi)
 {
-    if (posisi < 0 || posisi >= r.baris.size())
+    if (r.tersimpan || posisi < 0 || posisi >= r.baris.size())
         return;
     r.baris.removeAt(posisi);
     hitung(r);
@@ -292,12 +278,12 @@ Cek periksaCetak(const DataReturJual &r)
 Cek periksa(const DataReturJual &r)
 {
     return AturanRetur::periksaSimpan(r.noRetur, nomorPenjualan(r), !r.penjualan.isEmpty(), !r.baris.isEmpty(), r.tunai,
-                                      jumlahkan(r.baris).nilai);
+                                      r.piutang, jumlahkan(r.baris).nilai);
 }
 
 QString pesan(Cek cek)
 {
-    return AturanRetur::pesanCek(cek);
+    return AturanRetur::pesanCek(cek, QStringLiteral("Total Mengurangi Piutang"));
 }
 
 Hasil simpan(const DataReturJual &r, const QString &namaOperator, const QSqlDatabase &db)
@@ -309,15 +295,33 @@ Hasil simpan(const DataReturJual &r, const QString &namaOperator, const QSqlData
         return h;
     const QString f = nomorPenjualan(r);
     const QString no = Teks::trim(r.noRetur);
-    const bool tunaiSaja = penjualanTunai(r.tunaiKredit);
     const Angka2 a = jumlahkan(r.baris);
     h.nilai = a.nilai;
     h.tunai = Angka::baca(r.tunai);
+
+    db::Transaksi trx(db::Transaksi::Immediate, db);
+    // The sale as it stands now: another copy may have cancelled it or returned from it since the
+    // window read it.
+    db::Query kepala = db::Query::siap(QStringLiteral("SELECT TunaiKredit, PelangganKode, PelangganNama "
+                                                      "FROM PenjualanGlobal WHERE Faktur = ? ORDER BY rowid LIMIT 1"),
+                                       db);
+    kepala.bind(f).run();
+    if (!kepala.next())
+        throw Ditolak(pesan(Cek::PenjualanTidakAda));
+    const bool tunaiSaja = penjualanTunai(kepala.text(0));
+    const QString pelangganKode = kepala.text(1);
+    const QString pelangganNama = kepala.text(2);
+    kepala.selesai();
+    if (const std::optional<QString> tolak =
+            AturanRetur::periksaBaris(permintaan(r.baris), [&](const QString &kode) -> std::optional<AturanRetur::Dipegang> {
+                if (const std::optional<BarisJual> b = bacaBaris(f, kode, db))
+                    return AturanRetur::Dipegang{b->jumlah, b->satuan};
+                return std::nullopt;
+            }))
+        throw Ditolak(*tolak);
     // A credit sale takes off the receivable what is not paid back in cash; on a cash sale what
     // the cashier kept back is posted nowhere.
     h.potongan = tunaiSaja ? 0 : Angka::tersimpan(h.nilai - h.tunai);
-
-    db::Transaksi trx(db::Transaksi::Immediate, db);
 
     // 1. Stock and the movement log, exactly by the quantity returned.
     posting::Gerakan g;
@@ -338,7 +342,7 @@ Hasil simpan(const DataReturJual &r, const QString &namaOperator, const QSqlData
 
     // 2. The customer's balance.
     if (!tunaiSaja)
-        posting::ubahPihak(posting::Pihak::Pelanggan, r.pelangganKode,
+        posting::ubahPihak(posting::Pihak::Pelanggan, pelangganKode,
                            {posting::saldo(posting::Pihak::Pelanggan, -h.potongan)}, db);
 
     // 3. The sale's header.
@@ -359,8 +363,8 @@ Hasil simpan(const DataReturJual &r, const QString &namaOperator, const QSqlData
                     {{QStringLiteral("NoRetur"), no},
                      {QStringLiteral("Faktur"), f},
                      {QStringLiteral("Tanggal"), r.tanggal},
-                     {QStringLiteral("PelangganKode"), r.pelangganKode},
-                     {QStringLiteral("PelangganNama"), r.pelangganNama},
+                     {QStringLiteral("PelangganKode"), pelangganKode},
+                     {QStringLiteral("PelangganNama"), pelangganNama},
                      {QStringLiteral("TotalNilaiRetur"), h.nilai},
                      {QStringLiteral("TotalDibayar"), h.tunai},
                      {QStringLiteral("TotalMengurangiPiutang"),

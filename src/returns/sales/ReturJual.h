@@ -105,29 +105,28 @@ QString teksJumlah(const BarisPenjualanRetur &b);
 // --- The entry row.
 // What a change of the code box did.
 enum class HasilKode {
-    TidakAda, // not among the sale's lines: the entry row is cleared
-    Ada,      // the line found: the entry row filled, the quantity box emptied
-    AdaLanjut // found, and no other line's code begins with the typed text: the focus goes on
+    TidakAda, // not among the sale's lines: the entry row is cleared, the focus stays
+    Ada       // the line found: the entry row filled, the quantity box emptied, the focus goes on
 };
 // The code box changed: the sale line of the trimmed code (first row of the sale's number and
-// that code), read from the database. Throws db::DbError.
+// that code), read from the database. The lookup runs at each keystroke, so with lines A1 and
+// A12 the typing stops at A1; A12 is taken by a click on its line. Throws db::DbError.
 HasilKode aturKode(DataReturJual &r, const QString &kode, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 // The quantity box changed: its text, then the entry's value.
 void aturJumlah(DataReturJual &r, const QString &jumlah);
 
-struct PeriksaJumlah
-{
-    bool diterima = false;
-    QString pesan; // the refusal: "Jumlah melebihi", ten blanks, a line break, what is held
-};
-// Enter in the quantity box (only for a quantity above 0): the quantity wanted plus what the
-// return lines already hold for the code may not exceed what the customer holds (the sale line
-// read again; none held for a code that is not on the sale). Throws db::DbError.
+using PeriksaJumlah = AturanRetur::PeriksaJumlah;
+// Enter in the quantity box: the returns' entry rule (AturanRetur::periksaEntri: the quantity and
+// price boxes numbers the codec takes, a quantity of 0 or less asking nothing), the quantity
+// wanted plus what the return lines already hold for the code no more than what the customer
+// holds (the sale line read again; for a code that is not on the sale 0 is held, with no unit).
+// Throws db::DbError.
 PeriksaJumlah periksaJumlah(const DataReturJual &r, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // Adds the entry as a return line and clears the entry row, then the figures.
 void tambahBaris(DataReturJual &r);
-// Removes the line at that position (the others keep their numbers), then the figures.
+// Removes the line at that position (the others keep their numbers), then the figures. A saved
+// return keeps its lines: nothing is removed.
 void hapusBaris(DataReturJual &r, int posisi);
 
 // --- The figures.
@@ -161,8 +160,13 @@ struct Hasil
     bool piutang = false;   // the sale's receivable changed
 };
 
+using Ditolak = AturanRetur::Ditolak;
+
 // Posts the return in one BEGIN IMMEDIATE transaction: the right PenjualanC (throws
-// Hak::Ditolak), the checks (a failed one writes nothing), then each return line's quantity back
+// Hak::Ditolak), the checks (a failed one writes nothing), the sale read again (Ditolak when it
+// is gone, or when a code's lines return more than its sale line still holds, or a line's
+// quantity is no number above 0: another copy may have cancelled the sale or returned from it
+// since the window read it; nothing is then written), then each return line's quantity back
 // into stock exactly with its "Retur Penjualan" movement row; for a credit sale the customer's
 // balance lowered by the cut (value - cash); the sale's ReturRp and ReturLaba raised; each sale
 // line's JumlahRetur raised and Jumlah lowered by the exact quantity; the return header and one

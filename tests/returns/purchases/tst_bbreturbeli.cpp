@@ -1,9 +1,12 @@
 // The purchase return window as the operator uses it: opened from the purchase menu owned by the
 // main window, a number drawn, the invoice typed, items and quantities entered, the split shown,
-// saved with F8 and printed with F9; a failure of the posting that leaves the window as it was;
-// the invoice picker; the line delete question; Esc; the receipt size; and the list of returns.
+// saved with F8 and printed with F9; a failure of the posting that leaves the window as it was; a
+// save another copy's return refuses, told with the input kept; a saved return whose lines
+// survive the right press and the Delete key and print; the invoice picker; the line delete
+// question; Esc; the receipt size; and the list of returns.
 #include "../../purchasing/DataBeli.h"
 #include "common/Tanggal.h"
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/Forms.h"
@@ -21,6 +24,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -109,6 +113,8 @@ private Q_SLOTS:
     void returTunaiDenganTombol();
     void returKreditMembagi();
     void gagalMenyimpanJendelaTetap();
+    void ditolakSalinanLain();
+    void tersimpanTetapBarisnya();
     void pemilihFaktur();
     void hapusBaris();
     void cetakSebelumSimpanDanUkuran();
@@ -283,6 +289,64 @@ void TstBbReturBeli::gagalMenyimpanJendelaTetap()
     tekan(w, Qt::Key_F8);
     QCOMPARE(t.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
     QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturBeliGlobal")), 1);
+}
+
+void TstBbReturBeli::ditolakSalinanLain()
+{
+    Toko t;
+    BbReturBeli *w = buka();
+    QTest::mouseClick(w->CmdNoReturAuto, Qt::LeftButton);
+    ketikFaktur(w, QStringLiteral("INV-K"));
+    masukkan(w, QStringLiteral("ABC"), QStringLiteral("3"));
+    // Another copy returns three of the four first.
+    {
+        const QString nama = QStringLiteral("salinan");
+        QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(ModVariableGlobal::LokasiDatabase, nama);
+        DataReturBeli r = ReturBeli::baru(QDate(2023, 8, 24), QStringLiteral("KECIL"));
+        r.noRetur = QStringLiteral("RTB0000099");
+        ReturBeli::aturFaktur(r, QStringLiteral("INV-K"), lain);
+        ReturBeli::aturKode(r, QStringLiteral("ABC"), lain);
+        ReturBeli::aturJumlah(r, QStringLiteral("3"));
+        ReturBeli::tambahBaris(r);
+        QCOMPARE(int(ReturBeli::simpan(r, Pemilik, lain).cek), int(ReturBeli::Cek::Lengkap));
+        lain = QSqlDatabase();
+        ModKoneksi::tutupKoneksiTerpisah(nama);
+    }
+    const QList<uji::Baris> stok = uji::semuaBaris(QStringLiteral("MASTERBARANG"));
+    tekan(w, Qt::Key_F8);
+    QCOMPARE(t.pesan.last().text, QStringLiteral("Jumlah melebihi          \r\njumlah = 1 PCS"));
+    QCOMPARE(uji::semuaBaris(QStringLiteral("MASTERBARANG")), stok);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturBeliGlobal")), 1);
+    QVERIFY(w->CmdSimpan->isEnabled());
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QCOMPARE(w->TxtFakturReturBeli->text(), QStringLiteral("RTB0000001"));
+}
+
+void TstBbReturBeli::tersimpanTetapBarisnya()
+{
+    Toko t;
+    BbReturBeli *w = buka();
+    QTest::mouseClick(w->CmdNoReturAuto, Qt::LeftButton);
+    ketikFaktur(w, QStringLiteral("INV-T"));
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    tekan(w, Qt::Key_F8);
+    QCOMPARE(t.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
+    const qsizetype n = t.pesan.messages.size();
+    // The right press on the saved return's line pops up no menu, Delete asks nothing, and the
+    // menu's command removes nothing.
+    const QPoint baris = w->LV1->visualRect(w->LV1->model()->index(0, 1)).center();
+    QTest::mouseClick(w->LV1->viewport(), Qt::RightButton, {}, baris);
+    QVERIFY(!w->mnuMenu->isVisible());
+    w->LV1->setCurrentRow(0);
+    QTest::keyClick(w->LV1, Qt::Key_Delete);
+    w->mnuHapus->trigger();
+    QCOMPARE(t.pesan.messages.size(), n);
+    QCOMPARE(w->LV1->itemCount(), 1);
+    // F9 prints the return that is stored.
+    tekan(w, Qt::Key_F9);
+    QCOMPARE(t.pesan.messages.size(), n);
+    QCOMPARE(t.cetak.jobs.size(), 1);
+    QVERIFY(t.cetak.lastLines().join(u'\n').contains(QStringLiteral("Sabun Cair")));
 }
 
 void TstBbReturBeli::pemilihFaktur()

@@ -2,8 +2,9 @@
 // purchase, both posted by the purchase entry's own save first, checked row by row in every table
 // the posting writes, a second return of the same purchase seeing the first; a failure at the
 // cash row leaving nothing written; the quantity checks, the split of cash and payable and its
-// bounds, numbers typed with blanks, the refusals at the save, and the return numbers drawn by
-// two processes at once.
+// bounds, numbers typed with blanks, the refusals at the save, two copies returning one line (two
+// connections: the second refused, nothing written), the save's own quantity rule and the typed
+// numbers the codec refuses, and the return numbers drawn by two processes at once.
 #include "../../purchasing/DataBeli.h"
 #include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
@@ -88,6 +89,21 @@ QString kolom(const QString &tabel, const QString &kolom, int baris = 0)
     return semuaBaris(tabel).at(baris).value(kolom).toString();
 }
 
+// The same return built by a copy on its own connection: the invoice and one line.
+DataReturBeli returDi(const QSqlDatabase &db, const QString &faktur, const QString &kode, const QString &jumlah,
+                      const QString &noRetur)
+{
+    DataReturBeli r = ReturBeli::baru(Hari, QStringLiteral("KECIL"));
+    r.noRetur = noRetur;
+    ReturBeli::aturFaktur(r, faktur, db);
+    ReturBeli::aturKode(r, kode, db);
+    ReturBeli::aturJumlah(r, jumlah);
+    if (!ReturBeli::periksaJumlah(r, db).diterima)
+        qFatal("entry refused: %s %s", qPrintable(kode), qPrintable(jumlah));
+    ReturBeli::tambahBaris(r);
+    return r;
+}
+
 // Run as a second copy of the program: draws `n` return numbers and prints them.
 int penarik(int argc, char **argv)
 {
@@ -127,6 +143,11 @@ private Q_SLOTS:
     void batasTunai();
     void nomorDenganSpasi();
     void penolakanSaatSimpan();
+    void duaSalinanSatuBaris();
+    void aturanJumlahDiLayanan_data();
+    void aturanJumlahDiLayanan();
+    void kotakUangTakTerbaca_data();
+    void kotakUangTakTerbaca();
     void nomorRetur_data();
     void nomorRetur();
     void nomorDariDuaProses();
@@ -351,6 +372,11 @@ void TstReturBeli::periksaJumlah_data()
     QTest::newRow("a code not on the purchase") << QStringList() << "QQQ" << "1" << false << lebih + " ";
     QTest::newRow("nothing asked") << QStringList() << "ABC" << "0" << false << "";
     QTest::newRow("a quantity typed with blanks") << QStringList() << "ABC" << " 2 " << true << "";
+    // Numbers the codec refuses are told, naming the box.
+    const QString ketikan = Angka::pesanKetikan(QStringLiteral("Jumlah"));
+    QTest::newRow("too large for a number") << QStringList() << "ABC" << "1e999" << false << ketikan;
+    QTest::newRow("infinity") << QStringList() << "ABC" << "inf" << false << ketikan;
+    QTest::newRow("full-width digit") << QStringList() << "ABC" << QString::fromUtf8("\uFF12") << false << ketikan;
 }
 
 void TstReturBeli::periksaJumlah()
@@ -566,6 +592,118 @@ void TstReturBeli::penolakanSaatSimpan()
     // A purchase cancelled meanwhile.
     db::execute(QStringLiteral("DELETE FROM PembelianGlobal"));
     QVERIFY_THROWS_EXCEPTION(ReturBeli::Ditolak, ReturBeli::simpan(r, Pemilik));
+}
+
+void TstReturBeli::duaSalinanSatuBaris()
+{
+    beliKredit();
+    const QString nama = QStringLiteral("salinan");
+    QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(m_db->databasePath(), nama);
+    // Both copies read the purchase while nothing has gone back and enter the whole line.
+    DataReturBeli pertama = retur(QStringLiteral("INV-K"));
+    QVERIFY(masukkan(pertama, QStringLiteral("ABC"), QStringLiteral("4")));
+    const DataReturBeli kedua =
+        returDi(lain, QStringLiteral("INV-K"), QStringLiteral("ABC"), QStringLiteral("4"), QStringLiteral("RTB0000002"));
+    QCOMPARE(int(ReturBeli::simpan(pertama, Pemilik).cek), int(ReturBeli::Cek::Lengkap));
+    const auto sesudah = potret();
+    try {
+        ReturBeli::simpan(kedua, Pemilik, lain);
+        QFAIL("a second return of the same line was saved");
+    } catch (const ReturBeli::Ditolak &e) {
+        QCOMPARE(e.pesan(), QStringLiteral("Jumlah melebihi          \r\njumlah = 0 PCS"));
+    }
+    lain = QSqlDatabase();
+    ModKoneksi::tutupKoneksiTerpisah(nama);
+    QCOMPARE(potret(), sesudah);
+    // The stock, the purchase line, the supplier's balance and the payable lowered once.
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(kolom(QStringLiteral("PembelianDetail"), QStringLiteral("Jumlah")), QStringLiteral("0"));
+    QCOMPARE(kolom(QStringLiteral("PembelianDetail"), QStringLiteral("JumlahRetur")), QStringLiteral("4"));
+    QCOMPARE(kolom(QStringLiteral("Hutang"), QStringLiteral("Hutang")), QStringLiteral("0"));
+    QCOMPARE(sesudah.value(QStringLiteral("ReturBeliGlobal")).size(), 1);
+}
+
+void TstReturBeli::aturanJumlahDiLayanan_data()
+{
+    // The lines a caller hands the save without the window's rule (code, quantity, value); the
+    // purchase line ABC still holds 3 PCS.
+    QTest::addColumn<QStringList>("kode");
+    QTest::addColumn<QList<double>>("jumlah");
+    QTest::addColumn<double>("nilai");
+    QTest::addColumn<QString>("pesan");
+    const QString lebih = QStringLiteral("Jumlah melebihi          \r\njumlah = ");
+    const QString jumlah = Angka::pesanKetikan(QStringLiteral("Jumlah"));
+    QTest::newRow("a quantity the window's box refused")
+        << QStringList{"ABC"} << QList<double>{Angka::baca(QStringLiteral("99999999999999999999"))} << 1000.0
+        << lebih + "3 PCS";
+    QTest::newRow("two lines above what is held") << QStringList{"ABC", "abc"} << QList<double>{2, 2} << 1000.0
+                                                  << lebih + "3 PCS";
+    QTest::newRow("no quantity") << QStringList{"ABC"} << QList<double>{0} << 0.0 << jumlah;
+    QTest::newRow("no number") << QStringList{"ABC"} << QList<double>{qQNaN()} << 1000.0 << jumlah;
+    QTest::newRow("an infinite value") << QStringList{"ABC"} << QList<double>{1} << qInf()
+                                       << Angka::pesanKetikan(QStringLiteral("HargaBersih"));
+}
+
+void TstReturBeli::aturanJumlahDiLayanan()
+{
+    QFETCH(QStringList, kode);
+    QFETCH(QList<double>, jumlah);
+    QFETCH(double, nilai);
+    QFETCH(QString, pesan);
+    beliTunai();
+    DataReturBeli r = retur(QStringLiteral("INV-T"));
+    QVERIFY(masukkan(r, QStringLiteral("ABC"), QStringLiteral("1")));
+    const BarisReturBeli contoh = r.baris.at(0);
+    r.baris.clear();
+    for (int i = 0; i < kode.size(); ++i) {
+        BarisReturBeli b = contoh;
+        b.kode = kode.at(i);
+        b.jumlah = jumlah.at(i);
+        b.total = nilai;
+        r.baris.append(b);
+    }
+    r.tunai = QStringLiteral("0");
+    const auto sebelum = potret();
+    try {
+        ReturBeli::simpan(r, Pemilik);
+        QFAIL("the save took lines its rule refuses");
+    } catch (const ReturBeli::Ditolak &e) {
+        QCOMPARE(e.pesan(), pesan);
+    }
+    QCOMPARE(potret(), sebelum);
+}
+
+void TstReturBeli::kotakUangTakTerbaca_data()
+{
+    QTest::addColumn<QString>("kotak");
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<int>("cek");
+    using C = ReturBeli::Cek;
+    QTest::newRow("cash too large") << "tunai" << "9e999" << int(C::TunaiTakTerbaca);
+    QTest::newRow("cash infinity") << "tunai" << "-Infinity" << int(C::TunaiTakTerbaca);
+    QTest::newRow("cut NaN") << "hutang" << "nan" << int(C::PotongTakTerbaca);
+    QTest::newRow("cut hexadecimal") << "hutang" << "0xFF" << int(C::PotongTakTerbaca);
+    QTest::newRow("cut in plain digits") << "hutang" << "1000" << int(C::Lengkap);
+}
+
+void TstReturBeli::kotakUangTakTerbaca()
+{
+    QFETCH(QString, kotak);
+    QFETCH(QString, teks);
+    QFETCH(int, cek);
+    beliKredit();
+    DataReturBeli r = retur(QStringLiteral("INV-K"));
+    QVERIFY(masukkan(r, QStringLiteral("ABC"), QStringLiteral("2")));
+    (kotak == QLatin1String("tunai") ? r.tunai : r.hutang) = teks;
+    const auto sebelum = potret();
+    const ReturBeli::Hasil h = ReturBeli::simpan(r, Pemilik);
+    QCOMPARE(int(h.cek), cek);
+    if (h.cek == ReturBeli::Cek::Lengkap)
+        return;
+    QCOMPARE(potret(), sebelum);
+    QCOMPARE(ReturBeli::pesan(h.cek), Angka::pesanKetikan(kotak == QLatin1String("tunai")
+                                                              ? QStringLiteral("Total Uang Dibayarkan")
+                                                              : QStringLiteral("Total Mengurangi Hutang")));
 }
 
 void TstReturBeli::nomorRetur_data()
