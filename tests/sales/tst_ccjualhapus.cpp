@@ -192,11 +192,12 @@ void TstCcJualHapus::tabPindahKeKontrolBerikut()
 {
     Toko t;
     CcJualHapus *w = buka(t.kredit);
+    w->raise();
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTRY_VERIFY(w->isActiveWindow());
     const QString pemberitahuan = w->Text1->toPlainText();
     w->Text1->setFocus();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->Text1));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->Text1));
     QTest::keyClick(w->Text1, Qt::Key_Tab);
     QCOMPARE(w->Text1->toPlainText(), pemberitahuan);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->TxtFaktur));
