@@ -123,6 +123,7 @@ private Q_SLOTS:
     void bayarGagalMenyimpanIsian();
     void bayarDitolakMenyimpanIsian();
     void bacaGagalDiberitahukan();
+    void totalBesar();
     void daftarAngsuran();
 
 private:
@@ -482,6 +483,24 @@ void TstJendelaHutang::bacaGagalDiberitahukan()
     QCOMPARE(m_pesan->messages.size(), 3);
     db::execute(QStringLiteral("ALTER TABLE PelangganLain RENAME TO MASTERPELANGGAN"));
     db::execute(QStringLiteral("ALTER TABLE PiutangLain RENAME TO Piutang"));
+}
+
+// Amounts past what 64 bits hold: the labels show the sums, not what is left after a wrap.
+void TstJendelaHutang::totalBesar()
+{
+    for (const char *sisa : {"1e23", "25000"}) {
+        uji::Debt d;
+        d.faktur = QLatin1String(sisa);
+        d.tanggal = QDateTime(Hari, QTime(0, 0));
+        d.awal = QLatin1String(sisa);
+        d.sisa = QLatin1String(sisa);
+        uji::tambahDebt(d);
+    }
+    DdHutang *w = FrmUtama::Fokus<DdHutang>();
+    QTRY_COMPARE(w->LV1->itemCount(), 2);
+    const QString besar = QStringLiteral("100,000,000,000,000,000,000,000");
+    QCOMPARE(total(w), (QStringList{besar, "0", besar}));
+    QCOMPARE(w->LV1->text(0, DaftarHutang::KolSisa), besar);
 }
 
 void TstJendelaHutang::daftarAngsuran()
