@@ -37,8 +37,8 @@ namespace {
 std::optional<Hutang> bacaPertama(Sisi sisi, const QString &faktur, const QSqlDatabase &database)
 {
     const DaftarHutang::Parameter &p = DaftarHutang::parameter(sisi);
-    db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, Faktur, %1, %2, %3, %4, %5 FROM %6 WHERE Faktur = ? "
-                                                 "ORDER BY rowid LIMIT 1")
+    db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, Faktur, %1, %2, %3, %4, %5, Keterangan, Status FROM %6 "
+                                                 "WHERE Faktur = ? ORDER BY rowid LIMIT 1")
                                       .arg(p.kolomKode, p.kolomNama, p.kolomAwal, p.kolomDibayar, p.kolomSisa, p.tabel),
                                   database);
     q.bind(faktur).run();
@@ -52,6 +52,8 @@ std::optional<Hutang> bacaPertama(Sisi sisi, const QString &faktur, const QSqlDa
     h.awal = q.number(4);
     h.dibayar = q.number(5);
     h.sisa = q.number(6);
+    h.keterangan = q.text(7);
+    h.status = q.text(8);
     q.selesai();
     return h;
 }
@@ -73,38 +75,86 @@ bool tunaiSah(const QString &diketik)
     return tunai(diketik) > 0;
 }
 
+QString pesan(Sisi sisi, const Hasil &hasil)
+{
+    const QString jenis = sisi == Sisi::Hutang ? QStringLiteral("hutang") : QStringLiteral("piutang");
+    switch (hasil.status) {
+    case Hasil::Status::Tersimpan:
+        break;
+    case Hasil::Status::TunaiKosong:
+        return QStringLiteral("Tunai harus diisi dan harus lebih dari nol    ");
+    case Hasil::Status::TunaiTidakTerbaca:
+        return Angka::pesanKetikan(KotakTunai);
+    case Hasil::Status::TidakAda:
+        return QStringLiteral("Data sudah tidak ada (dihapus dari komputer lain)   ");
+    case Hasil::Status::Lunas:
+        return QStringLiteral("Data ") + jenis + QStringLiteral(" ini sudah lunas, tidak ada yang disimpan   ");
+    case Hasil::Status::Dibatalkan:
+        return QStringLiteral("Transaksi ") + jenis
+            + QStringLiteral(" ini sudah dibatalkan (dihapus), tidak ada yang disimpan   ");
+    case Hasil::Status::MelebihiSisa:
+        return QStringLiteral("Pembayaran melebihi sisa ") + jenis + QStringLiteral(" sekarang (")
+            + Format::ribuan(hasil.sisa) + QStringLiteral("), tidak ada yang disimpan   ");
+    }
+    return QString();
+}
+
 Hasil simpan(Sisi sisi, const Angsuran &a, const QSqlDatabase &database)
 {
     const DaftarHutang::Parameter &p = DaftarHutang::parameter(sisi);
     Hak::wajib(p.hak);
     Hasil hasil;
+    if (Angka::periksaKetikan(a.tunai) != Angka::Ketikan::Sah) {
+        hasil.status = Hasil::Status::TunaiTidakTerbaca;
+        return hasil;
+    }
     if (!tunaiSah(a.tunai)) {
         hasil.status = Hasil::Status::TunaiKosong;
         return hasil;
     }
-    const double kas = tunai(a.tunai);
+    const double kas = Angka::tersimpan(tunai(a.tunai));
 
     db::Transaksi trx(db::Transaksi::Immediate, database);
+    // Read inside the write lock: what is checked here is what is paid.
     const std::optional<Hutang> h = bacaPertama(sisi, Teks::trim(a.faktur), database);
     if (!h) {
         hasil.status = Hasil::Status::TidakAda;
         return hasil;
     }
-    hasil.dibayar = h->dibayar + kas;
-    hasil.sisa = h->sisa - kas;
+    hasil.sisa = h->sisa;
+    hasil.dibayar = h->dibayar;
+    // A cancel zeroes the remainder and leaves the status; its remark tells it from a debt paid.
+    if (Teks::trim(h->keterangan) == posting::KeteranganDibatalkan) {
+        hasil.status = Hasil::Status::Dibatalkan;
+        return hasil;
+    }
+    if (Teks::samaTanpaHuruf(Teks::trim(h->status), posting::Lunas) || Angka::tersimpan(h->sisa) <= 0) {
+        hasil.status = Hasil::Status::Lunas;
+        return hasil;
+    }
+    if (kas > Angka::tersimpan(h->sisa)) {
+        hasil.status = Hasil::Status::MelebihiSisa;
+        return hasil;
+    }
+    hasil.dibayar = Angka::tersimpan(h->dibayar + kas);
+    hasil.sisa = Angka::tersimpan(h->sisa - kas);
     hasil.lunas = hasil.sisa <= 0;
     db::Row debt{{p.kolomDibayar, hasil.dibayar}, {p.kolomSisa, hasil.sisa}};
     if (hasil.lunas)
         debt.append({QStringLiteral("Status"), posting::Lunas});
     posting::ubah(p.tabel, debt, QStringLiteral("rowid = ?"), {h->id}, database);
 
-    posting::ubahPihak(p.pihak, a.kode, {posting::saldo(p.pihak, -kas)}, database);
+    // The debt's own party, whatever party the caller named: the balance is the one the debt
+    // raised.
+    const QString &kode = h->kode;
+    const QString &nama = h->nama;
+    posting::ubahPihak(p.pihak, kode, {posting::saldo(p.pihak, -kas)}, database);
 
     const bool bayarHutang = sisi == Sisi::Hutang;
     posting::tulisKas(posting::barisPoster(bayarHutang ? posting::Poster::BayarHutang : posting::Poster::BayarPiutang,
                                            a.nomor, a.tanggal, kas,
-                                           bayarHutang ? posting::KeteranganKas::bayarHutang(a.nomor, a.kode, a.nama)
-                                                       : posting::KeteranganKas::bayarPiutang(a.nomor, a.kode, a.nama),
+                                           bayarHutang ? posting::KeteranganKas::bayarHutang(a.nomor, kode, nama)
+                                                       : posting::KeteranganKas::bayarPiutang(a.nomor, kode, nama),
                                            a.namaOperator),
                       database);
 
@@ -112,9 +162,9 @@ Hasil simpan(Sisi sisi, const Angsuran &a, const QSqlDatabase &database)
     posting::tambah(p.tabelBayar,
                     {{QStringLiteral("Faktur"), a.nomor},
                      {QStringLiteral("Tanggal"), a.tanggal},
-                     {p.kolomFakturBayar, a.faktur},
-                     {p.kolomKode, a.kode},
-                     {p.kolomNama, a.nama},
+                     {p.kolomFakturBayar, h->faktur},
+                     {p.kolomKode, kode},
+                     {p.kolomNama, nama},
                      {QStringLiteral("Tunai"), bayarHutang ? QVariant(kas) : QVariant(a.tunai)},
                      {QStringLiteral("Operator"), a.namaOperator}},
                     database);
@@ -131,8 +181,8 @@ Hasil simpan(Sisi sisi, const Angsuran &a, const QSqlDatabase &database)
                          {QStringLiteral("KasMasuk"), kas},
                          {QStringLiteral("KasKeluar"), QStringLiteral("0")},
                          {QStringLiteral("Status"), QStringLiteral("Belum Disetor")},
-                         {QStringLiteral("Pihak"), QString(a.kode + u' ' + a.nama)},
-                         {QStringLiteral("Keterangan"), a.faktur}},
+                         {QStringLiteral("Pihak"), QString(kode + u' ' + nama)},
+                         {QStringLiteral("Keterangan"), h->faktur}},
                         database);
     }
     trx.commit();

@@ -79,7 +79,7 @@ void Total::tambah(double a, double d, double s)
 {
     awal += a;
     dibayar += d;
-    sisa = Angka::keInt64(Angka::bulat(double(sisa) + s));
+    sisa = Angka::bulat(sisa + s);
 }
 
 QString Total::teksAwal() const
@@ -94,7 +94,7 @@ QString Total::teksDibayar() const
 
 QString Total::teksSisa() const
 {
-    return Format::ribuan(double(sisa));
+    return Format::ribuan(sisa);
 }
 
 namespace {
@@ -224,10 +224,11 @@ QList<Baris> cari(Sisi sisi, const QDate &mulai, const QDate &sampai, const QStr
     const Parameter &p = parameter(sisi);
     db::Query q = db::Query::siap(pilihKolom(p)
                                       + QStringLiteral(" AND (ifnull(Faktur, '') || ifnull(%1, '') || ifnull(%2, '') "
-                                                       "|| ifnull(Keterangan, '')) LIKE ? ORDER BY rowid")
+                                                       "|| ifnull(Keterangan, '')) LIKE ? ESCAPE '\\' ORDER BY rowid")
                                             .arg(p.kolomKode, p.kolomNama),
                                   database);
-    q.bind(mulai).bind(sampai).bind(QString(u'%' + teks + u'%')).run();
+    // A typed "%" or "_" is searched for as itself.
+    q.bind(mulai).bind(sampai).bind(QString(u'%' + Teks::polaLike(teks) + u'%')).run();
     return baca(q, hariIni, nullptr);
 }
 

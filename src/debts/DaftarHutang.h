@@ -67,12 +67,14 @@ struct Baris
 };
 
 // The fill's totals: the initial and paid amounts summed as they are, the remaining amount
-// summed in whole units, rounded half to even at each addition.
+// summed in whole units, rounded half to even at each addition. All three are held as doubles,
+// so a sum of any stored amounts (1e23 and more) stays right instead of wrapping at a fixed
+// width.
 struct Total
 {
     double awal = 0;
     double dibayar = 0;
-    qint64 sisa = 0;
+    double sisa = 0;
     void tambah(double awal, double dibayar, double sisa);
     // As the labels show them: "1,234,567".
     QString teksAwal() const;
@@ -89,13 +91,15 @@ struct Isi
 // A fill: the debts dated from midnight of the first day to midnight of the last (both bound
 // as dates) whose Status is not "Lunas" in any letter case, for every party when the party
 // text trimmed is "semua" in any letter case, else for the party code equal to the text as it
-// is; in ascending number order. `hariIni` decides what is due. Throws db::DbError.
+// is; in ascending number order. `hariIni` decides what is due. Throws db::DbError (never an
+// empty fill for a read that failed).
 Isi isi(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &pihak, const QDate &hariIni,
         const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // A search: the open debts of the date range, of every party, whose number, party code, party
 // name and remark joined end to end contain the text as typed (LIKE, bound; a typed "%" or "_"
-// keeps its wildcard meaning), in the table's order. No totals. Throws db::DbError.
+// is searched for as itself), in the table's order. No totals. Throws db::DbError: a failed
+// read is never an empty result.
 QList<Baris> cari(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &teks, const QDate &hariIni,
                   const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 

@@ -192,6 +192,12 @@ void JendelaBayarHutang::isiDaftar()
 
 void JendelaBayarHutang::CmdSimpan_Click()
 {
+    // A typed number the codec refuses is named before the cash rule reads it as 0.
+    if (Angka::periksaKetikan(TxtTunai->text()) != Angka::Ketikan::Sah) {
+        platform::plain(Angka::pesanKetikan(Angsuran::KotakTunai));
+        TxtTunai->setFocus();
+        return;
+    }
     if (!Angsuran::tunaiSah(TxtTunai->text())) {
         platform::plain(QStringLiteral("Tunai harus diisi dan harus lebih dari nol    "));
         TxtTunai->setFocus();
@@ -210,12 +216,12 @@ void JendelaBayarHutang::CmdSimpan_Click()
         PesanGagal::tampilkan("instalment save", QStringLiteral("Pembayaran gagal disimpan, silakan coba lagi   "), e);
         return;
     }
-    if (h.status == Angsuran::Hasil::Status::TidakAda) {
-        platform::plain(QStringLiteral("Data sudah tidak ada (dihapus dari komputer lain)   "));
+    if (h.status != Angsuran::Hasil::Status::Tersimpan) {
+        // Nothing was written; the typed cash stays for the operator to change or to leave.
+        platform::plain(Angsuran::pesan(m_sisi, h));
+        TxtTunai->setFocus();
         return;
     }
-    if (h.status != Angsuran::Hasil::Status::Tersimpan)
-        return;
     m_tersimpan = true;
     // The remainder as written, from the debt's figures at the moment of the save.
     TxtSisaBaru->setText(Angka::tulis(h.sisa));

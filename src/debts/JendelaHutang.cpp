@@ -33,6 +33,11 @@ namespace {
 const QColor Biru(0, 0, 255);
 const QColor BiruTua(0, 0, 192);
 
+QString pesanBacaGagal()
+{
+    return QStringLiteral("Data gagal dibaca, silakan ulangi   ");
+}
+
 } // namespace
 
 JendelaHutang::JendelaHutang(Sisi sisi) : JendelaDaftar(Jenis::Daftar), m_sisi(sisi), m_ui(this)
@@ -206,18 +211,21 @@ void JendelaHutang::IsiLV1()
 {
     TimerLV1->stop();
     DaftarHutang::Isi isi;
+    bool terbaca = true;
     try {
         isi = DaftarHutang::isi(m_sisi, TxtTanggal1->date(), TxtTanggal2->date(), TxtPihakKode->currentText(),
                                 Tanggal::sekarang().date());
+        m_daftarGagal.berhasil();
     } catch (const db::DbError &e) {
-        // A list that cannot be read stays empty, its totals 0.
-        Catatan::gagal("debt list", e);
+        terbaca = false;
+        m_daftarGagal.tampilkan("debt list", pesanBacaGagal(), e);
     }
     tampilkan(isi.baris);
+    // Totals of a list that could not be read are not 0: they are not known.
     for (const auto &[label, teks] : {std::pair{TxtTotalAwal, isi.total.teksAwal()},
                                       std::pair{TxtTotalDibayar, isi.total.teksDibayar()},
                                       std::pair{TxtTotalSisa, isi.total.teksSisa()}}) {
-        label->setText(teks);
+        label->setText(terbaca ? teks : QString());
         label->adjustSize();
     }
 }
@@ -228,8 +236,9 @@ void JendelaHutang::LakukanPencarian()
     try {
         baris = DaftarHutang::cari(m_sisi, TxtTanggal1->date(), TxtTanggal2->date(), TxtCari->text(),
                                    Tanggal::sekarang().date());
+        m_daftarGagal.berhasil();
     } catch (const db::DbError &e) {
-        Catatan::gagal("debt search", e);
+        m_daftarGagal.tampilkan("debt search", pesanBacaGagal(), e);
     }
     tampilkan(baris);
 }
@@ -239,8 +248,9 @@ void JendelaHutang::TampilkanPihak()
     QStringList pilihan{QStringLiteral("SEMUA")};
     try {
         pilihan = DaftarHutang::pilihanPihak(m_sisi);
+        m_pihakGagal.berhasil();
     } catch (const db::DbError &e) {
-        Catatan::gagal("debt list parties", e);
+        m_pihakGagal.tampilkan("debt list parties", pesanBacaGagal(), e);
     }
     const QSignalBlocker blok(TxtPihakKode);
     TxtPihakKode->clear();
@@ -254,8 +264,9 @@ void JendelaHutang::TampilkanPihakNama()
     std::optional<DaftarHutang::Pihak> p;
     try {
         p = DaftarHutang::bacaPihak(m_sisi, TxtPihakKode->currentText());
+        m_pihakGagal.berhasil();
     } catch (const db::DbError &e) {
-        Catatan::gagal("debt list party", e);
+        m_pihakGagal.tampilkan("debt list party", pesanBacaGagal(), e);
     }
     TxtPihakNama->setText(p ? p->nama : QString());
     TxtPihakAlamat->setText(p ? p->alamat : QString());

@@ -9,11 +9,14 @@
 // The first fill comes 200 ms after the load, so the window is on the screen, striped and
 // empty, before the query runs. The list changes only with a date or the selector (through the
 // same 200 ms timer), "Refresh", Enter in the search box, and an instalment window posting or
-// closing; never on activation. No button depends on a right beyond the ribbon's.
+// closing; never on activation. No button depends on a right beyond the ribbon's. A read that
+// fails says so (PesanGagal): the list is then empty and the totals blank, never an empty
+// list and zeros that look like an answer.
 #include "DaftarHutang.h"
 
 #include "platform/FormBuilder.h"
 #include "platform/JendelaDaftar.h"
+#include "shell/PesanGagal.h"
 
 class QComboBox;
 class QDateEdit;
@@ -84,4 +87,6 @@ private:
     DaftarHutang::Sisi m_sisi;
     platform::FormBuilder m_ui;
     QList<qint64> m_id;
+    // A read that fails is told once (the selector reads at every keystroke), until one succeeds.
+    PesanGagal::Sekali m_daftarGagal, m_pihakGagal;
 };

@@ -158,8 +158,9 @@ bool netralkanKas(const QString &faktur, const QString &kategori, const QSqlData
                 {{QStringLiteral("Pemasukan"), 0},
                  {QStringLiteral("Pengeluaran"), 0},
                  {QStringLiteral("Keterangan"), KeteranganDibatalkan}},
-                QStringLiteral("rowid = (SELECT rowid FROM Kas WHERE Faktur = ? AND Kategori = ? ORDER BY rowid LIMIT 1)"),
-                {faktur, kategori}, database)
+                QStringLiteral("rowid = (SELECT rowid FROM Kas WHERE Faktur = ? AND Faktur = ? COLLATE BINARY "
+                               "AND Kategori = ? ORDER BY rowid LIMIT 1)"),
+                {faktur, faktur, kategori}, database)
         > 0;
 }
 
@@ -172,9 +173,10 @@ std::optional<SisaPiutang> netralkanSisa(const QString &tabel, const QString &ko
 {
     db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, ") + tabel + QStringLiteral(", ") + kolomKode
                                       + QStringLiteral(" FROM ") + tabel
-                                      + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid LIMIT 1"),
+                                      + QStringLiteral(" WHERE Faktur = ? AND Faktur = ? COLLATE BINARY "
+                                                       "ORDER BY rowid LIMIT 1"),
                                   database);
-    q.bind(faktur).run();
+    q.bind(faktur).bind(faktur).run();
     if (!q.next())
         return std::nullopt;
     const qint64 id = q.value(0).toLongLong();

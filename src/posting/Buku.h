@@ -111,8 +111,10 @@ bool tulisUlang(Buku buku, qint64 id, const BarisKas &baru, const QSqlDatabase &
 // The row of a cancelled document (the first with its number): both amounts 0 and the remark
 // "Transaksi dibatalkan (dihapus)"; every other column stays. false when there is none.
 bool netralkanKas(const QString &faktur, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
-// The same, confined to the rows of one poster's category (a sale's KategoriKas::Penjualan): a
-// purchase or a manual entry that carries the same number is never touched.
+// The same, confined to the rows of one poster's category (a sale's KategoriKas::Penjualan) and
+// to the number exactly as given (letter case counting): a purchase or a manual entry that
+// carries the same number, or a document whose number differs only in letter case, is never
+// touched.
 bool netralkanKas(const QString &faktur, const QString &kategori,
                   const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 // Removes that row. false when there was none.
@@ -138,7 +140,8 @@ struct BarisHutangPiutang
 void tulisPiutang(const BarisHutangPiutang &piutang, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 void tulisHutang(const BarisHutangPiutang &hutang, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
-// The receivable of a cancelled sale: the first Piutang row with its number. The remainder
+// The receivable of a cancelled sale: the first Piutang row with its number exactly (letter case
+// counting, as for the cash row). The remainder
 // becomes 0 and the remark KeteranganDibatalkan; what was owed at first, what was paid, the
 // status, the term and the customer stay. Returns the customer's code and the remainder the row
 // held, by which the customer's balance goes down; nullopt when there is no such row.

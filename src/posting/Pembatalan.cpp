@@ -28,6 +28,10 @@ const JenisDokumen DokumenPenjualan{Hak::PenjualanB3,
 
 namespace {
 
+// A row of the number exactly as the header stores it: the number column's own comparison
+// (letter case ignored) finds the rows through its index, the binary one keeps only the exact.
+const QString SamaPersis = QStringLiteral("Faktur = ? AND Faktur = ? COLLATE BINARY");
+
 struct Kepala
 {
     PenolakanBatal penolakan = PenolakanBatal::FakturKosong;
@@ -35,7 +39,9 @@ struct Kepala
     QString faktur; // as stored
 };
 
-// The header of the typed number: the first two rows tell one from none and from several.
+// The header of the typed number. The number column compares without letter case, so "ab"
+// finds "AB" too; of several headers so found the one stored exactly as typed is the one meant,
+// and none or several of those leave the number naming no single document.
 Kepala cariKepala(const JenisDokumen &jenis, const QString &diketik, const QSqlDatabase &database)
 {
     Kepala k;
@@ -43,17 +49,27 @@ Kepala cariKepala(const JenisDokumen &jenis, const QString &diketik, const QSqlD
     if (faktur.isEmpty())
         return k;
     db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, Faktur FROM ") + jenis.tabelKepala
-                                      + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid LIMIT 2"),
+                                      + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid"),
                                   database);
     q.bind(faktur).run();
-    if (!q.next()) {
+    int semua = 0, tepat = 0;
+    Kepala pertama, pertamaTepat;
+    while (q.next()) {
+        const Kepala h{PenolakanBatal::Tidak, q.value(0).toLongLong(), q.text(1)};
+        if (semua++ == 0)
+            pertama = h;
+        if (h.faktur == faktur && tepat++ == 0)
+            pertamaTepat = h;
+    }
+    if (semua == 0) {
         k.penolakan = PenolakanBatal::TidakAda;
         return k;
     }
-    k.rowid = q.value(0).toLongLong();
-    k.faktur = q.text(1);
-    k.penolakan = q.next() ? PenolakanBatal::Ganda : PenolakanBatal::Tidak;
-    q.selesai();
+    if (semua == 1)
+        return pertama;
+    if (tepat == 1)
+        return pertamaTepat;
+    k.penolakan = PenolakanBatal::Ganda;
     return k;
 }
 
@@ -70,9 +86,9 @@ int kembalikanStok(const JenisDokumen &jenis, const QString &faktur, const QStri
     QList<Baris> baris;
     {
         db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Jumlah FROM ") + jenis.tabelDetail
-                                          + QStringLiteral(" WHERE Faktur = ? ORDER BY rowid"),
+                                          + QStringLiteral(" WHERE ") + SamaPersis + QStringLiteral(" ORDER BY rowid"),
                                       database);
-        q.bind(faktur).run();
+        q.bind(faktur).bind(faktur).run();
         while (q.next())
             baris.append({Teks::trim(q.text(0)), Teks::trim(q.text(1)), q.number(2)});
     }
@@ -103,6 +119,36 @@ PenolakanBatal periksa(const JenisDokumen &jenis, const QString &faktur, const Q
     return cariKepala(jenis, faktur, database).penolakan;
 }
 
+QString nomorTersimpan(const JenisDokumen &jenis, const QString &faktur, const QSqlDatabase &database)
+{
+    const Kepala k = cariKepala(jenis, faktur, database);
+    return k.penolakan == PenolakanBatal::Tidak ? k.faktur : Teks::trim(faktur);
+}
+
+QList<QVariantList> baris(const JenisDokumen &jenis, const QStringList &kolom, const QString &faktur,
+                          const QSqlDatabase &database)
+{
+    QList<QVariantList> hasil;
+    const QString nomor = nomorTersimpan(jenis, faktur, database);
+    if (nomor.isEmpty())
+        return hasil;
+    for (const QString &k : kolom)
+        db::requireIdentifier(k);
+    db::Query q = db::Query::siap(QStringLiteral("SELECT ") + kolom.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                      + jenis.tabelDetail + QStringLiteral(" WHERE ") + SamaPersis
+                                      + QStringLiteral(" ORDER BY rowid"),
+                                  database);
+    q.bind(nomor).bind(nomor).run();
+    while (q.next()) {
+        QVariantList b;
+        b.reserve(kolom.size());
+        for (int i = 0; i < kolom.size(); ++i)
+            b << q.value(i);
+        hasil << std::move(b);
+    }
+    return hasil;
+}
+
 HasilPembatalan batalkan(const JenisDokumen &jenis, const QString &diketik, const QString &namaOperator,
                          const QSqlDatabase &database)
 {
@@ -131,8 +177,8 @@ HasilPembatalan batalkan(const JenisDokumen &jenis, const QString &diketik, cons
     h.kepala = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelKepala + QStringLiteral(" WHERE rowid = ?"),
                            {k.rowid}, database)
         > 0;
-    h.detail = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelDetail + QStringLiteral(" WHERE Faktur = ?"),
-                           {k.faktur}, database);
+    h.detail = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelDetail + QStringLiteral(" WHERE ") + SamaPersis,
+                           {k.faktur, k.faktur}, database);
     trx.commit();
     return h;
 }

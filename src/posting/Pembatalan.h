@@ -16,8 +16,11 @@
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 namespace posting {
 
@@ -43,10 +46,21 @@ enum class PenolakanBatal {
     Ganda,        // more than one header has it: no cancel can tell them apart
 };
 
-// What the typed number (blanks around it removed; compared as stored, letter case ignored)
-// names among the kind's headers. Throws db::DbError.
+// What the typed number (blanks around it removed; letter case ignored) names among the kind's
+// headers: of several headers so found, the one stored exactly as typed is the one named.
+// Throws db::DbError.
 PenolakanBatal periksa(const JenisDokumen &jenis, const QString &faktur,
                        const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// The number as the header the typed number names stores it; the typed number trimmed when it
+// names no single header. Throws db::DbError.
+QString nomorTersimpan(const JenisDokumen &jenis, const QString &faktur,
+                       const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// The columns `kolom` (plain names) of the lines a cancel of the typed number would move and
+// delete, in the order they were written: those whose number is exactly nomorTersimpan(), so a
+// number that differs in letter case or blanks, or that a pattern would match, is another
+// document's. Throws db::DbError.
+QList<QVariantList> baris(const JenisDokumen &jenis, const QStringList &kolom, const QString &faktur,
+                          const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // What a cancel changed, for the messages the window shows after the commit.
 struct HasilPembatalan
@@ -60,8 +74,9 @@ struct HasilPembatalan
     int detail = 0;             // line rows deleted
 };
 
-// Cancels the document the typed number names (periksa); every row the cancel writes or finds
-// carries the number as its header stores it:
+// Cancels the document the typed number names (periksa), read again inside the transaction;
+// every row the cancel writes or finds carries the number exactly as its header stores it
+// (another document's number that differs in letter case or blanks is never touched):
 //   - per line, in the order written: the item's stock moved back by the exact quantity (no
 //     rounding; it may go below 0), with a movement row of the direction, today's date, the
 //     moment now, the plain code and name, the stock before and after, `namaOperator` and the

@@ -821,6 +821,8 @@ void BbBeli::CmdSimpan_Click()
             fokus = TxtFaktur;
         else if (tolak == PembelianKasir::Penolakan::KreditTanpaSuplier)
             fokus = TxtSuplierKode;
+        else if (tolak == PembelianKasir::Penolakan::HariTidakSah)
+            fokus = TxtHari->isVisible() ? static_cast<QWidget *>(TxtHari) : TxtTunaiKredit;
         fokus->setFocus();
         return;
     }

@@ -1,7 +1,7 @@
 #include "BbBeliHapus.h"
 
 #include "BbBeliTabel.h"
-#include "DaftarPembelian.h"
+#include "HapusPembelian.h"
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
@@ -11,7 +11,6 @@
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "posting/Pembatalan.h"
 #include "shell/PesanGagal.h"
 #include "shell/PesanPembatalan.h"
 #include "shell/Tampilan.h"
@@ -103,6 +102,8 @@ BbBeliHapus::BbBeliHapus() : m_ui(this)
 
     Text1->setPlainText(penjelasan());
     Text1->setReadOnly(true);
+    // Tab leaves the notice for the next control, never types into it.
+    Text1->setTabChangesFocus(true);
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setFocusPolicy(Qt::NoFocus);
     PolaJendela::warnaiKotak(Text1, QColor(142, 176, 218));
@@ -138,7 +139,7 @@ void BbBeliHapus::FormLoad()
 void BbBeliHapus::Header()
 {
     QList<platform::ListColumn> kolom;
-    for (const DaftarPembelian::JudulKolom &k : DaftarPembelian::kolomHapus())
+    for (const DaftarPembelian::JudulKolom &k : HapusPembelian::kolom())
         kolom << platform::ListColumn{k.judul, k.lebar};
     LV1->setColumns(kolom);
     for (int i = 0; i < kolom.size(); ++i)
@@ -157,7 +158,7 @@ void BbBeliHapus::LIHAT()
     QList<QStringList> baris;
     if (!faktur.isEmpty()) {
         try {
-            baris = DaftarPembelian::barisHapus(faktur);
+            baris = HapusPembelian::baris(faktur);
             m_bacaGagal.berhasil();
         } catch (const db::DbError &e) {
             m_bacaGagal.tampilkan("purchase cancel lines", pesanBacaGagal(), e);
@@ -178,7 +179,7 @@ void BbBeliHapus::CmdHapus_Click()
     LIHAT();
     // Only a number that names exactly one purchase is asked about.
     try {
-        if (const QString p = pesanPenolakan(posting::periksa(posting::DokumenPembelian, faktur)); !p.isEmpty()) {
+        if (const QString p = pesanPenolakan(HapusPembelian::periksa(faktur)); !p.isEmpty()) {
             platform::plain(p);
             return;
         }
@@ -191,7 +192,7 @@ void BbBeliHapus::CmdHapus_Click()
     LIHAT();
     posting::HasilPembatalan h;
     try {
-        h = posting::batalkan(posting::DokumenPembelian, faktur, ModVariableGlobal::strNamaUser);
+        h = HapusPembelian::batalkan(faktur, ModVariableGlobal::strNamaUser);
     } catch (const Hak::Ditolak &e) {
         platform::plain(e.pesan());
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The cancel window of one purchase ("HAPUS SATU TRANSAKSI"), opened by the purchase list with the
 // selected purchase's number in its number box. It lists that purchase's lines, asks once, and
-// cancels the purchase through the posting layer in one transaction: stock taken back out with
+// cancels the purchase (HapusPembelian::batalkan, one transaction): stock taken back out with
 // its movement rows, the cash or payable row zeroed (and the supplier's balance lowered by what
 // the payable still held), header and lines deleted. It is owned by the main window without
 // disabling it, and stays open, empty, for the next number.

@@ -92,31 +92,6 @@ QList<QStringList> detail(const QString &faktur, const QSqlDatabase &database)
     return DaftarDokumen::barisDetail(QStringLiteral("PembelianDetail"), QStringLiteral("HargaBeli"), faktur, database);
 }
 
-const QList<JudulKolom> &kolomHapus()
-{
-    static const QList<JudulKolom> semua = {
-        {QStringLiteral("NO"), 0},       {QStringLiteral("Kode"), 2000},   {QStringLiteral("Nama"), 3000},
-        {QStringLiteral("Jumlah"), 1400}, {QStringLiteral("Satuan"), 1400}, {QString(), 0},
-        {QStringLiteral("Harga"), 1500},  {QString(), 0},                   {QString(), 0},
-        {QStringLiteral("Total"), 1500},  {QString(), 0},
-    };
-    return semua;
-}
-
-QList<QStringList> barisHapus(const QString &faktur, const QSqlDatabase &database)
-{
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Jumlah, Satuan, HargaBeli, Total "
-                                                 "FROM PembelianDetail WHERE Faktur = ? ORDER BY rowid"),
-                                  database);
-    q.bind(faktur).run();
-    QList<QStringList> baris;
-    const auto angka = [&q](int i) { return Angka::tulis(q.number(i)); };
-    while (q.next())
-        baris << QStringList{QString::number(baris.size() + 1), Teks::trim(q.text(0)), Teks::trim(q.text(1)), angka(2),
-                             Teks::trim(q.text(3)), QString(), angka(4), QString(), QString(), angka(5), QString()};
-    return baris;
-}
-
 platform::SpreadsheetResult eksporDetail(const QString &faktur)
 {
     return EksporTabel::eksporBaris(QStringLiteral("PembelianDetail"), QStringLiteral("Faktur"), faktur,

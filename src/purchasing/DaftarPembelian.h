@@ -76,12 +76,7 @@ const QList<JudulKolom> &kolomDetail();
 // Each cell the stored text, unformatted; no value an empty cell. Throws db::DbError.
 QList<QStringList> detail(const QString &faktur, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
-// The cancel window's eleven columns: the row's position (hidden), Kode, Nama, Jumlah, Satuan,
-// a hidden column, Harga, two hidden columns, Total, a hidden column.
-const QList<JudulKolom> &kolomHapus();
-// Code, name and unit without their surrounding blanks; quantity, cost and total as the
-// numbers they hold (plain decimal text). Throws db::DbError.
-QList<QStringList> barisHapus(const QString &faktur, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The cancel window's columns and lines are the cancel's (HapusPembelian).
 
 // Every column of the lines in the table's column order, one worksheet row per line and no
 // heading row, handed to the spreadsheet program (EksporTabel::eksporBaris). Throws db::DbError.

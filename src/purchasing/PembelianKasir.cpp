@@ -10,6 +10,7 @@
 #include "posting/PenulisBaris.h"
 #include "posting/Saldo.h"
 #include "posting/Stok.h"
+#include "till/PihakKasir.h"
 
 namespace PembelianKasir {
 
@@ -148,6 +149,8 @@ Penolakan periksa(const DataPembelian &p)
         return Penolakan::KreditTanpaSuplier;
     if (tunai && Angka::baca(p.kembali) < 0)
         return Penolakan::TunaiKurang;
+    if (!PihakKasir::hariSah(p.tanggal, p.hari))
+        return Penolakan::HariTidakSah;
     return Penolakan::Tidak;
 }
 
@@ -172,6 +175,8 @@ Pesan pesan(Penolakan p)
         return {QStringLiteral("    Untuk pembelian kredit, identitas suplier harus diisi        "), QString()};
     case Penolakan::TunaiKurang:
         return {QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PEMBELIAN TUNAI")};
+    case Penolakan::HariTidakSah:
+        return {PihakKasir::pesanHari(), QString()};
     case Penolakan::BelumDisimpan:
         return {QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "), QString()};
     }

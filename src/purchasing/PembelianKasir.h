@@ -20,6 +20,7 @@ enum class Penolakan {
     FakturKosong,       // the invoice number is blank
     KreditTanpaSuplier, // a credit purchase whose supplier name is shorter than 2 characters
     TunaiKurang,        // a cash purchase whose change is below 0
+    HariTidakSah,       // days whose due date leaves a four-digit year (PihakKasir::jatuhTempo)
     BelumDisimpan,      // printing a purchase that is not stored yet (the print command only)
 };
 

@@ -68,6 +68,8 @@ CcJualHapus::CcJualHapus() : m_ui(this)
     CmdKeluar = m_ui.get<QPushButton>("CmdKeluar");
 
     Text1->setReadOnly(true);
+    // Tab leaves the notice for the next control, never types into it.
+    Text1->setTabChangesFocus(true);
     Text1->setFrameShape(QFrame::NoFrame);
     PolaJendela::warnaiKotak(Text1, QColor(142, 176, 218));
     PolaJendela::warnaTeks(Text1, QColor(0, 0, 255));

@@ -21,20 +21,21 @@ const QList<DaftarPenjualan::JudulKolom> &kolom()
 QList<QStringList> baris(const QString &faktur, const QSqlDatabase &db)
 {
     QList<QStringList> hasil;
-    const QString f = Teks::trim(faktur);
-    if (f.isEmpty())
-        return hasil;
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Jumlah, Satuan, HargaBeli, HargaJual, Diskon, "
-                                                 "HargaBersih, Total, Laba FROM PenjualanDetail WHERE Faktur = ? "
-                                                 "ORDER BY rowid"),
-                                  db);
-    q.bind(f).run();
+    // The lines the cancel would move back and delete: the sale's own, never those of a number
+    // that differs only in letter case or blanks.
+    const QList<QVariantList> lines = posting::baris(
+        posting::DokumenPenjualan,
+        {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Jumlah"), QStringLiteral("Satuan"),
+         QStringLiteral("HargaBeli"), QStringLiteral("HargaJual"), QStringLiteral("Diskon"), QStringLiteral("HargaBersih"),
+         QStringLiteral("Total"), QStringLiteral("Laba")},
+        faktur, db);
     // A column without a value stays empty.
-    const auto angka = [&q](int kolom) { return Angka::polosAtauKosong(q.value(kolom)); };
-    while (q.next())
-        hasil << QStringList{QString::number(hasil.size() + 1), Teks::trim(q.text(0)), Teks::trim(q.text(1)),
-                             angka(2), Teks::trim(q.text(3)), angka(4), angka(5), angka(6), angka(7),
-                             angka(8), angka(9)};
+    for (const QVariantList &v : lines) {
+        const auto angka = [&v](int kolom) { return Angka::polosAtauKosong(v.at(kolom)); };
+        const auto teks = [&v](int kolom) { return Teks::trim(v.at(kolom).toString()); };
+        hasil << QStringList{QString::number(hasil.size() + 1), teks(0), teks(1), angka(2), teks(3), angka(4), angka(5),
+                             angka(6), angka(7), angka(8), angka(9)};
+    }
     return hasil;
 }
 

@@ -34,8 +34,8 @@ enum Kolom {
 // The eleven columns in order, with their titles and widths in twips (0: hidden).
 const QList<DaftarPenjualan::JudulKolom> &kolom();
 
-// The lines of the sale of the typed number (blanks around it not counting), in the order they
-// were written: the position from 1, code, name and unit trimmed, the amounts as plain numbers
+// The lines of the sale the typed number names (blanks around it not counting; the lines of the
+// number as that sale stores it, exactly), in the order they were written: the position from 1, code, name and unit trimmed, the amounts as plain numbers
 // (no grouping, a decimal point only for a fraction). Throws db::DbError.
 QList<QStringList> baris(const QString &faktur, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
@@ -56,8 +56,9 @@ struct Hasil
 };
 
 // Cancels the sale of the typed number (trimmed), in one BEGIN IMMEDIATE transaction: the right
-// PenjualanB3 (throws Hak::Ditolak); the number must name exactly one stored sale, whose stored
-// number every row of the cancel carries (otherwise nothing changes); each line's quantity,
+// PenjualanB3 (throws Hak::Ditolak); the number, read again inside the transaction, must name
+// exactly one stored sale, whose stored number every row of the cancel carries exactly
+// (otherwise nothing changes: a second cancel of one sale, from this copy or another, finds none); each line's quantity,
 // exactly as stored, goes back into its item's stock with a "Masuk" movement row of today by
 // `namaOperator`; the sale's "Penjualan" cash row gets both amounts 0; its receivable a
 // remainder of 0, and the customer's balance goes down by the remainder it held; the header and

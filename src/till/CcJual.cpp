@@ -1384,6 +1384,8 @@ bool CcJual::DitolakPeriksa(const DataPenjualan &d)
         fokus = TxtKode;
     else if (tolak == PenjualanKasir::Penolakan::KreditTanpaPelanggan)
         fokus = TxtPelangganKode;
+    else if (tolak == PenjualanKasir::Penolakan::HariTidakSah)
+        fokus = TxtHari->isVisible() ? static_cast<QWidget *>(TxtHari) : TxtTunaiKredit;
     fokus->setFocus();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "posting/Buku.h"
 #include "posting/NomorHarian.h"
 #include "posting/PenulisBaris.h"
+#include "PihakKasir.h"
 #include "posting/Saldo.h"
 #include "posting/Stok.h"
 
@@ -166,7 +167,8 @@ void postingRating(const DataPenjualan &d)
 
 QDate jatuhTempo(const QDate &tanggal, const QString &hari)
 {
-    return tanggal.addDays(qint64(Angka::bulat(Angka::baca(hari))));
+    // The one rule of the due date; days beyond its bound give no date (the checks refuse them).
+    return PihakKasir::jatuhTempo(tanggal, hari).value_or(QDate());
 }
 
 void tulisKepalaDanDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur,
@@ -239,6 +241,8 @@ Penolakan periksa(const DataPenjualan &d)
         return Penolakan::KreditTanpaPelanggan;
     if (Tunai(d.tunaiKredit) && Angka::baca(d.kembali) < 0)
         return Penolakan::TunaiKurang;
+    if (!PihakKasir::hariSah(d.tanggal, d.hari))
+        return Penolakan::HariTidakSah;
     return Penolakan::Tidak;
 }
 
@@ -253,6 +257,8 @@ Pesan pesan(Penolakan p)
         return {QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        "), QString()};
     case Penolakan::TunaiKurang:
         return {QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PENJUALAN TUNAI")};
+    case Penolakan::HariTidakSah:
+        return {PihakKasir::pesanHari(), QString()};
     }
     return {};
 }

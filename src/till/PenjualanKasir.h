@@ -18,7 +18,8 @@
 namespace PenjualanKasir {
 
 // The due date: the sale date plus the days box read as a whole number of days (a text that
-// does not begin with a number gives the sale date).
+// does not begin with a number gives the sale date); days beyond PihakKasir::jatuhTempo's bound
+// give an invalid date, which periksa refuses before a save.
 QDate jatuhTempo(const QDate &tanggal, const QString &hari);
 
 // A header table and its line table: the saved sales, or the held ones.
@@ -57,6 +58,7 @@ enum class Penolakan {
     KeranjangKosong,      // no line
     KreditTanpaPelanggan, // a credit sale without a customer name
     TunaiKurang,          // a cash sale whose change is below 0
+    HariTidakSah,         // days whose due date leaves a four-digit year (PihakKasir::jatuhTempo)
 };
 // The checks, in their order; the first that fails is returned.
 Penolakan periksa(const DataPenjualan &d);

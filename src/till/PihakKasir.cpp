@@ -1,10 +1,13 @@
 #include "PihakKasir.h"
 
+#include "common/Angka.h"
 #include "common/Format.h"
 #include "core/CariPihak.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
 #include "platform/SettingsStore.h"
+
+#include <cmath>
 
 namespace PihakKasir {
 
@@ -62,9 +65,50 @@ Termin termin(const QString &teks)
     return t;
 }
 
+namespace {
+
+// The days as a whole number, when the codec takes the text and the count can land inside the
+// four-digit years at all: year 1 to 9999 spans fewer than 3,700,000 days, and a larger count
+// is kept from the conversion to a whole number, which it could overflow.
+std::optional<qint64> hari(const QString &teks)
+{
+    if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah)
+        return std::nullopt;
+    const double n = Angka::bulat(Angka::baca(teks));
+    if (!(std::fabs(n) <= 3700000.0))
+        return std::nullopt;
+    return qint64(n);
+}
+
+} // namespace
+
+std::optional<QDate> jatuhTempo(const QDate &tanggal, const QString &teks)
+{
+    const std::optional<qint64> n = hari(teks);
+    if (!n || !tanggal.isValid())
+        return std::nullopt;
+    const QDate d = tanggal.addDays(*n);
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return std::nullopt;
+    return d;
+}
+
+bool hariSah(const QDate &tanggal, const QString &teks)
+{
+    // Without a date the days alone are judged.
+    return tanggal.isValid() ? jatuhTempo(tanggal, teks).has_value() : hari(teks).has_value();
+}
+
+QString pesanHari()
+{
+    return QStringLiteral("    Jumlah hari tempo tidak bisa dipakai: harus angka, dan jatuh tempo paling lambat "
+                          "31-December-9999    ");
+}
+
 QString tampilJatuhTempo(const QDate &tanggal, const QString &hari)
 {
-    return Format::tanggal(PenjualanKasir::jatuhTempo(tanggal, hari), QStringLiteral("dd-MMMM-yyyy"));
+    const std::optional<QDate> d = jatuhTempo(tanggal, hari);
+    return d ? Format::tanggal(*d, QStringLiteral("dd-MMMM-yyyy")) : QString();
 }
 
 QString bacaVarianStruk()

@@ -40,7 +40,19 @@ struct Termin
 };
 Termin termin(const QString &teks);
 
-// The due date as the till shows it: the sale date plus the days, "14-September-2023".
+// The due date of a term's days: the date plus the days box read as a whole number (rounded
+// half to even; a text that begins with no number is 0 days). The days are bounded so that the
+// due date keeps a four-digit year (1 January of year 1 to 31 December 9999): beyond that, or
+// for a typed number the codec refuses (Angka::periksaKetikan: too large, NaN, hexadecimal,
+// digits of another script), nullopt. The one rule of the till and the purchase entry.
+std::optional<QDate> jatuhTempo(const QDate &tanggal, const QString &hari);
+// Whether the days are within that bound (for an invalid date, whether the days alone could be).
+bool hariSah(const QDate &tanggal, const QString &hari);
+// What a save refused for days beyond the bound says.
+QString pesanHari();
+
+// The due date as the till shows it: the sale date plus the days, "14-September-2023"; empty for
+// days beyond the bound.
 QString tampilJatuhTempo(const QDate &tanggal, const QString &hari);
 
 // The receipt variant and font size remembered for the till ("Struk", "Ukuran"/"FontSize",

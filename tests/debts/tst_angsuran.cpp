@@ -1,13 +1,17 @@
 // Instalments on payables and receivables without windows: their numbers, the posting checked
-// row by row in every table it writes, a second instalment that settles, an overpayment, a
-// failure midway, the right, and two processes paying one debt at the same moment.
+// row by row in every table it writes, a second instalment that settles, an overpayment refused,
+// typed numbers the codec refuses, a failure midway, the right, the party the debt names, and
+// what another copy did meanwhile on a connection of its own (cancelled the document, paid or
+// settled the debt), and two processes paying one debt at the same moment.
 #include "debts/Angsuran.h"
 
 #include "DataHutang.h"
+#include "common/Angka.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
+#include "posting/Pembatalan.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -68,6 +72,39 @@ QString saldo(bool piutang)
 const QStringList KolomKas{"Faktur", "Tanggal", "Kategori", "Pemasukan", "Pengeluaran", "Keterangan",
                            "Operator",  "Status",  "PemasukanPengeluaran", "Waktu"};
 
+// Every row an instalment could write, every column as stored: the debts, the instalments, the
+// cash book, the hand-over rows and both party tables.
+QMap<QString, QList<QStringList>> potret()
+{
+    const QMap<QString, QStringList> tabel{
+        {"Hutang", {"Faktur", "SuplierKode", "HutangAwal", "HutangDibayar", "Hutang", "Keterangan", "Status"}},
+        {"Piutang", {"Faktur", "PelangganKode", "PiutangAwal", "PiutangDibayar", "Piutang", "Keterangan", "Status"}},
+        {"BayarHutang", {"Faktur", "FakturHutang", "SuplierKode", "Tunai"}},
+        {"BayarPiutang", {"Faktur", "FakturPiutang", "PelangganKode", "Tunai"}},
+        {"Kas", KolomKas},
+        {"SetoranKasir", {"Faktur", "KasMasuk"}},
+        {"MASTERSUPLIER", {"Kode", "SaldoHutang"}},
+        {"MASTERPELANGGAN", {"Kode", "SaldoPiutang"}},
+    };
+    QMap<QString, QList<QStringList>> p;
+    for (auto i = tabel.cbegin(); i != tabel.cend(); ++i)
+        p.insert(i.key(), testing::barisTersimpan(i.key(), i.value()));
+    return p;
+}
+
+// A second copy of the program on the same file: a connection of its own.
+class KomputerLain
+{
+public:
+    explicit KomputerLain(const QString &path) : m_db(ModKoneksi::bukaKoneksiTerpisah(path, Nama)) {}
+    ~KomputerLain() { ModKoneksi::tutupKoneksiTerpisah(Nama); }
+    const QSqlDatabase &db() const { return m_db; }
+
+private:
+    static inline const QString Nama = QStringLiteral("komputer-lain");
+    QSqlDatabase m_db;
+};
+
 } // namespace
 
 class TstAngsuran : public QObject
@@ -88,6 +125,13 @@ private Q_SLOTS:
     void lunasDanLebihBayar_data();
     void lunasDanLebihBayar();
     void tunaiTidakSah();
+    void ketikanDitolak_data();
+    void ketikanDitolak();
+    void pihakDebtBukanPihakJendela();
+    void komputerLainMembatalkan_data();
+    void komputerLainMembatalkan();
+    void komputerLainMembayar_data();
+    void komputerLainMembayar();
     void gagalDiTengahTidakMeninggalkanApaPun();
     void hakDanDebtHilang();
     void duaProsesSekaligus();
@@ -168,21 +212,34 @@ void TstAngsuran::bayarPiutangBarisDemiBaris()
     QCOMPARE(testing::barisTersimpan(QStringLiteral("BayarHutang"), {"Faktur"}), QList<QStringList>{});
 }
 
-// A second instalment settles; one equal to the rest settles; an overpayment settles below 0.
+// A second instalment settles; one equal to the rest settles; more than the rest is refused,
+// as is anything on a settled debt.
 void TstAngsuran::lunasDanLebihBayar_data()
 {
     QTest::addColumn<int>("sisi");
     QTest::addColumn<QStringList>("tunai");
     QTest::addColumn<QStringList>("hasil");
     QTest::addColumn<QString>("saldo");
+    QTest::addColumn<int>("statusAkhir");
+    QTest::addColumn<int>("kas");
+    using S = Angsuran::Hasil::Status;
     for (const Sisi s : {Sisi::Hutang, Sisi::Piutang}) {
         const QByteArray n = s == Sisi::Hutang ? "payable: " : "receivable: ";
         QTest::newRow(QByteArray(n + "two instalments, the second settles").constData())
-            << int(s) << QStringList{"30000", "70000"} << QStringList{"125000", "125000", "0", "Lunas"} << "200000";
-        QTest::newRow(QByteArray(n + "an overpayment").constData()) << int(s) << QStringList{"150000"}
-                                            << QStringList{"125000", "175000", "-50000", "Lunas"} << "150000";
+            << int(s) << QStringList{"30000", "70000"} << QStringList{"125000", "125000", "0", "Lunas"} << "200000"
+            << int(S::Tersimpan) << 2;
+        QTest::newRow(QByteArray(n + "more than the rest is refused").constData())
+            << int(s) << QStringList{"150000"} << QStringList{"125000", "25000", "100000", "Belum lunas"} << "300000"
+            << int(S::MelebihiSisa) << 0;
+        QTest::newRow(QByteArray(n + "a cent more than the rest is refused").constData())
+            << int(s) << QStringList{"100000.01"} << QStringList{"125000", "25000", "100000", "Belum lunas"}
+            << "300000" << int(S::MelebihiSisa) << 0;
+        QTest::newRow(QByteArray(n + "after settling nothing more is taken").constData())
+            << int(s) << QStringList{"100000", "1"} << QStringList{"125000", "125000", "0", "Lunas"} << "200000"
+            << int(S::Lunas) << 1;
         QTest::newRow(QByteArray(n + "below the rest stays open").constData())
-            << int(s) << QStringList{"99999.5"} << QStringList{"125000", "124999.5", "0.5", "Belum lunas"} << "200000.5";
+            << int(s) << QStringList{"99999.5"} << QStringList{"125000", "124999.5", "0.5", "Belum lunas"} << "200000.5"
+            << int(S::Tersimpan) << 1;
     }
 }
 
@@ -192,14 +249,24 @@ void TstAngsuran::lunasDanLebihBayar()
     QFETCH(QStringList, tunai);
     QFETCH(QStringList, hasil);
     QFETCH(QString, saldo);
+    QFETCH(int, statusAkhir);
+    QFETCH(int, kas);
     const bool piutang = Sisi(sisi) == Sisi::Piutang;
     testing::TestDatabase base;
     siapkan(piutang);
+    Angsuran::Hasil h;
     for (const QString &t : tunai)
-        Angsuran::simpan(Sisi(sisi), angsuran(Sisi(sisi), t));
+        h = Angsuran::simpan(Sisi(sisi), angsuran(Sisi(sisi), t));
+    QCOMPARE(int(h.status), statusAkhir);
     QCOMPARE(debtRow(piutang), hasil);
     QCOMPARE(::saldo(piutang), saldo);
-    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), tunai.size());
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), kas);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ") + DaftarHutang::parameter(Sisi(sisi)).tabelBayar).toInt(),
+             kas);
+    if (h.status == Angsuran::Hasil::Status::MelebihiSisa)
+        QCOMPARE(Angsuran::pesan(Sisi(sisi), h),
+                 QString(QStringLiteral("Pembayaran melebihi sisa ") + (piutang ? "piutang" : "hutang")
+                         + QStringLiteral(" sekarang (100,000), tidak ada yang disimpan   ")));
 }
 
 void TstAngsuran::tunaiTidakSah()
@@ -214,6 +281,156 @@ void TstAngsuran::tunaiTidakSah()
     QVERIFY(Angsuran::tunaiSah(QStringLiteral(" 0.01")));
     QCOMPARE(debtRow(false), (QStringList{"125000", "25000", "100000", "Belum lunas"}));
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), 0);
+}
+
+// A typed cash the codec refuses is named, whatever the leading-number rule would read it as;
+// nothing is written.
+void TstAngsuran::ketikanDitolak_data()
+{
+    QTest::addColumn<QString>("tunai");
+    QTest::newRow("too large for a double") << "1e400";
+    QTest::newRow("400 digits") << QString(400, u'9');
+    QTest::newRow("NaN") << "NaN";
+    QTest::newRow("minus infinity") << "-inf";
+    QTest::newRow("hexadecimal") << "0x10";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0661\u0662");
+    QTest::newRow("full-width digit") << QString::fromUtf8("\uFF15");
+}
+
+void TstAngsuran::ketikanDitolak()
+{
+    QFETCH(QString, tunai);
+    testing::TestDatabase base;
+    for (const Sisi s : {Sisi::Hutang, Sisi::Piutang}) {
+        siapkan(s == Sisi::Piutang);
+        const auto sebelum = potret();
+        const Angsuran::Hasil h = Angsuran::simpan(s, angsuran(s, tunai));
+        QCOMPARE(int(h.status), int(Angsuran::Hasil::Status::TunaiTidakTerbaca));
+        QCOMPARE(Angsuran::pesan(s, h), Angka::pesanKetikan(QStringLiteral("Pembayaran Tunai")));
+        QCOMPARE(potret(), sebelum);
+    }
+}
+
+// The caller names another party than the debt's (a window's stale or edited box): the balance
+// lowered, and the party every row names, are the debt's own.
+void TstAngsuran::pihakDebtBukanPihakJendela()
+{
+    for (const bool piutang : {false, true}) {
+        testing::TestDatabase base;
+        siapkan(piutang);
+        tambahPihak(piutang, QStringLiteral("S2"), QStringLiteral("500000"));
+        const Sisi s = piutang ? Sisi::Piutang : Sisi::Hutang;
+        Angsuran::Angsuran a = angsuran(s, QStringLiteral("40000"));
+        a.kode = QStringLiteral("S2");
+        a.nama = QStringLiteral("Orang Lain");
+        QCOMPARE(int(Angsuran::simpan(s, a).status), int(Angsuran::Hasil::Status::Tersimpan));
+        const QString tabel = piutang ? QStringLiteral("MASTERPELANGGAN") : QStringLiteral("MASTERSUPLIER");
+        const QString kolom = piutang ? QStringLiteral("SaldoPiutang") : QStringLiteral("SaldoHutang");
+        QCOMPARE(testing::barisTersimpan(tabel, {"Kode", kolom}), (QList<QStringList>{{"S1", "260000"}, {"S2", "500000"}}));
+        const DaftarHutang::Parameter &p = DaftarHutang::parameter(s);
+        QCOMPARE(testing::barisTersimpan(p.tabelBayar, {p.kolomFakturBayar, p.kolomKode, p.kolomNama}),
+                 (QList<QStringList>{{"F001", "S1", "Sumber Jaya"}}));
+        QVERIFY(testing::barisTersimpan(QStringLiteral("Kas"), {"Keterangan"}).at(0).at(0).endsWith(
+            QStringLiteral(" - S1-Sumber Jaya")));
+        if (piutang)
+            QCOMPARE(testing::barisTersimpan(QStringLiteral("SetoranKasir"), {"Pihak"}),
+                     (QList<QStringList>{{"S1 Sumber Jaya"}}));
+    }
+}
+
+// The window opened on a debt; meanwhile another copy cancelled its purchase or sale. The
+// instalment finds the debt zeroed by the cancel and writes nothing: no debt figure, no
+// instalment row, no cash paid out or in, no balance lowered a second time.
+void TstAngsuran::komputerLainMembatalkan_data()
+{
+    QTest::addColumn<int>("sisi");
+    QTest::newRow("a payable, its purchase cancelled") << int(Sisi::Hutang);
+    QTest::newRow("a receivable, its sale cancelled") << int(Sisi::Piutang);
+}
+
+void TstAngsuran::komputerLainMembatalkan()
+{
+    QFETCH(int, sisi);
+    const Sisi s = Sisi(sisi);
+    const bool piutang = s == Sisi::Piutang;
+    testing::TestDatabase base;
+    siapkan(piutang);
+    const posting::JenisDokumen &jenis = piutang ? posting::DokumenPenjualan : posting::DokumenPembelian;
+    posting::tambah(jenis.tabelKepala, {{QStringLiteral("Faktur"), QStringLiteral("F001")}});
+    posting::ubah(QStringLiteral("MASTERUSER"), {{jenis.hak.kolom(), QStringLiteral("True")}}, QStringLiteral("1"), {});
+
+    // The instalment window opens on the debt as it stands.
+    const std::optional<Angsuran::Hutang> dibuka = Angsuran::baca(s, QStringLiteral("F001"));
+    QVERIFY(dibuka);
+    QCOMPARE(dibuka->sisa, 100000.0);
+    {
+        KomputerLain lain(base.databasePath());
+        const posting::HasilPembatalan b = posting::batalkan(jenis, QStringLiteral("F001"), QStringLiteral("budi"), lain.db());
+        QVERIFY(b.hutangPiutang);
+        QCOMPARE(b.sisa, 100000.0);
+    }
+    const auto sebelum = potret();
+    QCOMPARE(saldo(piutang), QStringLiteral("200000"));
+
+    for (const QString &tunai : {QStringLiteral("40000"), QStringLiteral("100000"), QStringLiteral("0.01")}) {
+        const Angsuran::Hasil h = Angsuran::simpan(s, angsuran(s, tunai));
+        QCOMPARE(int(h.status), int(Angsuran::Hasil::Status::Dibatalkan));
+        QVERIFY(Angsuran::pesan(s, h).contains(QStringLiteral("sudah dibatalkan")));
+        QCOMPARE(potret(), sebelum);
+    }
+    QCOMPARE(debtRow(piutang), (QStringList{"125000", "25000", "0", "Belum lunas"}));
+    QCOMPARE(saldo(piutang), QStringLiteral("200000"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), 0);
+}
+
+// Another copy paid on the debt after this window opened: the instalment is weighed against
+// what remains now.
+void TstAngsuran::komputerLainMembayar_data()
+{
+    QTest::addColumn<int>("sisi");
+    QTest::addColumn<QString>("lain");
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("hasil");
+    QTest::addColumn<QString>("saldo");
+    using S = Angsuran::Hasil::Status;
+    for (const Sisi s : {Sisi::Hutang, Sisi::Piutang}) {
+        const QByteArray n = s == Sisi::Hutang ? "payable: " : "receivable: ";
+        QTest::newRow(QByteArray(n + "more than remains now is refused").constData())
+            << int(s) << "80000" << "30000" << int(S::MelebihiSisa)
+            << QStringList{"125000", "105000", "20000", "Belum lunas"} << "220000";
+        QTest::newRow(QByteArray(n + "settled meanwhile").constData())
+            << int(s) << "100000" << "1" << int(S::Lunas) << QStringList{"125000", "125000", "0", "Lunas"}
+            << "200000";
+        QTest::newRow(QByteArray(n + "what remains is still taken").constData())
+            << int(s) << "60000" << "40000" << int(S::Tersimpan) << QStringList{"125000", "125000", "0", "Lunas"}
+            << "200000";
+    }
+}
+
+void TstAngsuran::komputerLainMembayar()
+{
+    QFETCH(int, sisi);
+    QFETCH(QString, lain);
+    QFETCH(QString, ini);
+    QFETCH(int, status);
+    QFETCH(QStringList, hasil);
+    QFETCH(QString, saldo);
+    const Sisi s = Sisi(sisi);
+    const bool piutang = s == Sisi::Piutang;
+    testing::TestDatabase base;
+    siapkan(piutang);
+    {
+        KomputerLain k(base.databasePath());
+        QCOMPARE(int(Angsuran::simpan(s, angsuran(s, lain), k.db()).status), int(Angsuran::Hasil::Status::Tersimpan));
+    }
+    const auto sebelum = potret();
+    const Angsuran::Hasil h = Angsuran::simpan(s, angsuran(s, ini));
+    QCOMPARE(int(h.status), status);
+    if (h.status != Angsuran::Hasil::Status::Tersimpan)
+        QCOMPARE(potret(), sebelum);
+    QCOMPARE(debtRow(piutang), hasil);
+    QCOMPARE(::saldo(piutang), saldo);
 }
 
 // The instalment row refused: the debt, the balance and the cash book stay as they were.

@@ -167,6 +167,20 @@ void TstDaftarHutang::total_data()
     QTest::newRow("past 32 bits") << QStringList{"2000000000", "2000000000"} << QStringList{"0", "0"}
                                   << QStringList{"2000000000", "2000000000"}
                                   << QStringList{"4,000,000,000", "0", "4,000,000,000"};
+    // A remaining total held in 64 bits dropped 1e23 and showed "25,000" here; 25000 is below
+    // what a sum of that size can hold.
+    QTest::newRow("past 64 bits: 1e23 and 25000") << QStringList{"1e23", "25000"} << QStringList{"0", "0"}
+                                                  << QStringList{"1e23", "25000"}
+                                                  << QStringList{"100,000,000,000,000,000,000,000", "0",
+                                                                 "100,000,000,000,000,000,000,000"};
+    QTest::newRow("past 64 bits, then small amounts count") << QStringList{"0", "0"} << QStringList{"0", "0"}
+                                                            << QStringList{"9223372036854775807", "1e19"}
+                                                            << QStringList{"0", "0", "19,223,372,036,854,800,000"};
+    QTest::newRow("1e23 alone") << QStringList{"1e23"} << QStringList{"1e23"} << QStringList{"1e23"}
+                                << QStringList{"100,000,000,000,000,000,000,000", "100,000,000,000,000,000,000,000",
+                                               "100,000,000,000,000,000,000,000"};
+    QTest::newRow("past 64 bits below zero") << QStringList{"0"} << QStringList{"0"} << QStringList{"-1e20"}
+                                             << QStringList{"0", "0", "-100,000,000,000,000,000,000"};
 }
 
 void TstDaftarHutang::total()
@@ -200,8 +214,10 @@ void TstDaftarHutang::cari_data()
     QTest::newRow("another party's code") << "S9" << QStringList{"C%1"};
     QTest::newRow("a trailing blank is searched for") << "Sumber " << QStringList{"B-7", "A-12", "D_2"};
     QTest::newRow("blank at the end of the name: none follows") << "Jaya " << QStringList{};
-    QTest::newRow("a typed % keeps its meaning") << "C%S9" << QStringList{"C%1"};
-    QTest::newRow("a typed _ keeps its meaning") << "B_7" << QStringList{"B-7"};
+    QTest::newRow("a typed % is a character") << "%" << QStringList{"C%1"};
+    QTest::newRow("a typed % matches no run of characters") << "C%S9" << QStringList{};
+    QTest::newRow("a typed _ is a character") << "_" << QStringList{"D_2"};
+    QTest::newRow("a typed _ matches no other character") << "B_7" << QStringList{};
     QTest::newRow("a quote is a character") << "O'Neil" << QStringList{"C%1"};
     QTest::newRow("only in a settled debt") << "LUNASKU" << QStringList{};
     QTest::newRow("only outside the range") << "LUAR" << QStringList{};

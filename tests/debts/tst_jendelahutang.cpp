@@ -12,7 +12,9 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
+#include "posting/Pembatalan.h"
 #include "platform/SettingsStore.h"
 #include "platform/StripedList.h"
 #include "reports/purchases/EeLaporanBayarHutang.h"
@@ -119,6 +121,9 @@ private Q_SLOTS:
     void bayarHutangSampaiSelesai();
     void bayarPiutangLebihDanNota();
     void bayarGagalMenyimpanIsian();
+    void bayarDitolakMenyimpanIsian();
+    void bacaGagalDiberitahukan();
+    void totalBesar();
     void daftarAngsuran();
 
 private:
@@ -309,8 +314,8 @@ void TstJendelaHutang::bayarHutangSampaiSelesai()
              QStringLiteral("410000"));
 }
 
-// An overpayment on a receivable, the voucher printed twice the same, closing without saving
-// writes nothing and refills.
+// An overpayment on a receivable refused with the input kept, then the rest paid; the voucher
+// printed twice the same; closing without saving writes nothing and refills.
 void TstJendelaHutang::bayarPiutangLebihDanNota()
 {
     siapkan(true);
@@ -332,10 +337,20 @@ void TstJendelaHutang::bayarPiutangLebihDanNota()
     QTest::keyClicks(b->TxtTunai, QStringLiteral("50000.5"));
     QCOMPARE(b->TxtSisaBaru->text(), QStringLiteral("-10000"));
     b->CmdSimpan->click();
+    QCOMPARE(m_pesan->texts(),
+             QStringList{"Pembayaran melebihi sisa piutang sekarang (40,000), tidak ada yang disimpan   "});
+    QCOMPARE(b->TxtTunai->text(), QStringLiteral("50000.5"));
+    QVERIFY(b->CmdSimpan->isEnabled());
     QCOMPARE(testing::barisTersimpan(QStringLiteral("Piutang WHERE Faktur = 'F2'"), {"Piutang", "Status"}),
-             (QList<QStringList>{{"-10000", "Lunas"}}));
+             (QList<QStringList>{{"40000.5", "Belum lunas"}}));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), 0);
+    b->TxtTunai->setText(QStringLiteral("40000.5"));
+    b->CmdSimpan->click();
+    QCOMPARE(m_pesan->texts().size(), 1);
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("Piutang WHERE Faktur = 'F2'"), {"Piutang", "Status"}),
+             (QList<QStringList>{{"0", "Lunas"}}));
     QCOMPARE(testing::barisTersimpan(QStringLiteral("SetoranKasir"), {"Faktur", "KasMasuk"}),
-             (QList<QStringList>{{"BP-F2-1572", "50000.5"}}));
+             (QList<QStringList>{{"BP-F2-1572", "40000.5"}}));
     QCOMPARE(kolom(w->LV1, DaftarHutang::KolFaktur), QStringList{"F1"});
     b->TxtUkuranFont->setEditText(QStringLiteral("9"));
     b->CmdCetak->click();
@@ -343,9 +358,9 @@ void TstJendelaHutang::bayarPiutangLebihDanNota()
     QCOMPARE(cetak.jobs.size(), 2);
     const QStringList lines = cetak.lastLines();
     QCOMPARE(lines, platform::RecordingSink::lines(*cetak.jobs.first()));
-    QVERIFY(lines.contains(QStringLiteral("1:Tunai | 18:: | 20:50,000")));
-    QVERIFY(lines.contains(QStringLiteral("1:Sisa Piutang | 20:: | 22:-10,000")));
-    QVERIFY(lines.contains(QStringLiteral("1:Terbilang | 20:: | 22:Lima Puluh Ribu")));
+    QVERIFY(lines.contains(QStringLiteral("1:Tunai | 18:: | 20:40,000")));
+    QVERIFY(lines.contains(QStringLiteral("1:Sisa Piutang | 20:: | 22:0")));
+    QVERIFY(lines.contains(QStringLiteral("1:Terbilang | 20:: | 22:Empat Puluh Ribu")));
 }
 
 void TstJendelaHutang::bayarGagalMenyimpanIsian()
@@ -375,6 +390,117 @@ void TstJendelaHutang::bayarGagalMenyimpanIsian()
     QCOMPARE(m_pesan->messages.size(), 2);
     QVERIFY(b->CmdSimpan->isEnabled());
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM BayarHutang")).toInt(), 0);
+}
+
+// A typed cash the codec refuses names the box; a payable whose purchase another copy cancelled
+// after the window opened takes no payment. Each time the message, nothing written, the input
+// kept for the operator.
+void TstJendelaHutang::bayarDitolakMenyimpanIsian()
+{
+    siapkan(false);
+    posting::tambah(QStringLiteral("PembelianGlobal"), {{QStringLiteral("Faktur"), QStringLiteral("F1")}});
+    posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("ani")},
+                                                   {Hak::Hutang.kolom(), QStringLiteral("True")},
+                                                   {Hak::PembelianB.kolom(), QStringLiteral("True")}});
+    ModVariableGlobal::strNamaUser = QStringLiteral("ani");
+    DdHutang *w = FrmUtama::Fokus<DdHutang>();
+    QTRY_COMPARE(w->LV1->itemCount(), 2);
+    w->LV1->setCurrentRow(0);
+    w->CmdBayar->click();
+    DdHutangBayar *b = DdHutangBayar::Load();
+    QCOMPARE(b->TxtSisa->text(), QStringLiteral("100000"));
+    const auto tidakBerubah = [] {
+        QCOMPARE(testing::barisTersimpan(QStringLiteral("Hutang WHERE Faktur = 'F1'"), {"HutangDibayar", "Hutang"}).at(0).at(0),
+                 QStringLiteral("0"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM BayarHutang")).toInt(), 0);
+    };
+
+    b->TxtTunai->setText(QStringLiteral("1e400"));
+    b->CmdSimpan->click();
+    QCOMPARE(m_pesan->texts(), QStringList{Angka::pesanKetikan(QStringLiteral("Pembayaran Tunai"))});
+    QCOMPARE(b->TxtTunai->text(), QStringLiteral("1e400"));
+    QVERIFY(b->CmdSimpan->isEnabled());
+    tidakBerubah();
+
+    // Another copy cancels the purchase on a connection of its own.
+    {
+        const QString nama = QStringLiteral("komputer-lain");
+        const QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(m_base->databasePath(), nama);
+        QVERIFY(posting::batalkan(posting::DokumenPembelian, QStringLiteral("F1"), QStringLiteral("ani"), lain).hutangPiutang);
+        ModKoneksi::tutupKoneksiTerpisah(nama);
+    }
+    const QString saldo = db::scalar(QStringLiteral("SELECT SaldoHutang FROM MASTERSUPLIER WHERE Kode = 'S1'")).toString();
+    QCOMPARE(saldo, QStringLiteral("400000"));
+    b->TxtTunai->setText(QStringLiteral("5000"));
+    b->CmdSimpan->click();
+    QCOMPARE(m_pesan->texts().size(), 2);
+    QCOMPARE(m_pesan->texts().at(1),
+             QStringLiteral("Transaksi hutang ini sudah dibatalkan (dihapus), tidak ada yang disimpan   "));
+    QCOMPARE(b->TxtTunai->text(), QStringLiteral("5000"));
+    QVERIFY(b->CmdSimpan->isEnabled());
+    QVERIFY(!b->CmdCetak->isEnabled());
+    tidakBerubah();
+    QCOMPARE(db::scalar(QStringLiteral("SELECT SaldoHutang FROM MASTERSUPLIER WHERE Kode = 'S1'")).toString(), saldo);
+}
+
+// A fill or a search that cannot read says so, once until a read succeeds: never an empty list
+// with zero totals that look like an answer.
+void TstJendelaHutang::bacaGagalDiberitahukan()
+{
+    siapkan(true);
+    DdPiutang *w = FrmUtama::Fokus<DdPiutang>();
+    QTRY_COMPARE(w->LV1->itemCount(), 2);
+    QVERIFY(m_pesan->messages.isEmpty());
+    const QString gagal = QStringLiteral("Data gagal dibaca, silakan ulangi   ");
+
+    db::execute(QStringLiteral("ALTER TABLE Piutang RENAME TO PiutangLain"));
+    w->CmdRefresh->click();
+    QCOMPARE(m_pesan->messages.size(), 1);
+    QVERIFY(m_pesan->last().text.startsWith(gagal));
+    QCOMPARE(w->LV1->itemCount(), 0);
+    QCOMPARE(total(w), (QStringList{"", "", ""}));
+    // The search fails the same way; told once until a read succeeds.
+    w->TxtCari->setText(QStringLiteral("Jaya"));
+    QTest::keyClick(w->TxtCari, Qt::Key_Return);
+    QCOMPARE(m_pesan->messages.size(), 1);
+    QCOMPARE(w->LV1->itemCount(), 0);
+
+    db::execute(QStringLiteral("ALTER TABLE PiutangLain RENAME TO Piutang"));
+    w->CmdRefresh->click();
+    QCOMPARE(w->LV1->itemCount(), 2);
+    QCOMPARE(total(w), (QStringList{"200,000", "60,000", "140,000"}));
+    db::execute(QStringLiteral("ALTER TABLE Piutang RENAME TO PiutangLain"));
+    QTest::keyClick(w->TxtCari, Qt::Key_Return);
+    QCOMPARE(m_pesan->messages.size(), 2);
+    QVERIFY(m_pesan->last().text.startsWith(gagal));
+    // The party selector's reads tell their failure too.
+    db::execute(QStringLiteral("ALTER TABLE MASTERPELANGGAN RENAME TO PelangganLain"));
+    w->TxtPihakKode->setEditText(QStringLiteral("S1"));
+    QCOMPARE(m_pesan->messages.size(), 3);
+    QVERIFY(m_pesan->last().text.startsWith(gagal));
+    w->TxtPihakKode->setEditText(QStringLiteral("S2"));
+    QCOMPARE(m_pesan->messages.size(), 3);
+    db::execute(QStringLiteral("ALTER TABLE PelangganLain RENAME TO MASTERPELANGGAN"));
+    db::execute(QStringLiteral("ALTER TABLE PiutangLain RENAME TO Piutang"));
+}
+
+// Amounts past what 64 bits hold: the labels show the sums, not what is left after a wrap.
+void TstJendelaHutang::totalBesar()
+{
+    for (const char *sisa : {"1e23", "25000"}) {
+        uji::Debt d;
+        d.faktur = QLatin1String(sisa);
+        d.tanggal = QDateTime(Hari, QTime(0, 0));
+        d.awal = QLatin1String(sisa);
+        d.sisa = QLatin1String(sisa);
+        uji::tambahDebt(d);
+    }
+    DdHutang *w = FrmUtama::Fokus<DdHutang>();
+    QTRY_COMPARE(w->LV1->itemCount(), 2);
+    const QString besar = QStringLiteral("100,000,000,000,000,000,000,000");
+    QCOMPARE(total(w), (QStringList{besar, "0", besar}));
+    QCOMPARE(w->LV1->text(0, DaftarHutang::KolSisa), besar);
 }
 
 void TstJendelaHutang::daftarAngsuran()

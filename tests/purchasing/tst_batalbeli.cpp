@@ -1,16 +1,19 @@
 // Cancelling a stored purchase through the posting layer: a cash and a credit purchase posted by
 // the purchase entry's own posting and then cancelled, row by row; the numbers a cancel refuses
 // (none, blanks, a sale's or a cash entry's number, a number two purchases share); the right;
-// 600 lines; an item gone; a second cancel of the same number; and nothing changed when a
-// statement fails midway.
+// 600 lines; an item gone; a second cancel of the same number, from another copy on a connection
+// of its own; another purchase whose number differs only in letter case or blanks, or that a
+// pattern would match, left whole; and nothing changed when a statement fails midway.
 #include "DataBeli.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "posting/Buku.h"
 #include "posting/Pembatalan.h"
 #include "posting/PenulisBaris.h"
+#include "purchasing/HapusPembelian.h"
 #include "purchasing/PembelianKasir.h"
 #include "support/TestSupport.h"
 
@@ -79,6 +82,9 @@ private Q_SLOTS:
     void hakDitolak();
     void enamRatusBaris();
     void barangHilangDanKeduaKali();
+    void pembelianLainUtuh_data();
+    void pembelianLainUtuh();
+    void komputerLainMembatalkanDulu();
     void gagalDiTengahTidakAdaYangBerubah_data();
     void gagalDiTengahTidakAdaYangBerubah();
 
@@ -276,6 +282,101 @@ void TstBatalBeli::barangHilangDanKeduaKali()
     const auto sebelum = potret();
     QCOMPARE(int(batalkan(QStringLiteral("INV-H")).penolakan), int(posting::PenolakanBatal::TidakAda));
     QCOMPARE(potret(), sebelum);
+}
+
+// Another purchase whose number a cancel could mistake for this one's: its header, lines, cash
+// row, payable and the stock of its item stay exactly as they were, while this one is cancelled
+// whole. The cancel window lists only this purchase's lines.
+void TstBatalBeli::pembelianLainUtuh_data()
+{
+    QTest::addColumn<QString>("batal");
+    QTest::addColumn<QString>("lain");
+    QTest::addColumn<QString>("diketik");
+    QTest::newRow("letter case") << "INV-K" << "inv-k" << "INV-K";
+    QTest::newRow("letter case, the other typed") << "inv-k" << "INV-K" << "inv-k";
+    QTest::newRow("a trailing blank") << "INV-K" << "INV-K " << " INV-K ";
+    QTest::newRow("a leading blank") << "INV-K" << " INV-K" << "INV-K";
+    QTest::newRow("an underscore a pattern would match") << "INV_K" << "INVXK" << "INV_K";
+    QTest::newRow("a percent sign a pattern would match") << "INV%" << "INV-K" << "INV%";
+}
+
+void TstBatalBeli::pembelianLainUtuh()
+{
+    QFETCH(QString, batal);
+    QFETCH(QString, lain);
+    QFETCH(QString, diketik);
+    PembelianKasir::simpan(kredit(batal), Pemilik);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("14"));
+    // The other purchase, as an older copy of the program could store it beside this one.
+    posting::tambah(QStringLiteral("PembelianGlobal"), {{QStringLiteral("Faktur"), lain},
+                                                        {QStringLiteral("SuplierKode"), QStringLiteral("SUP1")}});
+    posting::tambah(QStringLiteral("PembelianDetail"), {{QStringLiteral("Faktur"), lain},
+                                                        {QStringLiteral("Kode"), QStringLiteral("XYZ")},
+                                                        {QStringLiteral("Nama"), QStringLiteral("Minyak Goreng 2L")},
+                                                        {QStringLiteral("Jumlah"), QStringLiteral("5")}});
+    posting::tulisKas(posting::barisPoster(posting::Poster::Pembelian, lain, QDate(2023, 8, 20), 999,
+                                           QStringLiteral("beli"), Pemilik));
+    posting::tambah(QStringLiteral("Hutang"), {{QStringLiteral("Faktur"), lain},
+                                               {QStringLiteral("SuplierKode"), QStringLiteral("SUP1")},
+                                               {QStringLiteral("Hutang"), QStringLiteral("777")},
+                                               {QStringLiteral("Status"), QStringLiteral("Belum lunas")}});
+    const auto lainnya = [&lain] {
+        QMap<QString, QList<Baris>> p;
+        for (const QString &t : {QStringLiteral("PembelianGlobal"), QStringLiteral("PembelianDetail"),
+                                 QStringLiteral("Kas"), QStringLiteral("Hutang")}) {
+            QList<Baris> baris;
+            for (const Baris &b : semuaBaris(t))
+                if (b.value(QStringLiteral("Faktur")).toString() == lain)
+                    baris << b;
+            p.insert(t, baris);
+        }
+        return p;
+    };
+    const auto sebelum = lainnya();
+    QCOMPARE(sebelum.value("PembelianDetail").size(), 1);
+
+    const QList<QStringList> daftar = HapusPembelian::baris(diketik);
+    QCOMPARE(daftar.size(), 1);
+    QCOMPARE(daftar.at(0).mid(0, 4), (QStringList{"1", "ABC", "Sabun Mandi", "4"}));
+
+    const posting::HasilPembatalan h = HapusPembelian::batalkan(diketik, Pemilik);
+    QCOMPARE(int(h.penolakan), int(posting::PenolakanBatal::Tidak));
+    QCOMPARE(h.stok, 1);
+    QCOMPARE(h.detail, 1);
+    QVERIFY(h.hutangPiutang);
+    QCOMPARE(h.sisa, 4000.0);
+    QVERIFY(!h.kas);
+    QCOMPARE(lainnya(), sebelum);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(uji::stok(QStringLiteral("XYZ")), QStringLiteral("1"));
+    QCOMPARE(kolom(QStringLiteral("MASTERSUPLIER"), QStringLiteral("SaldoHutang")), QStringLiteral("5000"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 1);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianDetail")), 1);
+    const QList<Baris> hutang = semuaBaris(QStringLiteral("Hutang"));
+    QCOMPARE(hutang.at(0).value(QStringLiteral("Faktur")).toString(), batal);
+    QCOMPARE(hutang.at(0).value(QStringLiteral("Hutang")).toString(), QStringLiteral("0"));
+}
+
+// Two copies cancel the same purchase: the one that comes second, on the other connection,
+// finds it gone and changes nothing; the stock went back once.
+void TstBatalBeli::komputerLainMembatalkanDulu()
+{
+    PembelianKasir::simpan(kredit(), Pemilik);
+    QCOMPARE(HapusPembelian::baris(QStringLiteral("INV-K")).size(), 1);
+    {
+        const QString nama = QStringLiteral("komputer-lain");
+        const QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(m_db->databasePath(), nama);
+        QCOMPARE(int(HapusPembelian::batalkan(QStringLiteral("INV-K"), Pemilik, lain).penolakan),
+                 int(posting::PenolakanBatal::Tidak));
+        ModKoneksi::tutupKoneksiTerpisah(nama);
+    }
+    const auto sebelum = potret();
+    QCOMPARE(int(HapusPembelian::batalkan(QStringLiteral("INV-K"), Pemilik).penolakan),
+             int(posting::PenolakanBatal::TidakAda));
+    QCOMPARE(potret(), sebelum);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(kolom(QStringLiteral("MASTERSUPLIER"), QStringLiteral("SaldoHutang")), QStringLiteral("5000"));
+    QVERIFY(HapusPembelian::baris(QStringLiteral("INV-K")).isEmpty());
 }
 
 void TstBatalBeli::gagalDiTengahTidakAdaYangBerubah_data()

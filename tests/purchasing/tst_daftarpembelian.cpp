@@ -183,9 +183,7 @@ void TstDaftarPembelian::barisDetailDanHapus()
     QCOMPARE(d, (QList<QStringList>{{"1", "B1", "K1", " Nama K1", "2", "PCS ", "1200.50", "", "2401.00"},
                                     {"2", "b1", "K2", " Nama K2", "3.50", "PCS ", "1200.50", "5", "2401.00"}}));
     QVERIFY(DaftarPembelian::detail(QStringLiteral("B3")).isEmpty());
-    // The cancel window: texts trimmed, numbers as numbers.
-    QCOMPARE(DaftarPembelian::barisHapus(QStringLiteral("B1")).at(1),
-             (QStringList{"2", "K2", "Nama K2", "3.5", "PCS", "", "1200.5", "", "", "2401", ""}));
+    // The cancel window's lines are the cancel's own (HapusPembelian, tests/purchasing/tst_batalbeli).
 }
 
 void TstDaftarPembelian::ekspor()

@@ -9,6 +9,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "purchasing/PembelianKasir.h"
+#include "till/PihakKasir.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void gagalDiTengahTidakAdaYangTertulis_data();
     void gagalDiTengahTidakAdaYangTertulis();
     void hakDitolak();
+    void hariDiLuarBatas();
 
 private:
     uji::DatabaseBeli *m_db = nullptr;
@@ -415,6 +417,31 @@ void TstPembelianKasir::hakDitolak()
                                                            QStringLiteral("1000")),
                                                  QStringLiteral("budi2")));
     QCOMPARE(potret(), sebelum);
+}
+
+// Terms whose due date would leave a four-digit year are refused at the save, with the message
+// the till's rule gives; nothing is written.
+void TstPembelianKasir::hariDiLuarBatas()
+{
+    DataPembelian p = uji::beli({uji::garis(QStringLiteral("ABC"), QStringLiteral("1"), QStringLiteral("500"))},
+                                QStringLiteral("INV-009"), QStringLiteral("Custom"));
+    p.hari = QStringLiteral("99999999");
+    p.suplierKode = QStringLiteral("SUP1");
+    p.suplier.nama = QStringLiteral("PT Sumber Rejeki");
+    QCOMPARE(int(PembelianKasir::periksa(HitungBeli::AturHitungan(p))), int(PembelianKasir::Penolakan::HariTidakSah));
+    try {
+        PembelianKasir::simpan(p, uji::Pembeli);
+        QFAIL("saved");
+    } catch (const PembelianKasir::Ditolak &e) {
+        QCOMPARE(e.pesan(), PihakKasir::pesanHari());
+    }
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 0);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("Hutang")), 0);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("KeluarMasuk")), 0);
+    p.hari = QStringLiteral("3000");
+    simpan(p);
+    QCOMPARE(semuaBaris(QStringLiteral("Hutang")).at(0).value(QStringLiteral("JatuhTempo")).toString(),
+             QStringLiteral("2031-11-06 00:00:00"));
 }
 
 QTEST_MAIN(TstPembelianKasir)

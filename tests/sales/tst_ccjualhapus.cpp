@@ -84,6 +84,7 @@ private Q_SLOTS:
     void batalKredit();
     void tidakMengubahApaPun();
     void bacaGagalSekali();
+    void tabPindahKeKontrolBerikut();
 };
 
 void TstCcJualHapus::batalKredit()
@@ -184,6 +185,27 @@ void TstCcJualHapus::bacaGagalSekali()
     db::execute(QStringLiteral("ALTER TABLE PenjualanDetail RENAME TO PenjualanDetail_lama"));
     w->TxtFaktur->setText(QStringLiteral("PJL"));
     QCOMPARE(t.kasir.pesan.messages.size(), 2);
+}
+
+// Tab in the notice moves on to the number box, then the two buttons; it types nothing.
+void TstCcJualHapus::tabPindahKeKontrolBerikut()
+{
+    Toko t;
+    CcJualHapus *w = buka(t.kredit);
+    w->raise();
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    const QString pemberitahuan = w->Text1->toPlainText();
+    w->Text1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->Text1));
+    QTest::keyClick(w->Text1, Qt::Key_Tab);
+    QCOMPARE(w->Text1->toPlainText(), pemberitahuan);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->TxtFaktur));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdHapus));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdKeluar));
+    QCOMPARE(w->TxtFaktur->text(), t.kredit);
 }
 
 QTEST_MAIN(TstCcJualHapus)

@@ -1,10 +1,13 @@
 // Cancelling a stored sale: a cash and a credit sale saved through the till's posting and then
 // cancelled (every row of the tables it touches checked), the exact quantity back into stock, the
 // lines of one item, an item gone, a long sale, numbers that name no single sale, the sale's own
-// cash row only, the right, and a failure midway that changes nothing.
+// cash row only, another sale whose number differs only in letter case or blanks left whole, two
+// copies cancelling one sale on two connections, the right, and a failure midway that changes
+// nothing.
 #include "../till/DataUji.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "posting/Buku.h"
@@ -98,6 +101,9 @@ private Q_SLOTS:
     void nomorBukanSatuPenjualan_data();
     void nomorBukanSatuPenjualan();
     void hanyaBarisKasPenjualan();
+    void penjualanLainUtuh_data();
+    void penjualanLainUtuh();
+    void duaKomputerSatuPenjualan();
     void hakDitolak();
     void gagalDiTengah_data();
     void gagalDiTengah();
@@ -317,6 +323,97 @@ void TstHapusPenjualan::hanyaBarisKasPenjualan()
     QCOMPARE(kas.at(0).value("Keterangan").toString(), QStringLiteral("titipan"));
     QCOMPARE(kas.at(1).value("Pemasukan").toString(), QStringLiteral("0"));
     QCOMPARE(kas.at(1).value("Keterangan").toString(), posting::KeteranganDibatalkan);
+}
+
+// Another sale whose number a cancel could mistake for this one's keeps its header, lines,
+// cash row, receivable and stock; this one is cancelled whole and alone listed.
+void TstHapusPenjualan::penjualanLainUtuh_data()
+{
+    QTest::addColumn<QString>("batal");
+    QTest::addColumn<QString>("lain");
+    QTest::newRow("letter case") << "J-1" << "j-1";
+    QTest::newRow("a trailing blank") << "J-1" << "J-1 ";
+    QTest::newRow("a leading blank") << "J-1" << " J-1";
+    QTest::newRow("an underscore a pattern would match") << "J_1" << "JX1";
+    QTest::newRow("a percent sign a pattern would match") << "J%" << "J-1";
+}
+
+void TstHapusPenjualan::penjualanLainUtuh()
+{
+    QFETCH(QString, batal);
+    QFETCH(QString, lain);
+    uji::DatabaseKasir base;
+    toko();
+    berhak();
+    // The other sale's rows come first, where a lookup by a loose number would stop.
+    simpanLangsung(lain, {{"XYZ", "Minyak Goreng 2L", "1"}});
+    simpanLangsung(batal, {{"ABC", "Sabun Mandi", "2"}});
+    for (const QString &f : {lain, batal}) {
+        posting::tulisKas(posting::barisPoster(posting::Poster::Penjualan, f, QDate(2023, 8, 24), 1000,
+                                               QStringLiteral("jual"), QStringLiteral("kasir")));
+        posting::tambah(QStringLiteral("Piutang"), {{QStringLiteral("Faktur"), f},
+                                                    {QStringLiteral("PelangganKode"), Budi.kode},
+                                                    {QStringLiteral("Piutang"), QStringLiteral("300")}});
+    }
+    const auto milikLain = [&lain] {
+        QMap<QString, QList<Baris>> p;
+        for (const char *t : {"PenjualanGlobal", "PenjualanDetail", "Kas", "Piutang"}) {
+            QList<Baris> baris;
+            for (const Baris &b : semuaBaris(QLatin1String(t)))
+                if (b.value(QStringLiteral("Faktur")).toString() == lain)
+                    baris << b;
+            p.insert(QLatin1String(t), baris);
+        }
+        return p;
+    };
+    const auto sebelum = milikLain();
+    QCOMPARE(sebelum.value("PenjualanDetail").size(), 1);
+    QCOMPARE(HapusPenjualan::baris(batal).size(), 1);
+    QCOMPARE(HapusPenjualan::baris(batal).at(0).at(HapusPenjualan::KolKode), QStringLiteral("ABC"));
+
+    const HapusPenjualan::Hasil h = HapusPenjualan::batalkan(batal, QStringLiteral("kasir"));
+    QCOMPARE(int(h.penjualan), int(HapusPenjualan::Penjualan::Satu));
+    QCOMPARE(h.barisStok, 1);
+    QCOMPARE(h.detail, 1);
+    QVERIFY(h.kas);
+    QVERIFY(h.piutang);
+    QCOMPARE(milikLain(), sebelum);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("12"));
+    QCOMPARE(uji::stok(QStringLiteral("XYZ")), QStringLiteral("3"));
+    QCOMPARE(semuaBaris(QStringLiteral("MASTERPELANGGAN")).at(0).value("SaldoPiutang").toString(), QStringLiteral("4700"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+}
+
+// Two copies cancel one sale, each on its own connection: the second is refused and changes
+// nothing; the stock went back once, the balance came down once.
+void TstHapusPenjualan::duaKomputerSatuPenjualan()
+{
+    uji::DatabaseKasir base;
+    toko();
+    berhak();
+    const QString F = PenjualanKasir::simpan(uji::jual({QStringLiteral("4*ABC")}, QStringLiteral("2 Minggu"), QString(),
+                                                       Budi, QStringLiteral("14")))
+                          .faktur;
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("6"));
+    // Both windows list the sale's lines and ask; the other copy's cancel lands first.
+    QCOMPARE(HapusPenjualan::periksa(F), HapusPenjualan::Penjualan::Satu);
+    {
+        const QString nama = QStringLiteral("komputer-lain");
+        const QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(base.databasePath(), nama);
+        QCOMPARE(HapusPenjualan::periksa(F, lain), HapusPenjualan::Penjualan::Satu);
+        QCOMPARE(int(HapusPenjualan::batalkan(F, QStringLiteral("kasir"), lain).penjualan),
+                 int(HapusPenjualan::Penjualan::Satu));
+        ModKoneksi::tutupKoneksiTerpisah(nama);
+    }
+    const QMap<QString, QList<Baris>> sebelum = potret();
+    const HapusPenjualan::Hasil h = HapusPenjualan::batalkan(F, QStringLiteral("kasir"));
+    QCOMPARE(int(h.penjualan), int(HapusPenjualan::Penjualan::TidakAda));
+    QCOMPARE(h.barisStok, 0);
+    QVERIFY(!h.kas && !h.piutang && !h.kepala);
+    QCOMPARE(potret(), sebelum);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(semuaBaris(QStringLiteral("MASTERPELANGGAN")).at(0).value("SaldoPiutang").toString(), QStringLiteral("5000"));
+    QCOMPARE(semuaBaris(QStringLiteral("KeluarMasuk")).size(), 2);
 }
 
 void TstHapusPenjualan::hakDitolak()

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void termin_data();
     void termin();
     void jatuhTempo();
+    void batasHari_data();
+    void batasHari();
     void pilihanStruk();
 
 private:
@@ -118,6 +120,53 @@ void TstPihakKasir::jatuhTempo()
     QCOMPARE(PihakKasir::tampilJatuhTempo(tanggal, QStringLiteral("7")), QStringLiteral("14-September-2023"));
     QCOMPARE(PihakKasir::tampilJatuhTempo(tanggal, QStringLiteral("45")), QStringLiteral("22-October-2023"));
     QCOMPARE(PihakKasir::tampilJatuhTempo(tanggal, QStringLiteral("abc")), QStringLiteral("07-September-2023"));
+}
+
+// The days are bounded so that a due date keeps a four-digit year; beyond that, and for a typed
+// number the codec refuses, there is no due date, the till and the purchase entry refuse to save
+// and show none.
+void TstPihakKasir::batasHari_data()
+{
+    QTest::addColumn<QDate>("tanggal");
+    QTest::addColumn<QString>("hari");
+    QTest::addColumn<QDate>("jatuh");
+    const QDate t(2023, 9, 7);
+    QTest::newRow("a week") << t << "7" << QDate(2023, 9, 14);
+    QTest::newRow("a half goes to even") << t << "2.5" << QDate(2023, 9, 9);
+    QTest::newRow("the last day of 9999") << t << QString::number(t.daysTo(QDate(9999, 12, 31)))
+                                          << QDate(9999, 12, 31);
+    QTest::newRow("a day past 9999") << t << QString::number(t.daysTo(QDate(9999, 12, 31)) + 1) << QDate();
+    QTest::newRow("99,999,999 days: a six-digit year") << t << "99999999" << QDate();
+    QTest::newRow("1e300 days") << t << "1e300" << QDate();
+    QTest::newRow("too large for a double") << t << "1e400" << QDate();
+    QTest::newRow("NaN") << t << "nan" << QDate();
+    QTest::newRow("hexadecimal") << t << "0x10" << QDate();
+    QTest::newRow("back to the first year") << t << QString::number(t.daysTo(QDate(1, 1, 1))) << QDate(1, 1, 1);
+    QTest::newRow("before the first year") << t << QString::number(t.daysTo(QDate(1, 1, 1)) - 1) << QDate();
+    QTest::newRow("no number: the date itself") << t << "abc" << t;
+}
+
+void TstPihakKasir::batasHari()
+{
+    QFETCH(QDate, tanggal);
+    QFETCH(QString, hari);
+    QFETCH(QDate, jatuh);
+    QCOMPARE(PihakKasir::jatuhTempo(tanggal, hari).value_or(QDate()), jatuh);
+    QCOMPARE(PihakKasir::hariSah(tanggal, hari), jatuh.isValid());
+    QCOMPARE(PihakKasir::tampilJatuhTempo(tanggal, hari).isEmpty(), !jatuh.isValid());
+    QCOMPARE(PenjualanKasir::jatuhTempo(tanggal, hari), jatuh);
+
+    // The till's check refuses a credit sale whose days leave the bound, with the message.
+    DataPenjualan d;
+    d.baris << BarisKeranjang{};
+    d.tunaiKredit = QStringLiteral("Custom");
+    d.pelangganNama = QStringLiteral("Budi");
+    d.tanggal = tanggal;
+    d.hari = hari;
+    const PenjualanKasir::Penolakan p = PenjualanKasir::periksa(d);
+    QCOMPARE(p == PenjualanKasir::Penolakan::HariTidakSah, !jatuh.isValid());
+    if (!jatuh.isValid())
+        QCOMPARE(PenjualanKasir::pesan(p).teks, PihakKasir::pesanHari());
 }
 
 void TstPihakKasir::pilihanStruk()

@@ -7,12 +7,12 @@
 
 #include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
+#include "common/Format.h"
 #include "common/Teks.h"
 #include "core/CariPihak.h"
 #include "db/Sql.h"
 
 #include <QDebug>
-#include <climits>
 #include <cmath>
 
 namespace DaftarBarang {
@@ -63,28 +63,14 @@ QList<QStringList> baca(db::Query &q, const Kemajuan &kemajuan)
     return rows;
 }
 
-// Adds a cell to a running whole-number total and rounds half to even, exactly for any cell:
-// the whole part is added as an integer, only the fraction decides the rounding.
-qint64 tambahBulat(qint64 total, double nilai)
+// Adds a cell to a running whole-number total and rounds half to even. The total is a double:
+// exact for every whole sum below 2^53, and beyond that right to its 15 shown digits for any
+// stored amount, where a fixed-width integer would stop or wrap.
+double tambahBulat(double total, double nilai)
 {
     if (!std::isfinite(nilai) || nilai == 0)
         return total;
-    const double utuh = std::floor(nilai);
-    const double pecahan = nilai - utuh;
-    qint64 tambah = 0;
-    if (utuh >= 9.2e18)
-        tambah = LLONG_MAX;
-    else if (utuh <= -9.2e18)
-        tambah = LLONG_MIN;
-    else
-        tambah = qint64(utuh);
-    qint64 hasil = 0;
-    if (__builtin_add_overflow(total, tambah, &hasil))
-        return tambah > 0 ? LLONG_MAX : LLONG_MIN;
-    const bool naik = pecahan > 0.5 || (pecahan == 0.5 && (hasil % 2 != 0));
-    if (naik && hasil < LLONG_MAX)
-        ++hasil;
-    return hasil;
+    return Angka::bulat(total + nilai);
 }
 
 // The distinct values of an item column (null skipped), with the column's own collation
@@ -203,19 +189,9 @@ Total hitungTotal(const QList<QStringList> &baris, int jumlahBaris)
     return t;
 }
 
-QString tampilTotal(qint64 nilai)
+QString tampilTotal(double nilai)
 {
-    const QString digits = QString::number(nilai);
-    const bool negatif = digits.startsWith(u'-');
-    const QString utuh = negatif ? digits.mid(1) : digits;
-    QString hasil;
-    const int n = int(utuh.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            hasil.append(u',');
-        hasil.append(utuh.at(i));
-    }
-    return negatif ? u'-' + hasil : hasil;
+    return Format::ribuan(nilai);
 }
 
 QStringList pilihanKategori()

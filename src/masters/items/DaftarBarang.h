@@ -75,17 +75,17 @@ QList<QStringList> cari(const QString &diketik);
 
 // The four totals over the first `jumlahBaris` rows as they stand in the list: the row count
 // and the sums of the stock and the two stock values, each running sum rounded half to even
-// after every row. Sums are 64-bit and stop at its limits rather than wrap.
+// after every row. The sums are doubles, so no stored amount makes one stop or wrap.
 struct Total
 {
     qint64 record = 0;
-    qint64 jumlah = 0;
-    qint64 hargaBeli = 0;
-    qint64 hargaJual = 0;
+    double jumlah = 0;
+    double hargaBeli = 0;
+    double hargaJual = 0;
 };
 Total hitungTotal(const QList<QStringList> &baris, int jumlahBaris);
-// A total as shown: grouped by three with commas ("1,234,567").
-QString tampilTotal(qint64 nilai);
+// A total as shown: whole, grouped by three with commas ("1,234,567").
+QString tampilTotal(double nilai);
 
 // The choices of the filter boxes: the categories and units that items carry (distinct, null
 // skipped) and every supplier code; each list starts with "SEMUA".

@@ -548,40 +548,44 @@ void TstDaftarBarang::totals_data()
 {
     QTest::addColumn<QList<QStringList>>("rows");
     QTest::addColumn<int>("count");
-    QTest::addColumn<QList<qint64>>("expected"); // record, stock, cost value, sale value
+    QTest::addColumn<QList<double>>("expected"); // record, stock, cost value, sale value
     QTest::newRow("plain") << baris({{"2", "2000", "3000"}, {"3", "300", "450"}}) << 2
-                           << QList<qint64>{2, 5, 2300, 3450};
+                           << QList<double>{2, 5, 2300, 3450};
     // The running sum is rounded after every row: 0.5 three times stays 0 (not 1.5 -> 2).
     QTest::newRow("running rounding") << baris({{"0.5", "0.5", "2.5"}, {"0.5", "0.5", "1"}, {"0.5", "0.5", "0"}}) << 3
-                                      << QList<qint64>{3, 0, 0, 3};
-    QTest::newRow("half to even up") << baris({{"3.5", "1.5", "-2.5"}}) << 1 << QList<qint64>{1, 4, 2, -2};
+                                      << QList<double>{3, 0, 0, 3};
+    QTest::newRow("half to even up") << baris({{"3.5", "1.5", "-2.5"}}) << 1 << QList<double>{1, 4, 2, -2};
     QTest::newRow("empty cells count 0") << baris({{"", "", ""}, {"7", "x", "1,5"}}) << 2
-                                         << QList<qint64>{2, 7, 0, 1};
+                                         << QList<double>{2, 7, 0, 1};
     QTest::newRow("fillers are not rows") << baris({{"1", "1", "1"}, {"", "", ""}, {"", "", ""}}) << 1
-                                          << QList<qint64>{1, 1, 1, 1};
+                                          << QList<double>{1, 1, 1, 1};
 }
 
 void TstDaftarBarang::totals()
 {
     QFETCH(QList<QStringList>, rows);
     QFETCH(int, count);
-    QFETCH(QList<qint64>, expected);
+    QFETCH(QList<double>, expected);
     const DaftarBarang::Total t = DaftarBarang::hitungTotal(rows, count);
-    QCOMPARE((QList<qint64>{t.record, t.jumlah, t.hargaBeli, t.hargaJual}), expected);
+    QCOMPARE((QList<double>{double(t.record), t.jumlah, t.hargaBeli, t.hargaJual}), expected);
 }
 
 void TstDaftarBarang::totalsBeyond32Bits()
 {
     const DaftarBarang::Total t =
         DaftarBarang::hitungTotal(baris({{"1", "2000000000", "3000000000"}, {"1", "2000000000", "3000000000"}}), 2);
-    QCOMPARE(t.hargaBeli, qint64(4000000000));
+    QCOMPARE(t.hargaBeli, 4000000000.0);
     QCOMPARE(DaftarBarang::tampilTotal(t.hargaJual), QStringLiteral("6,000,000,000"));
     QCOMPARE(DaftarBarang::tampilTotal(1234567), QStringLiteral("1,234,567"));
     QCOMPARE(DaftarBarang::tampilTotal(-5000), QStringLiteral("-5,000"));
     QCOMPARE(DaftarBarang::tampilTotal(0), QStringLiteral("0"));
-    // Past the 64-bit range the total stops at its limit instead of wrapping to a negative.
+    // Past the 64-bit range the total neither stops at a limit nor wraps to a negative.
     const DaftarBarang::Total big = DaftarBarang::hitungTotal(baris({{"9e18", "", ""}, {"9e18", "", ""}}), 2);
-    QCOMPARE(big.jumlah, qint64(LLONG_MAX));
+    QCOMPARE(DaftarBarang::tampilTotal(big.jumlah), QStringLiteral("18,000,000,000,000,000,000"));
+    const DaftarBarang::Total besar =
+        DaftarBarang::hitungTotal(baris({{"1", "1e23", "25000"}, {"1", "25000", "1e23"}}), 2);
+    QCOMPARE(DaftarBarang::tampilTotal(besar.hargaBeli), QStringLiteral("100,000,000,000,000,000,000,000"));
+    QCOMPARE(DaftarBarang::tampilTotal(besar.hargaJual), QStringLiteral("100,000,000,000,000,000,000,000"));
 }
 
 void TstDaftarBarang::filterChoices()
