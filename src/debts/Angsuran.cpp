@@ -92,9 +92,6 @@ QString pesan(Sisi sisi, const Hasil &hasil)
     case Hasil::Status::Dibatalkan:
         return QStringLiteral("Transaksi ") + jenis
             + QStringLiteral(" ini sudah dibatalkan (dihapus), tidak ada yang disimpan   ");
-    case Hasil::Status::MelebihiSisa:
-        return QStringLiteral("Pembayaran melebihi sisa ") + jenis + QStringLiteral(" sekarang (")
-            + Format::ribuan(hasil.sisa) + QStringLiteral("), tidak ada yang disimpan   ");
     }
     return QString();
 }
@@ -128,12 +125,10 @@ Hasil simpan(Sisi sisi, const Angsuran &a, const QSqlDatabase &database)
         hasil.status = Hasil::Status::Dibatalkan;
         return hasil;
     }
-    if (Teks::samaTanpaHuruf(Teks::trim(h->status), posting::Lunas) || Angka::tersimpan(h->sisa) <= 0) {
+    // Settled meanwhile by another copy. A remainder brought to 0 by a return stays open, and
+    // the cash may go past what remains: the remainder then goes below zero.
+    if (Teks::samaTanpaHuruf(Teks::trim(h->status), posting::Lunas)) {
         hasil.status = Hasil::Status::Lunas;
-        return hasil;
-    }
-    if (kas > Angka::tersimpan(h->sisa)) {
-        hasil.status = Hasil::Status::MelebihiSisa;
         return hasil;
     }
     hasil.dibayar = Angka::tersimpan(h->dibayar + kas);

@@ -62,11 +62,10 @@ struct Hasil
         TunaiKosong,       // the cash is not above 0
         TunaiTidakTerbaca, // the typed cash is one the codec refuses (too large, NaN, hexadecimal, ...)
         TidakAda,          // no debt has the number any more
-        Lunas,             // the debt is settled: its status "Lunas", or nothing remains
+        Lunas,             // the debt is settled: its status "Lunas"
         Dibatalkan,        // the debt's document was cancelled (its remainder zeroed)
-        MelebihiSisa,      // the cash is above what remains of the debt now
     } status = Status::Tersimpan;
-    // The debt's figures as written; for MelebihiSisa the remainder as it stands.
+    // The debt's figures as written.
     double dibayar = 0, sisa = 0;
     bool lunas = false;
 };
@@ -77,7 +76,7 @@ QString pesan(DaftarHutang::Sisi sisi, const Hasil &hasil);
 // Posts the instalment: right `hutang` or `piutang` (throws Hak::Ditolak), the typed cash as the
 // codec reads it (above 0, no number it refuses), then one BEGIN IMMEDIATE transaction in which
 // the debt is read again by its number trimmed (the first row): it must still be there, not
-// "Lunas" (any letter case), not cancelled, and the cash not above its remainder. It is written
+// "Lunas" (any letter case) and not cancelled; the cash may exceed its remainder. It is written
 // from its current figures, and the balance lowered is that of the party the debt row names;
 // the party the window shows is the debt's as it was read at the opening, and the cash book's,
 // the instalment's and the hand-over's rows name the party of the debt as read again too.

@@ -224,11 +224,11 @@ QList<Baris> cari(Sisi sisi, const QDate &mulai, const QDate &sampai, const QStr
     const Parameter &p = parameter(sisi);
     db::Query q = db::Query::siap(pilihKolom(p)
                                       + QStringLiteral(" AND (ifnull(Faktur, '') || ifnull(%1, '') || ifnull(%2, '') "
-                                                       "|| ifnull(Keterangan, '')) LIKE ? ESCAPE '\\' ORDER BY rowid")
+                                                       "|| ifnull(Keterangan, '')) LIKE ? ORDER BY rowid")
                                             .arg(p.kolomKode, p.kolomNama),
                                   database);
-    // A typed "%" or "_" is searched for as itself.
-    q.bind(mulai).bind(sampai).bind(QString(u'%' + Teks::polaLike(teks) + u'%')).run();
+    // A typed "%" or "_" keeps its wildcard meaning here, as the debt lists always had it.
+    q.bind(mulai).bind(sampai).bind(QString(u'%' + teks + u'%')).run();
     return baca(q, hariIni, nullptr);
 }
 

@@ -212,8 +212,8 @@ void TstAngsuran::bayarPiutangBarisDemiBaris()
     QCOMPARE(testing::barisTersimpan(QStringLiteral("BayarHutang"), {"Faktur"}), QList<QStringList>{});
 }
 
-// A second instalment settles; one equal to the rest settles; more than the rest is refused,
-// as is anything on a settled debt.
+// A second instalment settles; one equal to the rest settles; more than the rest is taken and
+// leaves the remainder below zero; anything on a settled debt is refused.
 void TstAngsuran::lunasDanLebihBayar_data()
 {
     QTest::addColumn<int>("sisi");
@@ -228,12 +228,12 @@ void TstAngsuran::lunasDanLebihBayar_data()
         QTest::newRow(QByteArray(n + "two instalments, the second settles").constData())
             << int(s) << QStringList{"30000", "70000"} << QStringList{"125000", "125000", "0", "Lunas"} << "200000"
             << int(S::Tersimpan) << 2;
-        QTest::newRow(QByteArray(n + "more than the rest is refused").constData())
-            << int(s) << QStringList{"150000"} << QStringList{"125000", "25000", "100000", "Belum lunas"} << "300000"
-            << int(S::MelebihiSisa) << 0;
-        QTest::newRow(QByteArray(n + "a cent more than the rest is refused").constData())
-            << int(s) << QStringList{"100000.01"} << QStringList{"125000", "25000", "100000", "Belum lunas"}
-            << "300000" << int(S::MelebihiSisa) << 0;
+        QTest::newRow(QByteArray(n + "more than the rest goes below zero").constData())
+            << int(s) << QStringList{"150000"} << QStringList{"125000", "175000", "-50000", "Lunas"} << "150000"
+            << int(S::Tersimpan) << 1;
+        QTest::newRow(QByteArray(n + "half more than the rest").constData())
+            << int(s) << QStringList{"100000.5"} << QStringList{"125000", "125000.5", "-0.5", "Lunas"}
+            << "199999.5" << int(S::Tersimpan) << 1;
         QTest::newRow(QByteArray(n + "after settling nothing more is taken").constData())
             << int(s) << QStringList{"100000", "1"} << QStringList{"125000", "125000", "0", "Lunas"} << "200000"
             << int(S::Lunas) << 1;
@@ -263,10 +263,10 @@ void TstAngsuran::lunasDanLebihBayar()
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), kas);
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ") + DaftarHutang::parameter(Sisi(sisi)).tabelBayar).toInt(),
              kas);
-    if (h.status == Angsuran::Hasil::Status::MelebihiSisa)
+    if (h.status == Angsuran::Hasil::Status::Lunas)
         QCOMPARE(Angsuran::pesan(Sisi(sisi), h),
-                 QString(QStringLiteral("Pembayaran melebihi sisa ") + (piutang ? "piutang" : "hutang")
-                         + QStringLiteral(" sekarang (100,000), tidak ada yang disimpan   ")));
+                 QString(QStringLiteral("Data ") + (piutang ? "piutang" : "hutang")
+                         + QStringLiteral(" ini sudah lunas, tidak ada yang disimpan   ")));
 }
 
 void TstAngsuran::tunaiTidakSah()
@@ -383,8 +383,8 @@ void TstAngsuran::komputerLainMembatalkan()
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), 0);
 }
 
-// Another copy paid on the debt after this window opened: the instalment is weighed against
-// what remains now.
+// Another copy paid on the debt after this window opened: the instalment is taken from what
+// remains now, and refused once the other payment settled it.
 void TstAngsuran::komputerLainMembayar_data()
 {
     QTest::addColumn<int>("sisi");
@@ -396,9 +396,9 @@ void TstAngsuran::komputerLainMembayar_data()
     using S = Angsuran::Hasil::Status;
     for (const Sisi s : {Sisi::Hutang, Sisi::Piutang}) {
         const QByteArray n = s == Sisi::Hutang ? "payable: " : "receivable: ";
-        QTest::newRow(QByteArray(n + "more than remains now is refused").constData())
-            << int(s) << "80000" << "30000" << int(S::MelebihiSisa)
-            << QStringList{"125000", "105000", "20000", "Belum lunas"} << "220000";
+        QTest::newRow(QByteArray(n + "more than remains now goes below zero").constData())
+            << int(s) << "80000" << "30000" << int(S::Tersimpan)
+            << QStringList{"125000", "135000", "-10000", "Lunas"} << "190000";
         QTest::newRow(QByteArray(n + "settled meanwhile").constData())
             << int(s) << "100000" << "1" << int(S::Lunas) << QStringList{"125000", "125000", "0", "Lunas"}
             << "200000";

@@ -234,7 +234,7 @@ void TstLaporanHutang::postedDebtsAndInstalments()
     uji::tambahSuplier(QStringLiteral("SUP1"), QStringLiteral("PT Sumber Rejeki"), QStringLiteral("Jl. Gudang 4"));
     uji::tambahPelanggan(QStringLiteral("P1"), QStringLiteral("Ani Wijaya"), QStringLiteral("Jl. Mawar"),
                          QStringLiteral("0812"), QStringLiteral("UMUM"));
-    // Two credit purchases: INV-1 over 12,000 paid in two instalments, INV-2 over 3,600 settled at once.
+    // Two credit purchases: INV-1 over 12,000 paid in two instalments, INV-2 over 3,600 overpaid.
     for (const auto &[f, jumlah] : {std::pair{"INV-1", "10"}, std::pair{"INV-2", "3"}}) {
         DataPembelian p = uji::beli({uji::garis(QStringLiteral("ABC"), QLatin1String(jumlah), QStringLiteral("1200"))},
                                     QLatin1String(f), QStringLiteral("1 Minggu"), QString(), hari);
@@ -262,7 +262,7 @@ void TstLaporanHutang::postedDebtsAndInstalments()
     };
     bayar(Sisi::Hutang, QStringLiteral("INV-1"), QStringLiteral("SUP1"), QStringLiteral("5000"), 1);
     bayar(Sisi::Hutang, QStringLiteral("INV-1"), QStringLiteral("SUP1"), QStringLiteral("7000"), 2);
-    bayar(Sisi::Hutang, QStringLiteral("INV-2"), QStringLiteral("SUP1"), QStringLiteral("3600"), 3);
+    bayar(Sisi::Hutang, QStringLiteral("INV-2"), QStringLiteral("SUP1"), QStringLiteral("4100"), 3);
     // The receivable is the sale's grand total as the till worked it out; one instalment settles it.
     const QString piutang = db::scalar(QStringLiteral("SELECT GrandTotal FROM PenjualanGlobal")).toString();
     QCOMPARE(db::scalar(QStringLiteral("SELECT PiutangAwal FROM Piutang")).toString(), piutang);
@@ -273,8 +273,8 @@ void TstLaporanHutang::postedDebtsAndInstalments()
     std::sort(h.begin(), h.end(), [](const QStringList &a, const QStringList &b) { return a.value(1) < b.value(1); });
     QCOMPARE(h.size(), 2);
     QCOMPARE(h.at(0).mid(1, 8), (QStringList{"INV-1", "05-03-2024", "1 Minggu", "12-03-2024", "12000", "12000", "0", "Lunas"}));
-    QCOMPARE(h.at(1).mid(1, 8), (QStringList{"INV-2", "05-03-2024", "1 Minggu", "12-03-2024", "3600", "3600", "0", "Lunas"}));
-    QCOMPARE(LaporanHutang::total(h), (std::array<QString, 3>{"15,600", "15,600", "0"}));
+    QCOMPARE(h.at(1).mid(1, 8), (QStringList{"INV-2", "05-03-2024", "1 Minggu", "12-03-2024", "3600", "4100", "-500", "Lunas"}));
+    QCOMPARE(LaporanHutang::total(h), (std::array<QString, 3>{"15,600", "16,100", "-500"}));
     QCOMPARE(faktur(LaporanHutang::isi(Sisi::Hutang, {tahun.mulai, tahun.sampai, QStringLiteral("LUNAS")})),
              (QStringList{"INV-1", "INV-2"}));
     QVERIFY(LaporanHutang::isi(Sisi::Hutang, {tahun.mulai, tahun.sampai, QStringLiteral("BELUM LUNAS")}).isEmpty());
@@ -290,8 +290,8 @@ void TstLaporanHutang::postedDebtsAndInstalments()
     QList<QStringList> bh = LaporanBayar::isi(Sisi::Hutang, {tahun.mulai, tahun.sampai, QStringLiteral(" sup1 ")});
     std::sort(bh.begin(), bh.end(), [](const QStringList &a, const QStringList &b) { return a.value(6) < b.value(6); });
     QCOMPARE(bh.size(), 3);
-    QCOMPARE(bh.at(0).mid(2), (QStringList{"06-03-2024", "INV-2", "SUP1", "PT Sumber Rejeki", "3600", "ani"}));
-    QCOMPARE(LaporanBayar::total(bh), QStringLiteral("15,600"));
+    QCOMPARE(bh.at(0).mid(2), (QStringList{"06-03-2024", "INV-2", "SUP1", "PT Sumber Rejeki", "4100", "ani"}));
+    QCOMPARE(LaporanBayar::total(bh), QStringLiteral("16,100"));
     const QList<QStringList> bp = LaporanBayar::isi(Sisi::Piutang, {tahun.mulai, tahun.sampai, QStringLiteral("SEMUA")});
     QCOMPARE(bp.size(), 1);
     QCOMPARE(bp.at(0).mid(3, 3), (QStringList{jual.faktur, "P1", "Ani Wijaya"}));
