@@ -1,5 +1,6 @@
 #include "Twips.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QtMath>
@@ -31,8 +32,27 @@ qint64 numberFromColor(const QColor &color)
     return qint64(color.red()) + 256 * qint64(color.green()) + 65536 * qint64(color.blue());
 }
 
+namespace {
+
+// Debian installs the Wine project's Tahoma (drawn to Tahoma's glyph widths) outside the folders
+// fontconfig searches, so the program adds it itself, once, before the first font is chosen: the
+// program and the headless tests then lay out with the same faces.
+void addOwnFaces()
+{
+    static const bool added = [] {
+        for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+            if (QFile::exists(QLatin1String(file)))
+                QFontDatabase::addApplicationFont(QLatin1String(file));
+        return true;
+    }();
+    Q_UNUSED(added);
+}
+
+} // namespace
+
 QString installedFamily(const QString &family)
 {
+    addOwnFaces();
     static QHash<QString, QString> cache;
     const QString key = family.toLower();
     auto it = cache.constFind(key);
@@ -57,6 +77,13 @@ QString installedFamily(const QString &family)
         // No free font has Verdana's metrics; DejaVu Sans (from Bitstream Vera) is drawn to the
         // same wide proportions, so a Verdana layout keeps about its width.
         candidates = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+    else if (key.contains(QLatin1String("tahoma")) || key.contains(QLatin1String("ms sans serif"))
+             || key.contains(QLatin1String("microsoft sans serif")) || key.contains(QLatin1String("ms shell dlg")))
+        // The windows' own face. Tahoma was drawn to MS Sans Serif's widths (at 8 pt the two set
+        // "PJL20230824-0007-KAS-140533" in 155 and 156 px, Liberation Sans in 162); where the
+        // Wine face is missing, DejaVu Sans Condensed comes nearest.
+        candidates = {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans")};
     else
         candidates = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 
