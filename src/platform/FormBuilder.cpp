@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPushButton>
@@ -381,6 +384,34 @@ BatasKetik *batasDari(const QLineEdit *box)
 }
 
 } // namespace
+
+namespace {
+
+class BintangSandi : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void setPasswordBox(QLineEdit *box)
+{
+    // One style for every password box, living as long as the application.
+    static QPointer<BintangSandi> gaya;
+    if (!gaya) {
+        gaya = new BintangSandi;
+        gaya->setParent(QCoreApplication::instance());
+    }
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyle(gaya);
+}
 
 void setTypingLimit(QLineEdit *box, int characters)
 {

@@ -73,6 +73,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void teksLabelUtuh_data();
     void teksLabelUtuh();
     void kotakMenampilkanAwalTeks();
+    void kotakSandiUtuh_data();
+    void kotakSandiUtuh();
     void daftarTanpaPita_data();
     void daftarTanpaPita();
 };
@@ -455,6 +458,54 @@ void TstJendela::kotakMenampilkanAwalTeks()
     shelltest::hapusTertunda();
 }
 
+// A password box shows "*" for each character, and the characters stand whole inside the box in
+// its font (18 pt bold in a 375-twip box in the password window): the style's own dot is a
+// glyph taller than that box.
+void TstJendela::kotakSandiUtuh_data()
+{
+    QTest::addColumn<Buat>("buat");
+    QTest::addColumn<QStringList>("kotak");
+    QTest::newRow("FrmPassword") << Buat([] { return FrmPassword::Load(); })
+                                 << QStringList{"TxtPasswordLama", "TxtPasswordBaru1", "TxtPasswordBaru2"};
+    QTest::newRow("frmLogin") << Buat([] { return frmLogin::Load(); }) << QStringList{"TxtPassword"};
+    QTest::newRow("FrmOperator") << Buat([] { return FrmOperator::Load(); })
+                                 << QStringList{"TxtPassword1", "TxtPassword2"};
+}
+
+void TstJendela::kotakSandiUtuh()
+{
+    QFETCH(Buat, buat);
+    QFETCH(QStringList, kotak);
+    testing::TestDatabase base;
+    QWidget *w = buat();
+    w->show();
+    QCoreApplication::processEvents();
+    QStringList masalah;
+    for (const QString &nama : std::as_const(kotak)) {
+        auto *k = w->findChild<QLineEdit *>(nama);
+        QVERIFY2(k, qPrintable(nama));
+        QCOMPARE(k->echoMode(), QLineEdit::Password);
+        const QChar tanda(k->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, k));
+        QCOMPARE(tanda, QChar(u'*'));
+        // Where the box draws its line: its contents less its margins, the line centred in them.
+        QStyleOptionFrame opsi;
+        opsi.initFrom(k);
+        opsi.lineWidth = k->hasFrame() ? k->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opsi, k) : 0;
+        const QRect isi = k->style()->subElementRect(QStyle::SE_LineEditContents, &opsi, k).adjusted(2, 1, -2, -1);
+        const QFontMetrics ukur(k->font());
+        const int garisDasar = isi.y() + (isi.height() - ukur.height() + 1) / 2 + ukur.ascent();
+        const QRect huruf = ukur.tightBoundingRect(QString(8, tanda)).translated(isi.x(), garisDasar);
+        if (!k->rect().contains(huruf))
+            masalah << QStringLiteral("%1: the characters (%2 px high from %3) leave the box (%4 px)")
+                           .arg(nama)
+                           .arg(huruf.height())
+                           .arg(huruf.top())
+                           .arg(k->height());
+    }
+    w->close();
+    shelltest::hapusTertunda();
+    QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
+}
 
 // The lists that carry no bands stay plain, holding rows, whatever their window does at a fill
 // and after the 50 ms in which the banded lists get their first paint.
