@@ -79,6 +79,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QImage>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void teksLabelUtuh();
     void kotakMenampilkanAwalTeks();
     void kotakSandiUtuh_data();
+    void kotakMemuatHuruf();
     void kotakSandiUtuh();
     void daftarTanpaPita_data();
     void daftarTanpaPita();
@@ -458,6 +461,52 @@ void TstJendela::kotakMenampilkanAwalTeks()
     shelltest::hapusTertunda();
 }
 
+namespace {
+
+// The rows of ink a text has above (first) and below (second) its baseline in a font, as drawn.
+std::pair<int, int> tinta(const QFont &font, const QString &teks)
+{
+    const QFontMetrics ukur(font);
+    QImage gambar(ukur.horizontalAdvance(teks) + 8, 3 * ukur.height(), QImage::Format_RGB32);
+    gambar.fill(Qt::white);
+    const int garisDasar = ukur.height() + ukur.ascent();
+    {
+        QPainter p(&gambar);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(4, garisDasar, teks);
+    }
+    int atas = gambar.height(), bawah = -1;
+    for (int y = 0; y < gambar.height(); ++y)
+        for (int x = 0; x < gambar.width(); ++x)
+            if (qGray(gambar.pixel(x, y)) < 240) {
+                atas = qMin(atas, y);
+                bawah = qMax(bawah, y);
+            }
+    return {garisDasar - atas, bawah - garisDasar + 1};
+}
+
+
+// The rows of ink a box draws inside its frame: as many as its text has, unless the box cuts it.
+int tintaDalamKotak(QLineEdit *k)
+{
+    QStyleOptionFrame opsi;
+    opsi.initFrom(k);
+    opsi.lineWidth = k->hasFrame() ? k->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opsi, k) : 0;
+    const QRect dalam = k->style()->subElementRect(QStyle::SE_LineEditContents, &opsi, k);
+    const QImage gambar = k->grab().toImage();
+    int atas = dalam.bottom() + 1, bawah = dalam.top() - 1;
+    for (int y = dalam.top(); y <= dalam.bottom(); ++y)
+        for (int x = dalam.left() + 2; x < dalam.right() - 2; ++x)
+            if (qGray(gambar.pixel(x, y)) < 240) {
+                atas = qMin(atas, y);
+                bawah = qMax(bawah, y);
+            }
+    return bawah - atas + 1;
+}
+
+} // namespace
+
 // A password box shows "*" for each character, and the characters stand whole inside the box in
 // its font (18 pt bold in a 375-twip box in the password window): the style's own dot is a
 // glyph taller than that box.
@@ -487,22 +536,41 @@ void TstJendela::kotakSandiUtuh()
         QCOMPARE(k->echoMode(), QLineEdit::Password);
         const QChar tanda(k->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, k));
         QCOMPARE(tanda, QChar(u'*'));
-        // Where the box draws its line: its contents less its margins, the line centred in them.
-        QStyleOptionFrame opsi;
-        opsi.initFrom(k);
-        opsi.lineWidth = k->hasFrame() ? k->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opsi, k) : 0;
-        const QRect isi = k->style()->subElementRect(QStyle::SE_LineEditContents, &opsi, k).adjusted(2, 1, -2, -1);
-        const QFontMetrics ukur(k->font());
-        const int garisDasar = isi.y() + (isi.height() - ukur.height() + 1) / 2 + ukur.ascent();
-        const QRect huruf = ukur.tightBoundingRect(QString(8, tanda)).translated(isi.x(), garisDasar);
-        if (!k->rect().contains(huruf))
-            masalah << QStringLiteral("%1: the characters (%2 px high from %3) leave the box (%4 px)")
-                           .arg(nama)
-                           .arg(huruf.height())
-                           .arg(huruf.top())
-                           .arg(k->height());
+        k->setText(QStringLiteral("rahasia"));
+        const auto [naik, turun] = tinta(k->font(), QString(7, tanda));
+        const int tampak = tintaDalamKotak(k);
+        if (tampak < naik + turun)
+            masalah << QStringLiteral("%1: %2 rows of its characters inside the frame, of %3").arg(nama).arg(tampak).arg(naik + turun);
     }
     w->close();
+    shelltest::hapusTertunda();
+    QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
+}
+
+
+// The settings window's header and footer boxes are 240 twips high, hardly higher than their
+// Verdana 8.5 line with its frame: what they hold shows whole, descenders included.
+void TstJendela::kotakMemuatHuruf()
+{
+    testing::TestDatabase base;
+    FrmPengaturan *w = FrmPengaturan::Load();
+    w->resize(1366, 633);
+    w->show();
+    QCoreApplication::processEvents();
+    const QString teks = QStringLiteral("Apotek Sejahtera Jaya, Jl. Gajah Mada 17 (Yogya)");
+    QStringList masalah;
+    for (const char *awal : {"TxtHeader", "TxtFooter"})
+        for (int n = 1; n <= 4; ++n) {
+            const QString nama = QLatin1String(awal) + QString::number(n);
+            auto *k = w->findChild<QLineEdit *>(nama);
+            QVERIFY2(k, qPrintable(nama));
+            k->setText(teks);
+            const auto [naik, turun] = tinta(k->font(), teks);
+            const int tampak = tintaDalamKotak(k);
+            if (tampak < naik + turun)
+                masalah << QStringLiteral("%1: %2 rows of ink inside the frame, of %3").arg(nama).arg(tampak).arg(naik + turun);
+        }
+    FrmPengaturan::Unload();
     shelltest::hapusTertunda();
     QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
 }
