@@ -274,6 +274,8 @@ QWidget *FormBuilder::add(const ControlSpec &row)
         t->setUniformRowHeights(true);
         t->setAllColumnsShowFocus(true);
         t->header()->setStretchLastSection(false);
+        // Columns keep the widths the window gives them, zero-wide ones included.
+        t->header()->setMinimumSectionSize(0);
         w = t;
         break;
     }
