@@ -727,16 +727,26 @@ void TstJendela::judulDaftarUtuh()
     QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
 }
 
-// A label's price and name line, in the label's font, on the label of an item code of the
-// usual form at the window's first size: whole, where a wider font cut it ("Sabun Lifebuc").
+// A label's price and name line ("Rp.15,000", two blanks, the name), in the label's font, on
+// the label of an item code of the usual form at the window's first size (1000 twips): the
+// price and a short name show whole; a longer name is cut at the label's right edge, which
+// does not move for it, as the original's narrow font cut it too (the line needs more than the
+// 119 px the code's bars give in Tahoma and in MS Sans Serif alike).
 void TstJendela::namaDiLabelUtuh()
 {
-    KanvasLabel kanvas;
-    kanvas.setTinggi(1000);
-    const QString baris = QStringLiteral("3500  Sabun Lifebuoy");
-    GambarBarcode::gambarLabel(QStringLiteral("BRG0001"), kanvas, QStringLiteral("3500"), QStringLiteral("Sabun Lifebuoy"));
-    QVERIFY2(kanvas.lebarTeks(baris) <= kanvas.lebarPiksel(),
-             qPrintable(QStringLiteral("%1 px on a label of %2").arg(kanvas.lebarTeks(baris)).arg(kanvas.lebarPiksel())));
+    const auto label = [](const QString &nama) {
+        auto kanvas = std::make_unique<KanvasLabel>();
+        kanvas->setTinggi(1000);
+        GambarBarcode::gambarLabel(QStringLiteral("BRG0001"), *kanvas, QStringLiteral("Rp.15,000"), nama);
+        return kanvas;
+    };
+    const auto pendek = label(QStringLiteral("Sabun Mandi"));
+    QVERIFY(pendek->lebarTeks(QStringLiteral("Rp.15,000  Sabun Mandi")) <= pendek->lebarPiksel());
+    const auto panjang = label(QStringLiteral("Sabun Lifebuoy 100g"));
+    QCOMPARE(panjang->lebarPiksel(), pendek->lebarPiksel());
+    QVERIFY(panjang->lebarTeks(QStringLiteral("Rp.15,000  Sabun Lifebuoy 100g")) > panjang->lebarPiksel());
+    QVERIFY2(panjang->lebarTeks(QStringLiteral("Rp.15,000  Sabun Lifeb")) <= panjang->lebarPiksel(),
+             qPrintable(QString::number(panjang->lebarTeks(QStringLiteral("Rp.15,000  Sabun Lifeb")))));
 }
 
 // The lists that carry no bands stay plain, holding rows, whatever their window does at a fill
