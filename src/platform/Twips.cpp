@@ -36,13 +36,15 @@ namespace {
 
 // Debian installs the Wine project's Tahoma (drawn to Tahoma's glyph widths) outside the folders
 // fontconfig searches, so the program adds it itself, once, before the first font is chosen: the
-// program and the headless tests then lay out with the same faces.
+// program and the headless tests then lay out with the same faces. Only the regular face: the
+// package's bold one has bold widths but regular strokes, so bold is drawn emboldened from the
+// regular face, as the original platform drew bold MS Sans Serif.
 void addOwnFaces()
 {
     static const bool added = [] {
-        for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-            if (QFile::exists(QLatin1String(file)))
-                QFontDatabase::addApplicationFont(QLatin1String(file));
+        const QString file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+        if (QFile::exists(file))
+            QFontDatabase::addApplicationFont(file);
         return true;
     }();
     Q_UNUSED(added);
@@ -77,11 +79,11 @@ QString installedFamily(const QString &family)
         // No free font has Verdana's metrics; DejaVu Sans (from Bitstream Vera) is drawn to the
         // same wide proportions, so a Verdana layout keeps about its width.
         candidates = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
-    else if (key.contains(QLatin1String("tahoma")) || key.contains(QLatin1String("ms sans serif"))
-             || key.contains(QLatin1String("microsoft sans serif")) || key.contains(QLatin1String("ms shell dlg")))
-        // The windows' own face. Tahoma was drawn to MS Sans Serif's widths (at 8 pt the two set
-        // "PJL20230824-0007-KAS-140533" in 155 and 156 px, Liberation Sans in 162); where the
-        // Wine face is missing, DejaVu Sans Condensed comes nearest.
+    else if (key.contains(QLatin1String("tahoma")) || key == QLatin1String("ms sans serif"))
+        // The windows' own face. Tahoma was drawn to MS Sans Serif's widths (at 8 pt the two
+        // set "PJL20230824-0007-KAS-140533" in 155 and 156 px, Liberation Sans in 162); where the
+        // Wine face is missing, DejaVu Sans Condensed comes nearest. Microsoft Sans Serif, a face
+        // of its own that a printed document names, stays Liberation Sans.
         candidates = {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
                       QStringLiteral("Liberation Sans")};
     else
