@@ -640,9 +640,9 @@ void TstJendela::selUtuh()
     QFETCH(QString, tampak);
     testing::TestDatabase base;
     QWidget *w = buat();
+    // At most the main window's work area of a 1366 x 768 screen.
     w->setWindowState(Qt::WindowNoState);
-    if (!w->testAttribute(Qt::WA_DeleteOnClose) || w->parentWidget() || w->isWindow())
-        w->resize(qMin(w->width(), 1366), qMin(w->height(), 768 - 135));
+    w->resize(qMin(w->width(), 1366), qMin(w->height(), 768 - 135));
     w->show();
     QCoreApplication::processEvents();
     auto *lv = w->findChild<platform::StripedList *>(QStringLiteral("LV1"));
