@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPushButton>
@@ -392,6 +393,9 @@ namespace {
 class BintangSandi : public QProxyStyle
 {
 public:
+    // Drawn as the application's own style draws, whatever style the desktop would name.
+    BintangSandi() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
@@ -409,7 +413,7 @@ void setPasswordBox(QLineEdit *box)
     static QPointer<BintangSandi> gaya;
     if (!gaya) {
         gaya = new BintangSandi;
-        gaya->setParent(QCoreApplication::instance());
+        gaya->setParent(QApplication::instance());
     }
     box->setEchoMode(QLineEdit::Password);
     box->setStyle(gaya);
