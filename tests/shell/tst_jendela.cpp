@@ -498,21 +498,25 @@ std::pair<int, int> tinta(const QFont &font, const QString &teks)
 }
 
 
-// The rows of ink a box draws inside its frame: as many as its text has, unless the box cuts it.
-int tintaDalamKotak(QLineEdit *k)
+// The rows of ink a box draws for its text: the rows where the box holding `teks` differs from
+// the box empty, which are as many as the text has unless the box cuts it.
+int tintaDalamKotak(QLineEdit *k, const QString &teks)
 {
-    QStyleOptionFrame opsi;
-    opsi.initFrom(k);
-    opsi.lineWidth = k->hasFrame() ? k->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opsi, k) : 0;
-    const QRect dalam = k->style()->subElementRect(QStyle::SE_LineEditContents, &opsi, k);
-    const QImage gambar = k->grab().toImage();
-    int atas = dalam.bottom() + 1, bawah = dalam.top() - 1;
-    for (int y = dalam.top(); y <= dalam.bottom(); ++y)
-        for (int x = dalam.left() + 2; x < dalam.right() - 2; ++x)
-            if (qGray(gambar.pixel(x, y)) < 240) {
+    // A read-only box shows no cursor, which would differ between the two.
+    const bool hanyaBaca = k->isReadOnly();
+    k->setReadOnly(true);
+    k->clear();
+    const QImage kosong = k->grab().toImage();
+    k->setText(teks);
+    const QImage isi = k->grab().toImage();
+    int atas = isi.height(), bawah = -1;
+    for (int y = 0; y < isi.height(); ++y)
+        for (int x = 0; x < isi.width(); ++x)
+            if (qAbs(qGray(isi.pixel(x, y)) - qGray(kosong.pixel(x, y))) > 15) {
                 atas = qMin(atas, y);
                 bawah = qMax(bawah, y);
             }
+    k->setReadOnly(hanyaBaca);
     return bawah - atas + 1;
 }
 
@@ -547,9 +551,8 @@ void TstJendela::kotakSandiUtuh()
         QCOMPARE(k->echoMode(), QLineEdit::Password);
         const QChar tanda(k->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, k));
         QCOMPARE(tanda, QChar(u'*'));
-        k->setText(QStringLiteral("rahasia"));
         const auto [naik, turun] = tinta(k->font(), QString(7, tanda));
-        const int tampak = tintaDalamKotak(k);
+        const int tampak = tintaDalamKotak(k, QStringLiteral("rahasia"));
         if (tampak < naik + turun)
             masalah << QStringLiteral("%1: %2 rows of its characters inside the frame, of %3").arg(nama).arg(tampak).arg(naik + turun);
     }
@@ -575,9 +578,8 @@ void TstJendela::kotakMemuatHuruf()
             const QString nama = QLatin1String(awal) + QString::number(n);
             auto *k = w->findChild<QLineEdit *>(nama);
             QVERIFY2(k, qPrintable(nama));
-            k->setText(teks);
             const auto [naik, turun] = tinta(k->font(), teks);
-            const int tampak = tintaDalamKotak(k);
+            const int tampak = tintaDalamKotak(k, teks);
             if (tampak < naik + turun)
                 masalah << QStringLiteral("%1: %2 rows of ink inside the frame, of %3").arg(nama).arg(tampak).arg(naik + turun);
         }
