@@ -193,7 +193,9 @@ void FrmBarcode2::CmdCopy_Click()
 void FrmBarcode2::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    FrameBarcode->resize(frameGeometry().size());
+    // The panel takes the window's own size; the frame the window manager draws around it
+    // (its borders and title bar, of a size that differs between window managers) is no part of it.
+    FrameBarcode->resize(size());
 }
 
 void FrmBarcode2::tampilkanKode(const QString &kode)

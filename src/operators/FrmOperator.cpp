@@ -160,7 +160,7 @@ FrmOperator::FrmOperator() : m_ui(this)
     TxtPassword1 = m_ui.get<QLineEdit>("TxtPassword1");
     TxtPassword2 = m_ui.get<QLineEdit>("TxtPassword2");
     for (QLineEdit *p : {TxtPassword1, TxtPassword2})
-        p->setEchoMode(QLineEdit::Password);
+        platform::setPasswordBox(p);
 
     for (const char *n : {"Line1", "Line2"}) {
         auto *garis = m_ui.get<QFrame>(n);

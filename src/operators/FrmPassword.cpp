@@ -61,7 +61,7 @@ FrmPassword::FrmPassword() : m_ui(this)
     TxtPasswordBaru1 = m_ui.get<QLineEdit>("TxtPasswordBaru1");
     TxtPasswordBaru2 = m_ui.get<QLineEdit>("TxtPasswordBaru2");
     for (QLineEdit *p : {TxtPasswordLama, TxtPasswordBaru1, TxtPasswordBaru2}) {
-        p->setEchoMode(QLineEdit::Password);
+        platform::setPasswordBox(p);
         p->setFont(platform::font(QStringLiteral("MS Sans Serif"), 18, true));
     }
     CmdRubah = m_ui.get<QPushButton>("CmdRubah");

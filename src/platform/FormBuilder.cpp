@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -12,6 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPushButton>
@@ -271,6 +275,8 @@ QWidget *FormBuilder::add(const ControlSpec &row)
         t->setUniformRowHeights(true);
         t->setAllColumnsShowFocus(true);
         t->header()->setStretchLastSection(false);
+        // Columns keep the widths the window gives them, zero-wide ones included.
+        t->header()->setMinimumSectionSize(0);
         w = t;
         break;
     }
@@ -381,6 +387,37 @@ BatasKetik *batasDari(const QLineEdit *box)
 }
 
 } // namespace
+
+namespace {
+
+class BintangSandi : public QProxyStyle
+{
+public:
+    // Drawn as the application's own style draws, whatever style the desktop would name.
+    BintangSandi() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return u'*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void setPasswordBox(QLineEdit *box)
+{
+    // One style for every password box, living as long as the application.
+    static QPointer<BintangSandi> gaya;
+    if (!gaya) {
+        gaya = new BintangSandi;
+        gaya->setParent(QApplication::instance());
+    }
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyle(gaya);
+}
 
 void setTypingLimit(QLineEdit *box, int characters)
 {

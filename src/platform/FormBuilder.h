@@ -88,6 +88,10 @@ private:
 // fit is shortened to the room left. 0 or less removes the limit. Use this instead of
 // QLineEdit::setMaxLength, which cuts the program's own texts too.
 void setTypingLimit(QLineEdit *box, int characters);
+
+// A password box: every character shows as "*". The style's own dot is a large glyph that the
+// windows' tall password fonts (18 pt bold in a 375-twip box) cut at the box's edges.
+void setPasswordBox(QLineEdit *box);
 // The box's limit, or 0 when it has none.
 int typingLimit(const QLineEdit *box);
 // The same for a box of several lines: what the operator types, pastes or drops beyond the

@@ -356,6 +356,9 @@ StripedList::StripedList(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    // A column keeps the width its window gives it, a zero-wide one (a list's hidden "No")
+    // included; the style's minimum would widen it to show a cut head ("Nc").
+    header()->setMinimumSectionSize(0);
     connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex &i) { Q_EMIT rowActivated(i.row()); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current, const QModelIndex &) { Q_EMIT currentRowChanged(current.isValid() ? current.row() : -1); });

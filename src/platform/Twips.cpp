@@ -1,5 +1,6 @@
 #include "Twips.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 #include <QtMath>
@@ -31,8 +32,29 @@ qint64 numberFromColor(const QColor &color)
     return qint64(color.red()) + 256 * qint64(color.green()) + 65536 * qint64(color.blue());
 }
 
+namespace {
+
+// Debian installs the Wine project's Tahoma (drawn to Tahoma's glyph widths) outside the folders
+// fontconfig searches, so the program adds it itself, once, before the first font is chosen: the
+// program and the headless tests then lay out with the same faces. Only the regular face: the
+// package's bold one has bold widths but regular strokes, so bold is drawn emboldened from the
+// regular face, as the original platform drew bold MS Sans Serif.
+void addOwnFaces()
+{
+    static const bool added = [] {
+        const QString file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+        if (QFile::exists(file))
+            QFontDatabase::addApplicationFont(file);
+        return true;
+    }();
+    Q_UNUSED(added);
+}
+
+} // namespace
+
 QString installedFamily(const QString &family)
 {
+    addOwnFaces();
     static QHash<QString, QString> cache;
     const QString key = family.toLower();
     auto it = cache.constFind(key);
@@ -57,6 +79,13 @@ QString installedFamily(const QString &family)
         // No free font has Verdana's metrics; DejaVu Sans (from Bitstream Vera) is drawn to the
         // same wide proportions, so a Verdana layout keeps about its width.
         candidates = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+    else if (key.contains(QLatin1String("tahoma")) || key == QLatin1String("ms sans serif"))
+        // The windows' own face. Tahoma was drawn to MS Sans Serif's widths (at 8 pt the two
+        // set "PJL20230824-0007-KAS-140533" in 155 and 156 px, Liberation Sans in 162); where the
+        // Wine face is missing, DejaVu Sans Condensed comes nearest. Microsoft Sans Serif, a face
+        // of its own that a printed document names, stays Liberation Sans.
+        candidates = {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("Liberation Sans")};
     else
         candidates = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 

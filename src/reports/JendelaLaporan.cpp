@@ -106,13 +106,14 @@ JendelaLaporan::JendelaLaporan(const Bingkai &bingkai) : JendelaDaftar(Jenis::Da
     }
 
     for (const KotakSaringan &s : b.saringan) {
-        m_ui.add({s.label, Kind::Label, s.judul, s.kiri, s.atas - 240, 0, 0});
+        m_ui.add({s.label, Kind::Label, s.judul, s.kiriLabel >= 0 ? s.kiriLabel : s.kiri,
+                  s.atasLabel >= 0 ? s.atasLabel : s.atas - 240, 0, 0});
         m_ui.add({s.nama, Kind::ComboBox, s.teksAwal, s.kiri, s.atas, s.lebar, s.tinggi});
         QWidget *label = m_ui.widget(s.label);
         label->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
         PolaJendela::warnaTeks(label, Biru);
         auto *kotak = m_ui.get<QComboBox>(s.nama);
-        kotak->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+        kotak->setFont(platform::font(QStringLiteral("MS Sans Serif"), s.ukuranHuruf));
         PolaJendela::warnaiKotak(kotak, s.warna);
         if (!s.daftar.isEmpty()) {
             kotak->addItems(s.daftar);

@@ -113,13 +113,16 @@ public:
         const char *nama = nullptr, *alamat = nullptr, *telpon = nullptr;
     };
 
-    // A filter box: an editable drop-down list with a blue caption label 240 twips above it.
+    // A filter box: an editable drop-down list with a blue caption label 240 twips above it, or
+    // at a place of its own.
     struct KotakSaringan
     {
         const char *nama = nullptr;  // the box ("TxtOperator")
         const char *label = nullptr; // its caption label ("LblOperator")
         QString judul{};             // the caption ("OPERATOR")
         int kiri = 0, atas = 0, lebar = 1575, tinggi = 360;
+        int kiriLabel = -1, atasLabel = -1; // the caption's place; -1: above the box
+        double ukuranHuruf = 10;            // the box's MS Sans Serif size
         // A fixed list; or, with `tabel` and `kolom`, the filler's table and column ("SEMUA"
         // first, then the column of every row in the table's order).
         QStringList daftar{};

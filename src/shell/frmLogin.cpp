@@ -81,7 +81,7 @@ frmLogin::frmLogin() : m_ui(this)
     }
     TxtNama->setFont(platform::font(QStringLiteral("MS Sans Serif"), 12, true));
     TxtPassword->setFont(platform::font(QStringLiteral("MS Sans Serif"), 13));
-    TxtPassword->setEchoMode(QLineEdit::Password);
+    platform::setPasswordBox(TxtPassword);
     for (QWidget *box : {static_cast<QWidget *>(TxtNama), static_cast<QWidget *>(TxtPassword)}) {
         QPalette pal = box->palette();
         pal.setColor(QPalette::Base, Qt::white);

@@ -182,6 +182,13 @@ void TstFrmBarcode2::sizesAndGrid()
     const double lebar = w->label(1)->kanvas().lebar();
     QCOMPARE(lebar, (13 * 17 + 2) * 15.0);
     QCOMPARE(kiri(w), (QList<double>{120, 320 + lebar, 520 + 2 * lebar}));
+
+    // The label panel follows the window's size, whatever frame the window manager puts around it.
+    auto *panel = w->findChild<QWidget *>(QStringLiteral("FrameBarcode"));
+    for (const QSize ukuran : {QSize(900, 640), QSize(1000, 700)}) {
+        w->resize(ukuran);
+        QCOMPARE(panel->size(), w->size());
+    }
 }
 
 void TstFrmBarcode2::nameAndPriceOverwritten()

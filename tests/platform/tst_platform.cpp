@@ -26,6 +26,8 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QWindow>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QtTest>
 
 namespace {
@@ -363,6 +365,23 @@ void TstPlatform::fontsMapToInstalled()
     QVERIFY(platform::installedFamily(QStringLiteral("Times New Roman")).contains(QStringLiteral("Serif")));
     // Verdana's wide proportions are kept by the Vera design rather than by a narrower Arial.
     QCOMPARE(platform::installedFamily(QStringLiteral("Verdana")), QStringLiteral("DejaVu Sans"));
+    // The windows' own faces are the Wine project's Tahoma, which the program adds itself (it
+    // lies outside fontconfig's folders), regular and bold, here as in the program.
+    for (const char *name : {"MS Sans Serif", "Tahoma"})
+        QCOMPARE(platform::installedFamily(QLatin1String(name)), QStringLiteral("Tahoma"));
+    for (bool bold : {false, true}) {
+        const QFontInfo got(platform::font(QStringLiteral("MS Sans Serif"), 8, bold));
+        QCOMPARE(got.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(got.bold(), bold);
+    }
+    // At 8 pt Tahoma sets a sale number within MS Sans Serif's 156 px, where Liberation Sans
+    // takes 162.
+    const QString faktur = QStringLiteral("PJL20230824-0007-KAS-140533");
+    const int tahoma = QFontMetrics(platform::font(QStringLiteral("MS Sans Serif"), 8)).horizontalAdvance(faktur);
+    QFont liberation(QStringLiteral("Liberation Sans"));
+    liberation.setPointSizeF(8);
+    QVERIFY2(tahoma <= 156, qPrintable(QString::number(tahoma)));
+    QVERIFY(tahoma < QFontMetrics(liberation).horizontalAdvance(faktur));
 }
 
 void TstPlatform::singleFormClosedAnyWay()

@@ -12,6 +12,7 @@ class TstStripedList : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void stripesAndFillers();
+    void columnsKeepTheirWidths();
     void itemsStayAheadOfFillers();
     void stripesCoverTheWholeList();
     void cellsLookAsTheStyleDrawsThem();
@@ -336,6 +337,24 @@ void TstStripedList::bandsStayThroughRefills()
     polos.fillDone();
     QVERIFY(!polos.isBanded());
     QCOMPARE(polos.rowCount(), 2);
+}
+
+// A column is as wide as its window says, also narrower than the style's smallest section: the
+// profit statement's zero-wide "No" is hidden, not a cut head ("Nc"), and its 200-twip column is
+// 13 px, shown as well.
+void TstStripedList::columnsKeepTheirWidths()
+{
+    platform::StripedList list;
+    list.setColumns({{QStringLiteral("No"), 0}, {QStringLiteral("Keterangan"), 7000},
+                     {QStringLiteral("Nominal"), 200}, {QStringLiteral("Sp"), 800}});
+    list.resize(900, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(list.header()->sectionSize(0), 0);
+    QCOMPARE(list.header()->sectionSize(1), 467);
+    QCOMPARE(list.header()->sectionSize(2), 13);
+    QCOMPARE(list.header()->sectionSize(3), 53);
+    QCOMPARE(list.header()->sectionViewportPosition(1), 0);
 }
 
 QTEST_MAIN(TstStripedList)

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void printedEmptyList();
     void printedWithoutHeaderRow();
     void wrappedRowsCountTheirLines();
+    void printedColumnsHoldTheirTexts();
 };
 
 namespace {
@@ -353,6 +354,60 @@ void TstLaporanJual::wrappedRowsCountTheirLines()
     const QStringList dua = t.baris.mid(putus + 1);
     QCOMPARE(dua.mid(0, 16), kepala() + QStringList{baris(60)});
     QCOMPARE(dua.mid(17), totalBlok());
+}
+
+// The printed row of a sale with large amounts, in the printer's stand-in for Verdana 7 and the
+// widths the engine measures: every value ends before the next column's value begins and the
+// amounts share the row's line. The sale number, wider than its 22 columns in Verdana as well,
+// takes the rest of its row to the next line at its date's column.
+void TstLaporanJual::printedColumnsHoldTheirTexts()
+{
+    LaporanJual::Cetak c = laporan(0);
+    c.baris << QStringList{QStringLiteral("1"), QStringLiteral("PJL20230824-0007-KAS-140533"),
+                           QStringLiteral("24-08-2023"), QStringLiteral("1 Minggu"), QStringLiteral("31-08-2023"),
+                           QStringLiteral("123456789"), QStringLiteral("-23456789"), QStringLiteral("12345678"),
+                           QStringLiteral("-2345678"), QStringLiteral("-12345"), QStringLiteral("1234567"),
+                           QStringLiteral("kasir"), QStringLiteral("  =>"), QStringLiteral("    "),
+                           QStringLiteral("      "), QString()};
+    platform::RecordingSink sink;
+    {
+        platform::Printer p(sink);
+        LaporanJual::susunCetak(c).naskah.cetakKe(p);
+    }
+    const QList<platform::PrintedText> &teks = sink.recording().items;
+    // The row's texts: from the sale number on, up to the closing rule.
+    qsizetype awal = -1;
+    for (qsizetype i = 0; i < teks.size() && awal < 0; ++i)
+        if (teks.at(i).text == QStringLiteral("PJL20230824-0007-KAS-140533"))
+            awal = i;
+    QVERIFY(awal > 0);
+    QList<platform::PrintedText> baris;
+    for (qsizetype i = awal; i < teks.size() && teks.at(i).text != QString(183, u'-'); ++i)
+        baris << teks.at(i);
+    const QStringList nilai{QStringLiteral("PJL20230824-0007-KAS-140533"), QStringLiteral("24-08-2023"),
+                            QStringLiteral("1 Minggu"), QStringLiteral("31-08-2023"), QStringLiteral("123.456.789"),
+                            QStringLiteral("-23.456.789"), QStringLiteral("12.345.678"), QStringLiteral("-2.345.678"),
+                            QStringLiteral("-12.345"), QStringLiteral("1.234.567")};
+    QStringList tercetak;
+    for (const platform::PrintedText &t : std::as_const(baris))
+        if (!t.text.trimmed().isEmpty())
+            tercetak << t.text.trimmed();
+    QCOMPARE(tercetak, nilai);
+    platform::RecordingSink ukur;
+    platform::Printer lebar(ukur);
+    for (qsizetype i = 0; i < baris.size(); ++i) {
+        const platform::PrintedText &t = baris.at(i);
+        lebar.setFontName(t.font.name);
+        lebar.setFontSize(t.font.size);
+        lebar.setBold(t.font.bold);
+        if (i + 1 < baris.size() && baris.at(i + 1).y == t.y)
+            QVERIFY2(t.x + lebar.textWidth(t.text) <= baris.at(i + 1).x,
+                     qPrintable(t.text + QStringLiteral(" runs into ") + baris.at(i + 1).text));
+    }
+    // The sale number alone on the row's first line; the date and everything after it below.
+    QVERIFY(baris.at(1).y > baris.at(0).y);
+    for (qsizetype i = 2; i < baris.size(); ++i)
+        QCOMPARE(baris.at(i).y, baris.at(1).y);
 }
 
 QTEST_MAIN(TstLaporanJual)

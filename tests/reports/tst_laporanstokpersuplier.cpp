@@ -30,6 +30,7 @@ private Q_SLOTS:
     void printedPages_data();
     void printedPages();
     void windowFollowsTheSupplierText();
+    void captionsAndBoxAsTheirTable();
 };
 
 namespace {
@@ -182,6 +183,30 @@ void TstLaporanStokPerSuplier::windowFollowsTheSupplierText()
     w->CmdCetak->click();
     QCOMPARE(printer.jobs.size(), 1);
     QVERIFY(printer.lastLines().contains(QStringLiteral("5:Kode Suplier | 24:: | 26: Semua")));
+}
+
+// The card's captions in their own size, right-aligned; the supplier box in its larger size with
+// its caption at its left, on its line, not above it.
+void TstLaporanStokPerSuplier::captionsAndBoxAsTheirTable()
+{
+    testing::TestDatabase base;
+    EeLaporanStokPerSuplier *w = JendelaLaporan::bukaBaru<EeLaporanStokPerSuplier>();
+    for (const char *n : {"Label4", "Label6", "Label3", "Label5", "Label7"}) {
+        auto *l = w->findChild<QLabel *>(QLatin1String(n));
+        QVERIFY2(l, n);
+        QCOMPARE(l->font().pointSizeF(), 10.0);
+        QVERIFY(!l->font().bold());
+        QVERIFY(l->alignment() & Qt::AlignRight);
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    }
+    QCOMPARE(w->findChild<QLabel *>(QStringLiteral("Label7"))->pos(), QPoint(342, 104));
+    QCOMPARE(w->TxtSuplierKode->font().pointSizeF(), 12.0);
+    auto *judul = w->findChild<QLabel *>(QStringLiteral("LblOperator"));
+    QCOMPARE(judul->pos(), QPoint(8, 96));
+    QCOMPARE(judul->font().pointSizeF(), 10.0);
+    QVERIFY(judul->geometry().right() < w->TxtSuplierKode->x());
+    QVERIFY(judul->y() >= w->TxtSuplierKode->y());
+    QVERIFY(judul->y() < w->TxtSuplierKode->geometry().bottom());
 }
 
 QTEST_MAIN(TstLaporanStokPerSuplier)

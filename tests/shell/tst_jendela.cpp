@@ -43,13 +43,18 @@
 #include "reports/purchases/EeLaporanBeliJumlahDibeli.h"
 #include "reports/purchases/EeLaporanBeliPerBarang.h"
 #include "reports/purchases/EeLaporanBeliPerSuplier.h"
+#include "reports/sales/EeLaporanJual.h"
 #include "reports/sales/EeLaporanJualDetail.h"
 #include "reports/sales/EeLaporanJualJumlahTerjual.h"
 #include "reports/sales/EeLaporanJualPerBarang.h"
 #include "reports/sales/EeLaporanJualPerPelanggan.h"
 #include "reports/sales/EeLaporanKomisi.h"
 #include "reports/sales/EeLaporanLabaKotor.h"
+#include "reports/stock/EeLaporanKeluarMasuk.h"
 #include "reports/stock/EeLaporanStokPerSuplier.h"
+#include "reports/purchases/EeLaporanBeli.h"
+#include "labels/GambarBarcode.h"
+#include "labels/KanvasLabel.h"
 #include "reports/sales/EeLaporanJualPelanggan.h"
 #include "debts/DdHutangBayar.h"
 #include "debts/DdPiutang.h"
@@ -73,11 +78,15 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QImage>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -94,6 +103,14 @@ private Q_SLOTS:
     void teksLabelUtuh_data();
     void teksLabelUtuh();
     void kotakMenampilkanAwalTeks();
+    void kotakSandiUtuh_data();
+    void kotakMemuatHuruf();
+    void selUtuh_data();
+    void selUtuh();
+    void judulDaftarUtuh_data();
+    void judulDaftarUtuh();
+    void namaDiLabelUtuh();
+    void kotakSandiUtuh();
     void daftarTanpaPita_data();
     void daftarTanpaPita();
 };
@@ -455,6 +472,284 @@ void TstJendela::kotakMenampilkanAwalTeks()
     shelltest::hapusTertunda();
 }
 
+namespace {
+
+// The rows of ink a text has above (first) and below (second) its baseline in a font, as drawn.
+std::pair<int, int> tinta(const QFont &font, const QString &teks)
+{
+    const QFontMetrics ukur(font);
+    QImage gambar(ukur.horizontalAdvance(teks) + 8, 3 * ukur.height(), QImage::Format_RGB32);
+    gambar.fill(Qt::white);
+    const int garisDasar = ukur.height() + ukur.ascent();
+    {
+        QPainter p(&gambar);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(4, garisDasar, teks);
+    }
+    int atas = gambar.height(), bawah = -1;
+    for (int y = 0; y < gambar.height(); ++y)
+        for (int x = 0; x < gambar.width(); ++x)
+            if (qGray(gambar.pixel(x, y)) < 240) {
+                atas = qMin(atas, y);
+                bawah = qMax(bawah, y);
+            }
+    return {garisDasar - atas, bawah - garisDasar + 1};
+}
+
+
+// The rows of ink a box draws for its text: the rows where the box holding `teks` differs from
+// the box empty, which are as many as the text has unless the box cuts it.
+int tintaDalamKotak(QLineEdit *k, const QString &teks)
+{
+    // A read-only box shows no cursor, which would differ between the two.
+    const bool hanyaBaca = k->isReadOnly();
+    k->setReadOnly(true);
+    k->clear();
+    const QImage kosong = k->grab().toImage();
+    k->setText(teks);
+    const QImage isi = k->grab().toImage();
+    int atas = isi.height(), bawah = -1;
+    for (int y = 0; y < isi.height(); ++y)
+        for (int x = 0; x < isi.width(); ++x)
+            if (qAbs(qGray(isi.pixel(x, y)) - qGray(kosong.pixel(x, y))) > 15) {
+                atas = qMin(atas, y);
+                bawah = qMax(bawah, y);
+            }
+    k->setReadOnly(hanyaBaca);
+    return bawah - atas + 1;
+}
+
+} // namespace
+
+// A password box shows "*" for each character, and the characters stand whole inside the box in
+// its font (18 pt bold in a 375-twip box in the password window): the style's own dot is a
+// glyph taller than that box.
+void TstJendela::kotakSandiUtuh_data()
+{
+    QTest::addColumn<Buat>("buat");
+    QTest::addColumn<QStringList>("kotak");
+    QTest::newRow("FrmPassword") << Buat([] { return FrmPassword::Load(); })
+                                 << QStringList{"TxtPasswordLama", "TxtPasswordBaru1", "TxtPasswordBaru2"};
+    QTest::newRow("frmLogin") << Buat([] { return frmLogin::Load(); }) << QStringList{"TxtPassword"};
+    QTest::newRow("FrmOperator") << Buat([] { return FrmOperator::Load(); })
+                                 << QStringList{"TxtPassword1", "TxtPassword2"};
+}
+
+void TstJendela::kotakSandiUtuh()
+{
+    QFETCH(Buat, buat);
+    QFETCH(QStringList, kotak);
+    testing::TestDatabase base;
+    QWidget *w = buat();
+    w->show();
+    QCoreApplication::processEvents();
+    QStringList masalah;
+    for (const QString &nama : std::as_const(kotak)) {
+        auto *k = w->findChild<QLineEdit *>(nama);
+        QVERIFY2(k, qPrintable(nama));
+        QCOMPARE(k->echoMode(), QLineEdit::Password);
+        const QChar tanda(k->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, k));
+        QCOMPARE(tanda, QChar(u'*'));
+        const auto [naik, turun] = tinta(k->font(), QString(7, tanda));
+        const int tampak = tintaDalamKotak(k, QStringLiteral("rahasia"));
+        if (tampak < naik + turun)
+            masalah << QStringLiteral("%1: %2 rows of its characters inside the frame, of %3").arg(nama).arg(tampak).arg(naik + turun);
+    }
+    w->close();
+    shelltest::hapusTertunda();
+    QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
+}
+
+
+// The settings window's header and footer boxes are 240 twips high, hardly higher than their
+// Verdana 8.5 line with its frame: what they hold shows whole, descenders included.
+void TstJendela::kotakMemuatHuruf()
+{
+    testing::TestDatabase base;
+    FrmPengaturan *w = FrmPengaturan::Load();
+    w->resize(1366, 633);
+    w->show();
+    QCoreApplication::processEvents();
+    const QString teks = QStringLiteral("Apotek Sejahtera Jaya, Jl. Gajah Mada 17 (Yogya)");
+    QStringList masalah;
+    for (const char *awal : {"TxtHeader", "TxtFooter"})
+        for (int n = 1; n <= 4; ++n) {
+            const QString nama = QLatin1String(awal) + QString::number(n);
+            auto *k = w->findChild<QLineEdit *>(nama);
+            QVERIFY2(k, qPrintable(nama));
+            const auto [naik, turun] = tinta(k->font(), teks);
+            const int tampak = tintaDalamKotak(k, teks);
+            if (tampak < naik + turun)
+                masalah << QStringLiteral("%1: %2 rows of ink inside the frame, of %3").arg(nama).arg(tampak).arg(naik + turun);
+        }
+    FrmPengaturan::Unload();
+    shelltest::hapusTertunda();
+    QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
+}
+
+// The cells of the lists, at their windows' column widths and in the font the program draws
+// them in, with the texts they were made for. Where the original font could not hold a text in
+// the column either (a sale number of 27 characters in 1800 twips), the column keeps its width
+// and the text is cut at its end, as the original cut it, still showing the sale's date and the
+// day's counter.
+namespace {
+enum class Sel { Utuh, Terpotong };
+}
+Q_DECLARE_METATYPE(Sel)
+
+void TstJendela::selUtuh_data()
+{
+    QTest::addColumn<Buat>("buat");
+    QTest::addColumn<QString>("kolom");  // the column's head
+    QTest::addColumn<int>("lebar");      // its width in twips (which tells two heads alike apart)
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<Sel>("sel");
+    QTest::addColumn<QString>("tampak"); // what a cut cell still shows
+    const QString faktur = QStringLiteral("PJL20230824-0007-KAS-140533");
+    const QString hariDanUrut = QStringLiteral("PJL20230824-0007");
+    const Buat retur([] { return CcReturJualBarang::Load(); });
+    const Buat jual([] { return terisi(EeLaporanJual::Load()); });
+    const Buat keluarMasuk([] { return terisi(EeLaporanKeluarMasuk::Load()); });
+    const Buat beli([] { return terisi(EeLaporanBeli::Load()); });
+    const Buat labaRugi([] { return terisi(EeLaporanLabaRugi::Load()); });
+    QTest::newRow("return picker, sale") << retur << "Faktur" << 2000 << faktur << Sel::Terpotong << hariDanUrut;
+    QTest::newRow("return picker, customer") << retur << "PelangganNama" << 3000 << "Apotek Sehat Sentosa" << Sel::Utuh << "";
+    QTest::newRow("return picker, terms") << retur << "T/K" << 2000 << "TUNAI" << Sel::Utuh << "";
+    QTest::newRow("sales report, sale") << jual << "Faktur" << 1800 << faktur << Sel::Terpotong << hariDanUrut;
+    QTest::newRow("sales report, date") << jual << "Tanggal" << 1500 << "24-08-2023" << Sel::Utuh << "";
+    QTest::newRow("sales report, amount") << jual << "GrandTotal" << 1500 << "-12345678901" << Sel::Utuh << "";
+    QTest::newRow("sales report, terms") << jual << "Tunai/Kredit" << 1500 << "1 Minggu" << Sel::Utuh << "";
+    QTest::newRow("movements, document") << keluarMasuk << "Faktur" << 1800 << faktur << Sel::Terpotong << hariDanUrut;
+    QTest::newRow("movements, stock count") << keluarMasuk << "Faktur" << 1800 << "20230824140533SO" << Sel::Utuh << "";
+    QTest::newRow("movements, return") << keluarMasuk << "Faktur" << 1800 << "RTJ0000012" << Sel::Utuh << "";
+    QTest::newRow("movements, item") << keluarMasuk << "Nama" << 3000 << "Sabun Lifebuoy 100g" << Sel::Utuh << "";
+    QTest::newRow("movements, kind") << keluarMasuk << "Keterangan" << 2500 << "Retur Pembelian" << Sel::Utuh << "";
+    QTest::newRow("purchase report, supplier") << beli << "Nama Suplier" << 1500 << "PT Enseval Putera" << Sel::Utuh << "";
+    QTest::newRow("purchase report, supplier 2") << beli << "Nama Suplier" << 1500 << "CV Sumber Sehat" << Sel::Utuh << "";
+    QTest::newRow("profit statement, line") << labaRugi << "Keterangan" << 7000
+                                            << "  Pemasukan (Pendapatan selain penjualan)" << Sel::Utuh << "";
+    QTest::newRow("profit statement, amount") << labaRugi << "Nominal" << 2200 << "-1,234,567,890" << Sel::Utuh << "";
+}
+
+void TstJendela::selUtuh()
+{
+    QFETCH(Buat, buat);
+    QFETCH(QString, kolom);
+    QFETCH(int, lebar);
+    QFETCH(QString, teks);
+    QFETCH(Sel, sel);
+    QFETCH(QString, tampak);
+    testing::TestDatabase base;
+    QWidget *w = buat();
+    // At most the main window's work area of a 1366 x 768 screen.
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(qMin(w->width(), 1366), qMin(w->height(), 768 - 135));
+    w->show();
+    QCoreApplication::processEvents();
+    auto *lv = w->findChild<platform::StripedList *>(QStringLiteral("LV1"));
+    QVERIFY(lv);
+    const QList<platform::ListColumn> &kolomKolom = lv->listModel()->columns();
+    qsizetype n = -1;
+    for (qsizetype i = 0; i < kolomKolom.size() && n < 0; ++i)
+        if (kolomKolom.at(i).title == kolom && kolomKolom.at(i).widthTwips == lebar)
+            n = i;
+    QVERIFY2(n >= 0, qPrintable(kolom));
+    // The column keeps its window's width, whatever the font.
+    QCOMPARE(lv->header()->sectionSize(int(n)), platform::px(lebar));
+    // The room a cell gives its text: the cell less the style's margin on each side.
+    const int ruang = lv->header()->sectionSize(int(n))
+        - 2 * (lv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lv) + 1);
+    const QFontMetrics ukur(lv->font());
+    const int perlu = ukur.horizontalAdvance(teks);
+    const QString terlihat = ukur.elidedText(teks, Qt::ElideRight, ruang);
+    w->close();
+    shelltest::hapusTertunda();
+    if (sel == Sel::Utuh) {
+        QVERIFY2(perlu <= ruang, qPrintable(QStringLiteral("\"%1\" needs %2 px, the cell has %3 in %4 %5")
+                                                .arg(teks)
+                                                .arg(perlu)
+                                                .arg(ruang)
+                                                .arg(lv->font().family())
+                                                .arg(lv->font().pointSizeF())));
+    } else {
+        QVERIFY(perlu > ruang);
+        QVERIFY2(terlihat.startsWith(tampak), qPrintable(terlihat));
+        QVERIFY(terlihat.endsWith(QChar(0x2026)));
+    }
+}
+
+// The heads of those lists show whole where their columns hold them; the statement's zero-wide
+// "No" shows nothing at all, not a cut "Nc".
+void TstJendela::judulDaftarUtuh_data()
+{
+    QTest::addColumn<Buat>("buat");
+    QTest::newRow("CcReturJualBarang") << Buat([] { return CcReturJualBarang::Load(); });
+    QTest::newRow("EeLaporanJual") << Buat([] { return terisi(EeLaporanJual::Load()); });
+    QTest::newRow("EeLaporanKeluarMasuk") << Buat([] { return terisi(EeLaporanKeluarMasuk::Load()); });
+    QTest::newRow("EeLaporanBeli") << Buat([] { return terisi(EeLaporanBeli::Load()); });
+    QTest::newRow("EeLaporanLabaRugi") << Buat([] { return terisi(EeLaporanLabaRugi::Load()); });
+}
+
+void TstJendela::judulDaftarUtuh()
+{
+    QFETCH(Buat, buat);
+    testing::TestDatabase base;
+    QWidget *w = buat();
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(qMin(w->width(), 1366), qMin(w->height(), 768 - 135));
+    w->show();
+    QCoreApplication::processEvents();
+    auto *lv = w->findChild<platform::StripedList *>(QStringLiteral("LV1"));
+    QVERIFY(lv);
+    QHeaderView *kepala = lv->header();
+    const int tepi = kepala->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kepala);
+    const QFontMetrics ukur(kepala->font());
+    QStringList masalah;
+    const QList<platform::ListColumn> &kolom = lv->listModel()->columns();
+    for (qsizetype i = 0; i < kolom.size(); ++i) {
+        const int lebar = kepala->sectionSize(int(i));
+        const QString &judul = kolom.at(i).title;
+        if (kolom.at(i).widthTwips == 0) {
+            if (lebar != 0)
+                masalah << QStringLiteral("\"%1\" is %2 px wide, not hidden").arg(judul).arg(lebar);
+            continue;
+        }
+        // The statement's empty 200-twip column is narrower than its head in any font.
+        if (kolom.at(i).widthTwips <= 200)
+            continue;
+        if (ukur.horizontalAdvance(judul) + 2 * tepi > lebar)
+            masalah << QStringLiteral("\"%1\" needs %2 px, its column has %3")
+                           .arg(judul)
+                           .arg(ukur.horizontalAdvance(judul) + 2 * tepi)
+                           .arg(lebar);
+    }
+    w->close();
+    shelltest::hapusTertunda();
+    QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
+}
+
+// A label's price and name line ("Rp.15,000", two blanks, the name), in the label's font, on
+// the label of an item code of the usual form at the window's first size (1000 twips): the
+// price and a short name show whole; a longer name is cut at the label's right edge, which
+// does not move for it, as the original's narrow font cut it too (the line needs more than the
+// 119 px the code's bars give in Tahoma and in MS Sans Serif alike).
+void TstJendela::namaDiLabelUtuh()
+{
+    const auto label = [](const QString &nama) {
+        auto kanvas = std::make_unique<KanvasLabel>();
+        kanvas->setTinggi(1000);
+        GambarBarcode::gambarLabel(QStringLiteral("BRG0001"), *kanvas, QStringLiteral("Rp.15,000"), nama);
+        return kanvas;
+    };
+    const auto pendek = label(QStringLiteral("Sabun Mandi"));
+    QVERIFY(pendek->lebarTeks(QStringLiteral("Rp.15,000  Sabun Mandi")) <= pendek->lebarPiksel());
+    const auto panjang = label(QStringLiteral("Sabun Lifebuoy 100g"));
+    QCOMPARE(panjang->lebarPiksel(), pendek->lebarPiksel());
+    QVERIFY(panjang->lebarTeks(QStringLiteral("Rp.15,000  Sabun Lifebuoy 100g")) > panjang->lebarPiksel());
+    QVERIFY2(panjang->lebarTeks(QStringLiteral("Rp.15,000  Sabun Lifeb")) <= panjang->lebarPiksel(),
+             qPrintable(QString::number(panjang->lebarTeks(QStringLiteral("Rp.15,000  Sabun Lifeb")))));
+}
 
 // The lists that carry no bands stay plain, holding rows, whatever their window does at a fill
 // and after the 50 ms in which the banded lists get their first paint.

@@ -20,7 +20,8 @@ JendelaLaporan::Bingkai EeLaporanStokPerSuplier::bingkai()
     b.mundur = -1;
     b.saringan = {
         {.nama = "TxtSuplierKode", .label = "LblOperator", .judul = QStringLiteral("KODE SUPLIER"), .kiri = 1680,
-         .atas = 1320, .lebar = 2775, .tinggi = 420, .tabel = "MASTERSUPLIER", .kolom = "Kode", .teksAwal = QString(),
+         .atas = 1320, .lebar = 2775, .tinggi = 420, .kiriLabel = 120, .atasLabel = 1440, .ukuranHuruf = 12,
+         .tabel = "MASTERSUPLIER", .kolom = "Kode", .teksAwal = QString(),
          .pilihKeKeluar = true},
     };
     b.aktivasi = {LangkahAktif::Isi};
@@ -52,8 +53,12 @@ EeLaporanStokPerSuplier::EeLaporanStokPerSuplier() : JendelaLaporan(bingkai())
     TxtSuplierTelpon = ui().get<QLabel>("TxtSuplierTelpon");
     TxtTotalStok = ui().get<QLabel>("TxtTotalStok");
     const QColor biru(0, 0, 255);
-    for (const char *n : {"Label4", "Label6", "Label3", "Label5", "Label7"})
-        PolaJendela::warnaTeks(ui().widget(n), biru);
+    for (const char *n : {"Label4", "Label6", "Label3", "Label5", "Label7"}) {
+        auto *l = ui().get<QLabel>(n);
+        l->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10));
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        PolaJendela::warnaTeks(l, biru);
+    }
     for (QLabel *l : {TxtSuplierKode2, TxtSuplierNama, TxtSuplierAlamat, TxtSuplierTelpon, TxtTotalStok}) {
         l->setFont(platform::font(QStringLiteral("MS Sans Serif"), 10, true));
         PolaJendela::warnaTeks(l, biru);
