@@ -517,14 +517,17 @@ void BbBeli::DisableISIAN()
 void BbBeli::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
-    // A row that cannot be read allows nothing, as a missing row does, and the operator is told.
+    // A missing row allows what the settings window shows for it; a row that cannot be read
+    // allows nothing, and the operator is told.
     std::optional<QVariantList> baris;
+    bool terbaca = true;
     try {
         baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
     } catch (const db::DbError &e) {
+        terbaca = false;
         PesanGagal::tampilkan("purchase permissions", pesanIzinGagal(), e);
     }
-    auto boleh = [&](Izin izin) { return baris && PengaturanToko::izinDariTeks(izin, baris->value(int(izin) - 1)); };
+    auto boleh = [&](Izin izin) { return terbaca && PengaturanToko::izinDariBaris(izin, baris); };
     TxtTanggal->setEnabled(boleh(Izin::TanggalPembelian));
     m_hargaTerkunci = !boleh(Izin::HargaPembelian);
     TxtHargaBeli->setReadOnly(m_hargaTerkunci);

@@ -741,14 +741,17 @@ void CcJual::DisableISIAN()
 void CcJual::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
-    // A row that cannot be read allows nothing, as a missing row does, and the cashier is told.
+    // A missing row allows what the settings window shows for it; a row that cannot be read
+    // allows nothing, and the cashier is told.
     std::optional<QVariantList> baris;
+    bool terbaca = true;
     try {
         baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
     } catch (const db::DbError &e) {
+        terbaca = false;
         PesanGagal::tampilkan("till permissions", QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "), e);
     }
-    auto boleh = [&](Izin izin) { return baris && PengaturanToko::izinDariTeks(izin, baris->value(int(izin) - 1)); };
+    auto boleh = [&](Izin izin) { return terbaca && PengaturanToko::izinDariBaris(izin, baris); };
     const bool tanggal = boleh(Izin::TanggalPenjualan);
     const bool harga = boleh(Izin::HargaPenjualan);
     const bool diskon = boleh(Izin::DiskonPenjualan);

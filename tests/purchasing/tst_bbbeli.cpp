@@ -89,6 +89,7 @@ private Q_SLOTS:
     void izin_data();
     void izin();
     void izinGagalDibaca();
+    void tokoBaruMengetikHarga();
     void kodeYangDiteruskanKodeLain();
     void kodeTidakAdaDanGagalBaca();
     void enterDiBarisEntri();
@@ -176,7 +177,9 @@ void TstBbBeli::izin_data()
     QTest::addColumn<bool>("bolehTanggal");
     QTest::addColumn<bool>("bolehHarga");
     QTest::addColumn<bool>("bolehDiskon");
-    QTest::newRow("no row") << false << "" << "" << "" << false << false << false;
+    // A new shop: what the settings window shows while no row exists.
+    QTest::newRow("no row") << false << "" << "" << "" << true << true << true;
+    QTest::newRow("empty values") << true << "" << "" << "" << false << false << false;
     QTest::newRow("all granted") << true << "TANGGAL PEMBELIAN BISA DIRUBAH" << "HARGA PEMBELIAN BISA DIRUBAH"
                                  << "DAPAT MEMBERI DISKON PEMBELIAN PERFAKTUR" << true << true << true;
     QTest::newRow("price only, lower case with blanks") << true << "" << "  harga pembelian bisa dirubah " << ""
@@ -218,6 +221,31 @@ void TstBbBeli::izinGagalDibaca()
     QVERIFY(!beli->TxtTanggal->isEnabled() && !beli->TxtDiskonPersen->isEnabled());
     QCOMPARE(m_pesan->messages.size(), 1);
     QVERIFY(m_pesan->last().text.contains(QStringLiteral("Pengaturan toko gagal dibaca")));
+}
+
+void TstBbBeli::tokoBaruMengetikHarga()
+{
+    // A new shop has no permission row: the settings window shows "HARGA PEMBELIAN BISA
+    // DIRUBAH", and the operator types what the supplier charged.
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("Pengaturan")), 0);
+    BbBeli *beli = buka();
+    beli->TxtKode->setText(QStringLiteral("ABC"));
+    QCOMPARE(beli->TxtHargaBeli->text(), QStringLiteral("1000"));
+    beli->TxtJumlah->setText(QStringLiteral("10"));
+    beli->TxtHargaBeli->setFocus();
+    beli->TxtHargaBeli->selectAll();
+    QTest::keyClicks(beli->TxtHargaBeli, QStringLiteral("1200"));
+    QCOMPARE(beli->TxtHargaBeli->text(), QStringLiteral("1200"));
+    tekan(beli->TxtHargaBeli, Qt::Key_Return);
+    BbBeliHPP *hpp = BbBeliHPP::Get();
+    QVERIFY(hpp);
+    QCOMPARE(hpp->TxtHargaBeli->text(), QStringLiteral("1200"));
+    QTest::mouseClick(hpp->CmdLanjut, Qt::LeftButton);
+    QCOMPARE(beli->LV1->text(0, 5), QStringLiteral("1200"));
+    beli->TxtFaktur->setText(QStringLiteral("INV-BARU"));
+    beli->TxtTunai->setText(QStringLiteral("12000"));
+    beli->CmdSimpan_Click();
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Total FROM PembelianDetail")).toString(), QStringLiteral("12000"));
 }
 
 void TstBbBeli::kodeYangDiteruskanKodeLain()

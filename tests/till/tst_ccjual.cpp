@@ -157,13 +157,20 @@ void TstCcJual::transaksiBaruDanIzin()
     QCOMPARE(till->TxtFontSize->currentText(), QStringLiteral("7"));
     QCOMPARE(till->TxtTunaiKredit->currentText(), QStringLiteral("TUNAI"));
     QCOMPARE(till->TxtTanggal->date(), QDate(2023, 8, 24));
-    // No permission row: date, price and invoice discount are all denied.
+    // No permission row (a new shop): date, price and invoice discount are allowed, as the
+    // settings window shows them.
+    QVERIFY(till->TxtTanggal->isEnabled());
+    QVERIFY(!till->TxtHargaJual->isReadOnly());
+    QVERIFY(till->TxtDiskonRp->isEnabled());
+    QVERIFY(till->CmdSimpan->isEnabled());
+    QVERIFY(till->TxtKode->isEnabled());
+    // Empty stored values deny all three.
+    uji::aturIzin(QString(), QString(), QString());
+    till->CmdBaru_Click();
     QVERIFY(!till->TxtTanggal->isEnabled());
     QVERIFY(till->TxtHargaJual->isReadOnly());
     QCOMPARE(till->TxtHargaJual->palette().color(QPalette::Base), till->TxtNama->palette().color(QPalette::Base));
     QVERIFY(!till->TxtDiskonRp->isEnabled());
-    QVERIFY(till->CmdSimpan->isEnabled());
-    QVERIFY(till->TxtKode->isEnabled());
     // F6 without the discount permission does nothing.
     till->TxtKode->setFocus();
     till->KeyDown(Qt::Key_F6);
@@ -266,6 +273,7 @@ void TstCcJual::kodeTidakAda()
 
 void TstCcJual::enterDiKotakJumlahDanHarga()
 {
+    uji::aturIzin(QString(), QString(), QString());
     CcJual *till = CcJual::Load();
     // Price box read-only: Enter in the quantity box goes straight to the stock check.
     till->TxtKode->setText(QStringLiteral("2*ABC"));
