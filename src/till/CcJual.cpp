@@ -540,6 +540,16 @@ bool CcJual::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
         m_kunciTerakhir = nullptr;
         break;
+    case QEvent::FocusIn:
+        // The builder shows a box's text from its start, the cursor in front of it. A cash or
+        // discount box that shows a value the cashier did not type (a resumed sale's) has it
+        // selected instead, so typing replaces it as it fills a fresh sale's empty box.
+        if (watched == TxtTunai || watched == TxtDiskonRp) {
+            auto *kotak = static_cast<QLineEdit *>(watched);
+            if (!kotak->isModified() && !kotak->text().isEmpty())
+                kotak->selectAll();
+        }
+        break;
     case QEvent::MouseButtonRelease:
         if (watched == cmdTutup && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             cmdTutup_Click();
@@ -1382,11 +1392,14 @@ bool CcJual::DitolakPeriksa(const DataPenjualan &d)
         return false;
     const PenjualanKasir::Pesan p = PenjualanKasir::pesan(tolak);
     platform::plain(p.teks, p.judul);
+    using P = PenjualanKasir::Penolakan;
     QWidget *fokus = TxtTunai;
-    if (tolak == PenjualanKasir::Penolakan::KeranjangKosong)
+    if (tolak == P::KeranjangKosong)
         fokus = TxtKode;
-    else if (tolak == PenjualanKasir::Penolakan::KreditTanpaPelanggan)
+    else if (tolak == P::KreditTanpaPelanggan)
         fokus = TxtPelangganKode;
+    else if (tolak == P::DiskonTidakTerbaca || tolak == P::DiskonMelebihiTotal)
+        fokus = aktif(TxtDiskonRp) ? TxtDiskonRp : TxtKode;
     fokus->setFocus();
     return true;
 }
@@ -1404,6 +1417,10 @@ void CcJual::CmdSimpan_Click()
     try {
         hasil = PenjualanKasir::simpan(d);
     } catch (const Hak::Ditolak &e) {
+        CmdSimpan->setEnabled(true);
+        platform::plain(e.pesan());
+        return;
+    } catch (const PenjualanKasir::Ditolak &e) {
         CmdSimpan->setEnabled(true);
         platform::plain(e.pesan());
         return;
