@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <tuple>
 
 using platform::Kind;
 
@@ -607,6 +608,16 @@ void BbBeli::pilihBarang(const QString &kode)
 
 void BbBeli::kotakEntriEnter(QLineEdit *kotak)
 {
+    // A quantity or price the codec refuses would read as 0 or as another number: the box that
+    // holds it is named and keeps the focus.
+    for (auto [teks, kotakAngka, nama] : {std::tuple{m_p.entri.jumlah, TxtJumlah, "Jumlah"},
+                                          std::tuple{m_p.entri.hargaBeli, TxtHargaBeli, "HargaBeli"}}) {
+        if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah) {
+            platform::plain(Angka::pesanKetikan(QLatin1String(nama)));
+            kotakAngka->setFocus();
+            return;
+        }
+    }
     if (!(Angka::baca(m_p.entri.jumlah) > 0))
         return;
     if (kotak == TxtJumlah)
@@ -813,20 +824,8 @@ void BbBeli::CmdSimpan_Click()
     if (!aktif(CmdSimpan))
         return;
     AturHitungan();
-    const PembelianKasir::Penolakan tolak = PembelianKasir::periksa(m_p);
-    if (tolak != PembelianKasir::Penolakan::Tidak) {
-        const PembelianKasir::Pesan p = PembelianKasir::pesan(tolak);
-        platform::plain(p.teks, p.judul);
-        QWidget *fokus = TxtTunai;
-        if (tolak == PembelianKasir::Penolakan::DaftarKosong)
-            fokus = TxtKode;
-        else if (tolak == PembelianKasir::Penolakan::FakturKosong)
-            fokus = TxtFaktur;
-        else if (tolak == PembelianKasir::Penolakan::KreditTanpaSuplier)
-            fokus = TxtSuplierKode;
-        fokus->setFocus();
+    if (ditolak(PembelianKasir::periksa(m_p)))
         return;
-    }
     CmdSimpan->setEnabled(false);
     DataPembelian tersimpan;
     try {
@@ -852,6 +851,44 @@ void BbBeli::CmdSimpan_Click()
     BukaCashDrawer();
 }
 
+bool BbBeli::ditolak(PembelianKasir::Penolakan tolak)
+{
+    // The checks the save and the print command share, each with its message and the control
+    // that gets the focus.
+    using P = PembelianKasir::Penolakan;
+    if (tolak == P::Tidak)
+        return false;
+    const PembelianKasir::Pesan p = PembelianKasir::pesan(tolak);
+    platform::plain(p.teks, p.judul);
+    QWidget *fokus = TxtTunai;
+    switch (tolak) {
+    case P::DaftarKosong:
+        fokus = TxtKode;
+        break;
+    case P::JumlahTidakTerbaca:
+    case P::HargaTidakTerbaca:
+    case P::HargaJualTidakTerbaca:
+        fokus = LV1; // the line to delete and enter again
+        break;
+    case P::DiskonTidakTerbaca:
+        fokus = aktif(TxtDiskonPersen) ? static_cast<QWidget *>(TxtDiskonPersen) : LV1;
+        break;
+    case P::FakturKosong:
+        fokus = TxtFaktur;
+        break;
+    case P::KreditTanpaSuplier:
+        fokus = TxtSuplierKode;
+        break;
+    case P::BelumDisimpan:
+        fokus = CmdSimpan;
+        break;
+    default:
+        break;
+    }
+    fokus->setFocus();
+    return true;
+}
+
 void BbBeli::BukaCashDrawer()
 {
     // The purchase is saved whatever the drawer does: a failed kick changes nothing on screen.
@@ -865,30 +902,8 @@ void BbBeli::BukaCashDrawer()
 void BbBeli::CmdCetak_Click()
 {
     AturHitungan();
-    const PembelianKasir::Penolakan tolak = PembelianKasir::periksaCetak(m_p);
-    if (tolak != PembelianKasir::Penolakan::Tidak) {
-        const PembelianKasir::Pesan p = PembelianKasir::pesan(tolak);
-        platform::plain(p.teks, p.judul);
-        QWidget *fokus = TxtTunai;
-        switch (tolak) {
-        case PembelianKasir::Penolakan::DaftarKosong:
-            fokus = TxtKode;
-            break;
-        case PembelianKasir::Penolakan::FakturKosong:
-            fokus = TxtFaktur;
-            break;
-        case PembelianKasir::Penolakan::KreditTanpaSuplier:
-            fokus = TxtSuplierKode;
-            break;
-        case PembelianKasir::Penolakan::BelumDisimpan:
-            fokus = CmdSimpan;
-            break;
-        default:
-            break;
-        }
-        fokus->setFocus();
+    if (ditolak(PembelianKasir::periksaCetak(m_p)))
         return;
-    }
     if (StrukBeli::pilih(TxtStruk->currentText()) == StrukBeli::Model::Model2)
         CetakStrukBeli::CetakStrukModel2(*this);
     else

@@ -140,6 +140,20 @@ Penolakan periksa(const DataPembelian &p)
 {
     if (p.baris.isEmpty())
         return Penolakan::DaftarKosong;
+    // What the leading-number rule would read as 0 or as another number is refused, not stored.
+    auto sah = [](const QString &teks) { return Angka::periksaKetikan(teks) == Angka::Ketikan::Sah; };
+    for (const BarisBeli &b : p.baris) {
+        if (!sah(b.jumlah))
+            return Penolakan::JumlahTidakTerbaca;
+        if (!sah(b.hargaBeli))
+            return Penolakan::HargaTidakTerbaca;
+        if (!sah(b.hargaJual))
+            return Penolakan::HargaJualTidakTerbaca;
+    }
+    if (!sah(p.diskonPersen))
+        return Penolakan::DiskonTidakTerbaca;
+    if (!sah(p.tunai))
+        return Penolakan::TunaiTidakTerbaca;
     if (Teks::trim(p.faktur).isEmpty())
         return Penolakan::FakturKosong;
     const bool tunai = HitungBeli::tunai(p);
@@ -166,6 +180,16 @@ Pesan pesan(Penolakan p)
         break;
     case Penolakan::DaftarKosong:
         return {QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "), QString()};
+    case Penolakan::JumlahTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Jumlah")), QString()};
+    case Penolakan::HargaTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("HargaBeli")), QString()};
+    case Penolakan::HargaJualTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Harga Jual Baru")), QString()};
+    case Penolakan::DiskonTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Diskon")), QString()};
+    case Penolakan::TunaiTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Tunai")), QString()};
     case Penolakan::FakturKosong:
         return {QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString()};
     case Penolakan::KreditTanpaSuplier:

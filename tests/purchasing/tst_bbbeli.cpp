@@ -3,6 +3,7 @@
 // cost-price window, deleting a line, the terms and the supplier, saving (once; the view mode;
 // nothing written when a posting fails or the number is stored), printing, closing and layout.
 #include "DataBeli.h"
+#include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void enterDiBarisEntri();
     void jendelaHargaPokok();
     void hargaJualBukanAngka();
+    void angkaDiketikDitolak();
     void batalKembaliKeHarga();
     void hapusBaris();
     void diskonFaktur();
@@ -407,6 +409,10 @@ void TstBbBeli::hargaJualBukanAngka()
     QCOMPARE(beli->LV1->itemCount(), 0);
     hpp->TxtHargaJualBaru1->setText(QStringLiteral("1e999"));
     QVERIFY(!hpp->CmdLanjut->isEnabled());
+    for (const char *tolak : {"nan", "-Infinity", "0x1F"}) {
+        hpp->TxtHargaJualBaru1->setText(QLatin1String(tolak));
+        QVERIFY2(!hpp->CmdLanjut->isEnabled(), tolak);
+    }
     hpp->TxtHargaJualBaru1->setText(QStringLiteral("12abc"));
     QVERIFY(hpp->CmdLanjut->isEnabled());
     hpp->IsiKolomBelanja();
@@ -420,6 +426,43 @@ void TstBbBeli::hargaJualBukanAngka()
     hpp->CmdBatal_Click();
     db::execute(QStringLiteral("ALTER TABLE MASTERBARANG_LAMA RENAME TO MASTERBARANG"));
     QCOMPARE(beli->LV1->itemCount(), 1);
+}
+
+void TstBbBeli::angkaDiketikDitolak()
+{
+    // A quantity or price the codec refuses is named at Enter; the cost-price window does not
+    // open, so no line can carry it.
+    BbBeli *beli = buka();
+    beli->TxtKode->setText(QStringLiteral("ABC"));
+    beli->TxtJumlah->setText(QStringLiteral("1e309"));
+    tekan(beli->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("Jumlah")));
+    QCOMPARE(beli->focusWidget(), beli->TxtJumlah);
+    QVERIFY(!BbBeliHPP::IsLoaded());
+    beli->TxtJumlah->setText(QStringLiteral("10"));
+    beli->TxtHargaBeli->setText(QStringLiteral("NaN"));
+    tekan(beli->TxtHargaBeli, Qt::Key_Return);
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("HargaBeli")));
+    QCOMPARE(beli->focusWidget(), beli->TxtHargaBeli);
+    QVERIFY(!BbBeliHPP::IsLoaded());
+    tambah(beli, QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200"));
+    QCOMPARE(beli->LV1->itemCount(), 1);
+
+    // The invoice discount and the cash, at the save.
+    beli->TxtFaktur->setText(QStringLiteral("INV-7"));
+    beli->TxtDiskonPersen->setText(QStringLiteral("1e400"));
+    beli->TxtTunai->setText(QStringLiteral("20000"));
+    beli->CmdSimpan_Click();
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("Diskon")));
+    QCOMPARE(beli->focusWidget(), beli->TxtDiskonPersen);
+    beli->TxtDiskonPersen->clear();
+    beli->TxtTunai->setText(QStringLiteral("inf"));
+    beli->CmdSimpan_Click();
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("Tunai")));
+    QCOMPARE(beli->focusWidget(), beli->TxtTunai);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 0);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("KeluarMasuk")), 0);
+    QVERIFY(beli->CmdSimpan->isEnabled());
 }
 
 void TstBbBeli::batalKembaliKeHarga()
