@@ -6,6 +6,7 @@
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
+#include "masters/items/DataBarang.h"
 #include "posting/Buku.h"
 #include "posting/PenulisBaris.h"
 #include "posting/Saldo.h"
@@ -44,7 +45,11 @@ QStringList postingBarang(const DataPembelian &p, const QString &namaOperator, c
     pokok.reserve(p.baris.size());
     for (const BarisBeli &b : p.baris) {
         // Read afresh for every line: a second line of one item starts from what the first wrote.
-        const std::optional<posting::BarisBarang> item = posting::bacaBarang(b.kode, kolom, db);
+        // The row is found by the item master's code rule, as the entry found the item (a code
+        // stored with blanks around it).
+        const std::optional<QString> kunci = DataBarang::kodeTersimpan(b.kode, db);
+        const std::optional<posting::BarisBarang> item =
+            kunci ? posting::bacaBarang(*kunci, kolom, db) : std::nullopt;
         if (!item)
             throw Ditolak(pesanBarangHilang(b.kode));
         const double stokLama = item->stok;

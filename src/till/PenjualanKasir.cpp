@@ -6,6 +6,7 @@
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
+#include "masters/items/DataBarang.h"
 #include "posting/Buku.h"
 #include "posting/NomorHarian.h"
 #include "posting/PenulisBaris.h"
@@ -29,6 +30,8 @@ void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTim
         g.kode = b.kode;
         g.nama = b.nama;
         g.jumlah = Angka::baca(b.jumlah);
+        // The item's row by the item master's code rule (a code stored with blanks around it).
+        g.kodeTersimpan = DataBarang::kodeTersimpan(b.kode).value_or(QString());
         // An item deleted since it entered the cart has no stock to change and no movement.
         posting::gerakkanStok(g);
     }

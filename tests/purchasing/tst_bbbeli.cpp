@@ -104,6 +104,7 @@ private Q_SLOTS:
     void suplier();
     void simpanTunaiLaluLihat();
     void simpanKredit();
+    void kodeTersimpanDenganSpasi();
     void simpanGagalTetapDiisi();
     void nomorSudahAda();
     void cetak();
@@ -283,8 +284,11 @@ void TstBbBeli::kodeTidakAdaDanGagalBaca()
     BbBeli *beli = buka();
     beli->TxtKode->setText(QStringLiteral("ABC"));
     QCOMPARE(beli->TxtNama->text(), QStringLiteral("Sabun Mandi"));
-    // A trailing blank is part of the key: nothing is found and the boxes empty.
+    // Blanks around a code are not part of it, as at the till and in the item entry.
     beli->TxtKode->setText(QStringLiteral("ABC "));
+    QCOMPARE(beli->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    // A code no item has: nothing is found and the boxes empty.
+    beli->TxtKode->setText(QStringLiteral("ABX"));
     QVERIFY(beli->TxtNama->text().isEmpty() && beli->TxtHargaBeli->text().isEmpty() && beli->TxtSatuan->text().isEmpty());
     QVERIFY(!BbBeliBarang::IsLoaded());
     // Enter on it opens the item picker, owned by the entry, which waits disabled.
@@ -692,6 +696,33 @@ void TstBbBeli::simpanKredit()
     // A saved credit purchase shows the saved frame through its days.
     beli->Timer1_Timer();
     QVERIFY(terlihat(beli->LblTersimpan));
+}
+
+void TstBbBeli::kodeTersimpanDenganSpasi()
+{
+    // An item whose code the item entry once stored with a blank before it (" SP3"): put on a
+    // purchase by its code typed either way, and saved.
+    uji::tambahBarang(QStringLiteral(" SP3"), QStringLiteral("Obat Batuk"), 1000, 1500, 4);
+    BbBeli *beli = buka();
+    beli->TxtKode->setText(QStringLiteral("SP3"));
+    QCOMPARE(beli->TxtNama->text(), QStringLiteral("Obat Batuk"));
+    tambah(beli, QStringLiteral(" SP3"), QStringLiteral("10"), QStringLiteral("1200"));
+    QCOMPARE(beli->LV1->itemCount(), 1);
+    QCOMPARE(beli->LV1->text(0, 1), QStringLiteral("SP3"));
+    beli->TxtFaktur->setText(QStringLiteral("INV-SP3"));
+    beli->TxtTunai->setText(QStringLiteral("12000"));
+    beli->CmdSimpan_Click();
+    QVERIFY2(m_pesan->messages.isEmpty(), qPrintable(m_pesan->texts().join(u'|')));
+    QVERIFY(beli->pembelian().tersimpan);
+    QCOMPARE(uji::stok(QStringLiteral(" SP3")), QStringLiteral("14"));
+    // (4 x 1000 + 10 x 1200) / 14 = 1142.86, stored whole.
+    QCOMPARE(db::scalar(QStringLiteral("SELECT HargaBeli FROM MASTERBARANG WHERE Kode = ?"),
+                        {EnkripsiNamaBarang::Enkripsi(QStringLiteral(" SP3"))})
+                 .toString(),
+             QStringLiteral("1143"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Kode FROM KeluarMasuk")).toString(), QStringLiteral("SP3"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Kode FROM PembelianDetail")).toString(), QStringLiteral("SP3"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("MASTERBARANG")), 4);
 }
 
 void TstBbBeli::simpanGagalTetapDiisi()

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void stokTepat_data();
     void stokTepat();
     void barangDihapusSebelumSimpan();
+    void kodeTersimpanDenganSpasi();
     void gagalDiTengahTidakAdaYangTertulis_data();
     void gagalDiTengahTidakAdaYangTertulis();
     void duaProsesSatuBerkas();
@@ -510,6 +511,24 @@ void TstPenjualanKasir::barangDihapusSebelumSimpan()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("MASTERBARANG")), 1);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanDetail")), 2);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("RatingBarang")), 2);
+}
+
+void TstPenjualanKasir::kodeTersimpanDenganSpasi()
+{
+    // An item stored with blanks around its code is rung up by the code without them, and the
+    // save moves its stock; the rows carry the code without blanks.
+    uji::DatabaseKasir base;
+    uji::tambahBarang(QStringLiteral(" SP3 "), QStringLiteral("Obat Batuk"), 10000, 13500, 6);
+    const DataPenjualan d = jual({QStringLiteral("2*SP3")}, QStringLiteral("TUNAI"), QStringLiteral("30000"));
+    QCOMPARE(d.baris.size(), 1);
+    QCOMPARE(d.baris.at(0).nama, QStringLiteral("Obat Batuk"));
+    PenjualanKasir::simpan(d);
+    QCOMPARE(uji::stok(QStringLiteral(" SP3 ")), QStringLiteral("4"));
+    const Baris gerak = semuaBaris(QStringLiteral("KeluarMasuk")).at(0);
+    QCOMPARE(gerak.value("Kode").toString(), QStringLiteral("SP3"));
+    QCOMPARE(gerak.value("StokLama").toString(), QStringLiteral("6"));
+    QCOMPARE(gerak.value("StokBaru").toString(), QStringLiteral("4"));
+    QCOMPARE(semuaBaris(QStringLiteral("PenjualanDetail")).at(0).value("Kode").toString(), QStringLiteral("SP3"));
 }
 
 void TstPenjualanKasir::gagalDiTengahTidakAdaYangTertulis_data()
