@@ -116,19 +116,33 @@ QString teksTidakBoleh(Izin izin)
     return QString::fromLatin1(teksIzin(izin).tidakBoleh);
 }
 
+namespace {
+
+QString teksTampilNilai(Izin izin, const QVariant &tersimpan)
+{
+    return tersimpan.isNull() ? teksBoleh(izin) : Teks::trim(Teks::dari(tersimpan));
+}
+
+} // namespace
+
+QString teksTampil(Izin izin, const std::optional<QVariantList> &b)
+{
+    return b ? teksTampilNilai(izin, b->value(int(izin) - 1)) : teksBoleh(izin);
+}
+
+bool izinDariBaris(Izin izin, const std::optional<QVariantList> &b)
+{
+    return Teks::samaTanpaHuruf(teksTampil(izin, b), teksBoleh(izin));
+}
+
 bool izinDariTeks(Izin izin, const QVariant &tersimpan)
 {
-    if (tersimpan.isNull())
-        return false;
-    return Teks::samaTanpaHuruf(Teks::trim(Teks::dari(tersimpan)), teksBoleh(izin));
+    return Teks::samaTanpaHuruf(teksTampilNilai(izin, tersimpan), teksBoleh(izin));
 }
 
 bool diizinkan(Izin izin)
 {
-    const std::optional<QVariantList> b = baris(JenisRubahTanggalHarga);
-    if (!b)
-        return false;
-    return izinDariTeks(izin, b->at(int(izin) - 1));
+    return izinDariBaris(izin, baris(JenisRubahTanggalHarga));
 }
 
 void simpanRubahTanggalHarga(const std::array<QString, 6> &teks)

@@ -2,9 +2,9 @@
 // The shop-wide settings rows of the table Pengaturan and the workstation's cash-drawer
 // settings. One row per kind, found by Jenis; only the first row of a kind counts. The settings
 // window writes them; the till, the purchase entry and the printouts read them through the
-// readers here, which give the shop's defaults (nothing allowed, empty lines, no rounding) while
-// a row is missing. A read that fails is not a missing row: every reader then throws
-// db::DbError, and the caller says so.
+// readers here, which give the shop's defaults while a row is missing: each edit permission as
+// the settings window shows it then (allowed), empty lines, no rounding. A read that fails is
+// not a missing row: every reader then throws db::DbError, and the caller says so.
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -47,10 +47,19 @@ enum class Izin {
 // The text that grants a permission, and the one that denies it.
 QString teksBoleh(Izin izin);
 QString teksTidakBoleh(Izin izin);
-// Granted only when the stored value, trimmed, equals the granting text without regard to
-// letter case; the denying text, any other text, an empty value and a missing row deny.
-bool diizinkan(Izin izin);
+// The text the settings window shows for a permission: the stored value, trimmed; the granting
+// text (its box's first text) while the row is missing or the value holds nothing (null). What
+// the window shows is what the till and the purchase entry do, so a new shop, which has no row
+// until a permission is first picked, may change its dates, prices and discounts as the window
+// says; the row itself is written only by the window.
+QString teksTampil(Izin izin, const std::optional<QVariantList> &baris);
+// Granted when that text equals the granting text without regard to letter case; the denying
+// text, any other text and an empty (not null) value deny.
+bool izinDariBaris(Izin izin, const std::optional<QVariantList> &baris);
+// The same for one value of an existing row.
 bool izinDariTeks(Izin izin, const QVariant &tersimpan);
+// The permission as the row now stands (reads it; throws db::DbError when it cannot be read).
+bool diizinkan(Izin izin);
 // Every writer needs the right "pengaturan" and throws Hak::Ditolak without it.
 // Stores all six texts (Nilai01 .. Nilai06, in Izin order), each trimmed. Throws Ditolak for a
 // text longer than a column keeps, db::DbError when the row cannot be read or written.

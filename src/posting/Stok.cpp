@@ -79,7 +79,7 @@ double stokSetelah(double stok, const Gerakan &g)
 
 std::optional<Perubahan> gerakkanStok(const Gerakan &g, const QSqlDatabase &database)
 {
-    const std::optional<BarisBarang> b = bacaBarang(g.kode, {}, database);
+    const std::optional<BarisBarang> b = bacaBarang(g.kodeTersimpan.isEmpty() ? g.kode : g.kodeTersimpan, {}, database);
     if (!b)
         return std::nullopt;
     const double baru = stokSetelah(b->stok, g);

@@ -49,6 +49,9 @@ struct Gerakan
     QDate tanggal;        // the movement's date
     QDateTime waktu;      // the moment of the posting
     QString kode, nama;   // the plain item code and name, as the document shows them
+    // The plain code as MASTERBARANG stores it, when that differs from `kode` (an item stored
+    // with blanks around its code, found by DataBarang::kodeTersimpan); empty: `kode`.
+    QString kodeTersimpan;
     Arah arah = Arah::Keluar;
     double jumlah = 0;    // the quantity moved (never negative), in the column of the direction
     QString keterangan;   // one of Keterangan
@@ -87,7 +90,8 @@ struct Perubahan
 {
     double lama = 0, baru = 0;
 };
-// Reads, changes by the plain rule, writes and logs. nullopt when the item is gone (an item
+// Reads (under kodeTersimpan when it is set), changes by the plain rule, writes and logs.
+// nullopt when the item is gone (an item
 // deleted since it entered the document): nothing is written for that line.
 std::optional<Perubahan> gerakkanStok(const Gerakan &gerakan,
                                       const QSqlDatabase &database = ModVariableGlobal::Koneksi());

@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <tuple>
 
 using platform::Kind;
 
@@ -517,14 +518,17 @@ void BbBeli::DisableISIAN()
 void BbBeli::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
-    // A row that cannot be read allows nothing, as a missing row does, and the operator is told.
+    // A missing row allows what the settings window shows for it; a row that cannot be read
+    // allows nothing, and the operator is told.
     std::optional<QVariantList> baris;
+    bool terbaca = true;
     try {
         baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
     } catch (const db::DbError &e) {
+        terbaca = false;
         PesanGagal::tampilkan("purchase permissions", pesanIzinGagal(), e);
     }
-    auto boleh = [&](Izin izin) { return baris && PengaturanToko::izinDariTeks(izin, baris->value(int(izin) - 1)); };
+    auto boleh = [&](Izin izin) { return terbaca && PengaturanToko::izinDariBaris(izin, baris); };
     TxtTanggal->setEnabled(boleh(Izin::TanggalPembelian));
     m_hargaTerkunci = !boleh(Izin::HargaPembelian);
     TxtHargaBeli->setReadOnly(m_hargaTerkunci);
@@ -604,6 +608,16 @@ void BbBeli::pilihBarang(const QString &kode)
 
 void BbBeli::kotakEntriEnter(QLineEdit *kotak)
 {
+    // A quantity or price the codec refuses would read as 0 or as another number: the box that
+    // holds it is named and keeps the focus.
+    for (auto [teks, kotakAngka, nama] : {std::tuple{m_p.entri.jumlah, TxtJumlah, "Jumlah"},
+                                          std::tuple{m_p.entri.hargaBeli, TxtHargaBeli, "HargaBeli"}}) {
+        if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah) {
+            platform::plain(Angka::pesanKetikan(QLatin1String(nama)));
+            kotakAngka->setFocus();
+            return;
+        }
+    }
     if (!(Angka::baca(m_p.entri.jumlah) > 0))
         return;
     if (kotak == TxtJumlah)
@@ -810,22 +824,8 @@ void BbBeli::CmdSimpan_Click()
     if (!aktif(CmdSimpan))
         return;
     AturHitungan();
-    const PembelianKasir::Penolakan tolak = PembelianKasir::periksa(m_p);
-    if (tolak != PembelianKasir::Penolakan::Tidak) {
-        const PembelianKasir::Pesan p = PembelianKasir::pesan(tolak);
-        platform::plain(p.teks, p.judul);
-        QWidget *fokus = TxtTunai;
-        if (tolak == PembelianKasir::Penolakan::DaftarKosong)
-            fokus = TxtKode;
-        else if (tolak == PembelianKasir::Penolakan::FakturKosong)
-            fokus = TxtFaktur;
-        else if (tolak == PembelianKasir::Penolakan::KreditTanpaSuplier)
-            fokus = TxtSuplierKode;
-        else if (tolak == PembelianKasir::Penolakan::HariTidakSah)
-            fokus = TxtHari->isVisible() ? static_cast<QWidget *>(TxtHari) : TxtTunaiKredit;
-        fokus->setFocus();
+    if (ditolak(PembelianKasir::periksa(m_p)))
         return;
-    }
     CmdSimpan->setEnabled(false);
     DataPembelian tersimpan;
     try {
@@ -851,6 +851,47 @@ void BbBeli::CmdSimpan_Click()
     BukaCashDrawer();
 }
 
+bool BbBeli::ditolak(PembelianKasir::Penolakan tolak)
+{
+    // The checks the save and the print command share, each with its message and the control
+    // that gets the focus.
+    using P = PembelianKasir::Penolakan;
+    if (tolak == P::Tidak)
+        return false;
+    const PembelianKasir::Pesan p = PembelianKasir::pesan(tolak);
+    platform::plain(p.teks, p.judul);
+    QWidget *fokus = TxtTunai;
+    switch (tolak) {
+    case P::DaftarKosong:
+        fokus = TxtKode;
+        break;
+    case P::JumlahTidakTerbaca:
+    case P::HargaTidakTerbaca:
+    case P::HargaJualTidakTerbaca:
+        fokus = LV1; // the line to delete and enter again
+        break;
+    case P::DiskonTidakTerbaca:
+        fokus = aktif(TxtDiskonPersen) ? static_cast<QWidget *>(TxtDiskonPersen) : LV1;
+        break;
+    case P::FakturKosong:
+        fokus = TxtFaktur;
+        break;
+    case P::KreditTanpaSuplier:
+        fokus = TxtSuplierKode;
+        break;
+    case P::HariTidakSah:
+        fokus = TxtHari->isVisible() ? static_cast<QWidget *>(TxtHari) : TxtTunaiKredit;
+        break;
+    case P::BelumDisimpan:
+        fokus = CmdSimpan;
+        break;
+    default:
+        break;
+    }
+    fokus->setFocus();
+    return true;
+}
+
 void BbBeli::BukaCashDrawer()
 {
     // The purchase is saved whatever the drawer does: a failed kick changes nothing on screen.
@@ -864,30 +905,8 @@ void BbBeli::BukaCashDrawer()
 void BbBeli::CmdCetak_Click()
 {
     AturHitungan();
-    const PembelianKasir::Penolakan tolak = PembelianKasir::periksaCetak(m_p);
-    if (tolak != PembelianKasir::Penolakan::Tidak) {
-        const PembelianKasir::Pesan p = PembelianKasir::pesan(tolak);
-        platform::plain(p.teks, p.judul);
-        QWidget *fokus = TxtTunai;
-        switch (tolak) {
-        case PembelianKasir::Penolakan::DaftarKosong:
-            fokus = TxtKode;
-            break;
-        case PembelianKasir::Penolakan::FakturKosong:
-            fokus = TxtFaktur;
-            break;
-        case PembelianKasir::Penolakan::KreditTanpaSuplier:
-            fokus = TxtSuplierKode;
-            break;
-        case PembelianKasir::Penolakan::BelumDisimpan:
-            fokus = CmdSimpan;
-            break;
-        default:
-            break;
-        }
-        fokus->setFocus();
+    if (ditolak(PembelianKasir::periksaCetak(m_p)))
         return;
-    }
     if (StrukBeli::pilih(TxtStruk->currentText()) == StrukBeli::Model::Model2)
         CetakStrukBeli::CetakStrukModel2(*this);
     else

@@ -11,6 +11,7 @@
 // display's rule are the till's. The item and supplier pickers and the cost-price window are owned by
 // it and disable it while they are open; they hand it an item code, a supplier code and a line.
 #include "Pembelian.h"
+#include "PembelianKasir.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 
@@ -141,6 +142,8 @@ private:
     void saatDiubah(Fn &&ubah);
     void cariBarang(bool denganPemilih);
     void kotakEntriEnter(QLineEdit *kotak);
+    // Tells a refusal of the checks and moves the focus to what it names; false for none.
+    bool ditolak(PembelianKasir::Penolakan tolak);
     // Esc and the close box ask first; `tanpaTanya` when Esc has asked already.
     bool bolehTutup();
 

@@ -219,10 +219,11 @@ void BbBeliHPP::TimerLaba_Timer()
     };
     tampilkan(TxtLabaLama1, TxtHargaBeliLama, TxtHargaJualLama1);
     tampilkan(TxtLabaBaru1, TxtHargaBeliBaru, TxtHargaJualBaru1);
-    // A sale price that is no number (or too large to be one) would go into the item as 0.
-    bool meluap = false;
-    Angka::baca(TxtHargaJualBaru1->text(), &meluap);
-    const bool boleh = !m_gagalBaca && Angka::diawaliAngka(TxtHargaJualBaru1->text()) && !meluap;
+    // A sale price that is no number (or one the codec refuses: too large, NaN, hexadecimal, ...)
+    // would go into the item as 0 or as another number.
+    const QString jualBaru = TxtHargaJualBaru1->text();
+    const bool boleh = !m_gagalBaca && Angka::diawaliAngka(jualBaru)
+        && Angka::periksaKetikan(jualBaru) == Angka::Ketikan::Sah;
     if (CmdLanjut->isEnabled() != boleh)
         CmdLanjut->setEnabled(boleh);
 }

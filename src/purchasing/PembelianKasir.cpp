@@ -6,6 +6,7 @@
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
+#include "masters/items/DataBarang.h"
 #include "posting/Buku.h"
 #include "posting/PenulisBaris.h"
 #include "posting/Saldo.h"
@@ -45,7 +46,11 @@ QStringList postingBarang(const DataPembelian &p, const QString &namaOperator, c
     pokok.reserve(p.baris.size());
     for (const BarisBeli &b : p.baris) {
         // Read afresh for every line: a second line of one item starts from what the first wrote.
-        const std::optional<posting::BarisBarang> item = posting::bacaBarang(b.kode, kolom, db);
+        // The row is found by the item master's code rule, as the entry found the item (a code
+        // stored with blanks around it).
+        const std::optional<QString> kunci = DataBarang::kodeTersimpan(b.kode, db);
+        const std::optional<posting::BarisBarang> item =
+            kunci ? posting::bacaBarang(*kunci, kolom, db) : std::nullopt;
         if (!item)
             throw Ditolak(pesanBarangHilang(b.kode));
         const double stokLama = item->stok;
@@ -141,6 +146,20 @@ Penolakan periksa(const DataPembelian &p)
 {
     if (p.baris.isEmpty())
         return Penolakan::DaftarKosong;
+    // What the leading-number rule would read as 0 or as another number is refused, not stored.
+    auto sah = [](const QString &teks) { return Angka::periksaKetikan(teks) == Angka::Ketikan::Sah; };
+    for (const BarisBeli &b : p.baris) {
+        if (!sah(b.jumlah))
+            return Penolakan::JumlahTidakTerbaca;
+        if (!sah(b.hargaBeli))
+            return Penolakan::HargaTidakTerbaca;
+        if (!sah(b.hargaJual))
+            return Penolakan::HargaJualTidakTerbaca;
+    }
+    if (!sah(p.diskonPersen))
+        return Penolakan::DiskonTidakTerbaca;
+    if (!sah(p.tunai))
+        return Penolakan::TunaiTidakTerbaca;
     if (Teks::trim(p.faktur).isEmpty())
         return Penolakan::FakturKosong;
     const bool tunai = HitungBeli::tunai(p);
@@ -169,6 +188,16 @@ Pesan pesan(Penolakan p)
         break;
     case Penolakan::DaftarKosong:
         return {QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "), QString()};
+    case Penolakan::JumlahTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Jumlah")), QString()};
+    case Penolakan::HargaTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("HargaBeli")), QString()};
+    case Penolakan::HargaJualTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Harga Jual Baru")), QString()};
+    case Penolakan::DiskonTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Diskon")), QString()};
+    case Penolakan::TunaiTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Tunai")), QString()};
     case Penolakan::FakturKosong:
         return {QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString()};
     case Penolakan::KreditTanpaSuplier:

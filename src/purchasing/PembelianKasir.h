@@ -17,6 +17,12 @@ namespace PembelianKasir {
 enum class Penolakan {
     Tidak,              // the purchase may be saved
     DaftarKosong,       // no line
+    // A typed number the codec refuses (too large, NaN, hexadecimal, another script's digits):
+    JumlahTidakTerbaca,    // a line's quantity
+    HargaTidakTerbaca,     // a line's unit price
+    HargaJualTidakTerbaca, // a line's new sale price
+    DiskonTidakTerbaca,    // the invoice discount percent
+    TunaiTidakTerbaca,     // the cash
     FakturKosong,       // the invoice number is blank
     KreditTanpaSuplier, // a credit purchase whose supplier name is shorter than 2 characters
     TunaiKurang,        // a cash purchase whose change is below 0
@@ -24,8 +30,8 @@ enum class Penolakan {
     BelumDisimpan,      // printing a purchase that is not stored yet (the print command only)
 };
 
-// The save's four checks, in their order; the first that fails is returned. The purchase is
-// taken as the recalculation leaves it.
+// The save's checks, in their order; the first that fails is returned. The purchase is taken as
+// the recalculation leaves it; the typed numbers come before the checks that read them.
 Penolakan periksa(const DataPembelian &p);
 // The print command's checks: the save's four, then that the purchase is stored.
 Penolakan periksaCetak(const DataPembelian &p);
@@ -56,7 +62,8 @@ QString pesanFakturAda();
 // stored: each line's new cost price is the average worked out from the item row as it stands
 // at that line (so a second line of one item averages over the first), rounded half to even;
 // it goes into the item, the line row and the shown line alike. The checks must have passed.
-// Throws Hak::Ditolak without the right pembelianA, Ditolak for a number that is stored already
+// Throws Hak::Ditolak without the right pembelianA, Ditolak for a purchase the checks refuse, for
+// a number that is stored already
 // (the stored numbers compare without regard to letter case, blanks around them ignored) or a
 // line whose item is gone, db::DbError when a statement fails; in every case nothing is written.
 // The clock is read once (Tanggal::sekarang()): the price log's date and the movements' time.

@@ -12,7 +12,6 @@
 #include "common/Angka.h"
 #include "core/BbFungsi.h"
 #include "common/CahDrawer.h"
-#include "common/Teks.h"
 #include "shell/FrmLokasiDatabase.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
@@ -394,12 +393,11 @@ void FrmPengaturan::MenampilkanHeaderFooter()
 
 void FrmPengaturan::MenampilkanRubahTanggalHarga()
 {
+    // The readers of the till and the purchase entry take the same text for a missing row or
+    // value: what is shown here is what they allow.
     const std::optional<QVariantList> b = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
-    if (!b)
-        return;
     for (int i = 0; i < 6; ++i)
-        if (!b->at(i).isNull())
-            txtRubahTanggalHarga[i]->setEditText(Teks::trim(b->at(i).toString()));
+        txtRubahTanggalHarga[i]->setEditText(PengaturanToko::teksTampil(Izin(i + 1), b));
 }
 
 void FrmPengaturan::MenampilkanPembulatanPenjualan()

@@ -540,6 +540,16 @@ bool CcJual::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
         m_kunciTerakhir = nullptr;
         break;
+    case QEvent::FocusIn:
+        // The builder shows a box's text from its start, the cursor in front of it. A cash or
+        // discount box that shows a value the cashier did not type (a resumed sale's) has it
+        // selected instead, so typing replaces it as it fills a fresh sale's empty box.
+        if (watched == TxtTunai || watched == TxtDiskonRp) {
+            auto *kotak = static_cast<QLineEdit *>(watched);
+            if (!kotak->isModified() && !kotak->text().isEmpty())
+                kotak->selectAll();
+        }
+        break;
     case QEvent::MouseButtonRelease:
         if (watched == cmdTutup && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             cmdTutup_Click();
@@ -741,14 +751,17 @@ void CcJual::DisableISIAN()
 void CcJual::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
-    // A row that cannot be read allows nothing, as a missing row does, and the cashier is told.
+    // A missing row allows what the settings window shows for it; a row that cannot be read
+    // allows nothing, and the cashier is told.
     std::optional<QVariantList> baris;
+    bool terbaca = true;
     try {
         baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
     } catch (const db::DbError &e) {
+        terbaca = false;
         PesanGagal::tampilkan("till permissions", QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "), e);
     }
-    auto boleh = [&](Izin izin) { return baris && PengaturanToko::izinDariTeks(izin, baris->value(int(izin) - 1)); };
+    auto boleh = [&](Izin izin) { return terbaca && PengaturanToko::izinDariBaris(izin, baris); };
     const bool tanggal = boleh(Izin::TanggalPenjualan);
     const bool harga = boleh(Izin::HargaPenjualan);
     const bool diskon = boleh(Izin::DiskonPenjualan);
@@ -1379,13 +1392,16 @@ bool CcJual::DitolakPeriksa(const DataPenjualan &d)
         return false;
     const PenjualanKasir::Pesan p = PenjualanKasir::pesan(tolak);
     platform::plain(p.teks, p.judul);
+    using P = PenjualanKasir::Penolakan;
     QWidget *fokus = TxtTunai;
-    if (tolak == PenjualanKasir::Penolakan::KeranjangKosong)
+    if (tolak == P::KeranjangKosong)
         fokus = TxtKode;
-    else if (tolak == PenjualanKasir::Penolakan::KreditTanpaPelanggan)
+    else if (tolak == P::KreditTanpaPelanggan)
         fokus = TxtPelangganKode;
-    else if (tolak == PenjualanKasir::Penolakan::HariTidakSah)
+    else if (tolak == P::HariTidakSah)
         fokus = TxtHari->isVisible() ? static_cast<QWidget *>(TxtHari) : TxtTunaiKredit;
+    else if (tolak == P::DiskonTidakTerbaca || tolak == P::DiskonMelebihiTotal)
+        fokus = aktif(TxtDiskonRp) ? TxtDiskonRp : TxtKode;
     fokus->setFocus();
     return true;
 }
@@ -1403,6 +1419,10 @@ void CcJual::CmdSimpan_Click()
     try {
         hasil = PenjualanKasir::simpan(d);
     } catch (const Hak::Ditolak &e) {
+        CmdSimpan->setEnabled(true);
+        platform::plain(e.pesan());
+        return;
+    } catch (const PenjualanKasir::Ditolak &e) {
         CmdSimpan->setEnabled(true);
         platform::plain(e.pesan());
         return;

@@ -4,6 +4,7 @@
 
 #include "CcJual.h"
 #include "PelangganUmum.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
 #include "platform/PolaPemilih.h"
 #include "db/ModKoneksi.h"
@@ -101,6 +102,8 @@ void CcJualPelangganUmumInput::CmdKodeAuto_Click()
     ModKoneksi::BukaKoneksiJendela();
     try {
         TxtKode->setText(PelangganUmum::kodeOtomatis());
+    } catch (const Hak::Ditolak &e) {
+        platform::plain(e.pesan());
     } catch (const db::DbError &e) {
         Catatan::gagal("CcJualPelangganUmumInput", e);
         // No code was drawn: the box stays as it was and the next press tries again.
@@ -111,7 +114,14 @@ void CcJualPelangganUmumInput::CmdSimpan_Click()
 {
     PelangganUmum::Data d{TxtKode->text(), TxtNama->text(), TxtAlamat->toPlainText(), TxtTelpon->text(),
                           TxtKeterangan->toPlainText()};
-    switch (PelangganUmum::simpan(d)) {
+    PelangganUmum::Hasil hasil;
+    try {
+        hasil = PelangganUmum::simpan(d);
+    } catch (const Hak::Ditolak &e) {
+        platform::plain(e.pesan());
+        return;
+    }
+    switch (hasil) {
     case PelangganUmum::Hasil::KodeKosong:
         platform::plain(QStringLiteral("isi kode pelanggan "));
         TxtKode->setFocus();

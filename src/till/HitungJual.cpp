@@ -64,9 +64,16 @@ Hasil hitung(const Masukan &m, const std::function<double()> &satuanPembulatan)
 Layar layar(const KeadaanLayar &k)
 {
     Layar l;
-    const bool ada = k.jumlahBaris >= 1 && k.grandTotal > 0;
+    // A grand total of 0 (a discount as large as the subtotal) is a total like any other, and
+    // one below 0, which no save takes, is shown as it stands: the display never keeps an amount
+    // the sale no longer has, and a saved sale of 0 shows that it is saved.
+    const bool ada = k.jumlahBaris >= 1 && k.grandTotal >= 0;
     if (k.jumlahBaris == 0) {
         l.isi = Layar::Isi::Kosong;
+    } else if (!ada) {
+        l.isi = Layar::Isi::Total;
+        l.angka = Format::ribuan(k.grandTotal);
+        l.keterangan = QStringLiteral("   Total");
     } else if (ada && k.tunai <= 0 && k.terbuka) {
         l.isi = Layar::Isi::Total;
         l.angka = Format::ribuan(k.grandTotal);
@@ -82,7 +89,7 @@ Layar layar(const KeadaanLayar &k)
     }
     if (ada && k.tunai > 0 && k.kembali >= 0 && k.terbuka)
         l.cukup = true;
-    else if (ada && k.tunai > 0 && k.kembali >= 0 && !k.terbuka)
+    else if (ada && (k.tunai > 0 || k.grandTotal == 0) && k.kembali >= 0 && !k.terbuka)
         l.tersimpan = true;
     else if (ada && k.hari > 0 && !k.terbuka)
         l.tersimpan = true;

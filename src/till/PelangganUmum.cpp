@@ -3,14 +3,16 @@
 #include "common/Catatan.h"
 
 #include "common/Teks.h"
-#include "posting/KodeAuto.h"
+#include "db/Hak.h"
 #include "db/Sql.h"
+#include "posting/KodeAuto.h"
 #include "posting/PenulisBaris.h"
 
 namespace PelangganUmum {
 
 QString kodeOtomatis()
 {
+    Hak::wajib(Hak::PenjualanA);
     return KodeAuto::ambil(KodeAuto::pelanggan());
 }
 
@@ -21,6 +23,7 @@ QString kodeTersimpan(const QString &kode)
 
 Hasil simpan(const Data &data)
 {
+    Hak::wajib(Hak::PenjualanA);
     const QString kode = kodeTersimpan(data.kode);
     if (kode.isEmpty())
         return Hasil::KodeKosong;

@@ -1,7 +1,8 @@
 #pragma once
 // The walk-in customer the cashier adds at the till: a new MASTERPELANGGAN row and the customer
 // codes "PLG" + seven digits, drawn from the KodeAuto row "KodePelanggan" that the customer
-// master's entry window shares.
+// master's entry window shares. Both writers need the till's right "penjualanA" and throw
+// Hak::Ditolak without it; nothing is drawn or written then.
 #include <QString>
 
 namespace PelangganUmum {

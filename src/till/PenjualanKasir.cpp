@@ -6,6 +6,7 @@
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
+#include "masters/items/DataBarang.h"
 #include "posting/Buku.h"
 #include "posting/NomorHarian.h"
 #include "posting/PenulisBaris.h"
@@ -30,6 +31,8 @@ void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTim
         g.kode = b.kode;
         g.nama = b.nama;
         g.jumlah = Angka::baca(b.jumlah);
+        // The item's row by the item master's code rule (a code stored with blanks around it).
+        g.kodeTersimpan = DataBarang::kodeTersimpan(b.kode).value_or(QString());
         // An item deleted since it entered the cart has no stock to change and no movement.
         posting::gerakkanStok(g);
     }
@@ -237,12 +240,19 @@ Penolakan periksa(const DataPenjualan &d)
 {
     if (d.baris.isEmpty())
         return Penolakan::KeranjangKosong;
+    // What the leading-number rule would read as 0 or as another number is refused, not stored.
+    if (Angka::periksaKetikan(d.diskonRp) != Angka::Ketikan::Sah)
+        return Penolakan::DiskonTidakTerbaca;
+    if (Angka::periksaKetikan(d.tunai) != Angka::Ketikan::Sah)
+        return Penolakan::TunaiTidakTerbaca;
     if (!Tunai(d.tunaiKredit) && d.pelangganNama.isEmpty())
         return Penolakan::KreditTanpaPelanggan;
     if (Tunai(d.tunaiKredit) && Angka::baca(d.kembali) < 0)
         return Penolakan::TunaiKurang;
     if (!PihakKasir::hariSah(d.tanggal, d.hari))
         return Penolakan::HariTidakSah;
+    if (Angka::baca(d.diskonRp) > 0 && Angka::baca(d.grandTotal) < 0)
+        return Penolakan::DiskonMelebihiTotal;
     return Penolakan::Tidak;
 }
 
@@ -255,13 +265,22 @@ Pesan pesan(Penolakan p)
         return {QStringLiteral("    Daftar Belanja Masih Kosong, Silakan Dilengkapi Dengan Isian Anda     "), QString()};
     case Penolakan::KreditTanpaPelanggan:
         return {QStringLiteral("    Untuk Penjualan kredit, identitas Pelanggan harus diisi        "), QString()};
+    case Penolakan::DiskonTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Diskon")), QString()};
+    case Penolakan::TunaiTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Tunai")), QString()};
     case Penolakan::TunaiKurang:
         return {QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PENJUALAN TUNAI")};
     case Penolakan::HariTidakSah:
         return {PihakKasir::pesanHari(), QString()};
+    case Penolakan::DiskonMelebihiTotal:
+        return {QStringLiteral("    GrandTotal Kurang Dari Nol, Diskon Melebihi Total Belanja     "),
+                QStringLiteral("PENJUALAN")};
     }
     return {};
 }
+
+Ditolak::Ditolak(Penolakan alasan) : std::runtime_error(PenjualanKasir::pesan(alasan).teks.toStdString()), m_alasan(alasan) {}
 
 QString nomorFaktur(double nomor, const QDateTime &waktu, const QString &namaOperator)
 {
@@ -284,6 +303,8 @@ QString nomorFaktur(double nomor, const QDateTime &waktu, const QString &namaOpe
 Hasil simpan(const DataPenjualan &d)
 {
     Hak::wajib(Hak::PenjualanA);
+    if (const Penolakan t = periksa(d); t != Penolakan::Tidak)
+        throw Ditolak(t);
     db::Transaksi trx(db::Transaksi::Immediate);
     // The clock is read once the write lock is held, so the counter's day and the number's date
     // are the same day.

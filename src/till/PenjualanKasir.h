@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include <stdexcept>
 
 namespace PenjualanKasir {
 
@@ -56,11 +57,16 @@ bool Tunai(const QString &tunaiKredit);
 enum class Penolakan {
     Tidak,                // the sale may be saved
     KeranjangKosong,      // no line
+    DiskonTidakTerbaca,   // the discount box holds a number the codec refuses (too large, NaN, ...)
+    TunaiTidakTerbaca,    // the cash box likewise
     KreditTanpaPelanggan, // a credit sale without a customer name
     TunaiKurang,          // a cash sale whose change is below 0
     HariTidakSah,         // days whose due date leaves a four-digit year (PihakKasir::jatuhTempo)
+    DiskonMelebihiTotal,  // a discount that takes the grand total below 0: it would be booked as
+                          // negative income (a sale of returned lines alone may be below 0)
 };
-// The checks, in their order; the first that fails is returned.
+// The checks, in their order; the first that fails is returned. The typed numbers come before
+// the checks that read them.
 Penolakan periksa(const DataPenjualan &d);
 
 // The message of a refusal: text and title.
@@ -69,6 +75,18 @@ struct Pesan
     QString teks, judul;
 };
 Pesan pesan(Penolakan p);
+
+// A sale the checks refuse when it reaches the posting; `pesan` is what the till shows.
+class Ditolak : public std::runtime_error
+{
+public:
+    explicit Ditolak(Penolakan alasan);
+    Penolakan alasan() const { return m_alasan; }
+    QString pesan() const { return PenjualanKasir::pesan(m_alasan).teks; }
+
+private:
+    Penolakan m_alasan;
+};
 
 // "PJL" date "-" counter "-" first three letters of the operator "-" time, in capitals:
 // PJL20230824-0007-KAS-140533; above 9999 the counter's digits read "(^_^)".
@@ -82,8 +100,9 @@ struct Hasil
 
 // Draws the day's counter and writes every posting of the sale in one transaction that holds the
 // write lock from the first read of the counter: two tills saving at once get different numbers
-// and both stock changes count. Throws db::DbError on any failure; nothing is then written and
-// the operator's open cart is as it was. The clock is read once (Tanggal::sekarang()).
+// and both stock changes count. Throws Hak::Ditolak without the right penjualanA, Ditolak for a
+// sale the checks refuse, db::DbError on any other failure; nothing is then written and the
+// operator's open cart is as it was. The clock is read once (Tanggal::sekarang()).
 Hasil simpan(const DataPenjualan &d);
 
 } // namespace PenjualanKasir

@@ -60,8 +60,12 @@ private Q_SLOTS:
 void TstPengaturanToko::readersGiveDefaultsWithoutRows()
 {
     testing::TestDatabase base;
-    for (int i = 1; i <= 6; ++i)
-        QVERIFY(!PengaturanToko::diizinkan(Izin(i)));
+    // A new shop may change what the settings window shows it may: every permission's box
+    // shows its granting text while no row exists.
+    for (int i = 1; i <= 6; ++i) {
+        QVERIFY(PengaturanToko::diizinkan(Izin(i)));
+        QCOMPARE(PengaturanToko::teksTampil(Izin(i), std::nullopt), PengaturanToko::teksBoleh(Izin(i)));
+    }
     const PengaturanToko::HeaderFooter hf = PengaturanToko::headerFooter();
     for (int i = 0; i < 5; ++i) {
         QVERIFY(hf.header[i].isEmpty());
@@ -74,7 +78,15 @@ void TstPengaturanToko::readersGiveDefaultsWithoutRows()
     posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("PembulatanPenjualan")}});
     posting::tambah(QStringLiteral("Pengaturan"), {{QStringLiteral("Jenis"), QStringLiteral("RubahTanggalHarga")}});
     QCOMPARE(PengaturanToko::satuanPembulatan(), 0.0);
+    for (int i = 1; i <= 6; ++i)
+        QVERIFY(PengaturanToko::diizinkan(Izin(i)));
+    // An empty value is no longer the box's first text: the window shows it empty, and it denies.
+    posting::ubah(QStringLiteral("Pengaturan"), {{QStringLiteral("Nilai04"), QStringLiteral("")}},
+                  QStringLiteral("Jenis = ?"), {QStringLiteral("RubahTanggalHarga")});
+    const std::optional<QVariantList> b = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
+    QCOMPARE(PengaturanToko::teksTampil(Izin::TanggalPenjualan, b), QString());
     QVERIFY(!PengaturanToko::diizinkan(Izin::TanggalPenjualan));
+    QVERIFY(PengaturanToko::diizinkan(Izin::HargaPenjualan));
 }
 
 void TstPengaturanToko::rubahTanggalHargaAddedOnceThenUpdated()
@@ -117,7 +129,7 @@ void TstPengaturanToko::permissionCompare_data()
     QTest::newRow("inner blank doubled") << QVariant(QStringLiteral("HARGA  PENJUALAN BISA DIRUBAH")) << false;
     QTest::newRow("tab is not a blank") << QVariant(QStringLiteral("\tHARGA PENJUALAN BISA DIRUBAH")) << false;
     QTest::newRow("empty") << QVariant(QString()) << false;
-    QTest::newRow("null") << QVariant() << false;
+    QTest::newRow("null: the box's first text") << QVariant() << true;
 }
 
 void TstPengaturanToko::permissionCompare()

@@ -3,6 +3,7 @@
 // cost-price window, deleting a line, the terms and the supplier, saving (once; the view mode;
 // nothing written when a posting fails or the number is stored), printing, closing and layout.
 #include "DataBeli.h"
+#include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
@@ -89,11 +90,13 @@ private Q_SLOTS:
     void izin_data();
     void izin();
     void izinGagalDibaca();
+    void tokoBaruMengetikHarga();
     void kodeYangDiteruskanKodeLain();
     void kodeTidakAdaDanGagalBaca();
     void enterDiBarisEntri();
     void jendelaHargaPokok();
     void hargaJualBukanAngka();
+    void angkaDiketikDitolak();
     void batalKembaliKeHarga();
     void hapusBaris();
     void diskonFaktur();
@@ -101,6 +104,7 @@ private Q_SLOTS:
     void suplier();
     void simpanTunaiLaluLihat();
     void simpanKredit();
+    void kodeTersimpanDenganSpasi();
     void simpanGagalTetapDiisi();
     void nomorSudahAda();
     void cetak();
@@ -176,7 +180,9 @@ void TstBbBeli::izin_data()
     QTest::addColumn<bool>("bolehTanggal");
     QTest::addColumn<bool>("bolehHarga");
     QTest::addColumn<bool>("bolehDiskon");
-    QTest::newRow("no row") << false << "" << "" << "" << false << false << false;
+    // A new shop: what the settings window shows while no row exists.
+    QTest::newRow("no row") << false << "" << "" << "" << true << true << true;
+    QTest::newRow("empty values") << true << "" << "" << "" << false << false << false;
     QTest::newRow("all granted") << true << "TANGGAL PEMBELIAN BISA DIRUBAH" << "HARGA PEMBELIAN BISA DIRUBAH"
                                  << "DAPAT MEMBERI DISKON PEMBELIAN PERFAKTUR" << true << true << true;
     QTest::newRow("price only, lower case with blanks") << true << "" << "  harga pembelian bisa dirubah " << ""
@@ -220,6 +226,31 @@ void TstBbBeli::izinGagalDibaca()
     QVERIFY(m_pesan->last().text.contains(QStringLiteral("Pengaturan toko gagal dibaca")));
 }
 
+void TstBbBeli::tokoBaruMengetikHarga()
+{
+    // A new shop has no permission row: the settings window shows "HARGA PEMBELIAN BISA
+    // DIRUBAH", and the operator types what the supplier charged.
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("Pengaturan")), 0);
+    BbBeli *beli = buka();
+    beli->TxtKode->setText(QStringLiteral("ABC"));
+    QCOMPARE(beli->TxtHargaBeli->text(), QStringLiteral("1000"));
+    beli->TxtJumlah->setText(QStringLiteral("10"));
+    beli->TxtHargaBeli->setFocus();
+    beli->TxtHargaBeli->selectAll();
+    QTest::keyClicks(beli->TxtHargaBeli, QStringLiteral("1200"));
+    QCOMPARE(beli->TxtHargaBeli->text(), QStringLiteral("1200"));
+    tekan(beli->TxtHargaBeli, Qt::Key_Return);
+    BbBeliHPP *hpp = BbBeliHPP::Get();
+    QVERIFY(hpp);
+    QCOMPARE(hpp->TxtHargaBeli->text(), QStringLiteral("1200"));
+    QTest::mouseClick(hpp->CmdLanjut, Qt::LeftButton);
+    QCOMPARE(beli->LV1->text(0, 5), QStringLiteral("1200"));
+    beli->TxtFaktur->setText(QStringLiteral("INV-BARU"));
+    beli->TxtTunai->setText(QStringLiteral("12000"));
+    beli->CmdSimpan_Click();
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Total FROM PembelianDetail")).toString(), QStringLiteral("12000"));
+}
+
 void TstBbBeli::kodeYangDiteruskanKodeLain()
 {
     BbBeli *beli = buka();
@@ -253,8 +284,11 @@ void TstBbBeli::kodeTidakAdaDanGagalBaca()
     BbBeli *beli = buka();
     beli->TxtKode->setText(QStringLiteral("ABC"));
     QCOMPARE(beli->TxtNama->text(), QStringLiteral("Sabun Mandi"));
-    // A trailing blank is part of the key: nothing is found and the boxes empty.
+    // Blanks around a code are not part of it, as at the till and in the item entry.
     beli->TxtKode->setText(QStringLiteral("ABC "));
+    QCOMPARE(beli->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    // A code no item has: nothing is found and the boxes empty.
+    beli->TxtKode->setText(QStringLiteral("ABX"));
     QVERIFY(beli->TxtNama->text().isEmpty() && beli->TxtHargaBeli->text().isEmpty() && beli->TxtSatuan->text().isEmpty());
     QVERIFY(!BbBeliBarang::IsLoaded());
     // Enter on it opens the item picker, owned by the entry, which waits disabled.
@@ -379,6 +413,10 @@ void TstBbBeli::hargaJualBukanAngka()
     QCOMPARE(beli->LV1->itemCount(), 0);
     hpp->TxtHargaJualBaru1->setText(QStringLiteral("1e999"));
     QVERIFY(!hpp->CmdLanjut->isEnabled());
+    for (const char *tolak : {"nan", "-Infinity", "0x1F"}) {
+        hpp->TxtHargaJualBaru1->setText(QLatin1String(tolak));
+        QVERIFY2(!hpp->CmdLanjut->isEnabled(), tolak);
+    }
     hpp->TxtHargaJualBaru1->setText(QStringLiteral("12abc"));
     QVERIFY(hpp->CmdLanjut->isEnabled());
     hpp->IsiKolomBelanja();
@@ -392,6 +430,43 @@ void TstBbBeli::hargaJualBukanAngka()
     hpp->CmdBatal_Click();
     db::execute(QStringLiteral("ALTER TABLE MASTERBARANG_LAMA RENAME TO MASTERBARANG"));
     QCOMPARE(beli->LV1->itemCount(), 1);
+}
+
+void TstBbBeli::angkaDiketikDitolak()
+{
+    // A quantity or price the codec refuses is named at Enter; the cost-price window does not
+    // open, so no line can carry it.
+    BbBeli *beli = buka();
+    beli->TxtKode->setText(QStringLiteral("ABC"));
+    beli->TxtJumlah->setText(QStringLiteral("1e309"));
+    tekan(beli->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("Jumlah")));
+    QCOMPARE(beli->focusWidget(), beli->TxtJumlah);
+    QVERIFY(!BbBeliHPP::IsLoaded());
+    beli->TxtJumlah->setText(QStringLiteral("10"));
+    beli->TxtHargaBeli->setText(QStringLiteral("NaN"));
+    tekan(beli->TxtHargaBeli, Qt::Key_Return);
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("HargaBeli")));
+    QCOMPARE(beli->focusWidget(), beli->TxtHargaBeli);
+    QVERIFY(!BbBeliHPP::IsLoaded());
+    tambah(beli, QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1200"));
+    QCOMPARE(beli->LV1->itemCount(), 1);
+
+    // The invoice discount and the cash, at the save.
+    beli->TxtFaktur->setText(QStringLiteral("INV-7"));
+    beli->TxtDiskonPersen->setText(QStringLiteral("1e400"));
+    beli->TxtTunai->setText(QStringLiteral("20000"));
+    beli->CmdSimpan_Click();
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("Diskon")));
+    QCOMPARE(beli->focusWidget(), beli->TxtDiskonPersen);
+    beli->TxtDiskonPersen->clear();
+    beli->TxtTunai->setText(QStringLiteral("inf"));
+    beli->CmdSimpan_Click();
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("Tunai")));
+    QCOMPARE(beli->focusWidget(), beli->TxtTunai);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 0);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("KeluarMasuk")), 0);
+    QVERIFY(beli->CmdSimpan->isEnabled());
 }
 
 void TstBbBeli::batalKembaliKeHarga()
@@ -621,6 +696,33 @@ void TstBbBeli::simpanKredit()
     // A saved credit purchase shows the saved frame through its days.
     beli->Timer1_Timer();
     QVERIFY(terlihat(beli->LblTersimpan));
+}
+
+void TstBbBeli::kodeTersimpanDenganSpasi()
+{
+    // An item whose code the item entry once stored with a blank before it (" SP3"): put on a
+    // purchase by its code typed either way, and saved.
+    uji::tambahBarang(QStringLiteral(" SP3"), QStringLiteral("Obat Batuk"), 1000, 1500, 4);
+    BbBeli *beli = buka();
+    beli->TxtKode->setText(QStringLiteral("SP3"));
+    QCOMPARE(beli->TxtNama->text(), QStringLiteral("Obat Batuk"));
+    tambah(beli, QStringLiteral(" SP3"), QStringLiteral("10"), QStringLiteral("1200"));
+    QCOMPARE(beli->LV1->itemCount(), 1);
+    QCOMPARE(beli->LV1->text(0, 1), QStringLiteral("SP3"));
+    beli->TxtFaktur->setText(QStringLiteral("INV-SP3"));
+    beli->TxtTunai->setText(QStringLiteral("12000"));
+    beli->CmdSimpan_Click();
+    QVERIFY2(m_pesan->messages.isEmpty(), qPrintable(m_pesan->texts().join(u'|')));
+    QVERIFY(beli->pembelian().tersimpan);
+    QCOMPARE(uji::stok(QStringLiteral(" SP3")), QStringLiteral("14"));
+    // (4 x 1000 + 10 x 1200) / 14 = 1142.86, stored whole.
+    QCOMPARE(db::scalar(QStringLiteral("SELECT HargaBeli FROM MASTERBARANG WHERE Kode = ?"),
+                        {EnkripsiNamaBarang::Enkripsi(QStringLiteral(" SP3"))})
+                 .toString(),
+             QStringLiteral("1143"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Kode FROM KeluarMasuk")).toString(), QStringLiteral("SP3"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Kode FROM PembelianDetail")).toString(), QStringLiteral("SP3"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("MASTERBARANG")), 4);
 }
 
 void TstBbBeli::simpanGagalTetapDiisi()

@@ -3,6 +3,7 @@
 // zero, a negative stock, 1234.5), a number that is stored already, an item gone, the right, and
 // all-or-nothing when a statement fails midway.
 #include "DataBeli.h"
+#include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void gagalDiTengahTidakAdaYangTertulis();
     void hakDitolak();
     void hariDiLuarBatas();
+    void angkaDiketikDitolak_data();
+    void angkaDiketikDitolak();
 
 private:
     uji::DatabaseBeli *m_db = nullptr;
@@ -402,6 +405,61 @@ void TstPembelianKasir::gagalDiTengahTidakAdaYangTertulis()
     db::execute(QStringLiteral("DROP TRIGGER gagal"));
     simpan(p);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianDetail")), 2);
+}
+
+void TstPembelianKasir::angkaDiketikDitolak_data()
+{
+    QTest::addColumn<QString>("jumlah");
+    QTest::addColumn<QString>("harga");
+    QTest::addColumn<QString>("hargaJual");
+    QTest::addColumn<QString>("diskon");
+    QTest::addColumn<QString>("tunai");
+    QTest::addColumn<int>("hasil");
+    QTest::addColumn<QString>("kotak");
+    using P = PembelianKasir::Penolakan;
+    // A quantity the leading-number rule reads as 0: no stock would move, "1e309" be stored.
+    QTest::newRow("quantity too large") << "1e309" << "1000" << "1500" << "" << "99999" << int(P::JumlahTidakTerbaca)
+                                        << "Jumlah";
+    QTest::newRow("quantity in full-width digits") << QString(QChar(0xFF13)) << "1000" << "1500" << ""
+                                                   << "99999" << int(P::JumlahTidakTerbaca) << "Jumlah";
+    QTest::newRow("price NaN") << "1" << "NaN" << "1500" << "" << "99999" << int(P::HargaTidakTerbaca) << "HargaBeli";
+    QTest::newRow("sale price infinite") << "1" << "1000" << "-inf" << "" << "99999" << int(P::HargaJualTidakTerbaca)
+                                         << "Harga Jual Baru";
+    QTest::newRow("discount hexadecimal") << "1" << "1000" << "1500" << "0x10" << "99999"
+                                          << int(P::DiskonTidakTerbaca) << "Diskon";
+    QTest::newRow("cash too large") << "1" << "1000" << "1500" << "" << "1e400" << int(P::TunaiTidakTerbaca) << "Tunai";
+    QTest::newRow("trailing text reads as before") << "1" << "1000abc" << "1500" << "5%" << "99999" << int(P::Tidak)
+                                                   << "";
+}
+
+void TstPembelianKasir::angkaDiketikDitolak()
+{
+    QFETCH(QString, jumlah);
+    QFETCH(QString, harga);
+    QFETCH(QString, hargaJual);
+    QFETCH(QString, diskon);
+    QFETCH(QString, tunai);
+    QFETCH(int, hasil);
+    BarisBeli b = uji::garis(QStringLiteral("ABC"), QStringLiteral("1"), QStringLiteral("1000"));
+    b.jumlah = jumlah;
+    b.hargaBeli = harga;
+    b.hargaJual = hargaJual;
+    DataPembelian p = uji::beli({b}, QStringLiteral("INV-A"), QStringLiteral("TUNAI"), tunai);
+    p.diskonPersen = diskon;
+    QCOMPARE(int(PembelianKasir::periksa(p)), hasil);
+    if (hasil == int(PembelianKasir::Penolakan::Tidak))
+        return;
+    QFETCH(QString, kotak);
+    QCOMPARE(PembelianKasir::pesan(PembelianKasir::Penolakan(hasil)).teks, Angka::pesanKetikan(kotak));
+    // The posting refuses it too, and writes nothing: no stock movement, no "1e309" stored.
+    const auto sebelum = potret();
+    try {
+        simpan(p);
+        QFAIL("saved");
+    } catch (const PembelianKasir::Ditolak &e) {
+        QCOMPARE(e.pesan(), Angka::pesanKetikan(kotak));
+    }
+    QCOMPARE(potret(), sebelum);
 }
 
 void TstPembelianKasir::hakDitolak()

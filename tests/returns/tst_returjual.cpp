@@ -225,6 +225,7 @@ private Q_SLOTS:
     void kodeDiantaraBarisPenjualan();
     void nomorPenjualanDenganSpasi();
     void barangHilang();
+    void kodeTersimpanDenganSpasi();
     void urutanPemeriksaan();
     void nomorRetur();
     void duaProsesMenarikNomor();
@@ -934,6 +935,21 @@ void TstReturJual::barangHilang()
     cocokkan(semuaBaris(QStringLiteral("KeluarMasuk")).at(0),
              gerakRetur(QStringLiteral("J-1"), "A1", "Sabun", "1", "", ""), "KeluarMasuk");
     QCOMPARE(uji::jumlahBaris(QStringLiteral("ReturJualDetail")), 1);
+}
+
+void TstReturJual::kodeTersimpanDenganSpasi()
+{
+    // An item stored with a blank before its code, sold as "A1": the return moves its stock.
+    uji::DatabaseKasir base;
+    berhak();
+    uji::tambahBarang(QStringLiteral(" A1"), QStringLiteral("Sabun"), 1000, 1500, 7);
+    jualLangsung(QStringLiteral("J-1"), QStringLiteral("TUNAI"), {{"A1", "Sabun", "3", "", "PCS", "1500", "500"}});
+    Tanggal::aturSekarangUntukUji(Retur);
+    ReturJual::simpan(retur(QStringLiteral("J-1"), {{QStringLiteral("A1"), QStringLiteral("1")}}),
+                      QStringLiteral("kasir"));
+    QCOMPARE(uji::stok(QStringLiteral(" A1")), QStringLiteral("8"));
+    cocokkan(semuaBaris(QStringLiteral("KeluarMasuk")).at(0),
+             gerakRetur(QStringLiteral("J-1"), "A1", "Sabun", "1", "7", "8"), "KeluarMasuk");
 }
 
 void TstReturJual::urutanPemeriksaan()

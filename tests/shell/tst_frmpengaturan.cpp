@@ -84,6 +84,8 @@ void TstFrmPengaturan::freshDatabaseShowsAllowedTextsAndEmptyBoxes()
     FrmPengaturan *w = buka();
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(w->txtRubahTanggalHarga[i]->currentText(), PengaturanToko::teksBoleh(Izin(i + 1)));
+        // What the window shows is what the till and the purchase entry do.
+        QVERIFY(PengaturanToko::diizinkan(Izin(i + 1)));
         QCOMPARE(w->txtRubahTanggalHarga[i]->count(), 2);
         QCOMPARE(w->txtRubahTanggalHarga[i]->itemText(1), PengaturanToko::teksTidakBoleh(Izin(i + 1)));
     }

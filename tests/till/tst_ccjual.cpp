@@ -2,6 +2,7 @@
 // its stock question, the cart list, the live figures, the key map, saving (once, or not at all
 // when a posting fails) and closing.
 #include "DataUji.h"
+#include "common/Angka.h"
 #include "common/Tanggal.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void pembulatanKeKelipatan();
     void simpanTunaiSekali();
     void simpanDitolak();
+    void diskonDanTunaiDitolak();
     void simpanGagalSemuaTetap();
     void commitGagalPenjualanTetapTerbuka();
     void diskPenuhDanHanyaBacaDisebut();
@@ -157,13 +159,20 @@ void TstCcJual::transaksiBaruDanIzin()
     QCOMPARE(till->TxtFontSize->currentText(), QStringLiteral("7"));
     QCOMPARE(till->TxtTunaiKredit->currentText(), QStringLiteral("TUNAI"));
     QCOMPARE(till->TxtTanggal->date(), QDate(2023, 8, 24));
-    // No permission row: date, price and invoice discount are all denied.
+    // No permission row (a new shop): date, price and invoice discount are allowed, as the
+    // settings window shows them.
+    QVERIFY(till->TxtTanggal->isEnabled());
+    QVERIFY(!till->TxtHargaJual->isReadOnly());
+    QVERIFY(till->TxtDiskonRp->isEnabled());
+    QVERIFY(till->CmdSimpan->isEnabled());
+    QVERIFY(till->TxtKode->isEnabled());
+    // Empty stored values deny all three.
+    uji::aturIzin(QString(), QString(), QString());
+    till->CmdBaru_Click();
     QVERIFY(!till->TxtTanggal->isEnabled());
     QVERIFY(till->TxtHargaJual->isReadOnly());
     QCOMPARE(till->TxtHargaJual->palette().color(QPalette::Base), till->TxtNama->palette().color(QPalette::Base));
     QVERIFY(!till->TxtDiskonRp->isEnabled());
-    QVERIFY(till->CmdSimpan->isEnabled());
-    QVERIFY(till->TxtKode->isEnabled());
     // F6 without the discount permission does nothing.
     till->TxtKode->setFocus();
     till->KeyDown(Qt::Key_F6);
@@ -266,6 +275,7 @@ void TstCcJual::kodeTidakAda()
 
 void TstCcJual::enterDiKotakJumlahDanHarga()
 {
+    uji::aturIzin(QString(), QString(), QString());
     CcJual *till = CcJual::Load();
     // Price box read-only: Enter in the quantity box goes straight to the stock check.
     till->TxtKode->setText(QStringLiteral("2*ABC"));
@@ -627,6 +637,53 @@ void TstCcJual::simpanDitolak()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("Kas")), 0);
     QVERIFY(till->LblTersimpan->isVisibleTo(till));
     QCOMPARE(till->LblTampilKet->text(), QStringLiteral("   Total"));
+}
+
+void TstCcJual::diskonDanTunaiDitolak()
+{
+    // A sale of 3,000 with a discount of 4,500: the cash book would take -1,500 as income.
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("2*ABC"));
+    till->AturHitungan();
+    QCOMPARE(till->LblTampil->text(), QStringLiteral("3,000"));
+    till->TxtDiskonRp->setText(QStringLiteral("4500"));
+    till->AturHitungan();
+    QCOMPARE(till->TxtGrandTotal->text(), QStringLiteral("-1500"));
+    // The display shows the total as it now stands, not the 3,000 it had.
+    QCOMPARE(till->LblTampil->text(), QStringLiteral("-1,500"));
+    QCOMPARE(till->LblTampilKet->text(), QStringLiteral("   Total"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(m_pesan->texts(),
+             QStringList{QStringLiteral("    GrandTotal Kurang Dari Nol, Diskon Melebihi Total Belanja     ")});
+    QCOMPARE(m_pesan->last().title, QStringLiteral("PENJUALAN"));
+    QCOMPARE(till->focusWidget(), till->TxtDiskonRp);
+    QVERIFY(till->CmdSimpan->isEnabled());
+    for (const char *tabel : {"PenjualanGlobal", "Kas", "KeluarMasuk", "FakturPenjualan"})
+        QVERIFY2(uji::jumlahBaris(QLatin1String(tabel)) == 0, tabel);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("5"));
+
+    // Numbers the codec refuses, named by their box; the sale stays open as typed.
+    till->TxtDiskonRp->setText(QStringLiteral("1e309"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("Diskon")));
+    QCOMPARE(till->focusWidget(), till->TxtDiskonRp);
+    till->TxtDiskonRp->setText(QStringLiteral("500"));
+    till->TxtTunai->setText(QStringLiteral("1e309"));
+    QTest::keyClick(till->TxtTunai, Qt::Key_Return);
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("Tunai")));
+    QCOMPARE(till->focusWidget(), till->TxtTunai);
+    QCOMPARE(till->TxtTunai->text(), QStringLiteral("1e309"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 0);
+
+    // A discount as large as the sale: a total of 0 is saved, and shown as saved.
+    m_pesan->clear();
+    till->TxtDiskonRp->setText(QStringLiteral("3000"));
+    till->TxtTunai->clear();
+    till->KeyDown(Qt::Key_F8);
+    QVERIFY(m_pesan->messages.isEmpty());
+    QCOMPARE(db::scalar(QStringLiteral("SELECT GrandTotal FROM PenjualanGlobal")).toString(), QStringLiteral("0"));
+    QCOMPARE(till->LblTampil->text(), QStringLiteral("0"));
+    QVERIFY(till->LblTersimpan->isVisibleTo(till));
 }
 
 void TstCcJual::simpanGagalSemuaTetap()

@@ -3,6 +3,7 @@
 // mirror into the till's customer box, and its keys.
 #include "DataUji.h"
 #include "common/Tanggal.h"
+#include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void simpanBaris();
     void simpanDitolak_data();
     void simpanDitolak();
+    void tanpaHak();
     void jendelaDanCermin();
     void kodeSamaLaluKeluar();
     void tombol();
@@ -128,6 +130,30 @@ void TstCcJualPelangganUmumInput::simpanDitolak()
     QTEST(int(PelangganUmum::simpan({kode, nama, {}, {}, {}})), "hasil");
     QCOMPARE(uji::jumlahBaris(QStringLiteral("MASTERPELANGGAN")), 1);
     QCOMPARE(db::scalar(QStringLiteral("SELECT Nama FROM MASTERPELANGGAN")).toString(), QStringLiteral("Lama"));
+}
+
+void TstCcJualPelangganUmumInput::tanpaHak()
+{
+    // An operator without the till's right draws no code and writes no customer, also when the
+    // entry is reached some other way than through the till's menu.
+    ModVariableGlobal::strNamaUser = QStringLiteral("tamu");
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, PelangganUmum::kodeOtomatis());
+    QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, PelangganUmum::simpan({QStringLiteral("P9"), QStringLiteral("Tamu"), {}, {}, {}}));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("KodeAuto")), 0);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("MASTERPELANGGAN")), 0);
+
+    testing::MessageLog pesan;
+    CcJual *till = CcJual::Load();
+    CcJualPelangganUmumInput *w = buka(till);
+    w->CmdKodeAuto->click();
+    QVERIFY(w->TxtKode->text().isEmpty());
+    w->TxtKode->setText(QStringLiteral("P9"));
+    w->TxtNama->setText(QStringLiteral("Tamu"));
+    w->CmdSimpan->click();
+    QCOMPARE(pesan.messages.size(), 2);
+    QCOMPARE(pesan.last().text, Hak::Ditolak(Hak::PenjualanA).pesan());
+    QVERIFY(w->isVisible());
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("MASTERPELANGGAN")), 0);
 }
 
 void TstCcJualPelangganUmumInput::jendelaDanCermin()

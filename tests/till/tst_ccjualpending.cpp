@@ -91,6 +91,7 @@ private Q_SLOTS:
     void pilihTanpaBaris();
     void sudahDiambilKasirLain();
     void setelahDilanjutkan();
+    void dilanjutkanLaluDiketik();
 
 private:
     std::unique_ptr<uji::Kasir> m_k;
@@ -441,6 +442,42 @@ void TstCcJualPending::setelahDilanjutkan()
     QCOMPARE(till->LV1->text(1, 1), QStringLiteral("ABC"));
     QCOMPARE(till->LV1->text(1, 3), QStringLiteral("3"));
     QCOMPARE(till->LV1->text(0, 1), QStringLiteral("XYZ"));
+}
+
+void TstCcJualPending::dilanjutkanLaluDiketik()
+{
+    // A cash sale of 13,500 held with nothing typed in the cash and discount boxes: the held
+    // header keeps both as 0.
+    uji::tambahBarang(QStringLiteral("KOPI"), QStringLiteral("Kopi"), 1000, 1500, 100);
+    CcJualBack::Show();
+    CcJual *till = CcJual::Get();
+    ketik(till, QStringLiteral("9*KOPI"));
+    till->KeyDown(Qt::Key_F3);
+    till->KeyDown(Qt::Key_F4);
+    CcJualPending::Get()->Pilih();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(till->TxtTunai->text(), QStringLiteral("0"));
+    QCOMPARE(till->TxtDiskonRp->text(), QStringLiteral("0"));
+    QCOMPARE(m_k->pesan.texts(), QStringList{Dipending});
+    m_k->pesan.clear();
+    till->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(till));
+    // The cashier types over what the boxes show, as in a fresh sale.
+    till->KeyDown(Qt::Key_F6);
+    QCOMPARE(till->focusWidget(), till->TxtDiskonRp);
+    QTest::keyClicks(till->focusWidget(), QStringLiteral("500"));
+    QCOMPARE(till->TxtDiskonRp->text(), QStringLiteral("500"));
+    QTest::keyClick(till->focusWidget(), Qt::Key_Return);
+    QCOMPARE(till->focusWidget(), till->TxtTunai);
+    QTest::keyClicks(till->focusWidget(), QStringLiteral("15000"));
+    QCOMPARE(till->TxtTunai->text(), QStringLiteral("15000"));
+    QTest::keyClick(till->focusWidget(), Qt::Key_Return);
+    QVERIFY(m_k->pesan.messages.isEmpty());
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Tunai FROM PenjualanGlobal")).toString(), QStringLiteral("15000"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT DiskonRp FROM PenjualanGlobal")).toString(), QStringLiteral("500"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT GrandTotal FROM PenjualanGlobal")).toString(), QStringLiteral("13000"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT kembali FROM PenjualanGlobal")).toString(), QStringLiteral("2000"));
 }
 
 QTEST_MAIN(TstCcJualPending)

@@ -198,8 +198,18 @@ void TstHitungJual::layar_data()
                                      << "   Kembali" << false << true;
     QTest::newRow("saved credit sale keeps the total") << 2 << 36500.0 << 0.0 << -36500.0 << 14.0 << false
                                                        << int(I::TidakBerubah) << "" << "" << false << true;
-    QTest::newRow("grand total 0: unchanged, no frame") << 1 << 0.0 << 5000.0 << 5000.0 << 0.0 << true
-                                                        << int(I::TidakBerubah) << "" << "" << false << false;
+    QTest::newRow("grand total 0, cash typed") << 1 << 0.0 << 5000.0 << 5000.0 << 0.0 << true << int(I::Tunai)
+                                               << "5,000" << "   Tunai" << true << false;
+    QTest::newRow("grand total 0, no cash") << 1 << 0.0 << 0.0 << 0.0 << 0.0 << true << int(I::Total) << "0"
+                                            << "   Total" << false << false;
+    QTest::newRow("grand total 0 saved without cash") << 1 << 0.0 << 0.0 << 0.0 << 0.0 << false
+                                                      << int(I::TidakBerubah) << "" << "" << false << true;
+    // Below 0 (a discount above the subtotal, which the save refuses): the display shows it,
+    // not the total it had before.
+    QTest::newRow("grand total below 0") << 1 << -1500.0 << 0.0 << 1500.0 << 0.0 << true << int(I::Total) << "-1,500"
+                                         << "   Total" << false << false;
+    QTest::newRow("grand total below 0, cash typed") << 1 << -1500.0 << 3000.0 << 4500.0 << 0.0 << true
+                                                     << int(I::Total) << "-1,500" << "   Total" << false << false;
     QTest::newRow("fraction rounds half to even") << 1 << 1000.5 << 0.0 << 0.0 << 0.0 << true << int(I::Total)
                                                   << "1,000" << "   Total" << false << false;
 }

@@ -85,6 +85,10 @@ private Q_SLOTS:
 
     void periksa_data();
     void periksa();
+    void periksaAngkaDanTotal_data();
+    void periksaAngkaDanTotal();
+    void ditolakTidakAdaYangTertulis_data();
+    void ditolakTidakAdaYangTertulis();
     void nomorFaktur_data();
     void nomorFaktur();
 
@@ -96,6 +100,7 @@ private Q_SLOTS:
     void stokTepat_data();
     void stokTepat();
     void barangDihapusSebelumSimpan();
+    void kodeTersimpanDenganSpasi();
     void gagalDiTengahTidakAdaYangTertulis_data();
     void gagalDiTengahTidakAdaYangTertulis();
     void duaProsesSatuBerkas();
@@ -133,6 +138,91 @@ void TstPenjualanKasir::periksa()
     d.pelangganNama = nama;
     d.kembali = kembali;
     QTEST(int(PenjualanKasir::periksa(d)), "hasil");
+}
+
+void TstPenjualanKasir::periksaAngkaDanTotal_data()
+{
+    QTest::addColumn<QString>("tunaiKredit");
+    QTest::addColumn<QString>("diskon");
+    QTest::addColumn<QString>("tunai");
+    QTest::addColumn<QString>("grand");
+    QTest::addColumn<int>("hasil");
+    QTest::addColumn<QString>("pesan");
+    using P = PenjualanKasir::Penolakan;
+    const QString minus = QStringLiteral("    GrandTotal Kurang Dari Nol, Diskon Melebihi Total Belanja     ");
+    QTest::newRow("cash sale below 0") << "TUNAI" << "4500" << "0" << "-1500" << int(P::DiskonMelebihiTotal) << minus;
+    QTest::newRow("credit sale below 0") << "2 Minggu" << "4500" << "" << "-1500" << int(P::DiskonMelebihiTotal) << minus;
+    QTest::newRow("grand total 0") << "TUNAI" << "3000" << "" << "0" << int(P::Tidak) << "";
+    QTest::newRow("returned lines alone, no discount") << "TUNAI" << "" << "" << "-1500" << int(P::Tidak) << "";
+    QTest::newRow("discount too large") << "TUNAI" << "1e309" << "5000" << "3000" << int(P::DiskonTidakTerbaca)
+                                        << Angka::pesanKetikan(QStringLiteral("Diskon"));
+    QTest::newRow("discount NaN") << "TUNAI" << "nan" << "5000" << "3000" << int(P::DiskonTidakTerbaca)
+                                  << Angka::pesanKetikan(QStringLiteral("Diskon"));
+    QTest::newRow("cash too large") << "TUNAI" << "" << "9e999" << "3000" << int(P::TunaiTidakTerbaca)
+                                    << Angka::pesanKetikan(QStringLiteral("Tunai"));
+    QTest::newRow("cash in hexadecimal") << "TUNAI" << "" << "0x10" << "3000" << int(P::TunaiTidakTerbaca)
+                                         << Angka::pesanKetikan(QStringLiteral("Tunai"));
+    QTest::newRow("cash with trailing text reads as before") << "TUNAI" << "" << "5000abc" << "3000" << int(P::Tidak)
+                                                             << "";
+}
+
+void TstPenjualanKasir::periksaAngkaDanTotal()
+{
+    DataPenjualan d;
+    d.baris << BarisKeranjang{};
+    d.pelangganNama = QStringLiteral("Budi");
+    QFETCH(QString, tunaiKredit);
+    QFETCH(QString, diskon);
+    QFETCH(QString, tunai);
+    QFETCH(QString, grand);
+    d.tunaiKredit = tunaiKredit;
+    d.diskonRp = diskon;
+    d.tunai = tunai;
+    d.grandTotal = grand;
+    d.kembali = Angka::tulis(Angka::baca(tunai) - Angka::baca(grand));
+    const PenjualanKasir::Penolakan t = PenjualanKasir::periksa(d);
+    QTEST(int(t), "hasil");
+    if (t != PenjualanKasir::Penolakan::Tidak)
+        QTEST(PenjualanKasir::pesan(t).teks, "pesan");
+}
+
+void TstPenjualanKasir::ditolakTidakAdaYangTertulis_data()
+{
+    QTest::addColumn<QString>("tunaiKredit");
+    QTest::addColumn<QString>("tunai");
+    QTest::addColumn<QString>("diskon");
+    QTest::addColumn<int>("alasan");
+    using P = PenjualanKasir::Penolakan;
+    // A discount of 4,500 on a sale of 3,000: the cash book would take -1,500 as income.
+    QTest::newRow("cash, below 0") << "TUNAI" << "" << "4500" << int(P::DiskonMelebihiTotal);
+    QTest::newRow("credit, below 0") << "1 Minggu" << "" << "4500" << int(P::DiskonMelebihiTotal);
+    QTest::newRow("cash overflowing") << "TUNAI" << "1e309" << "" << int(P::TunaiTidakTerbaca);
+    QTest::newRow("cash short") << "TUNAI" << "100" << "" << int(P::TunaiKurang);
+}
+
+void TstPenjualanKasir::ditolakTidakAdaYangTertulis()
+{
+    // The posting checks the sale itself: a caller that skipped the checks writes nothing.
+    uji::DatabaseKasir base;
+    tokoUji();
+    QFETCH(QString, tunaiKredit);
+    QFETCH(QString, tunai);
+    QFETCH(QString, diskon);
+    const DataPenjualan d = jual({QStringLiteral("2*ABC")}, tunaiKredit, tunai, Budi, QString(), diskon);
+    const auto sebelum = semuaBaris(QStringLiteral("MASTERPELANGGAN"));
+    try {
+        PenjualanKasir::simpan(d);
+        QFAIL("saved");
+    } catch (const PenjualanKasir::Ditolak &e) {
+        QTEST(int(e.alasan()), "alasan");
+        QCOMPARE(e.pesan(), PenjualanKasir::pesan(e.alasan()).teks);
+    }
+    for (const char *tabel : {"FakturPenjualan", "KeluarMasuk", "PenjualanGlobal", "PenjualanDetail", "Kas", "Piutang",
+                              "RatingBarang"})
+        QVERIFY2(uji::jumlahBaris(QLatin1String(tabel)) == 0, tabel);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+    QCOMPARE(semuaBaris(QStringLiteral("MASTERPELANGGAN")), sebelum);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 1); // the cart stays for the cashier
 }
 
 void TstPenjualanKasir::nomorFaktur_data()
@@ -421,6 +511,24 @@ void TstPenjualanKasir::barangDihapusSebelumSimpan()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("MASTERBARANG")), 1);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanDetail")), 2);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("RatingBarang")), 2);
+}
+
+void TstPenjualanKasir::kodeTersimpanDenganSpasi()
+{
+    // An item stored with blanks around its code is rung up by the code without them, and the
+    // save moves its stock; the rows carry the code without blanks.
+    uji::DatabaseKasir base;
+    uji::tambahBarang(QStringLiteral(" SP3 "), QStringLiteral("Obat Batuk"), 10000, 13500, 6);
+    const DataPenjualan d = jual({QStringLiteral("2*SP3")}, QStringLiteral("TUNAI"), QStringLiteral("30000"));
+    QCOMPARE(d.baris.size(), 1);
+    QCOMPARE(d.baris.at(0).nama, QStringLiteral("Obat Batuk"));
+    PenjualanKasir::simpan(d);
+    QCOMPARE(uji::stok(QStringLiteral(" SP3 ")), QStringLiteral("4"));
+    const Baris gerak = semuaBaris(QStringLiteral("KeluarMasuk")).at(0);
+    QCOMPARE(gerak.value("Kode").toString(), QStringLiteral("SP3"));
+    QCOMPARE(gerak.value("StokLama").toString(), QStringLiteral("6"));
+    QCOMPARE(gerak.value("StokBaru").toString(), QStringLiteral("4"));
+    QCOMPARE(semuaBaris(QStringLiteral("PenjualanDetail")).at(0).value("Kode").toString(), QStringLiteral("SP3"));
 }
 
 void TstPenjualanKasir::gagalDiTengahTidakAdaYangTertulis_data()

@@ -25,7 +25,7 @@ QString teks(const QString &s)
 db::Row barisSimpan(const Barang &b)
 {
     auto trim = [](const QString &s) { return teks(Teks::trim(s)); };
-    const KunciTersimpan k = bentukKunci(b.kode, b.nama);
+    const KunciTersimpan k = bentukKunci(kodeBersih(b.kode), b.nama);
     return {
         {QStringLiteral("Kode"), k.kode},
         {QStringLiteral("Kode2"), k.kode2},
@@ -46,6 +46,103 @@ db::Row barisSimpan(const Barang &b)
     };
 }
 
+// The first stored code that begins with `awal` (a stored form) and that `cocok` takes, in key
+// order; the scan ends at the first code that no longer begins with it.
+template <class Fn>
+std::optional<QString> pertamaBerawalan(const QString &awal, Fn &&cocok, const QSqlDatabase &database)
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode >= ? ORDER BY Kode"), database);
+    q.bind(awal).run();
+    std::optional<QString> hasil;
+    while (q.next()) {
+        const QString k = q.text(0);
+        if (!k.startsWith(awal))
+            break;
+        if (cocok(k)) {
+            hasil = k;
+            break;
+        }
+    }
+    q.selesai();
+    return hasil;
+}
+
+// The stored key (scrambled) of an item stored with blanks around the code (not empty), or none.
+// The stored form of a text's beginning is the beginning of its stored form, so such a code
+// lies among the codes that begin with the code and a blank, or with one, two, ... blanks and
+// the code.
+std::optional<QString> kunciBerblank(const QString &bersih, const QSqlDatabase &database)
+{
+    const auto cocok = [&bersih](const QString &tersimpan) {
+        return Teks::trim(EnkripsiNamaBarang::Dekripsi(tersimpan)) == bersih;
+    };
+    if (std::optional<QString> k = pertamaBerawalan(EnkripsiNamaBarang::Enkripsi(bersih + u' '), cocok, database))
+        return k;
+    const auto ada = [](const QString &) { return true; };
+    for (QString depan(1, u' '); depan.size() < EnkripsiNamaBarang::PanjangMaks; depan += u' ') {
+        if (!pertamaBerawalan(EnkripsiNamaBarang::Enkripsi(depan), ada, database))
+            break; // no code begins with this many blanks
+        if (std::optional<QString> k = pertamaBerawalan(EnkripsiNamaBarang::Enkripsi(depan + bersih), cocok, database))
+            return k;
+    }
+    return std::nullopt;
+}
+
+bool adaKunci(const QString &kunci, const QSqlDatabase &database)
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT 1 FROM MASTERBARANG WHERE Kode = ? LIMIT 1"), database);
+    q.bind(kunci).run();
+    const bool ada = q.next();
+    q.selesai();
+    return ada;
+}
+
+// The stored key (scrambled) of the item a code finds, or none: a code given with blanks that is
+// stored exactly so first (the item list shows stored codes as they are, and two stored codes may
+// differ in their blanks alone), then the code without blanks, then one stored with blanks.
+std::optional<QString> kunciItem(const QString &kode, const QSqlDatabase &database)
+{
+    const QString bersih = kodeBersih(kode);
+    if (bersih.isEmpty())
+        return std::nullopt;
+    if (kode != bersih) {
+        const QString persis = EnkripsiNamaBarang::Enkripsi(kode);
+        if (adaKunci(persis, database))
+            return persis;
+    }
+    const QString kunci = EnkripsiNamaBarang::Enkripsi(bersih);
+    if (adaKunci(kunci, database))
+        return kunci;
+    return kunciBerblank(bersih, database);
+}
+
+// The item stored under a key (scrambled), as baca() gives it.
+std::optional<Barang> bacaKunci(const QString &kunci)
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, "
+                               "SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa "
+                               "FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
+    q.bind(kunci).run();
+    if (!q.next())
+        return std::nullopt;
+    Barang b;
+    b.kode = kodeBersih(EnkripsiNamaBarang::Dekripsi(q.value(0)));
+    b.nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
+    b.kategori = Teks::trim(q.text(2));
+    b.satuan = Teks::trim(q.text(3));
+    b.hargaBeli = Angka::polos(q.value(4));
+    b.hargaJual = Angka::polos(q.value(5));
+    b.jumlah = Angka::polos(q.value(6));
+    b.suplierKode = Teks::trim(q.text(7));
+    b.suplierNama = Teks::trim(q.text(8));
+    b.stokMin = Angka::polos(q.value(9));
+    b.expired = q.date(QStringLiteral("Expired")).date();
+    b.lokasi = Teks::trim(q.text(11));
+    b.diskonPersen = Angka::polos(q.value(12));
+    b.barangJasa = q.text(13);
+    return b;
+}
+
 // A refusal other than a taken code is logged where the window tells it (shell/PesanGagal).
 HasilSimpan gagal(const db::DbError &e)
 {
@@ -53,6 +150,19 @@ HasilSimpan gagal(const db::DbError &e)
 }
 
 } // namespace
+
+QString kodeBersih(const QString &kode)
+{
+    return Teks::trim(kode);
+}
+
+std::optional<QString> kodeTersimpan(const QString &kode, const QSqlDatabase &database)
+{
+    const std::optional<QString> kunci = kunciItem(kode, database);
+    if (!kunci)
+        return std::nullopt;
+    return EnkripsiNamaBarang::Dekripsi(*kunci);
+}
 
 KunciTersimpan bentukKunci(const QString &kode, const QString &nama)
 {
@@ -94,7 +204,7 @@ QString teksExpired(const QDate &tanggal)
 
 std::optional<Kekurangan> periksa(const Barang &b)
 {
-    if (b.kode.isEmpty())
+    if (kodeBersih(b.kode).isEmpty())
         return Kekurangan{Kekurangan::Kode, QStringLiteral("    Isikan barcode / kode barang   ")};
     if (b.nama.isEmpty())
         return Kekurangan{Kekurangan::Nama, QStringLiteral("    Isikan nama barang    ")};
@@ -133,6 +243,9 @@ HasilSimpan simpanBaru(const Barang &barang)
     if (const std::optional<Kekurangan> k = periksaAngka(barang))
         return {Hasil::AngkaDitolak, std::nullopt, k};
     try {
+        // An item stored earlier with blanks around the code has the code already.
+        if (kunciItem(kodeBersih(barang.kode), ModVariableGlobal::Koneksi()))
+            return {Hasil::KodeSudahAda};
         posting::tambah(QStringLiteral("MASTERBARANG"), barisSimpan(barang));
     } catch (const db::DbError &e) {
         return gagal(e);
@@ -147,9 +260,14 @@ HasilSimpan simpanEdit(const QString &kodeLama, const Barang &barang)
     if (const std::optional<Kekurangan> k = periksaAngka(barang))
         return {Hasil::AngkaDitolak, std::nullopt, k};
     try {
-        if (posting::ubah(QStringLiteral("MASTERBARANG"), barisSimpan(barang), QStringLiteral("Kode = ?"),
-                          {EnkripsiNamaBarang::Enkripsi(kodeLama)})
-            < 1)
+        const std::optional<QString> kunci = kunciItem(kodeLama, ModVariableGlobal::Koneksi());
+        if (!kunci)
+            return {Hasil::TidakDitemukan};
+        // A new code that another item has, also with blanks around it, is taken.
+        const std::optional<QString> lain = kunciItem(kodeBersih(barang.kode), ModVariableGlobal::Koneksi());
+        if (lain && *lain != *kunci)
+            return {Hasil::KodeSudahAda};
+        if (posting::ubah(QStringLiteral("MASTERBARANG"), barisSimpan(barang), QStringLiteral("Kode = ?"), {*kunci}) < 1)
             return {Hasil::TidakDitemukan};
     } catch (const db::DbError &e) {
         return gagal(e);
@@ -161,8 +279,16 @@ HasilSimpan hapus(const QString &kodePolos)
 {
     if (!Hak::Dimiliki(Hak::BarangC))
         return {Hasil::TidakBerhak};
+    std::optional<QString> kunci;
+    try {
+        kunci = kunciItem(kodePolos, ModVariableGlobal::Koneksi());
+    } catch (const db::DbError &e) {
+        return gagal(e);
+    }
+    if (!kunci)
+        return {Hasil::TidakDitemukan};
     db::Query q(QStringLiteral("DELETE FROM MASTERBARANG WHERE Kode = ?"));
-    q.bind(EnkripsiNamaBarang::Enkripsi(kodePolos));
+    q.bind(*kunci);
     if (!q.exec())
         return gagal(q.kesalahan());
     if (q.rowsAffected() < 1)
@@ -172,34 +298,25 @@ HasilSimpan hapus(const QString &kodePolos)
 
 std::optional<Barang> baca(const QString &kodePolos)
 {
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, "
-                               "SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa "
-                               "FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
-    q.bind(EnkripsiNamaBarang::Enkripsi(kodePolos)).run();
-    if (!q.next())
+    // In the order of kunciItem, one read of the row for the common case of a code stored as it
+    // is given.
+    const QString bersih = kodeBersih(kodePolos);
+    if (bersih.isEmpty())
         return std::nullopt;
-    Barang b;
-    b.kode = EnkripsiNamaBarang::Dekripsi(q.value(0));
-    b.nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
-    b.kategori = Teks::trim(q.text(2));
-    b.satuan = Teks::trim(q.text(3));
-    b.hargaBeli = Angka::polos(q.value(4));
-    b.hargaJual = Angka::polos(q.value(5));
-    b.jumlah = Angka::polos(q.value(6));
-    b.suplierKode = Teks::trim(q.text(7));
-    b.suplierNama = Teks::trim(q.text(8));
-    b.stokMin = Angka::polos(q.value(9));
-    b.expired = q.date(QStringLiteral("Expired")).date();
-    b.lokasi = Teks::trim(q.text(11));
-    b.diskonPersen = Angka::polos(q.value(12));
-    b.barangJasa = q.text(13);
-    return b;
+    if (kodePolos != bersih) {
+        if (std::optional<Barang> b = bacaKunci(EnkripsiNamaBarang::Enkripsi(kodePolos)))
+            return b;
+    }
+    if (std::optional<Barang> b = bacaKunci(EnkripsiNamaBarang::Enkripsi(bersih)))
+        return b;
+    const std::optional<QString> kunci = kunciBerblank(bersih, ModVariableGlobal::Koneksi());
+    return kunci ? bacaKunci(*kunci) : std::nullopt;
 }
 
 bool adaKodeLebihPanjang(const QString &kodePolos)
 {
     // The smallest stored code above the key: when any code continues the key, this one does.
-    const QString kunci = EnkripsiNamaBarang::Enkripsi(kodePolos);
+    const QString kunci = EnkripsiNamaBarang::Enkripsi(kodeBersih(kodePolos));
     db::Query q = db::Query::siap(QStringLiteral("SELECT Kode FROM MASTERBARANG WHERE Kode > ? ORDER BY Kode LIMIT 1"));
     q.bind(kunci).run();
     const bool ada = q.next() && q.text(0).startsWith(kunci);

@@ -3,6 +3,7 @@
 // checks of a save, writing it new or over the stored row, deleting it, and the entry window's
 // live rules (the margin, the expiry dates, the supplier codes). Code and name are stored
 // through the item scrambler; every number as decimal text.
+#include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 
 #include <QDate>
@@ -58,10 +59,10 @@ struct Kekurangan
     Isian isian;
     QString pesan;
 };
-// Code and name must not be empty (blanks count as text); both prices must read above 0. A
-// number box whose text the number codec refuses ("1e309", "NaN", "0x10", digits of another
-// script, each read as 0 or as a number not meant) is refused naming the box: each price before
-// its own check, then the stock, the minimum stock and the discount.
+// Code and name must not be empty (the code without its blanks, the name with them); both
+// prices must read above 0. A number box whose text the number codec refuses ("1e309", "NaN",
+// "0x10", digits of another script, each read as 0 or as a number not meant) is refused naming
+// the box: each price before its own check, then the stock, the minimum stock and the discount.
 std::optional<Kekurangan> periksa(const Barang &barang);
 // The number boxes alone, in that order.
 std::optional<Kekurangan> periksaAngka(const Barang &barang);
@@ -84,22 +85,39 @@ struct HasilSimpan
     bool ok() const { return hasil == Hasil::Berhasil; }
 };
 
-// Appends the item (right BarangA).
+// Appends the item (right BarangA), its code without the blanks around it.
 HasilSimpan simpanBaru(const Barang &barang);
-// Writes every column over the row stored under `kodeLama` (the plain code the item had when
-// the edit began), so a changed code renames the item in place (right BarangB).
+// Writes every column over the row the code `kodeLama` finds (the code the item had when the
+// edit began), so a changed code renames the item in place (right BarangB); an item stored with
+// blanks around its code is stored without them from then on.
 HasilSimpan simpanEdit(const QString &kodeLama, const Barang &barang);
-// Deletes the item of that plain code; no other table is touched (right BarangC).
+// Deletes the item the code finds; no other table is touched (right BarangC).
 HasilSimpan hapus(const QString &kodePolos);
 
-// The stored item of a plain code, its numbers read and written back as plain decimal text
-// ("0" for an empty one) and its texts trimmed; nullopt when there is none. The one reader of an
-// item by its code (the till, the labels and the item windows read through it); throws
-// db::DbError when the table cannot be read, which is not "none".
+// An item's code is its text without the blanks around it. The entry stores the code so, and
+// every lookup by a code (the till, the purchase, the returns, the item windows, the labels)
+// finds an item by it: "SP3", " SP3" and "SP3 " are one code. An item stored earlier with blanks
+// around its code is found by the code without them, so stored items stay findable; the rows of
+// documents carry the code without blanks.
+QString kodeBersih(const QString &kode);
+// The plain code as MASTERBARANG stores it (blanks included) of the item the code finds by that
+// rule: a code given with blanks and stored exactly so first (two stored codes may differ in
+// their blanks alone), then the stored code equal to the code without blanks (one seek on the
+// key), else one with blanks after or before it (a seek for each, so only a code that finds
+// nothing costs more). nullopt when no item has the code. Throws db::DbError. A posting reads the item row
+// under this code (posting::bacaBarang, posting::Gerakan::kodeTersimpan).
+std::optional<QString> kodeTersimpan(const QString &kode,
+                                     const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+
+// The stored item of a code by that rule, its code without blanks, its numbers read and written
+// back as plain decimal text ("0" for an empty one) and its texts trimmed; nullopt when there is
+// none. The one reader of an item by its code (the till, the labels and the item windows read
+// through it); throws db::DbError when the table cannot be read, which is not "none".
 std::optional<Barang> baca(const QString &kodePolos);
-// True when another item's code begins with the plain code and is longer ("1234" for "123"), so
-// a scanner still typing may not be done yet. The stored form of a code's beginning is the
-// beginning of the code's stored form, so this is one seek on the key. Throws db::DbError.
+// True when another item's code begins with the code (without blanks) and is longer ("1234"
+// for "123"), so a scanner still typing may not be done yet. The stored form of a code's
+// beginning is the beginning of the code's stored form, so this is one seek on the key. Throws
+// db::DbError.
 bool adaKodeLebihPanjang(const QString &kodePolos);
 
 // The live margin of the sale price over the purchase price.

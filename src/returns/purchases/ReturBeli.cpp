@@ -6,6 +6,7 @@
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
+#include "masters/items/DataBarang.h"
 #include "platform/SettingsStore.h"
 #include "posting/Buku.h"
 #include "posting/KodeAuto.h"
@@ -352,6 +353,7 @@ Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlData
         g.kode = b.kode;
         g.nama = b.nama;
         g.jumlah = b.jumlah;
+        g.kodeTersimpan = DataBarang::kodeTersimpan(b.kode, db).value_or(QString());
         if (!posting::gerakkanStok(g, db))
             throw Ditolak(QStringLiteral("Barang dengan kode ") + b.kode
                           + QStringLiteral(" tidak ada lagi di data barang; retur tidak disimpan."));

@@ -6,6 +6,7 @@
 #include "common/Teks.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
+#include "masters/items/DataBarang.h"
 #include "posting/Buku.h"
 #include "posting/KodeAuto.h"
 #include "posting/PenulisBaris.h"
@@ -335,6 +336,7 @@ Hasil simpan(const DataReturJual &r, const QString &namaOperator, const QSqlData
         g.kode = b.kode;
         g.nama = b.nama;
         g.jumlah = b.jumlah;
+        g.kodeTersimpan = DataBarang::kodeTersimpan(b.kode, db).value_or(QString());
         // An item deleted since the sale: its movement is logged without stock figures.
         if (!posting::gerakkanStok(g, db))
             posting::catatGerakan(g, QVariant(), QVariant(), db);

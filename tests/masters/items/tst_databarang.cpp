@@ -3,6 +3,8 @@
 // supplier codes.
 #include "BarangUji.h"
 #include "common/Angka.h"
+#include "common/EnkripsiNamaBarang.h"
+#include "common/Teks.h"
 #include "db/ModVariableGlobal.h"
 #include "masters/items/DaftarBarang.h"
 #include "masters/items/DataBarang.h"
@@ -51,6 +53,7 @@ private Q_SLOTS:
     void editOfAVanishedItem();
     void deleteRemovesOnlyTheItem();
     void readForEdit();
+    void codeWithBlanksIsOneCode();
     void rightsAreCheckedWhenTheCommandRuns();
     void numbersTheCodecRefusesWriteNothing_data();
     void numbersTheCodecRefusesWriteNothing();
@@ -73,7 +76,8 @@ void TstDataBarang::checks_data()
     const QString beli = QStringLiteral("  Isikan harga beli    ");
     const QString jual = QStringLiteral("  Isikan harga jual    ");
     QTest::newRow("empty code") << "" << "x" << "1" << "1" << int(DataBarang::Kekurangan::Kode) << kode;
-    QTest::newRow("code of blanks passes") << "   " << "x" << "1" << "1" << -1 << QString();
+    // A code is its text without the blanks around it.
+    QTest::newRow("code of blanks") << "   " << "x" << "1" << "1" << int(DataBarang::Kekurangan::Kode) << kode;
     QTest::newRow("empty name") << "K" << "" << "1" << "1" << int(DataBarang::Kekurangan::Nama) << nama;
     QTest::newRow("name of blanks passes") << "K" << "  " << "1" << "1" << -1 << QString();
     QTest::newRow("empty cost") << "K" << "x" << "" << "1" << int(DataBarang::Kekurangan::HargaBeli) << beli;
@@ -142,15 +146,20 @@ void TstDataBarang::newItemStoresEveryColumn()
     QCOMPARE(col("DiskonPersen").toString(), QStringLiteral("2.5"));
     QCOMPARE(col("BarangJasa").toString(), QStringLiteral("JASA"));
     QVERIFY(col("Urut").isNull());
-    // Code and name are stored as typed: no trimming, letter case kept.
-    Barang b = contoh(QStringLiteral(" brg0001"));
+    // The code is stored without the blanks around it, its letter case kept; the name as typed.
+    Barang b = contoh(QStringLiteral(" brg0001 "));
+    b.nama = QStringLiteral(" Gula ");
     b.kategori.clear();
     b.lokasi = QStringLiteral("   ");
     QVERIFY(DataBarang::simpanBaru(b).ok());
     QCOMPARE(uji::jumlahBarang(), 2);
+    QCOMPARE(uji::kolom(QStringLiteral("brg0001"), QStringLiteral("Kode2")).toString(),
+             EnkripsiNamaBarang::Enkripsi(QStringLiteral("brg0001")));
+    QCOMPARE(EnkripsiNamaBarang::Dekripsi(uji::kolom(QStringLiteral("brg0001"), QStringLiteral("Nama"))),
+             QStringLiteral(" Gula "));
     // Empty boxes are stored as empty texts, not as nulls.
-    QCOMPARE(uji::kolom(QStringLiteral(" brg0001"), QStringLiteral("Kategori IS NULL")).toInt(), 0);
-    QCOMPARE(uji::kolom(QStringLiteral(" brg0001"), QStringLiteral("Lokasi")).toString(), QString());
+    QCOMPARE(uji::kolom(QStringLiteral("brg0001"), QStringLiteral("Kategori IS NULL")).toInt(), 0);
+    QCOMPARE(uji::kolom(QStringLiteral("brg0001"), QStringLiteral("Lokasi")).toString(), QString());
 }
 
 void TstDataBarang::duplicateCodeIsToldApart()
@@ -246,6 +255,44 @@ void TstDataBarang::readForEdit()
     QCOMPARE(b->kategori, QStringLiteral("MINUMAN"));
     QCOMPARE(b->barangJasa, QStringLiteral("jasa ")); // exactly as stored
     QCOMPARE(b->expired, QDate(9999, 12, 31));
+}
+
+void TstDataBarang::codeWithBlanksIsOneCode()
+{
+    testing::TestDatabase base;
+    // Items stored by earlier versions with blanks around their codes, and neighbours whose
+    // stored forms begin alike.
+    for (const char *kode : {" SP3", "SP4  ", "  SP5 ", "SP3X", " SP3X", "SP"})
+        uji::simpan(QLatin1String(kode), QStringLiteral("Barang ") + QLatin1String(kode));
+    struct Kasus
+    {
+        const char *dicari, *tersimpan;
+    };
+    for (const Kasus &k : {Kasus{"SP3", " SP3"}, Kasus{" SP3 ", " SP3"}, Kasus{"SP4", "SP4  "}, Kasus{"SP5", "  SP5 "},
+                           Kasus{"SP3X", "SP3X"}, Kasus{" SP3X", " SP3X"}, Kasus{"SP", "SP"}}) {
+        QCOMPARE(DataBarang::kodeTersimpan(QLatin1String(k.dicari)), std::optional<QString>(QLatin1String(k.tersimpan)));
+        const std::optional<Barang> b = DataBarang::baca(QLatin1String(k.dicari));
+        QVERIFY2(b, k.dicari);
+        QCOMPARE(b->nama, QStringLiteral("Barang ") + QLatin1String(k.tersimpan));
+        QCOMPARE(b->kode, Teks::trim(QLatin1String(k.tersimpan)));
+    }
+    for (const char *tidakAda : {"SP6", "S", "P3", "", "   ", "sp3"})
+        QVERIFY2(!DataBarang::kodeTersimpan(QLatin1String(tidakAda)) && !DataBarang::baca(QLatin1String(tidakAda)), tidakAda);
+
+    // The entry refuses a new item whose code an item with blanks has, and takes the others
+    // without blanks.
+    QCOMPARE(DataBarang::simpanBaru(contoh(QStringLiteral("SP3"))).hasil, Hasil::KodeSudahAda);
+    QCOMPARE(DataBarang::simpanBaru(contoh(QStringLiteral(" SP5"))).hasil, Hasil::KodeSudahAda);
+    // An edit of such an item stores its code without the blanks, in place; a rename onto one
+    // is refused.
+    Barang b = *DataBarang::baca(QStringLiteral("SP4"));
+    b.hargaBeli = b.hargaJual = QStringLiteral("1");
+    QVERIFY(DataBarang::simpanEdit(QStringLiteral("SP4  "), b).ok());
+    QCOMPARE(DataBarang::kodeTersimpan(QStringLiteral("SP4")), std::optional<QString>(QStringLiteral("SP4")));
+    QCOMPARE(DataBarang::simpanEdit(QStringLiteral("SP4"), contoh(QStringLiteral("SP3 "))).hasil, Hasil::KodeSudahAda);
+    QVERIFY(DataBarang::hapus(QStringLiteral("SP5")).ok());
+    QVERIFY(!DataBarang::baca(QStringLiteral("SP5")));
+    QCOMPARE(uji::jumlahBarang(), 5);
 }
 
 void TstDataBarang::rightsAreCheckedWhenTheCommandRuns()
