@@ -11,6 +11,7 @@
 #include <QTime>
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <freexl.h>
 #include <memory>
 
@@ -289,6 +290,15 @@ struct Tutup
 
 } // namespace
 
+PraXls praBacaXls(const QByteArray &berkas)
+{
+    praBaca::PraHasil pra = praBaca::jalankan(berkas);
+    PraXls hasil{pra.dipahami, pra.melebihiBatas, pra.salinan, 0};
+    for (const QHash<quint32, quint8> &sel : std::as_const(pra.sel))
+        hasil.selTanggal += sel.size();
+    return hasil;
+}
+
 Hasil bacaXls(const QString &path)
 {
     QFile berkas(path);
@@ -296,6 +306,7 @@ Hasil bacaXls(const QString &path)
         return {Gagal::TidakAda, {}};
     QByteArray nama = QFile::encodeName(path);
     std::unique_ptr<QTemporaryFile> salinan;
+    const qint64 berkasUkuran = std::min<qint64>(berkas.size(), qint64(1) << 30);
     praBaca::PraHasil pra = praBaca::jalankan(berkas.readAll());
     berkas.close();
     if (pra.melebihiBatas)
@@ -314,74 +325,67 @@ Hasil bacaXls(const QString &path)
     std::unique_ptr<const void, Tutup> pegangan(h);
     if (buka != FREEXL_OK || !h)
         return {Gagal::Rusak, {}};
-    Hasil hasil;
+    Penulis tulis;
+    // The stream is about as large as the file: a cell's value with a few bytes of its place.
+    tulis.cadangan(qsizetype(berkasUkuran) + 4096);
     unsigned int mode = 0;
-    hasil.buku.mode1904 = freexl_get_info(h, FREEXL_BIFF_DATEMODE, &mode) == FREEXL_OK && mode == FREEXL_BIFF_DATEMODE_1904;
+    const bool mode1904 = freexl_get_info(h, FREEXL_BIFF_DATEMODE, &mode) == FREEXL_OK && mode == FREEXL_BIFF_DATEMODE_1904;
+    tulis.mode1904(mode1904);
     unsigned int jumlah = 0;
     if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &jumlah) != FREEXL_OK)
         return {Gagal::Rusak, {}};
     for (unsigned int i = 0; i < jumlah && i < 65535; ++i) {
         const auto indeks = static_cast<unsigned short>(i);
-        Lembar lembar;
         const char *namaLembar = nullptr;
         if (freexl_get_worksheet_name(h, indeks, &namaLembar) != FREEXL_OK)
             return {Gagal::Rusak, {}};
-        lembar.nama = QString::fromUtf8(namaLembar ? namaLembar : "");
+        const QString nama = QString::fromUtf8(namaLembar ? namaLembar : "");
         unsigned int baris = 0;
         unsigned short kolom = 0;
         if (freexl_select_active_worksheet(h, indeks) != FREEXL_OK || freexl_worksheet_dimensions(h, &baris, &kolom) != FREEXL_OK)
             return {Gagal::Rusak, {}};
         if (baris > BarisXls || kolom > KolomXls)
             return {Gagal::MelebihiBatas, {}};
-        const QHash<quint32, quint8> tanggal = pra.sel.value(lembar.nama);
+        tulis.lembar(nama);
+        const QHash<quint32, quint8> tanggal = pra.sel.value(nama);
         for (unsigned int r = 0; r < baris; ++r) {
-            Baris b;
-            b.nomor = r;
+            tulis.baris(r);
             for (unsigned short c = 0; c < kolom; ++c) {
                 FreeXL_CellValue nilai;
                 if (freexl_get_cell_value(h, r, c, &nilai) != FREEXL_OK)
                     continue;
-                Sel s;
-                s.kolom = c;
                 const quint8 jenisTanggal = tanggal.isEmpty() ? 0 : tanggal.value(quint32(r) << 16 | c);
                 switch (nilai.type) {
                 case FREEXL_CELL_INT:
-                    s.angka = nilai.value.int_value;
-                    s.jenis = jenisTanggal ? Jenis(jenisTanggal) : Jenis::Angka;
+                    tulis.angka(c, jenisTanggal ? Jenis(jenisTanggal) : Jenis::Angka, nilai.value.int_value);
                     break;
                 case FREEXL_CELL_DOUBLE:
-                    s.angka = nilai.value.double_value;
-                    s.jenis = jenisTanggal ? Jenis(jenisTanggal) : Jenis::Angka;
+                    tulis.angka(c, jenisTanggal ? Jenis(jenisTanggal) : Jenis::Angka, nilai.value.double_value);
                     break;
                 case FREEXL_CELL_TEXT:
                 case FREEXL_CELL_SST_TEXT:
-                    s.teks = QByteArray(nilai.value.text_value ? nilai.value.text_value : "");
-                    if (s.teks.isEmpty())
-                        continue;
+                    if (nilai.value.text_value && *nilai.value.text_value)
+                        tulis.teks(c, nilai.value.text_value, qsizetype(std::strlen(nilai.value.text_value)));
                     break;
                 case FREEXL_CELL_DATE:
                 case FREEXL_CELL_DATETIME:
                 case FREEXL_CELL_TIME:
-                    if (const std::optional<double> n = serialDari(nilai.value.text_value, nilai.type, hasil.buku.mode1904)) {
-                        s.angka = *n;
-                        s.jenis = nilai.type == FREEXL_CELL_DATE       ? Jenis::Tanggal
-                                  : nilai.type == FREEXL_CELL_DATETIME ? Jenis::TanggalWaktu
-                                                                       : Jenis::Waktu;
-                    } else {
-                        s.teks = QByteArray(nilai.value.text_value ? nilai.value.text_value : "");
-                    }
+                    if (const std::optional<double> n = serialDari(nilai.value.text_value, nilai.type, mode1904))
+                        tulis.angka(c,
+                                    nilai.type == FREEXL_CELL_DATE       ? Jenis::Tanggal
+                                    : nilai.type == FREEXL_CELL_DATETIME ? Jenis::TanggalWaktu
+                                                                         : Jenis::Waktu,
+                                    *n);
+                    else if (nilai.value.text_value && *nilai.value.text_value)
+                        tulis.teks(c, nilai.value.text_value, qsizetype(std::strlen(nilai.value.text_value)));
                     break;
                 default:
-                    continue;
+                    break;
                 }
-                b.sel << std::move(s);
             }
-            if (!b.sel.isEmpty())
-                lembar.baris << std::move(b);
         }
-        hasil.buku.lembar << std::move(lembar);
     }
-    return hasil;
+    return {Gagal::Tidak, tulis.selesai()};
 }
 
 } // namespace BukuMentah

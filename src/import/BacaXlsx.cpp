@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QTime>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <zip.h>
 
 namespace BukuMentah {
@@ -27,7 +28,16 @@ class Bagian
 public:
     Bagian(zip_t *zip, zip_int64_t indeks, qint64 &sisaUraian) : m_sisa(sisaUraian)
     {
-        m_berkas = indeks >= 0 ? zip_fopen_index(zip, zip_uint64_t(indeks), 0) : nullptr;
+        if (indeks < 0)
+            throw Gagal_{Gagal::Rusak};
+        // A part that says it unpacks beyond what is left is not unpacked at all; one that says
+        // less and gives more is stopped as it goes (isi).
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(zip, zip_uint64_t(indeks), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)
+            && st.size > zip_uint64_t(std::max<qint64>(m_sisa, 0)))
+            throw Gagal_{Gagal::MelebihiBatas};
+        m_berkas = zip_fopen_index(zip, zip_uint64_t(indeks), 0);
         if (!m_berkas)
             throw Gagal_{Gagal::Rusak};
     }
@@ -101,11 +111,12 @@ bool bacaAcuan(QStringView acuan, quint32 &kolom, quint32 &baris)
     }
     if (i == 0)
         return false;
+    // A row number past the format's last row stays just past it, however long it is.
     quint32 r = 0;
     for (qsizetype j = i; j < acuan.size(); ++j) {
-        if (!acuan.at(j).isDigit() || acuan.at(j).unicode() >= 128 || r > BarisXlsx)
+        if (!acuan.at(j).isDigit() || acuan.at(j).unicode() >= 128)
             return false;
-        r = r * 10 + quint32(acuan.at(j).unicode() - u'0');
+        r = std::min<quint32>(r * 10 + quint32(acuan.at(j).unicode() - u'0'), BarisXlsx + 1);
     }
     kolom = k - 1;
     baris = r;
@@ -264,16 +275,14 @@ std::optional<double> serialIso(const QString &teks, bool mode1904, bool &adaWak
     return double(hari) + dt.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-Lembar bacaLembar(Paket &paket, const QString &nama, const QList<QByteArray> &bersama,
-                  const QList<quint8> &format, bool mode1904)
+void bacaLembar(Paket &paket, const QString &nama, const QList<QByteArray> &bersama, const QList<quint8> &format,
+                bool mode1904, Penulis &tulis)
 {
-    Lembar lembar;
     Bagian b(paket.zip(), paket.cari(nama), paket.sisa());
     bool diData = false;
     quint32 barisIni = 0; // 1-based; 0 before the first row
     quint32 kolomBerikut = 0;
     bool adaBaris = false;
-    Baris baris;
     // The cell being read.
     bool diSel = false;
     quint32 kolom = 0;
@@ -285,54 +294,41 @@ Lembar bacaLembar(Paket &paket, const QString &nama, const QList<QByteArray> &be
     int diT = 0;
     int diPhonetic = 0;
 
-    auto tutupBaris = [&] {
-        if (adaBaris && !baris.sel.isEmpty())
-            lembar.baris << std::move(baris);
-        baris = Baris();
-        adaBaris = false;
+    auto tutupBaris = [&] { adaBaris = false; };
+    auto teks = [&](const QByteArray &t) {
+        if (!t.isEmpty())
+            tulis.teks(quint16(kolom), t.constData(), t.size());
     };
     auto tutupSel = [&] {
-        Sel s;
-        s.kolom = quint16(kolom);
         if (jenis == u"s") {
             bool ok = false;
             const qsizetype i = nilai.trimmed().toLongLong(&ok);
-            if (!ok || i < 0 || i >= bersama.size())
-                return;
-            s.teks = bersama.at(i);
+            if (ok && i >= 0 && i < bersama.size())
+                teks(bersama.at(i));
         } else if (jenis == u"inlineStr") {
-            s.teks = teksSebaris.toUtf8();
+            teks(teksSebaris.toUtf8());
         } else if (jenis == u"str") {
-            s.teks = nilai.toUtf8();
+            teks(nilai.toUtf8());
         } else if (jenis == u"b") {
-            if (nilai.trimmed().isEmpty())
-                return;
             // As the older format's reader gives a logical cell: a number, 1 or 0.
-            s.jenis = Jenis::Angka;
-            s.angka = nilai.trimmed() == u"0" ? 0 : 1;
+            if (!nilai.trimmed().isEmpty())
+                tulis.angka(quint16(kolom), Jenis::Angka, nilai.trimmed() == u"0" ? 0 : 1);
         } else if (jenis == u"e") {
             return;
         } else if (jenis == u"d") {
             bool adaWaktu = false;
-            const std::optional<double> n = serialIso(nilai.trimmed(), mode1904, adaWaktu);
-            if (!n) {
-                s.teks = nilai.toUtf8();
-            } else {
-                s.angka = *n;
-                s.jenis = adaWaktu ? Jenis::TanggalWaktu : Jenis::Tanggal;
-            }
+            if (const std::optional<double> n = serialIso(nilai.trimmed(), mode1904, adaWaktu))
+                tulis.angka(quint16(kolom), adaWaktu ? Jenis::TanggalWaktu : Jenis::Tanggal, *n);
+            else
+                teks(nilai.toUtf8());
         } else {
             bool ok = false;
             const double n = nilai.trimmed().toDouble(&ok);
             if (!ok)
                 return;
-            s.angka = n;
             const quint8 k = gaya < quint32(format.size()) ? format.at(gaya) : quint8(0);
-            s.jenis = k ? Jenis(k) : Jenis::Angka;
+            tulis.angka(quint16(kolom), k ? Jenis(k) : Jenis::Angka, n);
         }
-        if (s.jenis == Jenis::Teks && s.teks.isEmpty())
-            return;
-        baris.sel << std::move(s);
     };
 
     for (;;) {
@@ -361,7 +357,7 @@ Lembar bacaLembar(Paket &paket, const QString &nama, const QList<QByteArray> &be
                 if (nomor > BarisXlsx)
                     throw Gagal_{Gagal::MelebihiBatas};
                 barisIni = nomor;
-                baris.nomor = nomor - 1;
+                tulis.baris(nomor - 1);
                 adaBaris = true;
                 kolomBerikut = 0;
             } else if (diData && adaBaris && n == u"c") {
@@ -409,13 +405,13 @@ Lembar bacaLembar(Paket &paket, const QString &nama, const QList<QByteArray> &be
                 teksSebaris += b.x.text();
         }
     }
-    return lembar;
 }
 
 Hasil bacaPaket(zip_t *zip)
 {
     Paket paket(zip);
-    Hasil hasil;
+    Penulis tulis;
+    bool mode1904 = false;
     try {
         // The workbook part, as the package's relationships name it.
         QString namaBuku = QStringLiteral("xl/workbook.xml");
@@ -440,7 +436,7 @@ Hasil bacaPaket(zip_t *zip)
                     continue;
                 if (b.x.name() == u"workbookPr") {
                     const QString m = atribut(b.x, QLatin1StringView("date1904"));
-                    hasil.buku.mode1904 = m == u"1" || m == u"true";
+                    mode1904 = m == u"1" || m == u"true";
                 } else if (b.x.name() == u"sheet") {
                     const Relasi r = relasi.value(idRelasi(b.x));
                     if (jenisRelasi(r, QLatin1StringView("/worksheet")))
@@ -456,17 +452,17 @@ Hasil bacaPaket(zip_t *zip)
             else if (jenisRelasi(r, QLatin1StringView("/styles")) && paket.cari(r.target) >= 0)
                 format = formatSel(paket, r.target);
         }
+        tulis.mode1904(mode1904);
         for (const Daftar &d : daftar) {
             if (paket.cari(d.bagian) < 0)
                 return {Gagal::Rusak, {}};
-            Lembar l = bacaLembar(paket, d.bagian, bersama, format, hasil.buku.mode1904);
-            l.nama = d.nama;
-            hasil.buku.lembar << std::move(l);
+            tulis.lembar(d.nama);
+            bacaLembar(paket, d.bagian, bersama, format, mode1904, tulis);
         }
     } catch (const Gagal_ &g) {
         return {g.sebab, {}};
     }
-    return hasil;
+    return {Gagal::Tidak, tulis.selesai()};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 namespace BukuMentah {
@@ -10,13 +11,6 @@ namespace {
 
 const QByteArray Tanda = QByteArrayLiteral("SDKBUKU1");
 
-void tulisU16(QByteArray &b, quint16 v)
-{
-    char t[2];
-    qToLittleEndian(v, t);
-    b.append(t, 2);
-}
-
 void tulisU32(QByteArray &b, quint32 v)
 {
     char t[4];
@@ -24,156 +18,211 @@ void tulisU32(QByteArray &b, quint32 v)
     b.append(t, 4);
 }
 
-void tulisTeks(QByteArray &b, const QByteArray &teks)
+void tulisU32Di(QByteArray &b, qsizetype di, quint32 v)
 {
-    tulisU32(b, quint32(teks.size()));
-    b.append(teks);
+    qToLittleEndian(v, b.data() + di);
 }
-
-// Reads the pipe's form; every length is checked against what is left, so a damaged stream can
-// make nothing larger than itself.
-class Pembaca
-{
-public:
-    Pembaca(const QByteArray &b, qsizetype mulai) : m_b(b), m_p(mulai) {}
-
-    bool ok() const { return m_ok; }
-    bool habis() const { return m_p == m_b.size(); }
-    qsizetype sisa() const { return m_b.size() - m_p; }
-
-    bool ambil(qsizetype n)
-    {
-        if (!m_ok || sisa() < n) {
-            m_ok = false;
-            return false;
-        }
-        return true;
-    }
-    quint8 u8()
-    {
-        if (!ambil(1))
-            return 0;
-        return quint8(m_b.at(m_p++));
-    }
-    quint16 u16()
-    {
-        if (!ambil(2))
-            return 0;
-        const quint16 v = qFromLittleEndian<quint16>(m_b.constData() + m_p);
-        m_p += 2;
-        return v;
-    }
-    quint32 u32()
-    {
-        if (!ambil(4))
-            return 0;
-        const quint32 v = qFromLittleEndian<quint32>(m_b.constData() + m_p);
-        m_p += 4;
-        return v;
-    }
-    double f64()
-    {
-        if (!ambil(8))
-            return 0;
-        const quint64 bit = qFromLittleEndian<quint64>(m_b.constData() + m_p);
-        m_p += 8;
-        double v;
-        std::memcpy(&v, &bit, 8);
-        return v;
-    }
-    QByteArray teks()
-    {
-        const quint32 n = u32();
-        if (!ambil(qsizetype(n)))
-            return QByteArray();
-        QByteArray t = m_b.mid(m_p, n);
-        m_p += n;
-        return t;
-    }
-
-private:
-    const QByteArray &m_b;
-    qsizetype m_p = 0;
-    bool m_ok = true;
-};
 
 } // namespace
 
-QByteArray tulis(const Buku &buku)
+Penulis::Penulis()
 {
-    QByteArray b = Tanda;
-    b.append(char(buku.mode1904 ? 1 : 0));
-    tulisU32(b, quint32(buku.lembar.size()));
-    for (const Lembar &l : buku.lembar) {
-        tulisTeks(b, l.nama.toUtf8());
-        tulisU32(b, quint32(l.baris.size()));
-        for (const Baris &r : l.baris) {
-            tulisU32(b, r.nomor);
-            tulisU32(b, quint32(r.sel.size()));
-            for (const Sel &s : r.sel) {
-                tulisU16(b, s.kolom);
-                b.append(char(s.jenis));
-                if (s.jenis == Jenis::Teks) {
-                    tulisTeks(b, s.teks);
-                } else {
-                    quint64 bit;
-                    std::memcpy(&bit, &s.angka, 8);
-                    char t[8];
-                    qToLittleEndian(bit, t);
-                    b.append(t, 8);
-                }
-            }
-        }
-    }
-    return b;
+    m_b.reserve(1 << 16);
+    m_b = Tanda;
+    m_b.append(char(0));
+    tulisU32(m_b, 0);
 }
 
-std::optional<Buku> dariAliran(const QByteArray &aliran)
+void Penulis::mode1904(bool ya)
+{
+    m_b[Tanda.size()] = char(ya ? 1 : 0);
+}
+
+void Penulis::tutupBaris()
+{
+    if (m_posBaris >= 0) {
+        tulisU32Di(m_b, m_posBaris, m_jumlahSel);
+        ++m_jumlahBaris;
+    }
+    m_posBaris = -1;
+    m_jumlahSel = 0;
+    m_barisTerbuka = false;
+}
+
+void Penulis::tutupLembar()
+{
+    tutupBaris();
+    if (m_posLembar >= 0)
+        tulisU32Di(m_b, m_posLembar, m_jumlahBaris);
+    m_posLembar = -1;
+    m_jumlahBaris = 0;
+}
+
+void Penulis::lembar(const QString &nama)
+{
+    tutupLembar();
+    const QByteArray n = nama.toUtf8();
+    tulisU32(m_b, quint32(n.size()));
+    m_b.append(n);
+    m_posLembar = m_b.size();
+    tulisU32(m_b, 0);
+    ++m_jumlahLembar;
+}
+
+void Penulis::baris(quint32 nomor)
+{
+    tutupBaris();
+    m_nomorBaris = nomor;
+    m_barisTerbuka = true;
+}
+
+void Penulis::teks(quint16 kolom, const char *utf8, qsizetype panjang)
+{
+    if (!m_barisTerbuka || m_posLembar < 0)
+        return;
+    if (m_posBaris < 0) {
+        tulisU32(m_b, m_nomorBaris);
+        m_posBaris = m_b.size();
+        tulisU32(m_b, 0);
+    }
+    char t[3];
+    qToLittleEndian(kolom, t);
+    t[2] = char(Jenis::Teks);
+    m_b.append(t, 3);
+    tulisU32(m_b, quint32(panjang));
+    m_b.append(utf8, panjang);
+    ++m_jumlahSel;
+}
+
+void Penulis::angka(quint16 kolom, Jenis jenis, double nilai)
+{
+    if (!m_barisTerbuka || m_posLembar < 0)
+        return;
+    if (m_posBaris < 0) {
+        tulisU32(m_b, m_nomorBaris);
+        m_posBaris = m_b.size();
+        tulisU32(m_b, 0);
+    }
+    char t[11];
+    qToLittleEndian(kolom, t);
+    t[2] = char(jenis);
+    quint64 bit;
+    std::memcpy(&bit, &nilai, 8);
+    qToLittleEndian(bit, t + 3);
+    m_b.append(t, 11);
+    ++m_jumlahSel;
+}
+
+QByteArray Penulis::selesai()
+{
+    tutupLembar();
+    tulisU32Di(m_b, Tanda.size() + 1, m_jumlahLembar);
+    return std::move(m_b);
+}
+
+std::optional<Isi> periksaAliran(const QByteArray &aliran)
 {
     if (!aliran.startsWith(Tanda))
         return std::nullopt;
-    Pembaca p(aliran, Tanda.size());
-    Buku buku;
-    buku.mode1904 = p.u8() != 0;
-    const quint32 jumlahLembar = p.u32();
-    // A sheet takes at least 8 bytes, a row 8 and a cell 7: no count can ask for more than the
-    // stream holds.
-    if (qint64(jumlahLembar) * 8 > p.sisa())
+    const char *const akhir = aliran.constData() + aliran.size();
+    const char *p = aliran.constData() + Tanda.size();
+    auto ada = [&](qsizetype n) { return akhir - p >= n; };
+    auto u32 = [&] {
+        const quint32 v = qFromLittleEndian<quint32>(p);
+        p += 4;
+        return v;
+    };
+    if (!ada(5))
         return std::nullopt;
-    for (quint32 i = 0; i < jumlahLembar && p.ok(); ++i) {
-        Lembar l;
-        l.nama = QString::fromUtf8(p.teks());
-        const quint32 jumlahBaris = p.u32();
-        if (qint64(jumlahBaris) * 8 > p.sisa())
+    Isi isi;
+    isi.mode1904 = *p++ != 0;
+    const quint32 jumlahLembar = u32();
+    // A sheet takes at least 8 bytes: no count can ask for more than the stream holds.
+    if (qint64(jumlahLembar) * 8 > akhir - p)
+        return std::nullopt;
+    isi.lembar.reserve(jumlahLembar);
+    for (quint32 i = 0; i < jumlahLembar; ++i) {
+        IsiLembar l;
+        if (!ada(4))
             return std::nullopt;
-        l.baris.reserve(jumlahBaris);
-        for (quint32 r = 0; r < jumlahBaris && p.ok(); ++r) {
-            Baris b;
-            b.nomor = p.u32();
-            const quint32 jumlahSel = p.u32();
-            if (b.nomor >= BarisXlsx || qint64(jumlahSel) * 7 > p.sisa())
+        const quint32 panjangNama = u32();
+        if (!ada(qint64(panjangNama) + 4))
+            return std::nullopt;
+        l.nama = QString::fromUtf8(p, panjangNama);
+        p += panjangNama;
+        l.jumlahBaris = u32();
+        l.awal = p - aliran.constData();
+        for (quint32 r = 0; r < l.jumlahBaris; ++r) {
+            if (!ada(8))
                 return std::nullopt;
-            b.sel.reserve(jumlahSel);
-            for (quint32 c = 0; c < jumlahSel && p.ok(); ++c) {
-                Sel s;
-                s.kolom = p.u16();
-                const quint8 jenis = p.u8();
-                if (jenis < quint8(Jenis::Teks) || jenis > quint8(Jenis::Waktu) || s.kolom >= KolomXlsx)
+            const quint32 nomor = u32();
+            const quint32 jumlahSel = u32();
+            if (nomor >= BarisXlsx)
+                return std::nullopt;
+            l.barisAkhir = std::max(l.barisAkhir, nomor + 1);
+            for (quint32 c = 0; c < jumlahSel; ++c) {
+                if (!ada(3))
                     return std::nullopt;
-                s.jenis = Jenis(jenis);
-                if (s.jenis == Jenis::Teks)
-                    s.teks = p.teks();
-                else
-                    s.angka = p.f64();
-                b.sel << std::move(s);
+                const quint16 kolom = qFromLittleEndian<quint16>(p);
+                const quint8 jenis = quint8(p[2]);
+                p += 3;
+                if (kolom >= KolomXlsx || jenis < quint8(Jenis::Teks) || jenis > quint8(Jenis::Waktu))
+                    return std::nullopt;
+                if (nomor == 0)
+                    l.lebar = std::max<quint32>(l.lebar, kolom + 1u);
+                if (jenis == quint8(Jenis::Teks)) {
+                    if (!ada(4))
+                        return std::nullopt;
+                    const quint32 n = u32();
+                    if (!ada(n))
+                        return std::nullopt;
+                    p += n;
+                } else {
+                    if (!ada(8))
+                        return std::nullopt;
+                    p += 8;
+                }
             }
-            l.baris << std::move(b);
         }
-        buku.lembar << std::move(l);
+        isi.lembar << std::move(l);
     }
-    if (!p.ok() || !p.habis())
+    if (p != akhir)
         return std::nullopt;
-    return buku;
+    return isi;
+}
+
+SelLembar::SelLembar(const QByteArray &aliran, const IsiLembar &lembar)
+    : m_p(aliran.constData() + lembar.awal), m_sisaBaris(lembar.jumlahBaris)
+{
+}
+
+bool SelLembar::berikut()
+{
+    // The stream was checked whole by periksaAliran: every count and length holds.
+    while (m_sisaSel == 0) {
+        if (m_sisaBaris == 0)
+            return false;
+        --m_sisaBaris;
+        baris = qFromLittleEndian<quint32>(m_p);
+        m_sisaSel = qFromLittleEndian<quint32>(m_p + 4);
+        m_p += 8;
+    }
+    --m_sisaSel;
+    kolom = qFromLittleEndian<quint16>(m_p);
+    jenis = Jenis(quint8(m_p[2]));
+    m_p += 3;
+    if (jenis == Jenis::Teks) {
+        panjang = qFromLittleEndian<quint32>(m_p);
+        teks = m_p + 4;
+        m_p += 4 + panjang;
+    } else {
+        const quint64 bit = qFromLittleEndian<quint64>(m_p);
+        std::memcpy(&angka, &bit, 8);
+        m_p += 8;
+        teks = nullptr;
+        panjang = 0;
+    }
+    return true;
 }
 
 Hasil baca(const QString &path)

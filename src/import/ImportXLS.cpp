@@ -30,7 +30,7 @@ QString programPembaca()
 }
 
 // Runs the reader process on the file and takes what it hands back: the workbook, or why not.
-int jalankanPembaca(const QString &path, BukuMentah::Buku &buku)
+int jalankanPembaca(const QString &path, QByteArray &aliran, BukuMentah::Isi &isi)
 {
     QProcess proses;
     proses.setProgram(programPembaca());
@@ -84,12 +84,13 @@ int jalankanPembaca(const QString &path, BukuMentah::Buku &buku)
         Catatan::gagal("import: the workbook reader ended", QStringLiteral("exit code %1 on %2").arg(proses.exitCode()).arg(path));
         return PembacaBerhenti;
     }
-    std::optional<BukuMentah::Buku> hasil = BukuMentah::dariAliran(keluaran);
+    std::optional<BukuMentah::Isi> hasil = BukuMentah::periksaAliran(keluaran);
     if (!hasil) {
         Catatan::gagal("import: the workbook reader handed back a broken stream", path);
         return PembacaBerhenti;
     }
-    buku = std::move(*hasil);
+    isi = std::move(*hasil);
+    aliran = std::move(keluaran);
     return 0;
 }
 
@@ -113,46 +114,57 @@ QString teksTanggal(double serial, BukuMentah::Jenis jenis, bool mode1904)
     if (jenis == BukuMentah::Jenis::Waktu)
         return Format::enUS().toString(waktu, QStringLiteral("h:mm:ss AP"));
     if (jenis == BukuMentah::Jenis::Tanggal || waktu == QTime(0, 0))
-        return Format::tanggal(tanggal, QStringLiteral("M/d/yyyy"));
-    return Format::tanggal(QDateTime(tanggal, waktu), QStringLiteral("M/d/yyyy h:mm:ss AP"));
+        return Format::tanggalPendek(tanggal);
+    return Format::tanggalPendek(QDateTime(tanggal, waktu));
 }
 
-
-QString teksSel(const BukuMentah::Sel &sel, bool mode1904)
+// The text of each cell; a column of expiry dates repeats a few dates many times, so the text of
+// the date read last is kept.
+class TeksSel
 {
-    switch (sel.jenis) {
-    case BukuMentah::Jenis::Teks:
-        return QString::fromUtf8(sel.teks);
-    case BukuMentah::Jenis::Angka:
-        return teksAngka(sel.angka);
-    default:
-        return teksTanggal(sel.angka, sel.jenis, mode1904);
+public:
+    explicit TeksSel(bool mode1904) : m_mode1904(mode1904) {}
+
+    QString operator()(const BukuMentah::SelLembar &sel)
+    {
+        switch (sel.jenis) {
+        case BukuMentah::Jenis::Teks:
+            return QString::fromUtf8(sel.teks, sel.panjang);
+        case BukuMentah::Jenis::Angka:
+            return teksAngka(sel.angka);
+        default:
+            if (!m_adaTanggal || sel.angka != m_serial || sel.jenis != m_jenis) {
+                m_teks = teksTanggal(sel.angka, sel.jenis, m_mode1904);
+                m_serial = sel.angka;
+                m_jenis = sel.jenis;
+                m_adaTanggal = true;
+            }
+            return m_teks;
+        }
     }
-}
+
+private:
+    bool m_mode1904;
+    bool m_adaTanggal = false;
+    double m_serial = 0;
+    BukuMentah::Jenis m_jenis = BukuMentah::Jenis::Tanggal;
+    QString m_teks;
+};
+
 
 // How a sheet comes out as a table: its rows up to the last one with something in it (rows
 // past it, formatted but empty, are not records), each as wide as the field names (a cell right
 // of the last name can never be asked for by name), and how many cells that makes.
 struct Bentuk
 {
-    quint32 baris = 0;
-    quint32 lebar = 0;
-    qint64 sel = 0;
+    quint32 baris;
+    quint32 lebar;
+    qint64 sel;
 };
 
-Bentuk bentukLembar(const BukuMentah::Lembar &lembar)
+Bentuk bentukLembar(const BukuMentah::IsiLembar &lembar)
 {
-    Bentuk b;
-    for (const BukuMentah::Baris &r : lembar.baris) {
-        if (r.sel.isEmpty())
-            continue;
-        b.baris = std::max(b.baris, r.nomor + 1);
-        if (r.nomor == 0)
-            for (const BukuMentah::Sel &s : r.sel)
-                b.lebar = std::max<quint32>(b.lebar, s.kolom + 1u);
-    }
-    b.sel = qint64(b.baris) * b.lebar;
-    return b;
+    return {lembar.barisAkhir, lembar.lebar, qint64(lembar.barisAkhir) * lembar.lebar};
 }
 
 // The most cells a sheet may make: a full sheet of the older format. A larger table (an .xlsx
@@ -184,6 +196,8 @@ QString teksAngka(double nilai)
     if (nilai == std::floor(nilai)) {
         if (nilai == 0.0)
             return QStringLiteral("0");
+        if (std::fabs(nilai) < 1e15)
+            return QString::number(qint64(nilai));
         // Every digit of the whole number (a double holds it exactly), never an exponent.
         return QString::number(nilai, 'f', 0);
     }
@@ -207,12 +221,13 @@ Buku::~Buku() = default;
 
 void Buku::tutup()
 {
-    m_buku.reset();
+    m_isi.reset();
+    m_aliran.clear();
 }
 
 bool Buku::terbuka() const
 {
-    return m_buku != nullptr;
+    return m_isi != nullptr;
 }
 
 int Buku::BukaExcel(const QString &path)
@@ -220,46 +235,45 @@ int Buku::BukaExcel(const QString &path)
     tutup();
     if (path.isEmpty())
         return TidakAda;
-    auto buku = std::make_unique<BukuMentah::Buku>();
-    const int hasil = jalankanPembaca(path, *buku);
+    auto isi = std::make_unique<BukuMentah::Isi>();
+    QByteArray aliran;
+    const int hasil = jalankanPembaca(path, aliran, *isi);
     if (hasil != 0)
         return hasil;
-    for (const BukuMentah::Lembar &l : buku->lembar)
+    for (const BukuMentah::IsiLembar &l : isi->lembar)
         if (bentukLembar(l).sel > SelTerbanyak) {
             Catatan::gagal("import: a sheet has more cells than the program reads", l.nama + QStringLiteral(" in ") + path);
             return MelebihiBatas;
         }
-    m_buku = std::move(buku);
+    m_aliran = std::move(aliran);
+    m_isi = std::move(isi);
     return 0;
 }
 
 QStringList Buku::daftarLembar() const
 {
     QStringList nama;
-    if (!m_buku)
+    if (!m_isi)
         return nama;
-    for (const BukuMentah::Lembar &l : m_buku->lembar)
+    for (const BukuMentah::IsiLembar &l : m_isi->lembar)
         nama << l.nama;
     return nama;
 }
 
 std::optional<Lembar> Buku::bacaLembar(int indeks) const
 {
-    if (!m_buku || indeks < 0 || indeks >= m_buku->lembar.size())
+    if (!m_isi || indeks < 0 || indeks >= m_isi->lembar.size())
         return std::nullopt;
-    const BukuMentah::Lembar &mentah = m_buku->lembar.at(indeks);
-    const Bentuk bentuk = bentukLembar(mentah);
+    const BukuMentah::IsiLembar &isi = m_isi->lembar.at(indeks);
+    const Bentuk bentuk = bentukLembar(isi);
     // Row by row as the sheet numbers them: the rows the reader left out (nothing in them) are
     // empty records between the filled ones.
     QList<QStringList> semua(bentuk.baris, QStringList(bentuk.lebar));
-    for (const BukuMentah::Baris &b : mentah.baris) {
-        if (b.nomor >= bentuk.baris)
-            continue;
-        QStringList &sel = semua[b.nomor];
-        for (const BukuMentah::Sel &s : b.sel)
-            if (s.kolom < bentuk.lebar)
-                sel[s.kolom] = teksSel(s, m_buku->mode1904);
-    }
+    TeksSel teks(m_isi->mode1904);
+    BukuMentah::SelLembar sel(m_aliran, isi);
+    while (sel.berikut())
+        if (sel.kolom < bentuk.lebar)
+            semua[sel.baris][sel.kolom] = teks(sel);
     Lembar lembar;
     if (semua.isEmpty())
         return lembar;

@@ -26,7 +26,7 @@
 #include <optional>
 
 namespace BukuMentah {
-struct Buku;
+struct Isi;
 }
 
 namespace ImportXLS {
@@ -82,7 +82,9 @@ public:
     std::optional<Lembar> bacaLembar(int indeks) const;
 
 private:
-    std::unique_ptr<BukuMentah::Buku> m_buku;
+    // What the reader handed back, checked, and where each sheet stands in it.
+    QByteArray m_aliran;
+    std::unique_ptr<BukuMentah::Isi> m_isi;
 };
 
 // The text of a number cell: integer digits for a whole number, else plain decimal text.

@@ -1,5 +1,5 @@
 // The reader process: reads the workbook named by its one argument and writes what it read to
-// its standard output in the pipe's form (BukuMentah::tulis). The program starts it for every
+// its standard output in the pipe's form (BukuMentah::Penulis). The program starts it for every
 // file an import window opens, so that a damaged workbook ends this process and not the
 // program's windows (a crash, a loop, an allocation beyond all measure in the reader library).
 // Its limits are set here, before the file is touched: the address space it may have and the
@@ -59,5 +59,5 @@ int main(int argc, char *argv[])
     const BukuMentah::Hasil hasil = BukuMentah::baca(QFile::decodeName(argv[1]));
     if (hasil.gagal != BukuMentah::Gagal::Tidak)
         return int(hasil.gagal);
-    return tulisSemua(BukuMentah::tulis(hasil.buku)) ? 0 : int(BukuMentah::Gagal::Rusak);
+    return tulisSemua(hasil.aliran) ? 0 : int(BukuMentah::Gagal::Rusak);
 }
