@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -54,6 +55,11 @@ int main(int argc, char *argv[])
     batasi(RLIMIT_CPU, rlim_t(BukuMentah::BatasProsesorDetik));
     // A crash leaves no core file behind in the operator's folder.
     batasi(RLIMIT_CORE, 0);
+    // The file, its copy for the library and the stream are megabytes each: freed, they stay in
+    // the process for the next instead of going back to the system and being faulted in anew.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
     if (argc != 2)
         return int(BukuMentah::Gagal::TidakAda);
     const BukuMentah::Hasil hasil = BukuMentah::baca(QFile::decodeName(argv[1]));
