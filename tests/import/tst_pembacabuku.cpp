@@ -1,4 +1,5 @@
-// The reader process: a workbook that crashes the reader library, claims billions of rows or
+// The reader process: it runs under its limits of memory and processor time; a workbook that
+// crashes the reader library, claims billions of rows or
 // would take ages is refused and ends only the reader; a reader that hangs is stopped at the time
 // limit, one that dies or hands back a broken stream gives no workbook; a full sheet of the older
 // format still reads.
@@ -7,11 +8,16 @@
 #include "support/PaketXlsx.h"
 #include "support/XlsWriter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtEndian>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -58,6 +64,7 @@ private Q_SLOTS:
     void xlsxBeyondTheFormatsLimits();
     void aPartThatSaysItUnpacksTooLarge();
     void aReaderThatHangsIsStopped();
+    void theReaderRunsUnderItsLimits();
     void aReaderThatDiesOrBabbles_data();
     void aReaderThatDiesOrBabbles();
     void aFullSheetOfTheOlderFormat();
@@ -166,6 +173,48 @@ void TstPembacaBuku::aReaderThatHangsIsStopped()
     const QByteArray nomor = f.readAll().trimmed();
     QVERIFY(!nomor.isEmpty());
     QVERIFY(!QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(nomor)));
+}
+
+void TstPembacaBuku::theReaderRunsUnderItsLimits()
+{
+    // The program's own reader on a pipe that no one writes to: it waits in the open until the
+    // time limit ends it. Meanwhile its limits are read from the system's record of it.
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("tunggu.xls")));
+    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+    ImportXLS::aturPembaca(QString(), 2000);
+    std::atomic<bool> selesai = false;
+    QByteArray batas;
+    // The reader sets its limits itself, just after it starts: it is read again until they show.
+    const QList<QRegularExpression> harap = {
+        QRegularExpression(QStringLiteral("Max cpu time\\s+20\\s+20\\s+seconds")),
+        QRegularExpression(QStringLiteral("Max address space\\s+2147483648\\s+2147483648\\s+bytes")),
+        QRegularExpression(QStringLiteral("Max core file size\\s+0\\s+0\\s"))};
+    auto semua = [&](const QByteArray &teks) {
+        for (const QRegularExpression &r : harap)
+            if (!r.match(QString::fromLatin1(teks)).hasMatch())
+                return false;
+        return true;
+    };
+    std::thread pengamat([&] {
+        while (!selesai.load() && !semua(batas)) {
+            for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+                QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(pid));
+                if (!cmd.open(QIODevice::ReadOnly) || !cmd.readAll().contains(fifo))
+                    continue;
+                QFile l(QStringLiteral("/proc/%1/limits").arg(pid));
+                if (l.open(QIODevice::ReadOnly))
+                    batas = l.readAll();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    ImportXLS::Buku buku;
+    const int hasil = buku.BukaExcel(QFile::decodeName(fifo));
+    selesai = true;
+    pengamat.join();
+    QCOMPARE(hasil, int(ImportXLS::PembacaBerhenti));
+    QVERIFY2(semua(batas), batas.constData());
 }
 
 void TstPembacaBuku::aReaderThatDiesOrBabbles_data()
