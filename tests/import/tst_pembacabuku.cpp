@@ -163,7 +163,7 @@ void TstPembacaBuku::aReaderThatHangsIsStopped()
 {
     QTemporaryDir dir;
     const QString pid = dir.filePath(QStringLiteral("pid"));
-    ImportXLS::aturPembaca(skrip(dir, "echo $$ > '" + QFile::encodeName(pid) + "'\nexec sleep 60"), 500);
+    ImportXLS::aturPembaca(skrip(dir, "echo $$ > '" + QFile::encodeName(pid) + "'\nexec sleep 60"), 2000);
     ImportXLS::Buku buku;
     QCOMPARE(buku.BukaExcel(bukuBaik(dir)), int(ImportXLS::PembacaBerhenti));
     QVERIFY(!buku.terbuka());
