@@ -7,13 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QTemporaryFile>
 #include <QTime>
 #include <QtEndian>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <freexl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace BukuMentah {
 
@@ -279,6 +280,43 @@ std::optional<double> serialDari(const char *teks, int jenis, bool mode1904)
     return double(hari) + waktu.msecsSinceStartOfDay() / 86400000.0;
 }
 
+class Salinan
+{
+public:
+    Salinan() = default;
+    ~Salinan()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Salinan(const Salinan &) = delete;
+    Salinan &operator=(const Salinan &) = delete;
+
+    bool tulis(const QByteArray &isi)
+    {
+        QByteArray pola = QFile::encodeName(QDir::temp().filePath(QStringLiteral("sadukel-import-XXXXXX")));
+        m_fd = ::mkstemp(pola.data());
+        if (m_fd < 0)
+            return false;
+        ::unlink(pola.constData());
+        m_nama = "/proc/self/fd/" + QByteArray::number(m_fd);
+        if (::access(m_nama.constData(), R_OK) != 0)
+            return false;
+        for (qsizetype ditulis = 0; ditulis < isi.size();) {
+            const ssize_t n = ::write(m_fd, isi.constData() + ditulis, size_t(isi.size() - ditulis));
+            if (n <= 0)
+                return false;
+            ditulis += n;
+        }
+        return true;
+    }
+    QByteArray nama() const { return m_nama; }
+
+private:
+    int m_fd = -1;
+    QByteArray m_nama;
+};
+
 struct Tutup
 {
     void operator()(const void *h) const
@@ -305,18 +343,21 @@ Hasil bacaXls(const QString &path)
     if (!berkas.open(QIODevice::ReadOnly))
         return {Gagal::TidakAda, {}};
     QByteArray nama = QFile::encodeName(path);
-    std::unique_ptr<QTemporaryFile> salinan;
     const qint64 berkasUkuran = std::min<qint64>(berkas.size(), qint64(1) << 30);
     praBaca::PraHasil pra = praBaca::jalankan(berkas.readAll());
     berkas.close();
     if (pra.melebihiBatas)
         return {Gagal::MelebihiBatas, {}};
+    // The copy has no name in any folder: it is removed as soon as it is made and the library
+    // opens it through this process's descriptor, so a crash in the library leaves nothing of the
+    // operator's file behind.
+    Salinan salinan;
     if (!pra.salinan.isEmpty()) {
-        salinan = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("sadukel-import-XXXXXX.xls")));
-        if (salinan->open() && salinan->write(pra.salinan) == pra.salinan.size() && salinan->flush())
-            nama = QFile::encodeName(salinan->fileName());
+        if (salinan.tulis(pra.salinan))
+            nama = salinan.nama();
         else
             pra.sel.clear();
+        pra.salinan.clear();
     }
 
     const void *h = nullptr;
