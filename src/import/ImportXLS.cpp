@@ -5,13 +5,9 @@
 #include "common/Catatan.h"
 #include "common/Format.h"
 #include "common/Teks.h"
+#include "platform/Processes.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTime>
 #include <cmath>
 
@@ -24,50 +20,33 @@ int g_batasWaktuMs = BukuMentah::BatasWaktuMs;
 
 QString programPembaca()
 {
-    if (!g_program.isEmpty())
-        return g_program;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("sadukel-pembaca"));
+    return g_program.isEmpty() ? platform::helperPath(QStringLiteral("sadukel-pembaca")) : g_program;
 }
 
 // Runs the reader process on the file and takes what it hands back: the workbook, or why not.
 int jalankanPembaca(const QString &path, QByteArray &aliran, BukuMentah::Isi &isi)
 {
-    QProcess proses;
-    proses.setProgram(programPembaca());
-    proses.setArguments({path});
-    proses.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    proses.setStandardInputFile(QProcess::nullDevice());
-    QElapsedTimer waktu;
-    waktu.start();
-    proses.start(QIODevice::ReadOnly);
-    if (!proses.waitForStarted(g_batasWaktuMs)) {
-        Catatan::gagal("import: the workbook reader could not be started", proses.program() + QStringLiteral(": ") + proses.errorString());
+    using End = platform::HelperRun::End;
+    platform::HelperRun run = platform::runHelper(programPembaca(), {path}, g_batasWaktuMs, BukuMentah::BatasKeluaran);
+    switch (run.end) {
+    case End::NotStarted:
+        Catatan::gagal("import: the workbook reader could not be started", programPembaca() + QStringLiteral(": ") + run.error);
         return PembacaGagal;
-    }
-    QByteArray keluaran;
-    auto hentikan = [&](const QString &alasan) {
-        proses.kill();
-        proses.waitForFinished(1000);
-        Catatan::gagal("import: the workbook reader was stopped", alasan + QStringLiteral(": ") + path);
+    case End::TimedOut:
+        Catatan::gagal("import: the workbook reader was stopped",
+                       QStringLiteral("it took longer than %1 ms: ").arg(g_batasWaktuMs) + path);
         return PembacaBerhenti;
-    };
-    for (;;) {
-        const qint64 sisa = g_batasWaktuMs - waktu.elapsed();
-        if (sisa <= 0)
-            return hentikan(QStringLiteral("it took longer than %1 ms").arg(g_batasWaktuMs));
-        const bool ada = proses.waitForReadyRead(int(std::min<qint64>(sisa, 1000)));
-        keluaran += proses.readAllStandardOutput();
-        if (keluaran.size() > BukuMentah::BatasKeluaran)
-            return hentikan(QStringLiteral("it handed back more than %1 bytes").arg(BukuMentah::BatasKeluaran));
-        if (!ada && proses.state() == QProcess::NotRunning)
-            break;
-    }
-    keluaran += proses.readAllStandardOutput();
-    if (proses.exitStatus() != QProcess::NormalExit) {
-        Catatan::gagal("import: the workbook reader ended", QStringLiteral("signal or crash (%1) on %2").arg(proses.exitCode()).arg(path));
+    case End::TooMuchOutput:
+        Catatan::gagal("import: the workbook reader was stopped",
+                       QStringLiteral("it handed back more than %1 bytes: ").arg(BukuMentah::BatasKeluaran) + path);
         return PembacaBerhenti;
+    case End::Crashed:
+        Catatan::gagal("import: the workbook reader ended", QStringLiteral("signal or crash (%1) on %2").arg(run.exitCode).arg(path));
+        return PembacaBerhenti;
+    case End::Exited:
+        break;
     }
-    switch (proses.exitCode()) {
+    switch (run.exitCode) {
     case 0:
         break;
     case int(BukuMentah::Gagal::TidakAda):
@@ -81,16 +60,16 @@ int jalankanPembaca(const QString &path, QByteArray &aliran, BukuMentah::Isi &is
         Catatan::gagal("import: the workbook is damaged", path);
         return Rusak;
     default:
-        Catatan::gagal("import: the workbook reader ended", QStringLiteral("exit code %1 on %2").arg(proses.exitCode()).arg(path));
+        Catatan::gagal("import: the workbook reader ended", QStringLiteral("exit code %1 on %2").arg(run.exitCode).arg(path));
         return PembacaBerhenti;
     }
-    std::optional<BukuMentah::Isi> hasil = BukuMentah::periksaAliran(keluaran);
+    std::optional<BukuMentah::Isi> hasil = BukuMentah::periksaAliran(run.output);
     if (!hasil) {
         Catatan::gagal("import: the workbook reader handed back a broken stream", path);
         return PembacaBerhenti;
     }
     isi = std::move(*hasil);
-    aliran = std::move(keluaran);
+    aliran = std::move(run.output);
     return 0;
 }
 
