@@ -310,7 +310,7 @@ void bacaLembar(Paket &paket, const QString &nama, const QList<QByteArray> &bers
         } else if (jenis == u"str") {
             teks(nilai.toUtf8());
         } else if (jenis == u"b") {
-            // As the older format's reader gives a logical cell: a number, 1 or 0.
+            // A logical value as a number, 1 or 0.
             if (!nilai.trimmed().isEmpty())
                 tulis.angka(quint16(kolom), Jenis::Angka, nilai.trimmed() == u"0" ? 0 : 1);
         } else if (jenis == u"e") {
