@@ -219,7 +219,7 @@ void JendelaImport::CmdCari_Click()
 {
     platform::FileDialogRequest permintaan;
     permintaan.kind = platform::FileDialogRequest::Open;
-    permintaan.filter = platform::qtFilter(QStringLiteral("Excel file|*.xls"));
+    permintaan.filter = platform::qtFilter(QStringLiteral("Excel file|*.xls;*.xlsx"));
     const platform::FileDialogResult pilihan = platform::runFileDialog(permintaan, this);
     if (pilihan.accepted) {
         m_berkasDialog = pilihan.fileName;
@@ -244,8 +244,12 @@ void JendelaImport::cmdNext_Click()
         return;
     }
     const int hasil = m_buku.BukaExcel(path);
-    if (hasil != 0)
+    if (hasil != 0) {
         Catatan::gagal("import: the workbook could not be opened", QString::number(hasil));
+        // Nothing of an earlier file stays to be imported in its place.
+        m_lv1->clear();
+        platform::warning(ImportXLS::pesanTidakTerbaca());
+    }
 }
 
 void JendelaImport::ShowExcelSheets()

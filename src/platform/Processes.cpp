@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -58,6 +60,52 @@ void endProcess(int code)
     }
     std::fflush(nullptr);
     ::_exit(code);
+}
+
+HelperRun runHelper(const QString &program, const QStringList &arguments, int timeoutMs, qint64 maxOutput)
+{
+    HelperRun run;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardInputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(timeoutMs)) {
+        run.error = process.errorString();
+        return run;
+    }
+    auto stop = [&](HelperRun::End why) {
+        process.kill();
+        process.waitForFinished(1000);
+        run.end = why;
+        run.output.clear();
+        return run;
+    };
+    for (;;) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            return stop(HelperRun::End::TimedOut);
+        const bool ready = process.waitForReadyRead(int(std::min<qint64>(left, 1000)));
+        run.output += process.readAllStandardOutput();
+        if (run.output.size() > maxOutput)
+            return stop(HelperRun::End::TooMuchOutput);
+        if (!ready && process.state() == QProcess::NotRunning)
+            break;
+    }
+    run.output += process.readAllStandardOutput();
+    if (run.output.size() > maxOutput)
+        return stop(HelperRun::End::TooMuchOutput);
+    run.end = process.exitStatus() == QProcess::NormalExit ? HelperRun::End::Exited : HelperRun::End::Crashed;
+    run.exitCode = process.exitCode();
+    return run;
+}
+
+QString helperPath(const QString &name)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
 }
 
 void setProgramStarter(ProgramStarter s)

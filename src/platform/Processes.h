@@ -1,6 +1,7 @@
 #pragma once
 // Starting programs and ending this one, through one seam so tests can see what would be
 // started and that the process would end, without doing either.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,6 +17,22 @@ bool startSelf();
 bool openDocument(const QString &path);
 // Ends the process at once: no window's closing steps run.
 [[noreturn]] void endProcess(int code = 0);
+
+// A helper program of this system (one built with it, such as the workbook reader), run to its
+// end with its standard input empty and its errors on this program's: what it wrote to its
+// standard output and how it ended. It is killed past `timeoutMs` in all or past `maxOutput`
+// bytes of output. Helpers are part of the program: tests run them for real, the program
+// starter above does not see them.
+struct HelperRun
+{
+    enum class End { Exited, Crashed, TimedOut, TooMuchOutput, NotStarted } end = End::NotStarted;
+    int exitCode = 0;  // when it exited; the signal's number as Qt reports it when it crashed
+    QByteArray output;
+    QString error;     // why it did not start
+};
+HelperRun runHelper(const QString &program, const QStringList &arguments, int timeoutMs, qint64 maxOutput);
+// A helper's full path: beside this program.
+QString helperPath(const QString &name);
 
 // Test seam. The starter receives the path and arguments and answers whether it "started";
 // the ender is called instead of ending the process and must not return normally (a test

@@ -1,9 +1,12 @@
 // The spreadsheet reader: files opened by their path alone, sheets chosen by position, row 1 as
-// the field names, every cell as the text the preview shows.
+// the field names, every cell as the text the preview shows, the same from either workbook
+// format (.xls, and .xlsx as this program writes it and as another writer does).
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "import/DefinisiImport.h"
 #include "import/ImportXLS.h"
+#include "platform/Spreadsheet.h"
+#include "support/PaketXlsx.h"
 #include "support/XlsWriter.h"
 
 #include "common/Format.h"
@@ -30,6 +33,9 @@ private Q_SLOTS:
     void regionalDates_data();
     void regionalDates();
     void properCase();
+    void xlsxOfAnotherWriter();
+    void xlsxDateSystemsAndSparseRows();
+    void xlsxTemplateFilledAndRead();
 };
 
 void TstImportXLS::fileThatCannotBeOpened()
@@ -132,6 +138,13 @@ void TstImportXLS::cellTexts()
     const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
     QVERIFY(l);
     QCOMPARE(l->nilai(0, 0), text);
+    // The same cell in the program's own .xlsx reads the same.
+    platform::Workbook x;
+    x.appendRow({QStringLiteral("Nilai"), QStringLiteral("Akhir")});
+    x.appendRow({cell, QStringLiteral("x")});
+    QVERIFY(x.save(dir.filePath(QStringLiteral("c.xlsx"))));
+    QCOMPARE(buku.BukaExcel(dir.filePath(QStringLiteral("c.xlsx"))), 0);
+    QCOMPARE(buku.bacaLembar(0)->nilai(0, 0), text);
 }
 
 void TstImportXLS::datesAgreeWithTheLibrary()
@@ -301,6 +314,101 @@ void TstImportXLS::properCase()
     QCOMPARE(Teks::hurufAwalBesar(QStringLiteral("  dua  spasi")), QStringLiteral("  Dua  Spasi"));
     QCOMPARE(Teks::hurufAwalBesar(QStringLiteral("o'neil-x")), QStringLiteral("O'neil-x"));
     QCOMPARE(Teks::hurufAwalBesar(QString()), QString());
+}
+
+void TstImportXLS::xlsxOfAnotherWriter()
+{
+    // Shared strings with runs and a phonetic guide, inline strings, numbers, logical values,
+    // a formula's text, an error, dates by a format of the workbook's own and by the built-in
+    // ones, cells without references, a missing row, and sheets listed in the workbook's order,
+    // not their parts' (the first sheet is sheet2.xml).
+    const QByteArray bersama =
+        "<si><t>Kode</t></si><si><t>Nama</t></si>"
+        "<si><r><rPr><b/></rPr><t>Sabun </t></r><r><t xml:space=\"preserve\">Mandi</t></r>"
+        "<rPh sb=\"0\" eb=\"1\"><t>sa</t></rPh></si>"
+        "<si><t xml:space=\"preserve\">  0007 </t></si>"
+        "<si><t>Caf&#233; &amp; Teh</t></si>";
+    const QByteArray gaya = "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy;@\"/></numFmts>"
+                            "<cellXfs count=\"5\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\" applyNumberFormat=\"1\"/>"
+                            "<xf numFmtId=\"14\"/><xf numFmtId=\"22\"/><xf numFmtId=\"2\"/></cellXfs>";
+    const QByteArray data =
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+        "<c r=\"C1\" t=\"inlineStr\"><is><t>Tanggal</t></is></c><c r=\"D1\" t=\"inlineStr\"><is><t>Nilai</t></is></c>"
+        "<c r=\"E1\" t=\"inlineStr\"><is><t>Benar</t></is></c><c r=\"F1\" t=\"inlineStr\"><is><t>Rumus</t></is></c>"
+        "<c r=\"G1\" t=\"inlineStr\"><is><t>Salah</t></is></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>3</v></c><c r=\"B2\" t=\"s\"><v>2</v></c><c r=\"C2\" s=\"1\"><v>45183</v></c>"
+        "<c r=\"D2\"><v>1234567890123456</v></c><c r=\"E2\" t=\"b\"><v>1</v></c>"
+        "<c r=\"F2\" t=\"str\"><f>A2&amp;\"x\"</f><v>ok</v></c><c r=\"G2\" t=\"e\"><v>#N/A</v></c></row>"
+        "<row r=\"4\"><c t=\"inlineStr\"><is><t>B4</t></is></c><c t=\"s\"><v>4</v></c>"
+        "<c r=\"D4\" s=\"3\"><v>45183.5</v></c><c r=\"E4\" t=\"b\"><v>0</v></c></row>"
+        "<row r=\"5\"><c r=\"C5\" s=\"2\"><v>73110</v></c><c r=\"D5\" s=\"4\"><v>0.1</v></c></row>"
+        "<row r=\"9\"><c r=\"A9\" s=\"1\"/></row>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lain.xlsx"));
+    QVERIFY(testing::tulisPaket(path, testing::bagianBuku({{QStringLiteral("Data"), data},
+                                                           {QStringLiteral("Kedua"), "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Kode</t></is></c></row>"}},
+                                                          bersama, gaya)));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(path), 0);
+    QCOMPARE(buku.daftarLembar(), (QStringList{QStringLiteral("Data"), QStringLiteral("Kedua")}));
+    const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
+    QVERIFY(l);
+    QCOMPARE(l->namaKolom, (QStringList{"Kode", "Nama", "Tanggal", "Nilai", "Benar", "Rumus", "Salah"}));
+    QCOMPARE(l->jumlahBaris(), 4); // the styled empty cell of row 9 is no record
+    QCOMPARE(l->baris.at(0), (QStringList{"  0007 ", "Sabun Mandi", "9/14/2023", "1234567890123456", "1", "ok", ""}));
+    QCOMPARE(l->baris.at(1), QStringList(7)); // row 3 is not in the file
+    QCOMPARE(l->baris.at(2), (QStringList{"B4", "Café & Teh", "", "9/14/2023 12:00:00 PM", "0", "", ""}));
+    QCOMPARE(l->baris.at(3), (QStringList{"", "", "3/1/2100", "0.1", "", "", ""}));
+    QCOMPARE(buku.bacaLembar(1)->namaKolom, QStringList{QStringLiteral("Kode")});
+    QCOMPARE(buku.bacaLembar(1)->jumlahBaris(), 0);
+    QVERIFY(!buku.bacaLembar(2));
+}
+
+void TstImportXLS::xlsxDateSystemsAndSparseRows()
+{
+    // The 1904 date system, dates written as text (cell kind "d"), a time of day, rows and cells
+    // without references, and an absolute part name in the relationships.
+    const QByteArray gaya = "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"21\"/></cellXfs>";
+    const QByteArray data = "<row><c t=\"inlineStr\"><is><t>A</t></is></c><c t=\"inlineStr\"><is><t>B</t></is></c></row>"
+                            "<row><c s=\"1\"><v>0</v></c><c t=\"d\"><v>2024-02-29</v></c></row>"
+                            "<row><c s=\"2\"><v>0.75</v></c><c t=\"d\"><v>2024-02-29T13:05:00</v></c></row>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1904.xlsx"));
+    QVERIFY(testing::tulisPaket(path, testing::bagianBuku({{QStringLiteral("S"), data}}, {}, gaya, true), true));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(path), 0);
+    const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
+    QVERIFY(l);
+    QCOMPARE(l->baris.at(0), (QStringList{"1/1/1904", "2/29/2024"}));
+    QCOMPARE(l->baris.at(1), (QStringList{"6:00:00 PM", "2/29/2024 1:05:00 PM"}));
+}
+
+void TstImportXLS::xlsxTemplateFilledAndRead()
+{
+    // The program's own template, filled as the operator would and saved as it is.
+    const DefinisiImport::Definisi &d = DefinisiImport::definisi(DefinisiImport::Sasaran::Barang);
+    platform::Workbook book;
+    DefinisiImport::isiTemplate(book, d);
+    book.setCell(1, 0, QStringLiteral("8992761111111"));
+    book.setCell(1, 1, QStringLiteral("Sabun Mandi"));
+    book.setCell(1, 4, 1500);
+    book.setCell(1, 5, 2250.5);
+    book.setCell(1, 10, QDate(2027, 12, 31));
+    book.setCell(2, 0, 1234567890123456.0);
+    book.setCell(2, 1, QStringLiteral("Odol"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TemplateMASTERBARANG.xlsx"));
+    QVERIFY(book.save(path));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(path), 0);
+    QCOMPARE(buku.daftarLembar(), QStringList{QStringLiteral("Sheet1")});
+    const QList<QStringList> p = DefinisiImport::pratinjau(*buku.bacaLembar(0), d);
+    QCOMPARE(p.size(), 2);
+    QCOMPARE(p.at(0).mid(0, 2), (QStringList{"8992761111111", "Sabun Mandi"}));
+    QCOMPARE(p.at(0).mid(4, 2), (QStringList{"1500", "2250.5"}));
+    QCOMPARE(d.kolom.at(10).field, QStringLiteral("Expired"));
+    QCOMPARE(p.at(0).at(10), QStringLiteral("12/31/2027"));
+    QCOMPARE(p.at(1).mid(0, 2), (QStringList{"1234567890123456", "Odol"}));
 }
 
 QTEST_MAIN(TstImportXLS)

@@ -189,7 +189,7 @@ void TstJendelaImport::fileStepAndEachCancelRule()
     w->CmdCari_Click();
     QVERIFY(pesan.messages.isEmpty());
     QCOMPARE(w->txtExcelFile()->text(), QString());
-    QCOMPARE(dialog.requests.last().filter, platform::qtFilter(QStringLiteral("Excel file|*.xls")));
+    QCOMPARE(dialog.requests.last().filter, platform::qtFilter(QStringLiteral("Excel file|*.xls;*.xlsx")));
     dialog.results << berkas(a);
     w->CmdCari_Click();
     QCOMPARE(w->txtExcelFile()->text(), a);
@@ -204,11 +204,12 @@ void TstJendelaImport::fileStepAndEachCancelRule()
     w->CmdCari_Click();
     QCOMPARE(w->cmbSheets()->count(), 1);
     QCOMPARE(w->cmbSheets()->itemText(0), QStringLiteral("Lain"));
-    // A file that cannot be read lists nothing and says nothing.
+    // A file that cannot be read lists nothing and says so.
     dialog.results << berkas(base.file(QStringLiteral("hilang.xls")));
     w->CmdCari_Click();
     QCOMPARE(w->cmbSheets()->count(), 0);
-    QVERIFY(pesan.messages.isEmpty());
+    QCOMPARE(pesan.texts(), QStringList{ImportXLS::pesanTidakTerbaca()});
+    pesan.clear();
 
     // The item list's window: a cancel before any choice leaves the box empty, which the open
     // step refuses; a later cancel takes the file chosen before.

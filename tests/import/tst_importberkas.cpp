@@ -1,0 +1,203 @@
+// Workbook files through the import windows, from the file dialog to the stored rows: damaged
+// workbooks refused with a message and nothing imported while the program goes on; a full sheet
+// of the older format; the program's own .xlsx template filled and imported as it is; a workbook
+// another program wrote.
+#include "common/EnkripsiNamaBarang.h"
+#include "db/Sql.h"
+#include "import/DefinisiImport.h"
+#include "import/FfImport1.h"
+#include "import/FfImportEtiket.h"
+#include "import/FfImportSuplier.h"
+#include "import/ImportXLS.h"
+#include "platform/Spreadsheet.h"
+#include "platform/StripedList.h"
+#include "support/PaketXlsx.h"
+#include "support/TestSupport.h"
+#include "support/XlsWriter.h"
+
+#include <QComboBox>
+#include <QtTest>
+
+using platform::Answer;
+
+namespace {
+
+template <class T>
+void tutup()
+{
+    T::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+qint64 jumlah(const QString &tabel)
+{
+    return db::scalar(QStringLiteral("SELECT count(*) FROM ") + tabel).toLongLong();
+}
+
+// The file step with the dialog answering `path`, then the sheet at that position.
+void pilih(JendelaImport *w, testing::FileDialogLog &dialog, const QString &path, int lembar)
+{
+    dialog.results << platform::FileDialogResult{true, path};
+    w->CmdCari_Click();
+    if (lembar >= 0) {
+        w->cmbSheets()->setCurrentIndex(lembar);
+        w->ShowExcelFields();
+    }
+}
+
+void impor(JendelaImport *w, testing::MessageLog &pesan)
+{
+    pesan.answerNext(Answer::Yes);
+    w->IMPORT();
+    w->tungguImport();
+}
+
+QString bukuSuplier(const QString &path)
+{
+    testing::XlsWriter x;
+    const int s = x.addSheet(QStringLiteral("Suplier"));
+    x.setRow(s, 0, {QStringLiteral("Kode"), QStringLiteral("Nama")});
+    x.setRow(s, 1, {QStringLiteral("S01"), QStringLiteral("Sumber")});
+    x.setRow(s, 2, {QStringLiteral("S02"), QStringLiteral("Makmur")});
+    x.save(path);
+    return path;
+}
+
+} // namespace
+
+class TstImportBerkas : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { testing::resetGlobals(); }
+    void cleanup()
+    {
+        tutup<FfImport1>();
+        tutup<FfImportEtiket>();
+        tutup<FfImportSuplier>();
+    }
+
+    void damagedWorkbooksImportNothing();
+    void aFullSheetImports();
+    void theXlsxTemplateFilledImports();
+    void aWorkbookOfAnotherWriterImports();
+};
+
+void TstImportBerkas::damagedWorkbooksImportNothing()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    FfImportSuplier *w = FfImportSuplier::Load();
+    const QString baik = bukuSuplier(base.file(QStringLiteral("baik.xls")));
+    for (const char *nama : {"reader-crash.xls", "reader-huge-rows.xls", "reader-slow.xls"}) {
+        // A good file previewed first: the damaged one must not leave its rows to be imported.
+        pilih(w, dialog, baik, 0);
+        QCOMPARE(w->LV1()->itemCount(), 2);
+        pesan.clear();
+        pilih(w, dialog, QStringLiteral(POS_DATA_IMPORT "/") + QLatin1StringView(nama), -1);
+        QCOMPARE(pesan.texts(), QStringList{ImportXLS::pesanTidakTerbaca()});
+        QCOMPARE(w->cmbSheets()->count(), 0);
+        QCOMPARE(w->LV1()->itemCount(), 0);
+        pesan.clear();
+        impor(w, pesan);
+        QCOMPARE(pesan.texts().last(), QStringLiteral("Imported  "));
+        QCOMPARE(jumlah(QStringLiteral("MASTERSUPLIER")), 0);
+    }
+    // The window, and the program, go on: the good file still imports.
+    pilih(w, dialog, baik, 0);
+    impor(w, pesan);
+    QCOMPARE(jumlah(QStringLiteral("MASTERSUPLIER")), 2);
+}
+
+void TstImportBerkas::aFullSheetImports()
+{
+    // 65,536 rows, the most the older format has: the field names and 65,535 label texts.
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    testing::XlsWriter x;
+    const int s = x.addSheet(QStringLiteral("Etiket"));
+    x.setRow(s, 0, {QStringLiteral("Kode"), QStringLiteral("Nama")});
+    for (int r = 1; r < 65536; ++r)
+        x.setRow(s, r, {QStringLiteral("E%1").arg(r), QStringLiteral("Diminum %1 x sehari").arg(r % 4 + 1)});
+    const QString path = base.file(QStringLiteral("etiket.xls"));
+    QVERIFY(x.save(path));
+    FfImportEtiket *w = FfImportEtiket::Load();
+    pilih(w, dialog, path, 0);
+    QCOMPARE(w->LV1()->itemCount(), 65535);
+    impor(w, pesan);
+    QCOMPARE(pesan.texts().last(), QStringLiteral("Imported  "));
+    QCOMPARE(jumlah(QStringLiteral("MASTERETIKET")), 65535);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Nama FROM MASTERETIKET WHERE Kode = 'E65535'")).toString(),
+             QStringLiteral("Diminum 4 x sehari"));
+}
+
+void TstImportBerkas::theXlsxTemplateFilledImports()
+{
+    // The template as the program writes it, filled and saved as .xlsx.
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    const DefinisiImport::Definisi &d = DefinisiImport::definisi(DefinisiImport::Sasaran::Barang);
+    platform::Workbook book;
+    DefinisiImport::isiTemplate(book, d);
+    book.setCell(1, 0, 8992761111111.0);
+    book.setCell(1, 1, QStringLiteral("Sabun Mandi"));
+    book.setCell(1, 5, 4500);
+    book.setCell(1, 6, 24);
+    book.setCell(1, 10, QDate(2027, 12, 31));
+    book.setCell(2, 0, QStringLiteral("A-2"));
+    book.setCell(2, 1, QStringLiteral("Kapas"));
+    book.setCell(2, 5, 2500.5);
+    const QString path = base.file(QStringLiteral("TemplateMASTERBARANG.xlsx"));
+    QVERIFY(book.save(path));
+    FfImport1 *w = FfImport1::Load();
+    pilih(w, dialog, path, 0);
+    QCOMPARE(w->cmbSheets()->itemText(0), QStringLiteral("Sheet1"));
+    QCOMPARE(w->LV1()->itemCount(), 2);
+    impor(w, pesan);
+    QCOMPARE(pesan.texts().last(), QStringLiteral("Import sudah dilakukan    "));
+    auto kolom = [](const QString &kode, const char *nama) {
+        return db::scalar(QStringLiteral("SELECT ") + QLatin1String(nama) + QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?"),
+                          {EnkripsiNamaBarang::Enkripsi(kode)})
+            .toString();
+    };
+    QCOMPARE(jumlah(QStringLiteral("MASTERBARANG")), 2);
+    QCOMPARE(EnkripsiNamaBarang::Dekripsi(kolom(QStringLiteral("8992761111111"), "Nama")), QStringLiteral("Sabun Mandi"));
+    QCOMPARE(kolom(QStringLiteral("8992761111111"), "HargaJual"), QStringLiteral("4500"));
+    QCOMPARE(kolom(QStringLiteral("8992761111111"), "Jumlah"), QStringLiteral("24"));
+    QVERIFY(kolom(QStringLiteral("8992761111111"), "Expired").startsWith(QStringLiteral("2027-12-31")));
+    QCOMPARE(kolom(QStringLiteral("A-2"), "HargaJual"), QStringLiteral("2500.5"));
+}
+
+void TstImportBerkas::aWorkbookOfAnotherWriterImports()
+{
+    // Hand-made parts: the suppliers on the workbook's second sheet (whose part is sheet1.xml),
+    // shared strings, a number and a logical value, a cell left out.
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    const QByteArray bersama = "<si><t>kode</t></si><si><t>NAMA</t></si><si><t>Telpon</t></si>"
+                               "<si><r><t>Sumber </t></r><r><t>Jaya</t></r></si>";
+    const QByteArray data =
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"s\"><v>2</v></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>3</v></c><c r=\"B2\" t=\"inlineStr\"><is><t>S01</t></is></c>"
+        "<c r=\"C2\"><v>628123456789</v></c></row>"
+        "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>Makmur</t></is></c><c r=\"B3\"><v>2</v></c></row>";
+    const QString path = base.file(QStringLiteral("suplier lain.xlsx"));
+    QVERIFY(testing::tulisPaket(path, testing::bagianBuku({{QStringLiteral("Catatan"), "<row r=\"1\"/>"},
+                                                           {QStringLiteral("Suplier"), data}},
+                                                          bersama)));
+    FfImportSuplier *w = FfImportSuplier::Load();
+    pilih(w, dialog, path, 1);
+    QCOMPARE(w->cmbSheets()->itemText(1), QStringLiteral("Suplier"));
+    QCOMPARE(w->LV1()->itemCount(), 2);
+    impor(w, pesan);
+    QCOMPARE(pesan.texts().last(), QStringLiteral("Imported  "));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("MASTERSUPLIER"), {"Kode", "Nama", "Telpon"}),
+             (QList<QStringList>{{"S01", "Sumber Jaya", "628123456789"}, {"2", "Makmur", ""}}));
+}
+
+QTEST_MAIN(TstImportBerkas)
+#include "tst_importberkas.moc"

@@ -1,0 +1,84 @@
+#include "PaketXlsx.h"
+
+#include <QFile>
+#include <zip.h>
+
+namespace testing {
+
+bool tulisPaket(const QString &path, const QList<BagianPaket> &bagian, bool simpan)
+{
+    QFile::remove(path);
+    int galat = 0;
+    zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &galat);
+    if (!zip)
+        return false;
+    // libzip reads the buffers when it closes the archive: they stay alive until then.
+    QList<QByteArray> isi;
+    for (const BagianPaket &b : bagian)
+        isi << b.second;
+    for (qsizetype i = 0; i < bagian.size(); ++i) {
+        zip_source_t *sumber = zip_source_buffer(zip, isi.at(i).constData(), zip_uint64_t(isi.at(i).size()), 0);
+        const zip_int64_t indeks = sumber ? zip_file_add(zip, bagian.at(i).first.toUtf8().constData(), sumber, ZIP_FL_ENC_UTF_8) : -1;
+        if (indeks < 0) {
+            if (sumber)
+                zip_source_free(sumber);
+            zip_discard(zip);
+            return false;
+        }
+        zip_set_file_compression(zip, zip_uint64_t(indeks), simpan ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+    }
+    return zip_close(zip) == 0;
+}
+
+QList<BagianPaket> bagianBuku(const QList<LembarXml> &lembar, const QByteArray &sharedStrings,
+                              const QByteArray &styles, bool mode1904)
+{
+    const QByteArray ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QByteArray nsR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    QList<BagianPaket> bagian;
+    QByteArray jenis = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                       "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                       "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                       "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                       "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+                       "</Types>";
+    bagian << BagianPaket{QStringLiteral("[Content_Types].xml"), jenis};
+    bagian << BagianPaket{QStringLiteral("_rels/.rels"),
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                          "<Relationship Id=\"rId1\" Type=\"" + nsR + "/officeDocument\" Target=\"xl/workbook.xml\"/>"
+                          "</Relationships>"};
+    QByteArray buku = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook xmlns=\"" + ns + "\" xmlns:r=\"" + nsR + "\">";
+    if (mode1904)
+        buku += "<workbookPr date1904=\"1\"/>";
+    buku += "<sheets>";
+    QByteArray relasi = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (qsizetype i = 0; i < lembar.size(); ++i) {
+        const QByteArray id = "rIdS" + QByteArray::number(i + 1);
+        const QByteArray file = "sheet" + QByteArray::number(lembar.size() - i) + ".xml";
+        buku += "<sheet name=\"" + lembar.at(i).nama.toHtmlEscaped().toUtf8() + "\" sheetId=\"" + QByteArray::number(i + 1)
+                + "\" r:id=\"" + id + "\"/>";
+        relasi += "<Relationship Id=\"" + id + "\" Type=\"" + nsR + "/worksheet\" Target=\"worksheets/" + file + "\"/>";
+        bagian << BagianPaket{QStringLiteral("xl/worksheets/") + QString::fromUtf8(file),
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet xmlns=\"" + ns + "\">" + lembar.at(i).sebelumData
+                                  + "<sheetData>" + lembar.at(i).sheetData + "</sheetData></worksheet>"};
+    }
+    buku += "</sheets></workbook>";
+    if (!sharedStrings.isEmpty()) {
+        relasi += "<Relationship Id=\"rIdSS\" Type=\"" + nsR + "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+        bagian << BagianPaket{QStringLiteral("xl/sharedStrings.xml"),
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst xmlns=\"" + ns + "\">" + sharedStrings + "</sst>"};
+    }
+    if (!styles.isEmpty()) {
+        relasi += "<Relationship Id=\"rIdST\" Type=\"" + nsR + "/styles\" Target=\"/xl/styles.xml\"/>";
+        bagian << BagianPaket{QStringLiteral("xl/styles.xml"),
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet xmlns=\"" + ns + "\">" + styles + "</styleSheet>"};
+    }
+    relasi += "</Relationships>";
+    bagian << BagianPaket{QStringLiteral("xl/workbook.xml"), buku};
+    bagian << BagianPaket{QStringLiteral("xl/_rels/workbook.xml.rels"), relasi};
+    return bagian;
+}
+
+} // namespace testing
