@@ -168,6 +168,23 @@ void TestDatabase::reopen()
     ModKoneksi::BukaKoneksi();
 }
 
+void TestDatabase::rusakkanTabel(const QString &tabel)
+{
+    // Everything into the file first, so that no page of the table waits in the log.
+    db::scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const qint64 halaman = db::scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    const qint64 akar =
+        db::scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?"), {tabel})
+            .toLongLong();
+    ModKoneksi::TutupKoneksi();
+    if (halaman > 0 && akar > 1) {
+        QFile f(m_dbPath);
+        if (f.open(QIODevice::ReadWrite) && f.seek((akar - 1) * halaman))
+            f.write(QByteArray(int(halaman), '\xEE'));
+    }
+    reopen();
+}
+
 void resetGlobals()
 {
     using namespace ModVariableGlobal;
