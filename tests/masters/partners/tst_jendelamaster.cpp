@@ -434,11 +434,14 @@ void TstJendelaMaster::kodeOtomatisPelanggan()
     QCOMPARE(in->teks(QStringLiteral("Kode")), QStringLiteral("PLG10000000"));
     tombol->click();
     QCOMPARE(in->teks(QStringLiteral("Kode")), QStringLiteral("PLG10000001"));
-    // A counter that cannot be read hands out nothing: the box keeps its text.
+    // A counter that cannot be read hands out nothing: the box keeps its text, and says so.
+    QVERIFY(pesan.messages.isEmpty());
     db::execute(QStringLiteral("DROP TABLE KodeAuto"));
     tombol->click();
     QCOMPARE(in->teks(QStringLiteral("Kode")), QStringLiteral("PLG10000001"));
-    QVERIFY(pesan.messages.isEmpty());
+    QCOMPARE(pesan.texts(), QStringList{QStringLiteral("    Kode otomatis gagal diambil. Silakan ulangi     ")});
+    QCOMPARE(pesan.last().icon, platform::Icon::Critical);
+    pesan.clear();
     // A code typed by hand is saved as typed and moves nothing.
     in->aturTeks(QStringLiteral("Kode"), QStringLiteral("  "));
     in->aturTeks(QStringLiteral("Nama"), QStringLiteral("Pelanggan tanpa kode"));
