@@ -178,7 +178,7 @@ void FrmBackOffice::FormLoad()
         ModKoneksi::BukaKoneksi();
     } catch (const std::exception &e) {
         Catatan::gagal("FrmBackOffice", e);
-        // An export then hands over an empty workbook, as the table cannot be read.
+        // An export then says that its table cannot be read.
     }
 }
 
