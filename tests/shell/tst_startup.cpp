@@ -368,9 +368,11 @@ void TstStartup::bukaDariPengaturanMenutupUtama()
     FrmUtama::Show();
     QCOMPARE(nCegahTutup, qint16(1));
     QVERIFY(!FrmUtama::Unload()); // the guard keeps it open
-    // Without a database the operators cannot be read: the login says so and stays.
-    frmLogin::Load();
+    // Without a database the rights cannot be read: the main window says so.
     QCOMPARE(messages.messages.size(), 1);
+    // Nor the operators: the login says so and stays.
+    frmLogin::Load();
+    QCOMPARE(messages.messages.size(), 2);
     FrmLokasiDatabase::Show();
     QCOMPARE(nCegahTutup, qint16(0));
     QVERIFY(!FrmUtama::IsLoaded());
