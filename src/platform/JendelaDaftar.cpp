@@ -130,7 +130,6 @@ void JendelaDaftar::mulaiCari(const QString &teks)
 
 void JendelaDaftar::isiGagal(const std::function<void()> &beritahu)
 {
-    m_gagal = true;
     // No rows and no blank rows: nothing of the list looks like an empty table.
     if (m_daftar)
         m_daftar->clear();

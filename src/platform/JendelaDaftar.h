@@ -90,13 +90,7 @@ public:
     // last fill that read its rows or the operator's last search.
     void isiGagal(const std::function<void()> &beritahu);
     // A fill or search read its rows: the next failure is told again.
-    void isiBerhasil()
-    {
-        m_gagal = false;
-        m_gagalDiberitahu = false;
-    }
-    // The last fill or search failed and nothing has been read since.
-    bool isiSedangGagal() const { return m_gagal; }
+    void isiBerhasil() { m_gagalDiberitahu = false; }
 
 protected:
     explicit JendelaDaftar(Jenis jenis, QWidget *parent = nullptr);
@@ -129,7 +123,6 @@ private:
     QLineEdit *m_cari = nullptr;
     PolaJendela::Pintasan *m_kunci = nullptr;
     bool m_enterMemilih = true;
-    bool m_gagal = false;
     bool m_gagalDiberitahu = false;
 };
 
