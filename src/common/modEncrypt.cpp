@@ -1,5 +1,6 @@
 #include "modEncrypt.h"
 
+#include <atomic>
 #include <QByteArray>
 #include <array>
 #include <sodium.h>
@@ -183,9 +184,19 @@ platform::Message ProgramError(const QString &error)
     return {error, QStringLiteral("Program Error!"), platform::Buttons::Ok, platform::Icon::Critical, 1};
 }
 
+namespace {
+std::atomic<quint64> hashDihitung{0};
+} // namespace
+
+quint64 jumlahHash()
+{
+    return hashDihitung.load();
+}
+
 QString HashPassword(const QString &password)
 {
     siapkanSodium();
+    ++hashDihitung;
     const QByteArray utf8 = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(hash, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
@@ -210,6 +221,7 @@ bool CocokPassword(const QString &typed, const QString &stored)
         const QByteArray utf8 = typed.toUtf8();
         if (hash.size() >= crypto_pwhash_STRBYTES || !biayaDalamBatas(hash))
             return false;
+        ++hashDihitung;
         return crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
     }
     QString plain;

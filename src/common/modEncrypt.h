@@ -46,4 +46,8 @@ bool PerluDiganti(const QString &stored);
 // The stored value is a password hash of this system.
 bool AdalahHash(const QString &stored);
 
+// How many slow hashes this process has computed (each HashPassword and each check of a stored
+// hash): what a login costs, for the tests that a wrong name costs what a wrong password does.
+quint64 jumlahHash();
+
 } // namespace modEncrypt

@@ -1,6 +1,5 @@
 #include "EksporTabel.h"
 
-#include "common/Catatan.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
@@ -60,12 +59,7 @@ platform::SpreadsheetResult ekspor(const QString &table, std::optional<Hak::Kolo
     if (!def)
         return {false, QString(), QStringLiteral("not a table of the database: ") + table};
     platform::Workbook book;
-    try {
-        isi(book, *def, QString(), {});
-    } catch (const db::DbError &e) {
-        // A table that cannot be read still gives an empty workbook, as an empty table does.
-        Catatan::gagal("table export", e);
-    }
+    isi(book, *def, QString(), {});
     return platform::handOver(book, QLatin1String(def->nama));
 }
 

@@ -15,8 +15,9 @@
 namespace EksporTabel {
 
 // Needs the right `hak` of the window that exports, "backoffice" for the back office's export
-// (throws Hak::Ditolak); none: a window no menu opens, whose link would give the right. A name that is not a table of the schema is refused; a table that
-// cannot be read gives an empty workbook, as an empty table does.
+// (throws Hak::Ditolak); none: a window no menu opens, whose link would give the right. A name
+// that is not a table of the schema is refused. Throws db::DbError when the table cannot be read:
+// nothing is handed over (an empty workbook would look like an empty table).
 platform::SpreadsheetResult ekspor(const QString &tabel, std::optional<Hak::Kolom> hak = Hak::Backoffice);
 
 // The rows of a table of the schema whose `kolom` equals `nilai` (the order they were written),

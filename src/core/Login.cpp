@@ -12,34 +12,65 @@
 
 namespace Login {
 
-std::optional<QStringList> DaftarNama()
+QStringList daftarNamaAtauGagal()
 {
-    const std::optional<QList<DataOperator::Baris>> daftar = DataOperator::daftar();
-    if (!daftar)
-        return std::nullopt;
     QStringList nama;
-    for (const DataOperator::Baris &b : *daftar)
+    for (const DataOperator::Baris &b : DataOperator::semua())
         nama << b.nama;
     return nama;
 }
+
+std::optional<QStringList> DaftarNama()
+{
+    try {
+        return daftarNamaAtauGagal();
+    } catch (const db::DbError &e) {
+        Catatan::gagal("login: operator names", e);
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+// The work of checking a password against a stored hash, for a name that has none: a check
+// against a hash made with the same parameters, whose outcome is not used. Its first use makes
+// that hash, which is one hash as well.
+void hashTanpaOperator(const QString &password)
+{
+    static QString pembanding;
+    if (pembanding.isEmpty()) {
+        pembanding = modEncrypt::HashPassword(QStringLiteral("tanpa operator"));
+        return;
+    }
+    (void)modEncrypt::CocokPassword(password, pembanding);
+}
+
+} // namespace
 
 HasilPeriksa Periksa(const QString &nama, const QString &password)
 {
     if (Teks::trim(nama).isEmpty())
         return {Hasil::NamaKosong, QString()};
 
-    // The key column compares without regard to letter case; a row that cannot be read leaves
-    // both stored values empty, which refuses.
-    QString namaTersimpan;
-    QString passwordTersimpan;
+    // The key column compares without regard to letter case.
     db::Query q(QStringLiteral("SELECT Nama, Password FROM MASTERUSER WHERE Nama = ?"));
-    q.bind(nama);
-    if (q.exec() && q.next()) {
-        namaTersimpan = q.text(0);
-        passwordTersimpan = q.text(1);
-    }
+    q.bind(nama).run();
+    const bool ada = q.next();
+    const QString namaTersimpan = ada ? q.text(0) : QString();
+    const QString passwordTersimpan = ada ? q.text(1) : QString();
+    q.selesai();
 
-    if (namaTersimpan.toLower() != nama.toLower() || !modEncrypt::CocokPassword(password, passwordTersimpan))
+    bool cocok = false;
+    if (ada) {
+        cocok = modEncrypt::CocokPassword(password, passwordTersimpan);
+    } else {
+        try {
+            hashTanpaOperator(password);
+        } catch (const modEncrypt::HashGagal &e) {
+            Catatan::gagal("Login", e);
+        }
+    }
+    if (!ada || namaTersimpan.toLower() != nama.toLower() || !cocok)
         return {Hasil::Ditolak, QString()};
 
     if (modEncrypt::PerluDiganti(passwordTersimpan)) {

@@ -10,11 +10,14 @@ namespace Login {
 // Every MASTERUSER.Nama in the order the rows were written; nullopt when the table cannot be
 // read (then the operators are unknown, which is not the same as having none).
 std::optional<QStringList> DaftarNama();
+// The same, throwing db::DbError when the table cannot be read, so that the window can say why
+// (a damaged file is not an unknown operator list without a word).
+QStringList daftarNamaAtauGagal();
 
 enum class Hasil {
     NamaKosong, // the name is empty or blanks only: nothing was looked up
     Diterima,
-    Ditolak,    // unknown name, wrong password, or the operator's row could not be read
+    Ditolak,    // unknown name or wrong password
 };
 
 struct HasilPeriksa
@@ -27,6 +30,9 @@ struct HasilPeriksa
 // Checks a typed name (untrimmed; letter case ignored) and password (exact). After an accepted
 // login a stored password that is not yet a salted hash is replaced by the hash of the typed
 // one; when that write fails the login stands and the replacement waits for the next login.
+// An unknown name costs the same slow hash as a wrong password, so the time of a refusal does
+// not tell whether the name exists. Throws db::DbError when the operator's row cannot be read
+// (nobody is let in, and the window says why).
 HasilPeriksa Periksa(const QString &nama, const QString &password);
 
 } // namespace Login

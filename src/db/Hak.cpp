@@ -163,12 +163,49 @@ bool diberikan(const QVariant &nilai)
     return Teks::dari(nilai) == teksDiberikan();
 }
 
-bool TabelOperatorKosong(const QSqlDatabase &database)
+namespace {
+
+// The operator table was read and holds no row; a failed read is not empty and keeps its error.
+bool operatorKosong(const QSqlDatabase &database, std::optional<db::DbError> *galat)
 {
     db::Query q(database, QStringLiteral("SELECT count(*) FROM MASTERUSER"));
-    if (!q.exec() || !q.next())
-        return false; // unreadable is not empty
+    if (!q.exec() || !q.next()) {
+        if (galat)
+            *galat = q.kesalahan();
+        return false;
+    }
     return q.value(0).toLongLong() == 0;
+}
+
+Bacaan bacaOleh(const QString &namaOperator, Kolom hak, const QSqlDatabase &database)
+{
+    // The column name goes into the statement, so it must be one of the right columns.
+    if (!hak.nama || !adalahHak(hak.nama))
+        return {};
+    db::Query q(database, QStringLiteral("SELECT ") + hak.kolom() + QStringLiteral(" FROM MASTERUSER WHERE Nama = ?"));
+    q.bind(namaOperator);
+    if (!q.exec())
+        return {false, q.kesalahan()};
+    if (!q.next())
+        return {};
+    return {diberikan(q.value(0)), std::nullopt};
+}
+
+Bacaan baca(Kolom hak, const QString &operatorSaatIni, const QSqlDatabase &database)
+{
+    if (operatorSaatIni.isEmpty()) {
+        Bacaan b;
+        b.dimiliki = operatorKosong(database, &b.galat);
+        return b;
+    }
+    return bacaOleh(operatorSaatIni, hak, database);
+}
+
+} // namespace
+
+bool TabelOperatorKosong(const QSqlDatabase &database)
+{
+    return operatorKosong(database, nullptr);
 }
 
 bool TabelOperatorKosong()
@@ -178,14 +215,12 @@ bool TabelOperatorKosong()
 
 bool DimilikiOleh(const QString &namaOperator, Kolom hak, const QSqlDatabase &database)
 {
-    // The column name goes into the statement, so it must be one of the right columns.
-    if (!hak.nama || !adalahHak(hak.nama))
-        return false;
-    db::Query q(database, QStringLiteral("SELECT ") + hak.kolom() + QStringLiteral(" FROM MASTERUSER WHERE Nama = ?"));
-    q.bind(namaOperator);
-    if (!q.exec() || !q.next())
-        return false;
-    return diberikan(q.value(0));
+    return bacaOleh(namaOperator, hak, database).dimiliki;
+}
+
+Bacaan baca(Kolom hak)
+{
+    return baca(hak, ModVariableGlobal::strNamaUser, ModVariableGlobal::Koneksi());
 }
 
 bool DimilikiOleh(const QString &namaOperator, Kolom hak)
@@ -195,14 +230,12 @@ bool DimilikiOleh(const QString &namaOperator, Kolom hak)
 
 bool Dimiliki(Kolom hak, const QString &operatorSaatIni, const QSqlDatabase &database)
 {
-    if (operatorSaatIni.isEmpty())
-        return TabelOperatorKosong(database);
-    return DimilikiOleh(operatorSaatIni, hak, database);
+    return baca(hak, operatorSaatIni, database).dimiliki;
 }
 
 bool Dimiliki(Kolom hak)
 {
-    return Dimiliki(hak, ModVariableGlobal::strNamaUser, ModVariableGlobal::Koneksi());
+    return baca(hak).dimiliki;
 }
 
 QList<bool> DimilikiSemua(std::span<const Kolom> hak)
@@ -226,25 +259,31 @@ QList<bool> DimilikiSemua(std::span<const Kolom> hak)
     return hasil;
 }
 
-Ditolak::Ditolak(Kolom hak) : std::runtime_error(std::string("right refused: ") + (hak.nama ? hak.nama : "")), m_hak(hak)
+Ditolak::Ditolak(Kolom hak, std::optional<db::DbError> galat)
+    : std::runtime_error(std::string("right refused: ") + (hak.nama ? hak.nama : "")
+                         + (galat ? std::string(" (the right could not be read: ") + galat->what() + ")" : std::string())),
+      m_hak(hak), m_galat(std::move(galat))
 {
 }
 
 QString Ditolak::pesan() const
 {
-    return QStringLiteral("Anda tidak memiliki hak akses untuk pekerjaan ini.");
+    const QString pesan = QStringLiteral("Anda tidak memiliki hak akses untuk pekerjaan ini.");
+    return m_galat ? db::denganAlasan(pesan, *m_galat) : pesan;
 }
 
 void wajib(Kolom hak)
 {
-    if (!Dimiliki(hak))
-        throw Ditolak(hak);
+    Bacaan b = baca(hak);
+    if (!b.dimiliki)
+        throw Ditolak(hak, std::move(b.galat));
 }
 
 void wajib(Kolom hak, const QString &operatorSaatIni, const QSqlDatabase &database)
 {
-    if (!Dimiliki(hak, operatorSaatIni, database))
-        throw Ditolak(hak);
+    Bacaan b = baca(hak, operatorSaatIni, database);
+    if (!b.dimiliki)
+        throw Ditolak(hak, std::move(b.galat));
 }
 
 bool TampakTerbalik(Kolom hak, bool tampak)

@@ -15,11 +15,14 @@
 //   } catch (const Hak::Ditolak &e) {         // in the till
 //       platform::plain(e.pesan());
 //
+#include "Sql.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -171,6 +174,15 @@ bool Dimiliki(Kolom hak);
 // window's thread read strNamaUser when it handed the work over (the global belongs to that
 // thread): an empty name is the first run's operator.
 bool Dimiliki(Kolom hak, const QString &operatorSaatIni, const QSqlDatabase &database);
+// The same with the failure of the read: a right whose row could not be read is refused and
+// carries the error, so that a window can say why (a damaged file) instead of refusing without
+// a word.
+struct Bacaan
+{
+    bool dimiliki = false;
+    std::optional<db::DbError> galat;
+};
+Bacaan baca(Kolom hak);
 // The same for a named operator.
 bool DimilikiOleh(const QString &namaOperator, Kolom hak);
 bool DimilikiOleh(const QString &namaOperator, Kolom hak, const QSqlDatabase &database);
@@ -189,16 +201,19 @@ bool TabelOperatorKosong();
 bool TabelOperatorKosong(const QSqlDatabase &database);
 
 // A refusal: the current operator does not hold the right the service needs (or it could not
-// be read). pesan() is the message the window shows.
+// be read: galat() then holds why). pesan() is the message the window shows, with the reason on
+// a line below it when the read failed for one the operator should know (a damaged file).
 class Ditolak : public std::runtime_error
 {
 public:
-    explicit Ditolak(Kolom hak);
+    explicit Ditolak(Kolom hak, std::optional<db::DbError> galat = std::nullopt);
     Kolom hak() const { return m_hak; }
+    const std::optional<db::DbError> &galat() const { return m_galat; }
     QString pesan() const;
 
 private:
     Kolom m_hak;
+    std::optional<db::DbError> m_galat;
 };
 
 // Throws Ditolak unless the current operator holds the right.

@@ -17,8 +17,12 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace ModKoneksi {
 
@@ -112,20 +116,42 @@ void tanpaHitunganMemori()
     (void)sekali;
 }
 
+QString alasanBerkas(JenisBerkas jenis, const QString &path)
+{
+    switch (jenis) {
+    case JenisBerkas::TanpaPath:
+        return QStringLiteral("no database path");
+    case JenisBerkas::TidakAda:
+        return QStringLiteral("no such file: ") + path;
+    case JenisBerkas::Folder:
+        return QStringLiteral("a folder, not a database file: ") + path;
+    case JenisBerkas::Perangkat:
+        return QStringLiteral("a device or pipe, not a database file: ") + path;
+    case JenisBerkas::BukanDatabase:
+        return QStringLiteral("a file that is not a database (left untouched): ") + path;
+    case JenisBerkas::TakTerbaca:
+        return QStringLiteral("a file that cannot be read: ") + path;
+    case JenisBerkas::Database:
+    case JenisBerkas::Kosong:
+        break;
+    }
+    return QString();
+}
+
 // Opens `path` under the connection name `nama` with the shared settings.
-bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan)
+bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan, QString *keterangan)
 {
     tanpaHitunganMemori();
     const QString trimmed = Teks::trim(path);
-    if (trimmed.isEmpty()) {
-        *alasan = QStringLiteral("no database path");
+    // SQLite takes a file too short to hold a page for an empty database and writes its header
+    // over whatever the file held: only a database or an empty file is handed to it.
+    const JenisBerkas jenis = periksaBerkas(trimmed);
+    if (jenis != JenisBerkas::Database && jenis != JenisBerkas::Kosong) {
+        *alasan = alasanBerkas(jenis, trimmed);
+        *keterangan = keteranganBerkas(jenis);
         return false;
     }
-    const QFileInfo info(trimmed);
-    if (!info.exists() || !info.isFile()) {
-        *alasan = QStringLiteral("no such file: ") + trimmed;
-        return false;
-    }
+    keterangan->clear();
     db.setDatabaseName(uriFor(trimmed));
     // The busy timeout is applied by the driver right after the open, before any statement.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=")
@@ -172,9 +198,86 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan)
 
 } // namespace
 
-KoneksiGagalError::KoneksiGagalError(const QString &reason)
-    : std::runtime_error(reason.toStdString()), m_reason(reason)
+KoneksiGagalError::KoneksiGagalError(const QString &reason, QString keterangan)
+    : std::runtime_error(reason.toStdString()), m_reason(reason), m_keterangan(std::move(keterangan))
 {
+}
+
+JenisBerkas periksaBerkas(const QString &path)
+{
+    const QString trimmed = Teks::trim(path);
+    if (trimmed.isEmpty())
+        return JenisBerkas::TanpaPath;
+    // Read-only and without waiting: a pipe opened this way does not block for a writer, and
+    // what is looked at is what was opened, not a file put in its place between two looks.
+    const int fd = ::open(QFile::encodeName(trimmed).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return JenisBerkas::TidakAda;
+        struct stat st {};
+        if (::stat(QFile::encodeName(trimmed).constData(), &st) == 0) {
+            if (S_ISDIR(st.st_mode))
+                return JenisBerkas::Folder;
+            if (!S_ISREG(st.st_mode))
+                return JenisBerkas::Perangkat;
+        }
+        return JenisBerkas::TakTerbaca;
+    }
+    struct stat st {};
+    JenisBerkas jenis = JenisBerkas::TakTerbaca;
+    if (::fstat(fd, &st) == 0) {
+        if (S_ISDIR(st.st_mode)) {
+            jenis = JenisBerkas::Folder;
+        } else if (!S_ISREG(st.st_mode)) {
+            jenis = JenisBerkas::Perangkat;
+        } else if (st.st_size == 0) {
+            jenis = JenisBerkas::Kosong;
+        } else {
+            static constexpr char Kepala[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                                'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+            char dibaca[sizeof Kepala] = {};
+            std::size_t ada = 0;
+            bool galat = false;
+            while (ada < sizeof Kepala) {
+                const ssize_t n = ::read(fd, dibaca + ada, sizeof Kepala - ada);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                galat = n < 0;
+                if (n <= 0)
+                    break;
+                ada += std::size_t(n);
+            }
+            if (galat)
+                jenis = JenisBerkas::TakTerbaca;
+            else if (ada == sizeof Kepala && std::memcmp(dibaca, Kepala, sizeof Kepala) == 0)
+                jenis = JenisBerkas::Database;
+            else
+                jenis = JenisBerkas::BukanDatabase;
+        }
+    }
+    ::close(fd);
+    return jenis;
+}
+
+QString keteranganBerkas(JenisBerkas jenis)
+{
+    switch (jenis) {
+    case JenisBerkas::TidakAda:
+        return QStringLiteral("File tidak ditemukan di lokasi itu.");
+    case JenisBerkas::Folder:
+        return QStringLiteral("Lokasi itu sebuah folder, bukan file database.");
+    case JenisBerkas::Perangkat:
+        return QStringLiteral("Lokasi itu sebuah perangkat, bukan file database.");
+    case JenisBerkas::BukanDatabase:
+        return QStringLiteral("File itu bukan file database; isinya tidak diubah.");
+    case JenisBerkas::TakTerbaca:
+        return QStringLiteral("File itu tidak bisa dibaca.");
+    case JenisBerkas::TanpaPath: // the window already said there is no path
+    case JenisBerkas::Database:
+    case JenisBerkas::Kosong:
+        break;
+    }
+    return QString();
 }
 
 QString teksKoneksi(const QString &path, int attempt)
@@ -240,17 +343,18 @@ void BukaKoneksiAccess()
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), namaKoneksiAktif());
 
     QString alasan;
+    QString keterangan;
     for (int attempt = 1; attempt <= 3; ++attempt) {
         StringKoneksi = teksKoneksi(LokasiDatabase, attempt);
         UserKoneksi = QStringLiteral("admin");
         db.setUserName(UserKoneksi);
         db.setPassword(passwordKoneksi(LokasiDatabase, attempt));
-        if (bukaFile(db, LokasiDatabase, &alasan)) {
+        if (bukaFile(db, LokasiDatabase, &alasan, &keterangan)) {
             fileAktif() = identitas(LokasiDatabase);
             return;
         }
     }
-    throw KoneksiGagalError(alasan);
+    throw KoneksiGagalError(alasan, keterangan);
 }
 
 void BukaKoneksi()
@@ -328,8 +432,9 @@ QSqlDatabase bukaKoneksiTerpisah(const QString &path, const QString &connectionN
     lepas(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     QString alasan;
-    if (!bukaFile(db, path, &alasan))
-        throw KoneksiGagalError(alasan);
+    QString keterangan;
+    if (!bukaFile(db, path, &alasan, &keterangan))
+        throw KoneksiGagalError(alasan, keterangan);
     return db;
 }
 

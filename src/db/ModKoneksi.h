@@ -11,15 +11,35 @@
 
 namespace ModKoneksi {
 
+// What a database path names, found without opening it for writing (a pipe is not waited on).
+enum class JenisBerkas {
+    Database,      // a file that begins with the SQLite header
+    Kosong,        // a file of 0 bytes: a new shop's file, which the first open makes a database
+    TanpaPath,     // the path is empty
+    TidakAda,      // nothing is there
+    Folder,        // a folder
+    Perangkat,     // a device, a pipe or a socket
+    BukanDatabase, // a file with content that is not a database (it is never opened, so never changed)
+    TakTerbaca,    // a file that cannot be read
+};
+JenisBerkas periksaBerkas(const QString &path);
+// The line that tells the operator what the path is, for each kind that is no database file
+// (empty for Database, Kosong and TanpaPath).
+QString keteranganBerkas(JenisBerkas jenis);
+
 // The error of a connection that could not be opened.
 class KoneksiGagalError : public std::runtime_error
 {
 public:
-    explicit KoneksiGagalError(const QString &reason);
+    explicit KoneksiGagalError(const QString &reason, QString keterangan = QString());
     QString reason() const { return m_reason; }
+    // What the path is, for the operator, when that is why it could not be opened (a folder, a
+    // device, a file that is not a database, nothing); empty otherwise.
+    QString keterangan() const { return m_keterangan; }
 
 private:
     QString m_reason;
+    QString m_keterangan;
 };
 
 // Opens the shared connection on LokasiDatabase. A connection that is open on that same file and

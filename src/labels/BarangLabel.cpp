@@ -17,10 +17,7 @@ QStringList semuaKode()
 {
     QStringList kode;
     db::Query q(QStringLiteral("SELECT Kode FROM MASTERBARANG"));
-    if (!q.exec()) {
-        Catatan::gagal("item codes for the barcode labels", q.error());
-        return kode;
-    }
+    q.run();
     while (q.next())
         kode << EnkripsiNamaBarang::Dekripsi(q.value(0));
     return kode;

@@ -7,7 +7,7 @@
 namespace BarangLabel {
 
 // The decoded code of every item, one entry a row, in the order the table returns them (no
-// order is asked for). A table that cannot be read gives an empty list.
+// order is asked for). Throws db::DbError when the table cannot be read (no items is not that).
 QStringList semuaKode();
 
 struct Data

@@ -2,8 +2,10 @@
 
 #include "BarangLabel.h"
 #include "common/Angka.h"
+#include "db/Sql.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,7 +35,14 @@ void siapkanKotak(QComboBox *kotak)
 
 void isiDaftarKode(QComboBox *kode)
 {
-    const QStringList semua = BarangLabel::semuaKode();
+    QStringList semua;
+    try {
+        semua = BarangLabel::semuaKode();
+    } catch (const db::DbError &e) {
+        // An empty code list would look like a shop without items.
+        PesanGagal::tampilkan("barcode label codes", QStringLiteral("    Daftar kode barang tidak dapat dibaca.    "), e,
+                              platform::Icon::Warning);
+    }
     const QSignalBlocker diam(kode);
     kode->clear();
     kode->addItems(semua);

@@ -1,11 +1,13 @@
 #include "DataOperator.h"
 
+#include "common/Catatan.h"
 #include "common/Teks.h"
 #include "common/modEncrypt.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace DataOperator {
@@ -30,6 +32,12 @@ db::Row barisSimpan(const QString &nama, const QString &password, const Centang 
         row.append({semua[i].kolom(), benar ? Hak::teksDiberikan() : Hak::teksDitolak()});
     }
     return row;
+}
+
+// The column holds 250 characters; SQLite would store more, which no other copy expects.
+bool terlaluPanjang(const QString &nama)
+{
+    return nama.toUcs4().size() > PanjangNamaMaks;
 }
 
 // The number of operators; nullopt when the table cannot be read.
@@ -97,10 +105,19 @@ QString passwordTetap(const QString &tersimpan)
 
 std::optional<QList<Baris>> daftar()
 {
+    try {
+        return semua();
+    } catch (const db::DbError &e) {
+        Catatan::gagal("operator list", e);
+        return std::nullopt;
+    }
+}
+
+QList<Baris> semua()
+{
     // The order the rows were written in (the key's index would otherwise sort them by name).
     db::Query q(QStringLiteral("SELECT * FROM MASTERUSER ORDER BY rowid"));
-    if (!q.exec())
-        return std::nullopt;
+    q.run();
     const QSqlRecord r = q.raw().record();
     const int iNama = r.indexOf(QStringLiteral("Nama"));
     const int iTelepon = r.indexOf(QStringLiteral("Telepon"));
@@ -116,6 +133,9 @@ std::optional<QList<Baris>> daftar()
             b.hak << (i >= 0 ? q.text(i) : QString());
         hasil << b;
     }
+    // A page that fails further on ends the rows as the end of the table would.
+    if (q.raw().lastError().isValid())
+        throw db::DbError::dari(q.raw().lastError());
     return hasil;
 }
 
@@ -123,8 +143,8 @@ Termuat muat(const QString &nama)
 {
     Termuat t;
     db::Query q(QStringLiteral("SELECT * FROM MASTERUSER WHERE Nama = ?"));
-    q.bind(nama);
-    if (!q.exec() || !q.next())
+    q.bind(nama).run();
+    if (!q.next())
         return t;
     const QSqlRecord r = q.raw().record();
     t.ada = true;
@@ -150,6 +170,8 @@ Hasil simpanBaru(const Isian &isian)
         return Hasil::NamaKosong;
     if (isian.password1 != isian.password2)
         return Hasil::PasswordBeda;
+    if (terlaluPanjang(nama))
+        return Hasil::NamaTerlaluPanjang;
 
     // The slow hash is made before the write lock is taken.
     const QString hash = modEncrypt::HashPassword(isian.password1);
@@ -170,6 +192,8 @@ Hasil simpanEdit(const QString &kunci, const Isian &isian)
         return Hasil::NamaKosong;
     if (isian.password1 != isian.password2)
         return Hasil::PasswordBeda;
+    if (terlaluPanjang(nama))
+        return Hasil::NamaTerlaluPanjang;
     std::optional<QString> hashBaru;
     if (!isian.password1.isEmpty())
         hashBaru = modEncrypt::HashPassword(isian.password1);

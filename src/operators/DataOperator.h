@@ -32,10 +32,13 @@ struct Baris
 // Every operator, in the order the rows were written; nullopt when the table cannot be read
 // (which is not the same as having no operator).
 std::optional<QList<Baris>> daftar();
+// The same, throwing db::DbError when the table cannot be read, for a window that tells why.
+QList<Baris> semua();
 
 // --- The load rule: the operator stored under `nama` exactly as the list shows it. A right is
 // ticked only when its column holds the granted text, by the same rule as every rights test; a
-// missing row, a missing column and a failed query leave it unticked.
+// missing row or a missing column leave it unticked. Throws db::DbError when the row cannot be
+// read: an edit of boxes that were never filled would save every right refused.
 struct Termuat
 {
     bool ada = false; // the row was found
@@ -62,7 +65,11 @@ enum class Hasil {
     TidakDitemukan,     // the operator is no longer stored
     PengaturanTerakhir, // the command would leave no operator holding pengaturan
     PasswordLamaSalah,  // the name as typed or the old password does not match
+    NamaTerlaluPanjang, // the name is longer than the 250 characters of its column: a write that fails
 };
+
+// The most characters a stored operator name has (the column's length).
+inline constexpr int PanjangNamaMaks = 250;
 
 // Saves a new operator: Nama (trimmed), the hash of password1, every right false and then true
 // for each ticked box, in one transaction. Throws Hak::Ditolak, db::DbError for a failed write

@@ -350,6 +350,7 @@ bool FrmOperator::lapor(Hasil hasil, bool baru)
         platform::warning(PesanPengaturanTerakhir);
         break;
     case Hasil::PasswordLamaSalah:
+    case Hasil::NamaTerlaluPanjang: // a write the column would refuse, told as any failed write
         platform::critical(PesanGagalSimpan);
         break;
     }

@@ -103,9 +103,15 @@ void FrmPassword::Form_Activate()
 void FrmPassword::TampilkanUserName()
 {
     TxtNama->clear();
-    if (const std::optional<QList<DataOperator::Baris>> daftar = DataOperator::daftar())
-        for (const DataOperator::Baris &b : *daftar)
+    try {
+        for (const DataOperator::Baris &b : DataOperator::semua())
             TxtNama->addItem(b.nama);
+        m_bacaGagal.berhasil();
+    } catch (const db::DbError &e) {
+        // Each activation reads again: told once, not again at the activation its box causes.
+        m_bacaGagal.tampilkan("password change: operator names",
+                              QStringLiteral("Data operator gagal dibaca, silakan ulangi."), e);
+    }
     TxtNama->setEditText(ModVariableGlobal::strNamaUser);
 }
 

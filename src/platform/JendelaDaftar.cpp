@@ -31,7 +31,11 @@ void JendelaDaftar::pasang(StripedList *daftar, QLineEdit *kotak)
     m_daftar = daftar;
     m_cari = kotak;
     if (m_cari) {
-        connect(m_cari, &QLineEdit::returnPressed, this, [this] { cari(m_cari->text()); });
+        connect(m_cari, &QLineEdit::returnPressed, this, [this] {
+            // The operator asked: a failure that repeats is told again.
+            m_gagalDiberitahu = false;
+            cari(m_cari->text());
+        });
         m_cari->installEventFilter(this);
         if (m_jenis == Jenis::Daftar)
             m_cari->setText(petunjukCari());
@@ -120,7 +124,20 @@ void JendelaDaftar::mulaiCari(const QString &teks)
 {
     if (m_cari)
         m_cari->setText(teks);
+    m_gagalDiberitahu = false;
     cari(teks);
+}
+
+void JendelaDaftar::isiGagal(const std::function<void()> &beritahu)
+{
+    // No rows and no blank rows: nothing of the list looks like an empty table.
+    if (m_daftar)
+        m_daftar->clear();
+    if (m_gagalDiberitahu)
+        return;
+    m_gagalDiberitahu = true;
+    if (beritahu)
+        beritahu();
 }
 
 void JendelaDaftar::cari(const QString &)

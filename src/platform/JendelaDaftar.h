@@ -31,6 +31,14 @@
 //
 // Both: Ctrl+letter or Alt+letter (Shift not held) presses the button given to tombolKunci()
 // while it is visible and enabled; the window sees the key before its focused control.
+//
+// A fill or search that cannot read its rows is not an empty list: the window's hook catches the
+// failure and hands it to isiGagal() (through PesanGagal::daftarGagal in src/shell, which shows
+// the window's message with its reason). The list then holds no rows, not even the blank rows
+// of an empty fill, and the message shows once while the failure repeats at each activation
+// (closing the message box activates the window again, which refills); the operator's own
+// search (Enter in the search box, mulaiCari()) is told again. A fill that reads its rows calls
+// isiBerhasil().
 #include <QWidget>
 #include <functional>
 
@@ -77,6 +85,13 @@ public:
     // into the search box.
     virtual void saatAktif();
 
+    // A fill or search that could not read its rows: the list is emptied (no blank rows) and
+    // `beritahu` (the window's message) runs unless this failure was already told since the
+    // last fill that read its rows or the operator's last search.
+    void isiGagal(const std::function<void()> &beritahu);
+    // A fill or search read its rows: the next failure is told again.
+    void isiBerhasil() { m_gagalDiberitahu = false; }
+
 protected:
     explicit JendelaDaftar(Jenis jenis, QWidget *parent = nullptr);
     ~JendelaDaftar() override;
@@ -108,6 +123,7 @@ private:
     QLineEdit *m_cari = nullptr;
     PolaJendela::Pintasan *m_kunci = nullptr;
     bool m_enterMemilih = true;
+    bool m_gagalDiberitahu = false;
 };
 
 } // namespace platform

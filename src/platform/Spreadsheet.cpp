@@ -8,7 +8,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <cerrno>
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 namespace platform {
@@ -186,12 +189,40 @@ bool Workbook::save(const QString &path, QString *error) const
     return true;
 }
 
+QString exportFolder(QString *error)
+{
+    const auto gagal = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return QString();
+    };
+    // The cache folder rather than the runtime folder: a workbook handed to the spreadsheet
+    // program must outlive this process and the session's tmpfs limits, and a fresh temporary
+    // folder would be removed before the program has opened it.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty())
+        return gagal(QStringLiteral("the user has no cache folder"));
+    if (!QDir().mkpath(cache))
+        return gagal(QStringLiteral("cannot make the folder ") + cache);
+    const QString folder = QDir(cache).filePath(QStringLiteral("export"));
+    const QByteArray nama = QFile::encodeName(folder);
+    if (::mkdir(nama.constData(), 0700) != 0 && errno != EEXIST)
+        return gagal(QStringLiteral("cannot make the folder ") + folder);
+    // What is there must be this user's own folder itself: never followed through a link.
+    struct stat st {};
+    if (::lstat(nama.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return gagal(QStringLiteral("not a folder of this user: ") + folder);
+    if ((st.st_mode & 07777) != 0700 && ::chmod(nama.constData(), 0700) != 0)
+        return gagal(QStringLiteral("cannot make the folder private: ") + folder);
+    return folder;
+}
+
 SpreadsheetResult handOver(const Workbook &workbook, const QString &baseName)
 {
     SpreadsheetResult r;
-    const QString folder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath(QStringLiteral("sadukel-pos"));
-    QDir().mkpath(folder);
+    const QString folder = exportFolder(&r.error);
+    if (folder.isEmpty())
+        return r;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
     QString name = baseName;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));

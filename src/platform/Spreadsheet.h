@@ -51,7 +51,13 @@ struct SpreadsheetResult
     QString error; // why it failed
 };
 
-// Writes the workbook into a new file of the temporary folder (named after `baseName`) and opens
+// The folder exports are written into: "export" in the user's own cache folder (under the home
+// folder, never a shared temporary folder where another user could have put a folder or a link
+// first), made private (mode 0700) and checked to be a real folder of this user, not a link.
+// Empty, with *error set, when there is no such folder or it cannot be made private.
+QString exportFolder(QString *error = nullptr);
+
+// Writes the workbook into a new file of the export folder (named after `baseName`) and opens
 // it in the desktop's default spreadsheet application.
 SpreadsheetResult handOver(const Workbook &workbook, const QString &baseName);
 

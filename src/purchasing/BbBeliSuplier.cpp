@@ -1,12 +1,12 @@
 #include "BbBeliSuplier.h"
 
 #include "BbBeli.h"
-#include "common/Catatan.h"
 #include "core/CariPihak.h"
 #include "db/Sql.h"
 #include "db/ModKoneksi.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 #include "shell/TombolCandy.h"
 #include "platform/PolaPemilih.h"
@@ -61,26 +61,34 @@ void BbBeliSuplier::FormLoad()
     IsiLV1();
 }
 
+namespace {
+
+QString pesanGagalBaca()
+{
+    return QStringLiteral("    Data suplier gagal dibaca. Silakan ulangi     ");
+}
+
+} // namespace
+
 void BbBeliSuplier::IsiLV1()
 {
-    QList<QStringList> baris;
     try {
-        baris = CariPihak::daftar(CariPihak::Tabel::Suplier);
+        LV1->setRows(CariPihak::daftar(CariPihak::Tabel::Suplier));
+        isiBerhasil();
     } catch (const db::DbError &e) {
-        Catatan::gagal("BbBeliSuplier", e); // a list that cannot be read lists nothing
+        // A list that cannot be read is told, not shown as no supplier.
+        PesanGagal::daftarGagal(*this, "supplier picker fill", pesanGagalBaca(), e);
     }
-    LV1->setRows(std::move(baris));
 }
 
 void BbBeliSuplier::LakukanPencarian()
 {
-    QList<QStringList> baris;
     try {
-        baris = CariPihak::daftar(CariPihak::Tabel::Suplier, TxtCari->text());
+        LV1->setRows(CariPihak::daftar(CariPihak::Tabel::Suplier, TxtCari->text()));
+        isiBerhasil();
     } catch (const db::DbError &e) {
-        Catatan::gagal("BbBeliSuplier", e);
+        PesanGagal::daftarGagal(*this, "supplier picker search", pesanGagalBaca(), e);
     }
-    LV1->setRows(std::move(baris));
     TxtCari->setFocus();
 }
 

@@ -5,10 +5,12 @@
 #include "common/Catatan.h"
 
 #include "FrmUtama.h"
+#include "PesanGagal.h"
 #include "Tampilan.h"
 #include "TombolCandy.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
+#include "db/Sql.h"
 #include "import/FfImport1.h"
 #include "import/FfImportDokter.h"
 #include "import/FfImportEtiket.h"
@@ -176,7 +178,7 @@ void FrmBackOffice::FormLoad()
         ModKoneksi::BukaKoneksi();
     } catch (const std::exception &e) {
         Catatan::gagal("FrmBackOffice", e);
-        // An export then hands over an empty workbook, as the table cannot be read.
+        // An export then says that its table cannot be read.
     }
 }
 
@@ -226,6 +228,11 @@ void FrmBackOffice::Eksport(const QString &tabel)
     } catch (const Hak::Ditolak &e) {
         QGuiApplication::restoreOverrideCursor();
         platform::warning(e.pesan());
+        return;
+    } catch (const db::DbError &e) {
+        // A table that cannot be read is not exported as an empty one.
+        QGuiApplication::restoreOverrideCursor();
+        PesanGagal::tampilkan("table export", QStringLiteral("Eksport data ") + tabel + QStringLiteral(" ke Excel gagal dilaksanakan."), e, platform::Icon::Warning);
         return;
     }
     QGuiApplication::restoreOverrideCursor();

@@ -131,7 +131,7 @@ void FrmLokasiDatabase::TesKon()
         ModKoneksi::BukaKoneksi();
     } catch (const ModKoneksi::KoneksiGagalError &e) {
         Catatan::gagal("FrmLokasiDatabase", e);
-        ModFungsi::KoneksiGagal();
+        ModFungsi::KoneksiGagal(e.keterangan());
     }
 }
 

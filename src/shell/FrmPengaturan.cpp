@@ -57,6 +57,7 @@ const QString TanyaSimpanLaci = QStringLiteral(
 
 const QString PesanGagalSimpan = QStringLiteral("Pengaturan gagal disimpan ke database, silakan coba lagi.");
 const QString PesanTidakBerhak = QStringLiteral("Anda tidak memiliki hak akses untuk mengubah pengaturan.");
+const QString PesanOperatorTakTerbaca = QStringLiteral("Data operator gagal dibaca, silakan ulangi.");
 
 const char *const kKodeLaci[] = {
     "NO",
@@ -286,11 +287,16 @@ void FrmPengaturan::resizeEvent(QResizeEvent *e)
 void FrmPengaturan::IsiLV1()
 {
     LV1->clear();
-    const std::optional<QList<DataOperator::Baris>> daftar = DataOperator::daftar();
-    if (!daftar)
+    QList<DataOperator::Baris> daftar;
+    try {
+        daftar = DataOperator::semua();
+    } catch (const db::DbError &e) {
+        // Unknown operators are not "no operator": the list says it could not be read.
+        PesanGagal::tampilkan("operator list", PesanOperatorTakTerbaca, e, platform::Icon::Warning);
         return;
+    }
     int nomor = 0;
-    for (const DataOperator::Baris &b : *daftar) {
+    for (const DataOperator::Baris &b : daftar) {
         // The password is never shown, only a mark in its place.
         QStringList sel{QString::number(++nomor), b.nama, QStringLiteral("   ?   "), b.telepon, QString()};
         for (int i = 0; sel.size() < KolomLV1; ++i)
@@ -332,7 +338,14 @@ void FrmPengaturan::EditingUserYangAda()
         return;
     // The listed name is the key of the load and of the save.
     const QString kunci = namaTerpilih();
-    const DataOperator::Termuat termuat = DataOperator::muat(kunci);
+    DataOperator::Termuat termuat;
+    try {
+        termuat = DataOperator::muat(kunci);
+    } catch (const db::DbError &e) {
+        // An edit window of boxes never filled would save every right refused.
+        PesanGagal::tampilkan("operator edit", PesanOperatorTakTerbaca, e, platform::Icon::Warning);
+        return;
+    }
     FrmOperator::Unload();
     FrmOperator *w = FrmOperator::Load();
     w->tampilkanModeEdit(kunci, termuat);
@@ -410,10 +423,7 @@ void FrmPengaturan::MenampilkanPembulatanPenjualan()
 
 bool FrmPengaturan::berhak()
 {
-    if (Hak::Dimiliki(Hak::Pengaturan))
-        return true;
-    platform::warning(PesanTidakBerhak);
-    return false;
+    return PesanGagal::berhak(Hak::Pengaturan, PesanTidakBerhak);
 }
 
 void FrmPengaturan::MenyimpanHeaderFooter()

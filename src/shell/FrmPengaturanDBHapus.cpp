@@ -133,11 +133,12 @@ void FrmPengaturanDBHapus::TimerLihatJumlah_Timer()
 void FrmPengaturanDBHapus::LIHATJUMLAH(const QString &namaTabel)
 {
     QCoreApplication::processEvents();
-    const qint64 jumlah = HapusTabel::jumlahBaris(namaTabel).value_or(0);
-    // The panel groups thousands with a full stop (1.234).
-    const QString angka = Format::ribuanTitik(double(jumlah));
-    TxtStatus->setText(TxtStatus->text() + u'\n' + namaTabel.toUpper() + QStringLiteral(" = ") + angka
-                       + QStringLiteral(" records"));
+    const std::optional<qint64> jumlah = HapusTabel::jumlahBaris(namaTabel);
+    // The panel groups thousands with a full stop (1.234); a table that cannot be counted is no
+    // empty table.
+    const QString angka = jumlah ? Format::ribuanTitik(double(*jumlah)) + QStringLiteral(" records")
+                                 : QStringLiteral("tidak dapat dibaca");
+    TxtStatus->setText(TxtStatus->text() + u'\n' + namaTabel.toUpper() + QStringLiteral(" = ") + angka);
 }
 
 void FrmPengaturanDBHapus::aturTombol(bool aktif)

@@ -1,5 +1,7 @@
 #include "FrmUtama.h"
 
+#include "PesanGagal.h"
+
 #include "common/Langkah.h"
 #include "FrmBackOffice.h"
 #include "FrmMuka.h"
@@ -217,12 +219,23 @@ void FrmUtama::bangunPita()
     ACPRibbon1->AddCat(QStringLiteral("2"), QStringLiteral("2"), QString(), false);
     // One button per right held; every test is on its own and refuses on any error (only the
     // first run, with no operator at all, grants every right).
+    std::optional<db::DbError> galat;
     for (const TombolPita &t : DaftarTombol) {
-        if (!t.tombol || !Hak::Dimiliki(t.hak))
+        if (!t.tombol)
+            continue;
+        Hak::Bacaan b = Hak::baca(t.hak);
+        if (b.galat && !galat)
+            galat = std::move(b.galat);
+        if (!b.dimiliki)
             continue;
         const QString caption = QString::fromLatin1(t.caption);
         ACPRibbon1->AddButton(QLatin1String(t.id), QLatin1String(t.kategori), caption, ImageList1(t.gambar));
     }
+    // Rights that could not be read give no button; the operator learns why, not an empty ribbon.
+    if (galat)
+        PesanGagal::tampilkan("main window rights",
+                              QStringLiteral("Hak akses operator gagal dibaca: tombolnya tidak ditampilkan."), *galat,
+                              platform::Icon::Warning);
 }
 
 void FrmUtama::ACPRibbon1_ButtonClick(const QString &id, const QString &caption)

@@ -2,6 +2,7 @@
 
 #include "common/Catatan.h"
 #include "db/Sql.h"
+#include "platform/JendelaDaftar.h"
 #include "platform/MessageBox.h"
 
 namespace PesanGagal {
@@ -10,6 +11,25 @@ void tampilkan(const char *di, const QString &pesan, const std::exception &e, pl
 {
     Catatan::gagal(di, e);
     platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, ikon});
+}
+
+void daftarGagal(platform::JendelaDaftar &jendela, const char *di, const QString &pesan, const std::exception &e,
+                 platform::Icon ikon)
+{
+    Catatan::gagal(di, e);
+    jendela.isiGagal([&] { platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, ikon}); });
+}
+
+bool berhak(Hak::Kolom hak, const QString &pesan, platform::Icon ikon)
+{
+    const Hak::Bacaan b = Hak::baca(hak);
+    if (b.dimiliki)
+        return true;
+    if (b.galat)
+        tampilkan("rights read", pesan, *b.galat, ikon);
+    else
+        platform::show({pesan, QString(), platform::Buttons::Ok, ikon});
+    return false;
 }
 
 void Sekali::tampilkan(const char *di, const QString &pesan, const std::exception &e)

@@ -67,10 +67,12 @@ void MulaiProgram()
 
 namespace ModFungsi {
 
-void KoneksiGagal()
+void KoneksiGagal(const QString &keterangan)
 {
-    platform::show({QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         "),
-                    QStringLiteral("Koneksi Gagal"), platform::Buttons::Ok, platform::Icon::Warning, 1});
+    QString pesan = QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         ");
+    if (!keterangan.isEmpty())
+        pesan += u'\n' + keterangan;
+    platform::show({pesan, QStringLiteral("Koneksi Gagal"), platform::Buttons::Ok, platform::Icon::Warning, 1});
     platform::startSelf();
     platform::endProcess(0);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 // The start-up: fill the globals, read the database path, open the shared connection and show
 // the login window, or the database-location window when the file cannot be opened.
 
@@ -11,6 +12,7 @@ void MulaiAccess();
 } // namespace ModKoneksi
 
 namespace ModFungsi {
-// Shows "Koneksi Gagal", starts the program anew and ends this process. Never returns.
-[[noreturn]] void KoneksiGagal();
+// Shows "Koneksi Gagal" (with `keterangan` on a line below it: what the chosen path is, when
+// that is why it failed), starts the program anew and ends this process. Never returns.
+[[noreturn]] void KoneksiGagal(const QString &keterangan = QString());
 } // namespace ModFungsi

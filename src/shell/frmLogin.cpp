@@ -1,5 +1,8 @@
 #include "frmLogin.h"
 
+#include "PesanGagal.h"
+#include "db/Sql.h"
+
 #include "common/Langkah.h"
 
 #include "FrmUtama.h"
@@ -131,10 +134,13 @@ void frmLogin::AturSKIN()
 
 void frmLogin::TampilkanUserName()
 {
-    const std::optional<QStringList> nama = Login::DaftarNama();
-    if (!nama) {
-        // Unknown is not empty: without the operator list no one is let in unasked.
-        platform::show({PesanTakTerbaca, QString(), platform::Buttons::Ok, platform::Icon::Warning, 1});
+    std::optional<QStringList> nama;
+    try {
+        nama = Login::daftarNamaAtauGagal();
+    } catch (const db::DbError &e) {
+        // Unknown is not empty: without the operator list no one is let in unasked, and the
+        // operator learns why (a damaged file).
+        PesanGagal::tampilkan("login: operator names", PesanTakTerbaca, e, platform::Icon::Warning);
         return;
     }
     if (nama->isEmpty()) {
@@ -152,7 +158,14 @@ void frmLogin::TampilkanUserName()
 
 void frmLogin::CekNamaDanPassword()
 {
-    const Login::HasilPeriksa hasil = Login::Periksa(TxtNama->currentText(), TxtPassword->text());
+    Login::HasilPeriksa hasil;
+    try {
+        hasil = Login::Periksa(TxtNama->currentText(), TxtPassword->text());
+    } catch (const db::DbError &e) {
+        // Nobody is let in; a table that cannot be read is not a wrong password.
+        PesanGagal::tampilkan("login check", PesanTakTerbaca, e, platform::Icon::Warning);
+        return;
+    }
     switch (hasil.hasil) {
     case Login::Hasil::NamaKosong:
         platform::plain(PesanNamaKosong);

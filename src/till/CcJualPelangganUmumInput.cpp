@@ -11,6 +11,7 @@
 #include "platform/PolaJendela.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
+#include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
 
 #include <QLineEdit>
@@ -105,8 +106,10 @@ void CcJualPelangganUmumInput::CmdKodeAuto_Click()
     } catch (const Hak::Ditolak &e) {
         platform::plain(e.pesan());
     } catch (const db::DbError &e) {
-        Catatan::gagal("CcJualPelangganUmumInput", e);
-        // No code was drawn: the box stays as it was and the next press tries again.
+        // No code was drawn: the box stays as it was, the cashier knows why, and the next press
+        // tries again.
+        PesanGagal::tampilkan("walk-in customer: automatic code",
+                              QStringLiteral("    Kode otomatis gagal diambil. Silakan ulangi     "), e);
     }
 }
 

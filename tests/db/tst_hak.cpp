@@ -19,6 +19,7 @@ private Q_SLOTS:
     void init() { testing::resetGlobals(); }
     void cases_data();
     void cases();
+    void tabelRusakMenyebutAlasan();
     void stockCountButtonsStayHidden();
     void oneListOfRights();
 };
@@ -74,7 +75,48 @@ void TstHak::cases()
     const int hak = Hak::indeks(column);
     if (hak >= 0) {
         QFETCH(bool, ticked);
-        QCOMPARE(DataOperator::muat(user.isEmpty() ? QStringLiteral("Kasir") : user).hak[hak], ticked);
+        const QString dimuat = user.isEmpty() ? QStringLiteral("Kasir") : user;
+        if (setup == QLatin1String("closed"))
+            QVERIFY_THROWS_EXCEPTION(db::DbError, DataOperator::muat(dimuat)); // no boxes to edit
+        else
+            QCOMPARE(DataOperator::muat(dimuat).hak[hak], ticked);
+    }
+}
+
+void TstHak::tabelRusakMenyebutAlasan()
+{
+    // A damaged operator table refuses every right, and the refusal says the file is damaged.
+    for (const QString &user : {QStringLiteral("kasir"), QString()}) {
+        testing::TestDatabase base;
+        posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")},
+                                                  {QStringLiteral("Barang"), QStringLiteral("True")}});
+        base.rusakkanTabel(QStringLiteral("MASTERUSER"));
+        ModVariableGlobal::strNamaUser = user;
+        const Hak::Bacaan b = Hak::baca(Hak::Barang);
+        QVERIFY(!b.dimiliki);
+        QVERIFY(b.galat);
+        QCOMPARE(b.galat->jenis(), db::DbError::Jenis::BukanDatabase);
+        QVERIFY(!Hak::Dimiliki(Hak::Barang));
+        QString pesan;
+        try {
+            Hak::wajib(Hak::Barang);
+        } catch (const Hak::Ditolak &e) {
+            pesan = e.pesan();
+        }
+        QCOMPARE(pesan, QStringLiteral("Anda tidak memiliki hak akses untuk pekerjaan ini.\n"
+                                       "Berkas database rusak atau bukan berkas database."));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, DataOperator::muat(QStringLiteral("kasir")));
+    }
+    // A right refused by its stored value carries no error.
+    testing::TestDatabase base;
+    posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")}});
+    ModVariableGlobal::strNamaUser = QStringLiteral("kasir");
+    QVERIFY(!Hak::baca(Hak::Barang).galat);
+    try {
+        Hak::wajib(Hak::Barang);
+        QFAIL("granted");
+    } catch (const Hak::Ditolak &e) {
+        QCOMPARE(e.pesan(), QStringLiteral("Anda tidak memiliki hak akses untuk pekerjaan ini."));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace ModVariableGlobal;
 
 class TstModKoneksi : public QObject
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void passwordSetting();
     void bukaGagal_data();
     void bukaGagal();
+    void fileKosongMenjadiDatabase();
     void bukaBerhasilWal();
     void gagalMenggantiKoneksiLama();
     void bukaLagiMenyimpanKoneksiSehat_data();
@@ -120,33 +123,84 @@ void TstModKoneksi::passwordSetting()
 void TstModKoneksi::bukaGagal_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("empty path") << "empty";
-    QTest::newRow("missing file") << "missing";
-    QTest::newRow("not a database") << "text";
-    QTest::newRow("a folder") << "folder";
+    QTest::addColumn<QByteArray>("isi");
+    QTest::addColumn<int>("jenis");
+    QTest::addColumn<QString>("keterangan");
+    using J = ModKoneksi::JenisBerkas;
+    const QString bukan = QStringLiteral("File itu bukan file database; isinya tidak diubah.");
+    QTest::newRow("empty path") << "empty" << QByteArray() << int(J::TanpaPath) << QString();
+    QTest::newRow("missing file") << "missing" << QByteArray() << int(J::TidakAda)
+                                  << QStringLiteral("File tidak ditemukan di lokasi itu.");
+    QTest::newRow("not a database") << "text"
+                                    << QByteArray("this is not a database file, just some text ").repeated(20)
+                                    << int(J::BukanDatabase) << bukan;
+    // SQLite takes a file shorter than a page for an empty database and writes over it.
+    QTest::newRow("1-byte text file") << "text" << QByteArray("x") << int(J::BukanDatabase) << bukan;
+    QTest::newRow("a header cut short") << "text" << QByteArray("SQLite format 3") << int(J::BukanDatabase) << bukan;
+    QTest::newRow("a folder") << "folder" << QByteArray() << int(J::Folder)
+                              << QStringLiteral("Lokasi itu sebuah folder, bukan file database.");
+    QTest::newRow("a pipe") << "fifo" << QByteArray() << int(J::Perangkat)
+                            << QStringLiteral("Lokasi itu sebuah perangkat, bukan file database.");
+    QTest::newRow("a device") << "device" << QByteArray() << int(J::Perangkat)
+                              << QStringLiteral("Lokasi itu sebuah perangkat, bukan file database.");
 }
 
 void TstModKoneksi::bukaGagal()
 {
     QFETCH(QString, kind);
+    QFETCH(QByteArray, isi);
+    QFETCH(int, jenis);
+    QFETCH(QString, keterangan);
     testing::TempProgramFolder folder;
     if (kind == QLatin1String("empty")) {
         LokasiDatabase.clear();
     } else if (kind == QLatin1String("missing")) {
         LokasiDatabase = folder.file(QStringLiteral("nothing.db"));
     } else if (kind == QLatin1String("text")) {
-        folder.writeFile(QStringLiteral("notes.db"), QByteArray("this is not a database file, just some text ").repeated(20));
+        folder.writeFile(QStringLiteral("notes.db"), isi);
         LokasiDatabase = folder.file(QStringLiteral("notes.db"));
+    } else if (kind == QLatin1String("fifo")) {
+        LokasiDatabase = folder.file(QStringLiteral("pipe.db"));
+        QCOMPARE(::mkfifo(QFile::encodeName(LokasiDatabase).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        LokasiDatabase = QStringLiteral("/dev/null");
     } else {
         LokasiDatabase = folder.path();
     }
-    QVERIFY_THROWS_EXCEPTION(ModKoneksi::KoneksiGagalError, ModKoneksi::BukaKoneksi());
+    QCOMPARE(int(ModKoneksi::periksaBerkas(LokasiDatabase)), jenis);
+    QString dilaporkan = QStringLiteral("(none)");
+    try {
+        ModKoneksi::BukaKoneksi();
+    } catch (const ModKoneksi::KoneksiGagalError &e) {
+        dilaporkan = e.keterangan();
+    }
+    // The operator is told what the path is.
+    QCOMPARE(dilaporkan, keterangan);
     QVERIFY(!Koneksi().isOpen());
     // The connection text records the last (third) attempt.
     QVERIFY(StringKoneksi.contains(QStringLiteral("{Microsoft Access Driver (*.mdb)}")));
     QCOMPARE(UserKoneksi, QStringLiteral("admin"));
     if (kind == QLatin1String("missing"))
         QVERIFY(!QFileInfo::exists(LokasiDatabase)); // never created on open
+    if (kind == QLatin1String("text")) {
+        // Left untouched, and no journal beside it.
+        QCOMPARE(folder.readFile(QStringLiteral("notes.db")), isi);
+        QVERIFY(!QFileInfo::exists(LokasiDatabase + QStringLiteral("-wal")));
+    }
+}
+
+void TstModKoneksi::fileKosongMenjadiDatabase()
+{
+    // A new shop's empty file (the run script makes one) is still opened and made a database.
+    testing::TempProgramFolder folder;
+    LokasiDatabase = testing::createEmptyDatabase(folder.file(QStringLiteral("baru.db")));
+    QCOMPARE(ModKoneksi::periksaBerkas(LokasiDatabase), ModKoneksi::JenisBerkas::Kosong);
+    ModKoneksi::BukaKoneksi();
+    QVERIFY(Koneksi().isOpen());
+    QVERIFY(db::execute(QStringLiteral("CREATE TABLE t (a)")) >= 0);
+    ModKoneksi::TutupKoneksi();
+    QCOMPARE(ModKoneksi::periksaBerkas(LokasiDatabase), ModKoneksi::JenisBerkas::Database);
+    QCOMPARE(folder.readFile(QStringLiteral("baru.db")).left(16), QByteArray("SQLite format 3\0", 16));
 }
 
 void TstModKoneksi::bukaBerhasilWal()

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void init() { testing::resetGlobals(); }
     void cleanup() { uji::tutupJendela<AaBarangBarcode>(); }
     void opensWithHelpTextAndCodes();
+    void unreadableCodesAreTold();
     void codeLookupAndDrawing();
     void sizes();
     void copyOnlySaysSoWhenCopied();
@@ -78,6 +79,21 @@ void TstAaBarangBarcode::opensWithHelpTextAndCodes()
     QCOMPARE(w->label()->kanvas().lebar(), 120.0);
     QCOMPARE(w->label()->kanvas().tinggi(), 1000.0);
     QVERIFY(baca(w).isEmpty());
+}
+
+void TstAaBarangBarcode::unreadableCodesAreTold()
+{
+    // An item table that cannot be read is told, not shown as a shop without items.
+    testing::TestDatabase base;
+    uji::simpan(QStringLiteral("BRG0001"), QStringLiteral("Kopi"));
+    base.rusakkanTabel(QStringLiteral("MASTERBARANG"));
+    testing::MessageLog pesan;
+    AaBarangBarcode *w = uji::bukaJendela<AaBarangBarcode>();
+    QCOMPARE(w->TxtKode->count(), 0);
+    QVERIFY(!pesan.messages.isEmpty());
+    QCOMPARE(pesan.messages.first().text, QStringLiteral("    Daftar kode barang tidak dapat dibaca.    \n"
+                                                         "Berkas database rusak atau bukan berkas database."));
+    QCOMPARE(pesan.messages.first().icon, platform::Icon::Warning);
 }
 
 void TstAaBarangBarcode::codeLookupAndDrawing()

@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QtTest>
+#include <string>
 
 using DataOperator::Hasil;
 using operatoruji::nilai;
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void operatorPertama();
     void namaDanKunci();
     void tulisGagalBukanNamaGanda();
+    void namaLebihDari250Ditolak();
     void passwordSelaluHash();
     void hapusMenjagaPemegangPengaturan();
     void setiapPenulisMemeriksaHak();
@@ -158,6 +160,26 @@ void TstDataOperator::tulisGagalBukanNamaGanda()
                                                                    isian(QStringLiteral("admin"), QString(),
                                                                          {QStringLiteral("pengaturan")})));
     QCOMPARE(operatoruji::jumlah(), 1);
+}
+
+void TstDataOperator::namaLebihDari250Ditolak()
+{
+    // The name column holds 250 characters: a longer name is refused and nothing is stored,
+    // whether new or renamed; 250 (also after trimming) is stored whole.
+    testing::TestDatabase base;
+    operatoruji::masukSebagaiAdmin();
+    const QString panjang(251, u'n');
+    QCOMPARE(DataOperator::simpanBaru(isian(panjang)), Hasil::NamaTerlaluPanjang);
+    QCOMPARE(operatoruji::jumlah(), 1);
+    const QString pas(250, u'n');
+    QCOMPARE(DataOperator::simpanBaru(isian(QStringLiteral("  ") + pas + QStringLiteral(" "))), Hasil::Berhasil);
+    QCOMPARE(nilai(pas, QStringLiteral("Nama")).toString(), pas);
+    QCOMPARE(DataOperator::simpanEdit(pas, isian(panjang)), Hasil::NamaTerlaluPanjang);
+    QCOMPARE(nilai(pas, QStringLiteral("Nama")).toString(), pas);
+    // Characters, not UTF-16 units: 250 characters outside the basic plane fit.
+    const QString emoji = QString::fromUcs4(std::u32string(250, U'\U0001F600').c_str(), 250);
+    QCOMPARE(DataOperator::simpanEdit(pas, isian(emoji)), Hasil::Berhasil);
+    QCOMPARE(operatoruji::jumlah(), 2);
 }
 
 void TstDataOperator::passwordSelaluHash()
@@ -312,6 +334,8 @@ void TstDataOperator::daftarMenurutUrutanTulis()
     QCOMPARE(d.at(1).hak.size(), int(Hak::Jumlah));
     ModKoneksi::TutupKoneksi();
     QVERIFY(!DataOperator::daftar()); // unreadable is not empty
+    QVERIFY_THROWS_EXCEPTION(db::DbError, DataOperator::semua());
+    QVERIFY_THROWS_EXCEPTION(db::DbError, DataOperator::muat(QStringLiteral("ani")));
 }
 
 QTEST_GUILESS_MAIN(TstDataOperator)

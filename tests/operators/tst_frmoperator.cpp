@@ -62,6 +62,8 @@ private Q_SLOTS:
     void pesanPeriksa_data();
     void pesanPeriksa();
     void tulisGagal();
+    void namaTerlaluPanjang();
+    void bacaOperatorGagal();
     void semuaKotakTampakPulangPergi();
     void editLewatDaftar();
     void hapusLewatDaftar();
@@ -227,6 +229,64 @@ void TstFrmOperator::tulisGagal()
     QCOMPARE(FrmOperator::Get(), w);
     QCOMPARE(w->TxtNama->text(), QStringLiteral("kasir"));
     QCOMPARE(operatoruji::jumlah(), 1);
+}
+
+void TstFrmOperator::namaTerlaluPanjang()
+{
+    // A name longer than its column is a failed write: the save-failed message, nothing stored,
+    // the window open with what was typed.
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    operatoruji::masukSebagaiAdmin();
+    FrmPengaturan *daftar = bukaPengaturan();
+    daftar->CmdBaru->click();
+    FrmOperator *w = FrmOperator::Get();
+    const QString panjang(251, u'k');
+    w->TxtNama->setText(panjang);
+    w->CmdSimpan->click();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Data operator gagal disimpan ke database, silakan ulangi.")});
+    QCOMPARE(messages.last().icon, platform::Icon::Critical);
+    QCOMPARE(FrmOperator::Get(), w);
+    QCOMPARE(w->TxtNama->text(), panjang);
+    QCOMPARE(operatoruji::jumlah(), 1);
+    QCOMPARE(namaDiDaftar(daftar), QStringList{QStringLiteral("admin")});
+}
+
+void TstFrmOperator::bacaOperatorGagal()
+{
+    // The operator's row cannot be read (the list was read before): no edit window of empty
+    // boxes, whose save would store every right refused, but the message; the refill says so
+    // too instead of showing an empty list.
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    operatoruji::masukSebagaiAdmin();
+    operatoruji::tulis(QStringLiteral("kasir"), QString(), {QStringLiteral("Barang")});
+    FrmPengaturan *daftar = bukaPengaturan();
+    QCOMPARE(namaDiDaftar(daftar), (QStringList{QStringLiteral("admin"), QStringLiteral("kasir")}));
+    // Every read of kasir's whole row fails; admin's right still reads.
+    db::execute(QStringLiteral("ALTER TABLE MASTERUSER RENAME TO MASTERUSER_ASLI"));
+    db::execute(QStringLiteral("CREATE VIEW MASTERUSER AS SELECT *, CASE WHEN Nama = 'kasir' "
+                               "THEN abs(-9223372036854775807 - 1) END AS Rusak FROM MASTERUSER_ASLI"));
+    const QString pesan = QStringLiteral("Data operator gagal dibaca, silakan ulangi.");
+    pilih(daftar, QStringLiteral("kasir"));
+    daftar->CmdEdit->click();
+    QVERIFY(!FrmOperator::IsLoaded());
+    QVERIFY(FrmUtama::Get()->isEnabled());
+    QCOMPARE(messages.texts(), QStringList{pesan});
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
+    messages.clear();
+    daftar->IsiLV1();
+    QCOMPARE(messages.texts(), QStringList{pesan});
+    QCOMPARE(nilai(QStringLiteral("kasir"), QStringLiteral("Barang")).toString(), QStringLiteral("True"));
+
+    // A damaged table: the settings right cannot be read either, and the refusal says why.
+    db::execute(QStringLiteral("DROP VIEW MASTERUSER"));
+    db::execute(QStringLiteral("ALTER TABLE MASTERUSER_ASLI RENAME TO MASTERUSER"));
+    base.rusakkanTabel(QStringLiteral("MASTERUSER"));
+    messages.clear();
+    daftar->CmdBaru->click();
+    QVERIFY(!FrmOperator::IsLoaded());
+    QCOMPARE(messages.texts(), QStringList{PesanTidakBerhak + QStringLiteral("\nBerkas database rusak atau bukan berkas database.")});
 }
 
 void TstFrmOperator::semuaKotakTampakPulangPergi()

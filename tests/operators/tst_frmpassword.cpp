@@ -48,6 +48,7 @@ private Q_SLOTS:
     void cleanup() { shelltest::tutupSemua(); }
 
     void namaDanDaftar();
+    void daftarGagalDibaca();
     void rubahBerhasil();
     void pesanGagal();
     void tanpaHak();
@@ -78,6 +79,30 @@ void TstFrmPassword::namaDanDaftar()
     QCOMPARE(w->TxtNama->count(), 3);
     QCOMPARE(w->TxtNama->currentText(), QStringLiteral("admin"));
     QCOMPARE(w->TxtPasswordLama->text(), QStringLiteral("x"));
+}
+
+void TstFrmPassword::daftarGagalDibaca()
+{
+    // The operator list cannot be read: the window says so once while it repeats at each
+    // activation, and still presets the current operator.
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    operatoruji::masukSebagaiAdmin();
+    FrmPassword *w = bukaLewatPita();
+    QVERIFY(messages.messages.isEmpty());
+    // Kasir1's whole row cannot be read: the list's read fails, while admin's rights still read.
+    operatoruji::tulis(QStringLiteral("Kasir1"));
+    db::execute(QStringLiteral("ALTER TABLE MASTERUSER RENAME TO MASTERUSER_ASLI"));
+    db::execute(QStringLiteral("CREATE VIEW MASTERUSER AS SELECT *, CASE WHEN Nama = 'Kasir1' "
+                               "THEN abs(-9223372036854775807 - 1) END AS Rusak FROM MASTERUSER_ASLI"));
+    for (int i = 0; i < 2; ++i) {
+        FrmUtama::FokusBeranda();
+        FrmUtama::Get()->ACPRibbon1_ButtonClick(QStringLiteral("password"), QStringLiteral("PASSWORD"));
+        QCOMPARE(FrmPassword::Get(), w);
+    }
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Data operator gagal dibaca, silakan ulangi.")});
+    QCOMPARE(w->TxtNama->count(), 0);
+    QCOMPARE(w->TxtNama->currentText(), QStringLiteral("admin"));
 }
 
 void TstFrmPassword::rubahBerhasil()

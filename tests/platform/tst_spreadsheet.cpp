@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TstSpreadsheet : public QObject
 {
     Q_OBJECT
@@ -16,6 +19,8 @@ private Q_SLOTS:
     void textStaysText();
     void exportTableHandsOverWorkbook();
     void unknownTableRefused();
+    void exportFolderPrivate();
+    void unreadableTableNotExported();
 };
 
 void TstSpreadsheet::textStaysText()
@@ -71,6 +76,96 @@ void TstSpreadsheet::unknownTableRefused()
     const platform::SpreadsheetResult r = EksporTabel::ekspor(QStringLiteral("Kas; DROP TABLE Kas"));
     QVERIFY(!r.ok);
     QVERIFY(processes.started.isEmpty());
+}
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
+
+// An environment variable set for one test and put back afterwards.
+class Env
+{
+public:
+    Env(const char *name, const QByteArray &value) : m_name(name), m_old(qgetenv(name)), m_had(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~Env()
+    {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    QByteArray m_old;
+    bool m_had;
+};
+
+} // namespace
+
+void TstSpreadsheet::exportFolderPrivate()
+{
+    QTemporaryDir tmp, cache, korban;
+    const Env t("TMPDIR", QFile::encodeName(tmp.path()));
+    const Env c("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    // Another user's link at the fixed folder of the shared temporary directory the exports
+    // once went to.
+    QVERIFY(QFile::link(korban.path(), QDir(tmp.path()).filePath(QStringLiteral("sadukel-pos"))));
+
+    testing::ProcessLog processes;
+    platform::Workbook book;
+    book.appendRow({QStringLiteral("x")});
+    const platform::SpreadsheetResult r = platform::handOver(book, QStringLiteral("Kas"));
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const QString folder = QFileInfo(r.file).absolutePath();
+    QCOMPARE(folder, platform::exportFolder());
+    QVERIFY(folder.startsWith(cache.path() + u'/'));
+    QCOMPARE(modeOf(folder), 0700);
+    QVERIFY(QDir(korban.path()).isEmpty()); // the link was not followed
+
+    // A folder left wider open is made private again.
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    QVERIFY(platform::handOver(book, QStringLiteral("Kas")).ok);
+    QCOMPARE(modeOf(folder), 0700);
+
+    // A link put in the folder's place is not written through.
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(QFile::link(korban.path(), folder));
+    const platform::SpreadsheetResult lewatTaut = platform::handOver(book, QStringLiteral("Kas"));
+    QVERIFY(!lewatTaut.ok);
+    QVERIFY(!lewatTaut.error.isEmpty());
+    QVERIFY(QDir(korban.path()).isEmpty());
+    QCOMPARE(processes.started.size(), 2);
+}
+
+void TstSpreadsheet::unreadableTableNotExported()
+{
+    // A table that cannot be read is a failure, not an empty workbook: nothing is handed over.
+    for (const bool rusak : {false, true}) {
+        testing::TestDatabase base;
+        testing::ProcessLog processes;
+        if (rusak)
+            base.rusakkanTabel(QStringLiteral("Kas"));
+        else
+            db::execute(QStringLiteral("DROP TABLE Kas"));
+        db::DbError::Jenis jenis = db::DbError::Jenis::KunciGanda;
+        try {
+            EksporTabel::ekspor(QStringLiteral("Kas"));
+        } catch (const db::DbError &e) {
+            jenis = e.jenis();
+        }
+        QCOMPARE(jenis, rusak ? db::DbError::Jenis::BukanDatabase : db::DbError::Jenis::Lain);
+        QVERIFY(processes.started.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TstSpreadsheet)

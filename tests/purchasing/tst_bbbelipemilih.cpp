@@ -5,6 +5,7 @@
 #include "DataBeli.h"
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
 #include "masters/items/IndeksCariBarang.h"
 #include "platform/StripedList.h"
 #include "purchasing/BbBeli.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
 
     void suplierDaftarDanCari();
     void suplierPilihDanTutup();
+    void suplierGagalDibaca();
     void barangIsiTertunda();
     void barangCari();
     void barangPilih();
@@ -106,6 +108,31 @@ void TstBbBeliPemilih::suplierDaftarDanCari()
         QVERIFY2(kolom(p->LV1, 1) == k.harapan, k.teks);
         QCOMPARE(p->focusWidget(), p->TxtCari);
     }
+}
+
+void TstBbBeliPemilih::suplierGagalDibaca()
+{
+    // A supplier table that cannot be read is told, not listed as no supplier; the operator's
+    // search is told again, and a choice from the empty list changes nothing.
+    uji::tambahSuplier(QStringLiteral("SP1"), QStringLiteral("ABADI JAYA"));
+    BbBeli *beli = buka();
+    db::execute(QStringLiteral("ALTER TABLE MASTERSUPLIER RENAME TO MASTERSUPLIER_LAMA"));
+    m_pesan->clear();
+    beli->CmdSuplier_Click();
+    BbBeliSuplier *p = BbBeliSuplier::Get();
+    QVERIFY(p);
+    const QString pesan = QStringLiteral("    Data suplier gagal dibaca. Silakan ulangi     ");
+    QCOMPARE(m_pesan->texts(), QStringList{pesan});
+    QCOMPARE(p->LV1->rowCount(), 0);
+    p->TxtCari->setText(QStringLiteral("SP"));
+    QTest::keyClick(p->TxtCari, Qt::Key_Return);
+    QCOMPARE(m_pesan->texts(), (QStringList{pesan, pesan}));
+    QCOMPARE(p->LV1->rowCount(), 0);
+    // Readable again: the search lists it.
+    db::execute(QStringLiteral("ALTER TABLE MASTERSUPLIER_LAMA RENAME TO MASTERSUPLIER"));
+    QTest::keyClick(p->TxtCari, Qt::Key_Return);
+    QCOMPARE(kolom(p->LV1, 1), QStringList{QStringLiteral("SP1")});
+    QCOMPARE(m_pesan->messages.size(), 2);
 }
 
 void TstBbBeliPemilih::suplierPilihDanTutup()

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void printedPages();
     void exportHoldsTheListedLines();
     void windowOpensEmpty();
+    void itemBoxUnreadable();
 };
 
 namespace {
@@ -234,6 +235,23 @@ void TstLaporanPerBarang::exportHoldsTheListedLines()
     QCOMPARE(s.cell(QStringLiteral("A1")).value, QStringLiteral("F1"));
     QCOMPARE(s.cell(QStringLiteral("A2")).value, QStringLiteral("F2"));
     QVERIFY(s.cell(QStringLiteral("A3")).value.isEmpty());
+}
+
+void TstLaporanPerBarang::itemBoxUnreadable()
+{
+    // An item table that cannot be read leaves SEMUA alone in the box, and says so.
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    barang("A1", "Amoksisilin", "OBAT");
+    base.rusakkanTabel(QStringLiteral("MASTERBARANG"));
+    EeLaporanJualPerBarang *w = JendelaLaporan::bukaBaru<EeLaporanJualPerBarang>();
+    QCOMPARE(w->TxtBarangKode->count(), 1);
+    QCOMPARE(w->TxtBarangKode->itemText(0), QStringLiteral("SEMUA"));
+    QVERIFY(!messages.messages.isEmpty());
+    QCOMPARE(messages.messages.first().text,
+             QStringLiteral("    Daftar kode obat tidak dapat dibaca: hanya SEMUA yang tersedia.    \n"
+                            "Berkas database rusak atau bukan berkas database."));
+    EeLaporanJualPerBarang::Unload();
 }
 
 void TstLaporanPerBarang::windowOpensEmpty()

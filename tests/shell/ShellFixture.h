@@ -91,6 +91,9 @@ inline void hapusTertunda()
 // Closes every window these tests open, the main window without its confirmation.
 inline void tutupSemua()
 {
+    // A list activated as the windows close refills; after the test's database is gone it says
+    // it cannot read, and that message must not wait for a click.
+    testing::MessageLog diam;
     ModVariableGlobal::nCegahTutup = 0;
     FrmUKeluar::Unload();
     FrmUtama::Unload();

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void exportLinksCoverTheNineTables();
     void exportHandsOverWholeTable();
     void failedExportSaysSo();
+    void unreadableTableNotExported();
     void wallpaperCopiedOnlyWhenChosen();
     void wallpaperNeedsTheRight();
     void linkHoverColours();
@@ -125,6 +126,21 @@ void TstFrmBackOffice::failedExportSaysSo()
     QCOMPARE(messages.last().icon, platform::Icon::Warning);
     QCOMPARE(messages.last().text, QStringLiteral("Eksport data MASTERSUPLIER ke Excel gagal dilaksanakan."));
     QFile::remove(berkasDibuka(proses, 0));
+}
+
+void TstFrmBackOffice::unreadableTableNotExported()
+{
+    // A table that cannot be read is told, with why, and hands over no empty workbook.
+    testing::TestDatabase base;
+    testing::ProcessLog proses;
+    testing::MessageLog messages;
+    base.rusakkanTabel(QStringLiteral("MASTERSUPLIER"));
+    FrmBackOffice::Load()->KlikLink(QStringLiteral("A12"));
+    QVERIFY(proses.started.isEmpty());
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
+    QCOMPARE(messages.last().text, QStringLiteral("Eksport data MASTERSUPLIER ke Excel gagal dilaksanakan.\n"
+                                                  "Berkas database rusak atau bukan berkas database."));
 }
 
 void TstFrmBackOffice::wallpaperCopiedOnlyWhenChosen()

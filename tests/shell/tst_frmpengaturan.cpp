@@ -73,6 +73,7 @@ private Q_SLOTS:
     void cashDrawerTestUsesBoxesAsTheyStand();
     void databaseLocationOnlyAfterYes();
     void cleanUpOpensAfterTwoYes();
+    void cleanUpCountOfUnreadableTable();
     void operatorListHidesPasswords();
     void childOfMainWindow();
 };
@@ -327,6 +328,22 @@ void TstFrmPengaturan::cleanUpOpensAfterTwoYes()
     w->CmdDatabaseHapus->click();
     QVERIFY(FrmPengaturanDBHapus::IsLoaded());
     QVERIFY(FrmPengaturanDBHapus::Get()->isVisible());
+}
+
+void TstFrmPengaturan::cleanUpCountOfUnreadableTable()
+{
+    // A table that cannot be counted is not shown as an empty one.
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    db::execute(QStringLiteral("INSERT INTO PERUBAHANHARGA (Kode) VALUES ('A')"));
+    FrmPengaturanDBHapus *w = FrmPengaturanDBHapus::Load();
+    w->TxtStatus->clear();
+    w->LIHATJUMLAH(QStringLiteral("PERUBAHANHARGA"));
+    QVERIFY2(w->TxtStatus->text().endsWith(QStringLiteral("PERUBAHANHARGA = 1 records")), qPrintable(w->TxtStatus->text()));
+    db::execute(QStringLiteral("ALTER TABLE PERUBAHANHARGA RENAME TO PERUBAHANHARGA_LAMA"));
+    w->LIHATJUMLAH(QStringLiteral("PERUBAHANHARGA"));
+    QVERIFY2(w->TxtStatus->text().endsWith(QStringLiteral("PERUBAHANHARGA = tidak dapat dibaca")),
+             qPrintable(w->TxtStatus->text()));
 }
 
 void TstFrmPengaturan::operatorListHidesPasswords()

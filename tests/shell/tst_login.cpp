@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "common/modEncrypt.h"
+#include "core/Login.h"
 #include "platform/Ribbon.h"
 #include "platform/Twips.h"
 #include "shell/Tampilan.h"
@@ -19,6 +20,8 @@ using namespace ModVariableGlobal;
 namespace {
 const QString PesanNamaKosong = QStringLiteral("        Isikan Username Anda         ");
 const QString PesanDitolak = QStringLiteral("         Kombinasi Nama dan Password Salah        ");
+const QString PesanTakTerbaca = QStringLiteral(
+    "Data operator tidak bisa dibaca dari database. Periksa file database dan lokasinya, lalu coba lagi.");
 
 QString passwordTersimpan(const QString &nama)
 {
@@ -36,6 +39,8 @@ private Q_SLOTS:
     void jalanPertama_data();
     void jalanPertama();
     void tabelOperatorTakTerbaca();
+    void tabelOperatorRusak();
+    void namaSalahSamaMahalnya();
     void daftarOperator();
     void namaKosong_data();
     void namaKosong();
@@ -96,12 +101,57 @@ void TstLogin::tabelOperatorTakTerbaca()
     QVERIFY(messages.last().text.contains(QStringLiteral("operator")));
     QCOMPARE(messages.last().icon, platform::Icon::Warning);
     QCOMPARE(frmLogin::Get()->TxtNama->count(), 0);
-    // Nobody gets in while the table cannot be read.
+    // Nobody gets in while the table cannot be read, and that is not told as a wrong password.
     frmLogin *login = frmLogin::Get();
     login->TxtNama->setEditText(QStringLiteral("Admin"));
     login->CekNamaDanPassword();
-    QCOMPARE(messages.last().text, PesanDitolak);
+    QCOMPARE(messages.messages.size(), 2);
+    QCOMPARE(messages.last().text, PesanTakTerbaca);
     QVERIFY(!FrmUtama::IsLoaded());
+}
+
+void TstLogin::tabelOperatorRusak()
+{
+    // A damaged operator table says the file is damaged, at the list and at the check; nobody
+    // gets in and it is no first run.
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Admin"), modEncrypt::HashPassword(QStringLiteral("rahasia")));
+    database.rusakkanTabel(QStringLiteral("MASTERUSER"));
+    testing::MessageLog messages;
+    frmLogin::Show();
+    QVERIFY(!FrmUtama::IsLoaded());
+    QVERIFY(!messages.messages.isEmpty());
+    const QString rusak = PesanTakTerbaca + QStringLiteral("\nBerkas database rusak atau bukan berkas database.");
+    QCOMPARE(messages.messages.first().text, rusak);
+    messages.clear();
+    frmLogin *login = frmLogin::Get();
+    login->TxtNama->setEditText(QStringLiteral("Admin"));
+    login->TxtPassword->setText(QStringLiteral("rahasia"));
+    login->CekNamaDanPassword();
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().text, rusak);
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
+    QVERIFY(!FrmUtama::IsLoaded());
+    QVERIFY(ModVariableGlobal::strNamaUser.isEmpty() || ModVariableGlobal::strNamaUser != QStringLiteral("Admin"));
+}
+
+void TstLogin::namaSalahSamaMahalnya()
+{
+    // A wrong name costs the slow hash a wrong password costs, from the first try on, so the
+    // time of a refusal does not tell which names exist. The check is counted, not timed.
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Admin"), modEncrypt::HashPassword(QStringLiteral("rahasia")));
+    const auto biaya = [](const QString &nama, const QString &password) {
+        const quint64 sebelum = modEncrypt::jumlahHash();
+        const Login::HasilPeriksa h = Login::Periksa(nama, password);
+        return std::pair{h.hasil, modEncrypt::jumlahHash() - sebelum};
+    };
+    QCOMPARE(biaya(QStringLiteral("Budi"), QStringLiteral("x")), std::pair(Login::Hasil::Ditolak, quint64(1)));
+    QCOMPARE(biaya(QStringLiteral("Budi"), QStringLiteral("x")), std::pair(Login::Hasil::Ditolak, quint64(1)));
+    QCOMPARE(biaya(QStringLiteral("Admin"), QStringLiteral("salah")), std::pair(Login::Hasil::Ditolak, quint64(1)));
+    QCOMPARE(biaya(QStringLiteral("Admin"), QStringLiteral("rahasia")), std::pair(Login::Hasil::Diterima, quint64(1)));
+    // The stand-in hash lets nobody in, whatever is typed for an unknown name.
+    QCOMPARE(biaya(QStringLiteral("Budi"), QStringLiteral("tanpa operator")).first, Login::Hasil::Ditolak);
 }
 
 void TstLogin::daftarOperator()

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace ModVariableGlobal;
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void globalsSetelahMulai();
     void okKosong();
     void okHanyaSpasiGagalDanRestart();
+    void okFileBukanDatabaseTidakDiubah();
     void okBerhasilMenyimpanTrim();
     void okBerhasilIniTakTertulis();
     void bukaDariPengaturanMenutupUtama();
@@ -157,6 +159,26 @@ void TstStartup::okHanyaSpasiGagalDanRestart()
     QCOMPARE(processes.started.first().first(), QCoreApplication::applicationFilePath());
     QCOMPARE(processes.started.first().size(), 1); // no arguments
     QCOMPARE(folder.readFile(QStringLiteral("database.ini")), QByteArray("/old/path.db\r\n"));
+}
+
+void TstStartup::okFileBukanDatabaseTidakDiubah()
+{
+    // A text file chosen by mistake is refused, says what it is, and keeps its content.
+    testing::TempProgramFolder folder;
+    folder.writeFile(QStringLiteral("catatan.txt"), "x");
+    testing::MessageLog messages;
+    testing::ProcessLog processes;
+    FrmLokasiDatabase::Show();
+    FrmLokasiDatabase *w = FrmLokasiDatabase::Get();
+    w->TxtLokasi->setText(folder.file(QStringLiteral("catatan.txt")));
+    QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded, w->CmdOK_Click());
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().text,
+             QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         \n"
+                            "File itu bukan file database; isinya tidak diubah."));
+    QCOMPARE(messages.last().title, QStringLiteral("Koneksi Gagal"));
+    QCOMPARE(folder.readFile(QStringLiteral("catatan.txt")), QByteArray("x"));
+    QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("database.ini"))));
 }
 
 void TstStartup::okBerhasilMenyimpanTrim()
@@ -346,9 +368,11 @@ void TstStartup::bukaDariPengaturanMenutupUtama()
     FrmUtama::Show();
     QCOMPARE(nCegahTutup, qint16(1));
     QVERIFY(!FrmUtama::Unload()); // the guard keeps it open
-    // Without a database the operators cannot be read: the login says so and stays.
-    frmLogin::Load();
+    // Without a database the rights cannot be read: the main window says so.
     QCOMPARE(messages.messages.size(), 1);
+    // Nor the operators: the login says so and stays.
+    frmLogin::Load();
+    QCOMPARE(messages.messages.size(), 2);
     FrmLokasiDatabase::Show();
     QCOMPARE(nCegahTutup, qint16(0));
     QVERIFY(!FrmUtama::IsLoaded());

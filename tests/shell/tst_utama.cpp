@@ -57,6 +57,7 @@ private Q_SLOTS:
     void muat();
     void pitaMenurutHak_data();
     void pitaMenurutHak();
+    void pitaTabelRusak();
     void isiPita();
     void tombolMembuka_data();
     void tombolMembuka();
@@ -146,11 +147,29 @@ void TstUtama::pitaMenurutHak()
     if (barisOperator)
         shelltest::operatorBaru(QStringLiteral("Kasir1"), QString(), hak, hakNull);
     strNamaUser = operatorMasuk;
+    testing::MessageLog messages;
     FrmUtama *utama = bukaUtama();
     QCOMPARE(utama->pita()->tabIds(), (QStringList{"1", "2"}));
     QCOMPARE(utama->pita()->buttonIds(QStringLiteral("1")), transaksi);
     QCOMPARE(utama->pita()->buttonIds(QStringLiteral("2")), master);
     QCOMPARE(depan(), FrmMuka::Get()); // the home page in every case
+    // Rights refused by what is stored say nothing; rights that cannot be read say so.
+    const QString pesanHak = QStringLiteral("Hak akses operator gagal dibaca: tombolnya tidak ditampilkan.");
+    QCOMPARE(messages.texts(), skema ? QStringList() : QStringList{pesanHak});
+}
+
+void TstUtama::pitaTabelRusak()
+{
+    // A damaged operator table: no button, and the operator is told the file is damaged.
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), QString(), {QStringLiteral("penjualan")});
+    database.rusakkanTabel(QStringLiteral("MASTERUSER"));
+    strNamaUser = QStringLiteral("Kasir1");
+    testing::MessageLog messages;
+    FrmUtama *utama = bukaUtama();
+    QVERIFY(utama->pita()->buttonIds().isEmpty());
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("Hak akses operator gagal dibaca: tombolnya tidak ditampilkan.\n"
+                                                          "Berkas database rusak atau bukan berkas database.")});
 }
 
 void TstUtama::isiPita()

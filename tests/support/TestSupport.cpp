@@ -168,6 +168,29 @@ void TestDatabase::reopen()
     ModKoneksi::BukaKoneksi();
 }
 
+void TestDatabase::rusakkanTabel(const QString &tabel)
+{
+    // Everything into the file first, so that no page of the table waits in the log.
+    db::scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const qint64 halaman = db::scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+    // The table's own pages and those of its indexes, so that no read finds its way around.
+    QList<qint64> akar;
+    {
+        db::Query q(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE tbl_name = ? AND rootpage > 1"));
+        q.bind(tabel).run();
+        while (q.next())
+            akar << q.value(0).toLongLong();
+    }
+    ModKoneksi::TutupKoneksi();
+    QFile f(m_dbPath);
+    if (halaman > 0 && f.open(QIODevice::ReadWrite))
+        for (const qint64 a : akar)
+            if (f.seek((a - 1) * halaman))
+                f.write(QByteArray(int(halaman), '\xEE'));
+    f.close();
+    reopen();
+}
+
 void resetGlobals()
 {
     using namespace ModVariableGlobal;

@@ -102,6 +102,10 @@ public:
     QString databasePath() const { return m_dbPath; }
     // Opens the shared connection again on the same file.
     void reopen();
+    // Damages the first page of the table and of each of its indexes on the disk (the file itself stays a database), then opens
+    // the shared connection again: every read of the table fails as a damaged file
+    // (db::DbError::Jenis::BukanDatabase) while the other tables still read.
+    void rusakkanTabel(const QString &tabel);
 
 private:
     QString m_dbPath;

@@ -180,6 +180,13 @@ void TstCcJualPelangganUmumInput::jendelaDanCermin()
     QCOMPARE(w->TxtKode->text(), QStringLiteral("PLG0000002"));
     QCOMPARE(till->TxtPelangganKode->text(), QStringLiteral("PLG0000002"));
     QVERIFY(till->TxtPelangganNama->text().isEmpty());
+    // A counter that cannot be written draws nothing, and the cashier is told.
+    db::execute(QStringLiteral("CREATE TRIGGER gagal BEFORE UPDATE ON KodeAuto BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    w->CmdKodeAuto->click();
+    QCOMPARE(w->TxtKode->text(), QStringLiteral("PLG0000002"));
+    QCOMPARE(m_k->pesan.texts(), QStringList{QStringLiteral("    Kode otomatis gagal diambil. Silakan ulangi     ")});
+    db::execute(QStringLiteral("DROP TRIGGER gagal"));
+    m_k->pesan.clear();
     // Missing name: its message; nothing written, the window stays.
     w->CmdSimpan->click();
     QCOMPARE(m_k->pesan.texts(), QStringList{QStringLiteral("isi nama pelanggan ")});

@@ -352,8 +352,10 @@ void IsianMaster::CmdKodeAuto_Click()
     try {
         aturTeks(QStringLiteral("Kode"), KodeAuto::ambil(KodeAuto::pelanggan()));
     } catch (const db::DbError &e) {
-        // Nothing was drawn: the box keeps its text and the next press tries again.
-        Catatan::gagal("master entry: automatic code", e);
+        // Nothing was drawn: the box keeps its text, the operator knows why, and the next press
+        // tries again.
+        PesanGagal::tampilkan("master entry: automatic code",
+                              QStringLiteral("    Kode otomatis gagal diambil. Silakan ulangi     "), e);
     }
 }
 

@@ -104,7 +104,7 @@ void JendelaMaster::FormLoad()
     AturKetersediaanTombol();
 }
 
-void JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima &)> &baca, const char *di)
+bool JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima &)> &baca, const char *di)
 {
     // The rows shown so far are let go only once the new ones are on the screen: freeing a
     // long list costs more than showing the first rows of the next.
@@ -127,18 +127,21 @@ void JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima 
             lama = {};
         });
     } catch (const db::DbError &e) {
-        // The list shows nothing of a table that could not be read, not a part of it.
-        Catatan::gagal(di, e);
-        semua.clear();
+        // Nothing of a table that could not be read, not a part of it, and no empty list: the
+        // operator is told.
+        PesanGagal::daftarGagal(*this, di, m_def.pesanGagalBaca(), e);
+        return false;
     }
     if (semua.size() != m_lv1->itemCount())
         m_lv1->setRows(std::move(semua));
+    isiBerhasil();
+    return true;
 }
 
 void JendelaMaster::IsiLV1()
 {
-    isiDari([this](const DataMaster::Penerima &terima) { DataMaster::isi(m_def, terima); }, "master list fill");
-    m_lv1->fillDone();
+    if (isiDari([this](const DataMaster::Penerima &terima) { DataMaster::isi(m_def, terima); }, "master list fill"))
+        m_lv1->fillDone();
 }
 
 void JendelaMaster::LakukanPencarian()
@@ -165,10 +168,8 @@ void JendelaMaster::pilih()
 void JendelaMaster::CmdTambah_Click()
 {
     // The right is read again now: it may have been withdrawn since the buttons were set.
-    if (!Hak::Dimiliki(m_def.hakTambah)) {
-        platform::plain(m_def.pesanTanpaHak(QStringLiteral("menambah")));
+    if (!PesanGagal::berhak(m_def.hakTambah, m_def.pesanTanpaHak(QStringLiteral("menambah")), platform::Icon::None))
         return;
-    }
     IsianMaster *isian = muatIsian();
     isian->tampilkanModeBaru(this);
     platform::showOwned(isian, FrmUtama::Get());
@@ -180,10 +181,8 @@ void JendelaMaster::CmdRubah_Click()
     const int baris = barisTerpilih();
     if (m_lv1->itemCount() == 0 || baris < 0)
         return;
-    if (!Hak::Dimiliki(m_def.hakUbah)) {
-        platform::plain(m_def.pesanTanpaHak(QStringLiteral("mengubah")));
+    if (!PesanGagal::berhak(m_def.hakUbah, m_def.pesanTanpaHak(QStringLiteral("mengubah")), platform::Icon::None))
         return;
-    }
     const QString kode = m_lv1->text(baris, DataMaster::KolKode);
     std::optional<DataMaster::Nilai> nilai;
     try {
@@ -204,10 +203,8 @@ void JendelaMaster::CmdHapus_Click()
     const int baris = barisTerpilih();
     if (m_lv1->itemCount() == 0 || baris < 0)
         return;
-    if (!Hak::Dimiliki(m_def.hakHapus)) {
-        platform::plain(m_def.pesanTanpaHak(QStringLiteral("menghapus")));
+    if (!PesanGagal::berhak(m_def.hakHapus, m_def.pesanTanpaHak(QStringLiteral("menghapus")), platform::Icon::None))
         return;
-    }
     QStringList nilai;
     for (int k = 1; k <= m_def.nilaiTanya; ++k)
         nilai << m_lv1->text(baris, k);

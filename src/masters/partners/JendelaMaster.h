@@ -53,8 +53,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Empties the list and fills it from `baca`, showing the first rows before the rest are read.
-    void isiDari(const std::function<void(const DataMaster::Penerima &)> &baca, const char *di);
+    // Empties the list and fills it from `baca`, showing the first rows before the rest are read;
+    // false (the failure told) when the rows could not be read.
+    bool isiDari(const std::function<void(const DataMaster::Penerima &)> &baca, const char *di);
     void aturTampil();
 
     const DataMaster::Definisi &m_def;

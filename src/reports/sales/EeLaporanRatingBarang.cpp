@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -158,6 +159,11 @@ void EeLaporanRatingBarang::CmdEksport_Click()
     } catch (const Hak::Ditolak &e) {
         QGuiApplication::restoreOverrideCursor();
         platform::warning(e.pesan());
+        return;
+    } catch (const db::DbError &e) {
+        // A table that cannot be read is not exported as an empty one.
+        QGuiApplication::restoreOverrideCursor();
+        PesanGagal::tampilkan("item rating export", pesanEksporGagal(), e, platform::Icon::Warning);
         return;
     }
     QGuiApplication::restoreOverrideCursor();

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
+#include "shell/PesanGagal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -88,13 +89,13 @@ JendelaPerBarang::JendelaPerBarang(LaporanPerBarang::Jenis jenis) : JendelaLapor
     // The item box: SEMUA, then every item's plain code in the item table's order; left empty.
     QStringList kode{QStringLiteral("SEMUA")};
     try {
-        db::Query q(QStringLiteral("SELECT Kode FROM MASTERBARANG"));
-        q.run();
-        while (q.next())
-            kode << EnkripsiNamaBarang::Dekripsi(q.value(0));
+        kode << LaporanPerBarang::kodeBarang();
     } catch (const db::DbError &e) {
-        Catatan::gagal("item box", e);
+        // SEMUA alone, and the operator knows why no item can be picked.
         kode = {QStringLiteral("SEMUA")};
+        PesanGagal::tampilkan("per-item report: item box",
+                              QStringLiteral("    Daftar kode obat tidak dapat dibaca: hanya SEMUA yang tersedia.    "), e,
+                              platform::Icon::Warning);
     }
     const QSignalBlocker diam(TxtBarangKode);
     TxtBarangKode->clear();

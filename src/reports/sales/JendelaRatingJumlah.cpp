@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
 #include "shell/FrmUtama.h"
+#include "shell/PesanGagal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -143,6 +144,11 @@ void JendelaRatingJumlah::CmdEksport_Click()
     } catch (const Hak::Ditolak &e) {
         QGuiApplication::restoreOverrideCursor();
         platform::warning(e.pesan());
+        return;
+    } catch (const db::DbError &e) {
+        // A table that cannot be read is not exported as an empty one.
+        QGuiApplication::restoreOverrideCursor();
+        PesanGagal::tampilkan("quantity ranking export", QStringLiteral("    Eksport rating barang ke Excel gagal dilaksanakan.    "), e, platform::Icon::Warning);
         return;
     }
     QGuiApplication::restoreOverrideCursor();

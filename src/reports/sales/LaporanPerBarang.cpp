@@ -118,6 +118,16 @@ std::optional<Kartu> kartu(const QString &teks)
     return k;
 }
 
+QStringList kodeBarang()
+{
+    db::Query q(QStringLiteral("SELECT Kode FROM MASTERBARANG"));
+    q.run();
+    QStringList kode;
+    while (q.next())
+        kode << EnkripsiNamaBarang::Dekripsi(q.value(0));
+    return kode;
+}
+
 CetakLaporan::Cetakan susunCetak(Jenis jenis, const Cetak &c)
 {
     const bool jual = jenis == Jenis::Jual;

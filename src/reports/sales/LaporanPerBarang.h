@@ -58,6 +58,9 @@ struct Kartu
 };
 std::optional<Kartu> kartu(const QString &teks);
 
+// The item box's codes: every item's plain code, in the item table's order. Throws db::DbError.
+QStringList kodeBarang();
+
 struct Cetak
 {
     QList<QStringList> baris;

@@ -169,6 +169,7 @@ private Q_SLOTS:
     void hapusMeninggalkanCelahNomor();
     void barisHilangSementara();
     void editGagalBaca();
+    void daftarRusakMenyebutAlasan();
     void etiketBanyakBaris();
     void tataIsian_data();
     void tataIsian();
@@ -433,11 +434,14 @@ void TstJendelaMaster::kodeOtomatisPelanggan()
     QCOMPARE(in->teks(QStringLiteral("Kode")), QStringLiteral("PLG10000000"));
     tombol->click();
     QCOMPARE(in->teks(QStringLiteral("Kode")), QStringLiteral("PLG10000001"));
-    // A counter that cannot be read hands out nothing: the box keeps its text.
+    // A counter that cannot be read hands out nothing: the box keeps its text, and says so.
+    QVERIFY(pesan.messages.isEmpty());
     db::execute(QStringLiteral("DROP TABLE KodeAuto"));
     tombol->click();
     QCOMPARE(in->teks(QStringLiteral("Kode")), QStringLiteral("PLG10000001"));
-    QVERIFY(pesan.messages.isEmpty());
+    QCOMPARE(pesan.texts(), QStringList{QStringLiteral("    Kode otomatis gagal diambil. Silakan ulangi     ")});
+    QCOMPARE(pesan.last().icon, platform::Icon::Critical);
+    pesan.clear();
     // A code typed by hand is saved as typed and moves nothing.
     in->aturTeks(QStringLiteral("Kode"), QStringLiteral("  "));
     in->aturTeks(QStringLiteral("Nama"), QStringLiteral("Pelanggan tanpa kode"));
@@ -732,9 +736,43 @@ void TstJendelaMaster::editGagalBaca()
     QVERIFY(!AaSalesInput::IsLoaded());
     QCOMPARE(pesan.texts(), QStringList{d.pesanGagalBaca()});
     QCOMPARE(pesan.last().icon, platform::Icon::Critical);
-    // A fill that fails lists nothing.
+    // A fill that fails lists nothing, not even blank rows, and says so: once while it repeats
+    // at each activation, again at the operator's own search.
+    pesan.clear();
     w->IsiLV1();
     QCOMPARE(w->daftar()->rowCount(), 0);
+    QCOMPARE(pesan.texts(), QStringList{d.pesanGagalBaca()});
+    QCOMPARE(pesan.last().icon, platform::Icon::Warning);
+    w->saatAktif();
+    QCOMPARE(pesan.messages.size(), 1);
+    QCOMPARE(w->daftar()->rowCount(), 0);
+    w->mulaiCari(QStringLiteral("Ani"));
+    QCOMPARE(pesan.messages.size(), 2);
+    QCOMPARE(w->daftar()->rowCount(), 0);
+    // Readable again: the rows come back, and a later failure is told again.
+    db::execute(QStringLiteral("ALTER TABLE MASTERSALES_LAMA RENAME TO MASTERSALES"));
+    w->IsiLV1();
+    QCOMPARE(w->daftar()->itemCount(), 1);
+    db::execute(QStringLiteral("ALTER TABLE MASTERSALES RENAME TO MASTERSALES_LAMA"));
+    w->IsiLV1();
+    QCOMPARE(pesan.messages.size(), 3);
+}
+
+void TstJendelaMaster::daftarRusakMenyebutAlasan()
+{
+    // A damaged supplier table: the list says the file is damaged instead of showing an empty
+    // list with ten blank rows.
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    const DataMaster::Definisi &d = DataMaster::definisi(Tabel::Suplier);
+    uji::tambah(d, uji::contoh(d, QStringLiteral("S1"), QStringLiteral("Ani")));
+    base.rusakkanTabel(QStringLiteral("MASTERSUPLIER"));
+    JendelaMaster *w = buka(Tabel::Suplier);
+    w->IsiLV1();
+    QCOMPARE(w->daftar()->rowCount(), 0);
+    QVERIFY(!pesan.messages.isEmpty());
+    QCOMPARE(pesan.messages.first().text,
+             d.pesanGagalBaca() + QStringLiteral("\nBerkas database rusak atau bukan berkas database."));
 }
 
 void TstJendelaMaster::etiketBanyakBaris()
