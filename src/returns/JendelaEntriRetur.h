@@ -187,6 +187,14 @@ struct KotakEntriRetur
     bool diketik = true;
 };
 
+// The body over a kind's value. `K` gives: `Data` (the open return); `HasilKode` and `kodeLanjut`,
+// the code lookup's result that moves the focus on to the quantity; `potong`, the cut box's
+// field; `jenis()`, its table; `label()` (the party's and the document's labels), `angka()` (the
+// figures beside the value) and `entri()` (the entry boxes beyond those both kinds have);
+// `dokumen(r)`, `selDokumen(b, n)` and `selRetur(b)`, the lists' rows and cells; and its core's
+// `baru`, `aturFaktur`, `aturKode`, `aturJumlah`, `periksaJumlah`, `tambahBaris`, `hapusBaris`,
+// `hitung`, `aturTunai`, `aturPotong`, `simpan`, `periksaCetak`, `struk`, `tarikNomor` and
+// `simpanUkuran`.
 template <class K>
 class JendelaEntriRetur : public KerangkaEntriRetur
 {
