@@ -13,9 +13,7 @@
 //   It only reads: a double click opens nothing. Each activation refills it by the dates and
 //   puts "Cari..." back. A read that fails is told, the list left empty and the totals blank
 //   (no 0 that would read as a result).
-#include "returns/AturanRetur.h"
 #include "returns/DaftarRetur.h"
-#include "returns/StrukRetur.h"
 #include "platform/FormBuilder.h"
 #include "platform/JendelaDaftar.h"
 #include "shell/PesanGagal.h"
@@ -23,12 +21,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
-
-class QAction;
-class QComboBox;
-class QEvent;
-class QMenu;
 
 class QDateEdit;
 class QLabel;
@@ -112,92 +104,3 @@ private:
     KolomPihak m_kolom;
     QString m_potong;
 };
-
-// What the two return windows do alike beyond their values.
-namespace PolaEntriRetur {
-
-// The window's keys, seen before the focused control: Esc asks `pesanKeluar` (Yes/No, No the
-// default) and closes the window on Yes; F5, F8 and F9 press "Baru", "Simpan" and "Cetak" while
-// each is enabled; F1, F2, F6 and F7 do nothing.
-void pasangKunci(QWidget *jendela, const QString &pesanKeluar, QPushButton *baru, QPushButton *simpan,
-                 QPushButton *cetak);
-
-// The shop's three header lines of a receipt as stored; none without the settings row, and none
-// when it cannot be read (logged).
-std::optional<QStringList> kepalaStruk();
-// Prints the receipt on the default printer as the job "Struk <return number>", telling the
-// operator when the printer fails.
-void cetak(const StrukRetur &struk, const QString &noRetur);
-
-// The clicks and keys without a signal of their own: Delete in the return list deletes its
-// selected line, a right press on it while it holds lines selects the line under the pointer and
-// pops up the menu, a double click in the invoice number box opens the picker while the picker's
-// button is enabled. True when the event was one of these.
-struct Klik
-{
-    QWidget *kotakFaktur;
-    platform::StripedList *daftar;
-    QMenu *menu;
-    QPushButton *cari;
-    std::function<bool()> adaBaris;
-    std::function<void()> hapus;
-};
-bool saring(const Klik &klik, QObject *watched, QEvent *event);
-
-// The two lists in the back frame (the document's lines over the entry row, the return lines
-// below it, both plain white) and the return lines' menu with its one command, "Hapus".
-struct Daftar
-{
-    platform::StripedList *dokumen, *retur;
-    QMenu *menu;
-    QAction *hapus;
-};
-Daftar bangunDaftar(QWidget *frameBack, QWidget *jendela);
-// The receipt size box's choices, "KECIL" shown.
-void isiUkuran(QComboBox *ukuran);
-// A list's rows written back from the value: replaced only when they differ, the selected line
-// kept where `jagaPilihan` asks and it still exists.
-void tulisBaris(platform::StripedList *daftar, QList<QStringList> baris, bool jagaPilihan);
-
-// "Auto": the number `tarik` draws; none when the draw failed (told and logged under `where`).
-std::optional<QString> tarikNomor(const char *where, const std::function<QString()> &tarik);
-
-// The line delete question: the line's name and 22 blanks under `judul`, Yes and No with Yes the
-// default. True on Yes.
-bool tanyaHapus(const QString &nama, const QString &judul);
-
-// The boxes a refused check sends the focus to, and the cut box's caption its refusal names.
-struct KotakCek
-{
-    QWidget *noRetur, *faktur, *kode, *tunai, *potong;
-    QString judulPotong;
-};
-// A save the checks refuse: the check's message, then the focus on the box that lacks it (the
-// number, the document, the lines, the cut box for its text, else the cash).
-void tolakSimpan(AturanRetur::Cek cek, const KotakCek &kotak);
-// A print the checks refuse: the message, then the number box, the code box for no lines, else
-// the document's number box.
-void tolakCetak(AturanRetur::Cek cek, const KotakCek &kotak);
-// The save committed: "Transaksi retur berhasil disimpan  " under "RETUR".
-void tersimpan();
-// The save command's posting: `posting` posts the return and gives its check. A right refused
-// shows its message, a return the document as it stands refuses (AturanRetur::Ditolak) its
-// message, a failed posting the save's failure message (logged under `where`), a refused check
-// its message and focus; the window keeps what was entered. True only when the return was
-// committed; the window then shows its saved state and calls tersimpan().
-bool simpan(const char *where, const std::function<AturanRetur::Cek()> &posting, const KotakCek &kotak);
-
-// Enter in the quantity box refused (AturanRetur::periksaEntri): the message, then the focus on
-// the quantity box, or on the price box when its text was refused. The caller empties the
-// quantity box for a quantity above what is held.
-void tolakEntri(const AturanRetur::PeriksaJumlah &p, QWidget *jumlah, QWidget *harga);
-
-// A line of the document's list clicked or double-clicked puts its code into the code box, which
-// looks it up.
-void pilihDariDokumen(platform::StripedList *dokumen, QLineEdit *kode);
-
-// The window in the palette's input colour, then the main window's ribbon colour, and its frames
-// in the window's colour.
-void warnai(QWidget *jendela, std::initializer_list<QWidget *> bingkai);
-
-} // namespace PolaEntriRetur

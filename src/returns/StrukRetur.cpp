@@ -1,5 +1,6 @@
 #include "StrukRetur.h"
 
+#include "AturanRetur.h"
 #include "common/Angka.h"
 #include "common/Format.h"
 #include "platform/Printer.h"
@@ -15,6 +16,25 @@ double ukuran(const QString &teksUkuran, const Ukuran &u)
     if (teksUkuran.compare(QStringLiteral("SEDANG"), Qt::CaseInsensitive) == 0)
         return u.sedang;
     return u.kecil;
+}
+
+StrukRetur buat(const Jenis &jenis, const std::optional<QStringList> &kepala, const Isi &isi)
+{
+    StrukRetur s;
+    s.kepala = kepala;
+    s.judul = jenis.judul;
+    s.judulPihak = jenis.judulPihak;
+    s.pihak = isi.pihak;
+    s.baris = isi.baris;
+    s.total = Angka::baca(isi.subTotal);
+    s.tunai = Angka::baca(isi.tunai);
+    s.judulPotong = jenis.judulPotong;
+    s.potong = Angka::baca(isi.potong);
+    // A cash document's cut box is hidden: whatever it holds is not printed.
+    s.potongTampil = !AturanRetur::dokumenTunai(isi.tunaiKredit);
+    s.ukuran = ukuran(isi.ukuran, jenis.ukuran);
+    s.separuhJauhNol = jenis.separuhJauhNol;
+    return s;
 }
 
 NaskahCetak susun(const StrukRetur &s)

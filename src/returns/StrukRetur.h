@@ -2,8 +2,9 @@
 // The return receipt of both returns (to the shop from a customer, from the shop to a supplier)
 // as print commands: the shop's three header lines, the title, the party block, the lines in
 // pages of 400 under their headings, the total and the two amounts that are shown. The three
-// sizes print the same layout in another font size. The window fills the value from what it
-// shows; nothing here reads the database.
+// sizes print the same layout in another font size. Each return's core fills the value from what
+// its window shows through the one builder (`buat`) with its kind's texts; nothing here reads the
+// database.
 #include "platform/NaskahCetak.h"
 
 #include <QList>
@@ -52,6 +53,29 @@ inline constexpr Ukuran UkuranReturBeli{6, 10, 12};
 // The size of the receipt by the size box's text, letter case ignored but blanks kept: "BESAR",
 // "SEDANG", anything else (a till-only size name too) the "KECIL".
 double ukuran(const QString &teksUkuran, const Ukuran &u = {});
+
+// What a return's receipt has of its own kind: the title ("RETUR PENJUALAN "), the party's and
+// the cut's captions ("Pelanggan:", "Mengurangi Piutang"), the points of the three sizes and the
+// rounding of the amounts.
+struct Jenis
+{
+    QString judul, judulPihak, judulPotong;
+    Ukuran ukuran;
+    bool separuhJauhNol = false;
+};
+
+// What the return window shows, as its labels, list and boxes hold it.
+struct Isi
+{
+    QStringList pihak;               // the party's code, name and address
+    QList<StrukRetur::Baris> baris;  // the return lines in the list's order
+    QString subTotal, tunai, potong; // the value, the cash and the cut, read by the leading-number rule
+    QString tunaiKredit;             // the document's terms: a cash document's cut box is hidden
+    QString ukuran;                  // the size box's text
+};
+
+// The receipt of a return of that kind: the cut printed only beside a credit document.
+StrukRetur buat(const Jenis &jenis, const std::optional<QStringList> &kepala, const Isi &isi);
 
 NaskahCetak susun(const StrukRetur &s);
 

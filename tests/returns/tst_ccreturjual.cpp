@@ -4,7 +4,8 @@
 // another copy's return refuses and a quantity the codec refuses, both told with the input kept;
 // a saved return whose lines survive the right press and the Delete key and print; the invoice
 // picker; the line delete question; Esc; the receipt size the till shares; a failed read of the
-// code box's lookup, of the picker and of the returns list told, not shown as an empty answer.
+// code box's lookup, of the picker and of the returns list told, not shown as an empty answer;
+// the two lists' columns with the unseen ones the lines carry.
 #include "../till/DataUji.h"
 #include "common/Angka.h"
 #include "common/Tanggal.h"
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void hapusBaris();
     void cetakSebelumSimpanDanUkuran();
     void daftarRetur();
+    void kolomDaftar();
 };
 
 void TstCcReturJual::dibukaDariMenu()
@@ -591,6 +593,35 @@ void TstCcReturJual::daftarRetur()
     QVERIFY(!CcReturJual::IsLoaded());
     d->CmdKeluar_Click();
     QVERIFY(!CcReturJualTabel::IsLoaded());
+}
+
+namespace {
+
+// The heads of a list's columns, "-" after one kept out of sight.
+QStringList kepala(const platform::StripedList *l)
+{
+    QStringList k;
+    for (int i = 0; i < l->model()->columnCount(); ++i)
+        k << l->model()->headerData(i, Qt::Horizontal).toString() + (l->isColumnHidden(i) ? QStringLiteral("-") : QString());
+    return k;
+}
+
+} // namespace
+
+void TstCcReturJual::kolomDaftar()
+{
+    Toko t;
+    CcReturJual *w = buka();
+    // The sale's lines carry what was returned and the unit profit unseen; the return lines the
+    // unit profit.
+    QCOMPARE(kepala(w->LVa), (QStringList{"NO-", "Kode", "Nama", "Jumlah", "Satuan", "HargaBersih", "Total", "JumlahRetur-",
+                                          "-"}));
+    QCOMPARE(kepala(w->LV1), (QStringList{"NO-", "Kode", "Nama", "Jumlah", "Satuan", "HargaBersih", "Total", "-"}));
+    QVERIFY(w->TxtLabaPerunit->isHidden());
+    ketikFaktur(w, t.tunai);
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    QCOMPARE(w->LVa->text(1, 8), QStringLiteral("500"));
+    QCOMPARE(w->LV1->text(0, 7), QStringLiteral("500"));
 }
 
 QTEST_MAIN(TstCcReturJual)

@@ -1,98 +1,56 @@
 #pragma once
-// The purchase return window: the operator names a purchase by its invoice number (typed, or
-// chosen in the invoice picker), enters each item going back with its quantity, sees the value,
-// splits it into cash received back and the payable cut, draws or types the return number, saves
-// the return and prints its receipt. An owned entry window of the main window, which stays disabled until it
-// closes; the picker is owned by it in turn.
-//
-// The return is a value (DataReturBeli, poscore) that the window holds, shows and edits: an edit
-// in a box goes to the value through ReturBeli's rules and the value is written back into the
-// boxes (their own change handling does not run for that). The lookups, the quantity rule, the
-// figures, the split, the checks, the posting, the number drawing and the receipt are in
-// poscore (ReturBeli, StrukRetur).
+// The purchase return window: the return entry window (JendelaEntriRetur) over a purchase, its
+// lines (with their contents per unit) and its supplier, the value split into cash received back
+// and the payable cut. Opened from the purchase menu; its picker is BbReturBeliBarang.
 #include "ReturBeli.h"
-#include "returns/JendelaRetur.h"
-#include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "returns/JendelaEntriRetur.h"
 
-#include <QWidget>
+// The purchase kind: the value, the rules of ReturBeli, the fields of its own names.
+struct KaitReturBeli
+{
+    using Data = DataReturBeli;
+    using HasilKode = ReturBeli::HasilKode;
+    // The focus waits while another line's code continues the typed one (12 before 123).
+    static constexpr HasilKode kodeLanjut = HasilKode::AdaLanjut;
+    static constexpr QString DataReturBeli::*potong = &DataReturBeli::hutang;
 
-class QAction;
-class QComboBox;
-class QDateEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QTimer;
+    static const JenisEntriRetur &jenis();
+    static QList<LabelEntriRetur<Data>> label();
+    static QList<LabelEntriRetur<Data>> angka() { return {}; }
+    static QList<KotakEntriRetur<EntriReturBeli>> entri();
+    static const QList<BarisPembelianRetur> &dokumen(const Data &r) { return r.pembelian; }
+    static QStringList selDokumen(const BarisPembelianRetur &b, int nomor) { return ReturBeli::selPembelian(b, nomor); }
+    static QStringList selRetur(const BarisReturBeli &b) { return b.sel(); }
 
-namespace platform {
-class StripedList;
-}
+    // The size the return keeps of its own, read at every new return.
+    static Data baru(const QDate &hari) { return ReturBeli::baru(hari, ReturBeli::bacaUkuran()); }
+    static bool aturFaktur(Data &r, const QString &t) { return ReturBeli::aturFaktur(r, t); }
+    static HasilKode aturKode(Data &r, const QString &t) { return ReturBeli::aturKode(r, t); }
+    static void aturJumlah(Data &r, const QString &t) { ReturBeli::aturJumlah(r, t); }
+    static AturanRetur::PeriksaJumlah periksaJumlah(const Data &r) { return ReturBeli::periksaJumlah(r); }
+    static void tambahBaris(Data &r) { ReturBeli::tambahBaris(r); }
+    static void hapusBaris(Data &r, int i) { ReturBeli::hapusBaris(r, i); }
+    static void hitung(Data &r) { ReturBeli::hitung(r); }
+    static void aturTunai(Data &r, const QString &t) { ReturBeli::aturTunai(r, t); }
+    static void aturPotong(Data &r, const QString &t) { ReturBeli::aturHutang(r, t); }
+    static AturanRetur::Cek simpan(const Data &r, const QString &op) { return ReturBeli::simpan(r, op).cek; }
+    static AturanRetur::Cek periksaCetak(const Data &r) { return ReturBeli::periksaCetak(r); }
+    static StrukRetur struk(const Data &r, const std::optional<QStringList> &k) { return ReturBeli::struk(r, k); }
+    static QString tarikNomor() { return ReturBeli::tarikNomor(); }
+    static void simpanUkuran(const QString &ukuran) { ReturBeli::simpanUkuran(ukuran); }
+};
 
-class BbReturBeli : public QWidget, public platform::SingleForm<BbReturBeli>
+extern template class JendelaEntriRetur<KaitReturBeli>;
+
+class BbReturBeli : public JendelaEntriRetur<KaitReturBeli>, public platform::SingleForm<BbReturBeli>
 {
     Q_OBJECT
 public:
     BbReturBeli();
-    void FormLoad();
 
-    // The return the window holds, as it stands.
-    const DataReturBeli &retur() const { return m_r; }
-    // What the invoice picker hands over: the number box emptied, then given the purchase's number
-    // (two lookups, the first of which clears the purchase's display).
-    void pilihFaktur(const QString &faktur);
-
-    void Header();
-    void AturTransaksiBaru();
-    void EnableIsian();
-    void DisableISIAN();
-    void AturFaktur();
-    void CmdNoFakturBrowse_Click();
-    void CmdSimpan_Click();
-    void CmdCetak_Click();
-    void CmdBaru_Click();
-    void TxtStruk_Click();
-    void mnuHapus_Click();
-    void TampilkanDataBarangENTER();
-    void CekBarangCukup();
-
-    QDateEdit *TxtTanggal = nullptr;
-    QLineEdit *TxtFakturReturBeli = nullptr, *TxtFaktur = nullptr;
-    QPushButton *CmdNoReturAuto = nullptr, *CmdNoFakturBrowse = nullptr;
-    QGroupBox *FramePelanggan = nullptr, *FrameTransaksi = nullptr, *FrameBack = nullptr, *Frame2 = nullptr;
+    // The controls named after the kind.
+    QLineEdit *TxtFakturReturBeli = nullptr, *TxtHutang = nullptr, *TxtIsi = nullptr, *TxtTotalIsi = nullptr;
     QLabel *TxtSuplierKode = nullptr, *TxtSuplierNama = nullptr, *TxtSuplierAlamat = nullptr,
-           *TxtSuplierTelpon = nullptr, *TxtFaktur2 = nullptr, *TxtTanggalFaktur = nullptr, *TxtTunaiKredit = nullptr;
-    platform::StripedList *LVa = nullptr, *LV1 = nullptr;
-    QLineEdit *TxtKode = nullptr, *TxtNama = nullptr, *TxtJumlah = nullptr, *TxtSatuan = nullptr, *TxtIsi = nullptr,
-              *TxtTotalIsi = nullptr, *TxtHargaBersih = nullptr, *TxtTotal = nullptr;
-    QLabel *TxtSubTotal = nullptr, *LblTunai = nullptr, *LblHutang = nullptr;
-    QLineEdit *TxtTunai = nullptr, *TxtHutang = nullptr;
-    QPushButton *CmdSimpan = nullptr, *CmdCetak = nullptr, *CmdBaru = nullptr;
-    QComboBox *TxtStruk = nullptr;
-    QMenu *mnuMenu = nullptr;
-    QAction *mnuHapus = nullptr;
-    QTimer *Timer1 = nullptr;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void bangun();
-    void sambungkan();
-    QList<QWidget *> isian() const;
-    bool aktif(const QWidget *w) const;
-    void tulisKontrol();
-    void aturFaktur(const QString &teks);
-    PolaEntriRetur::KotakCek kotakCek() const;
-    void kodeGagal(const QString &teks, const std::exception &e);
-    template <class Fn>
-    void saatDiubah(Fn &&ubah);
-
-    platform::FormBuilder m_ui;
-    DataReturBeli m_r;
-    bool m_menulis = false;
-    PesanGagal::Sekali m_kodeGagal; // the code box's lookup
-    bool m_dicari = false; // an invoice lookup ran: the labels show what it found, dashes before
+           *TxtSuplierTelpon = nullptr, *LblHutang = nullptr;
 };

@@ -420,22 +420,16 @@ Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlData
 
 StrukRetur struk(const DataReturBeli &r, const std::optional<QStringList> &kepala)
 {
-    StrukRetur s;
-    s.kepala = kepala;
-    s.judul = QStringLiteral("RETUR PEMBELIAN ");
-    s.judulPihak = QStringLiteral("Suplier:");
-    s.pihak = {r.suplierKode, r.suplierNama, r.suplierAlamat};
+    static const StrukReturCetak::Jenis jenis{QStringLiteral("RETUR PEMBELIAN "), QStringLiteral("Suplier:"),
+                                              QStringLiteral("Mengurangi Hutang"), StrukReturCetak::UkuranReturBeli,
+                                              true};
+    QList<StrukRetur::Baris> baris;
     for (const BarisReturBeli &b : r.baris)
-        s.baris.append({b.nama, Angka::tulis(b.jumlah), b.hargaBeli, b.total});
-    s.total = Angka::baca(r.subTotal);
-    s.tunai = Angka::baca(r.tunai);
-    s.judulPotong = QStringLiteral("Mengurangi Hutang");
-    s.potong = Angka::baca(r.hutang);
-    // A cash purchase's payable box is hidden: whatever it holds is not printed.
-    s.potongTampil = !pembelianTunai(r.tunaiKredit);
-    s.ukuran = StrukReturCetak::ukuran(r.ukuranStruk, StrukReturCetak::UkuranReturBeli);
-    s.separuhJauhNol = true;
-    return s;
+        baris.append({b.nama, Angka::tulis(b.jumlah), b.hargaBeli, b.total});
+    return StrukReturCetak::buat(
+        jenis, kepala,
+        {{r.suplierKode, r.suplierNama, r.suplierAlamat}, baris, r.subTotal, r.tunai, r.hutang, r.tunaiKredit,
+         r.ukuranStruk});
 }
 
 QString tarikNomor(const QSqlDatabase &db)

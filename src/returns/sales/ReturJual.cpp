@@ -417,21 +417,15 @@ Hasil simpan(const DataReturJual &r, const QString &namaOperator, const QSqlData
 
 StrukRetur struk(const DataReturJual &r, const std::optional<QStringList> &kepala)
 {
-    StrukRetur s;
-    s.kepala = kepala;
-    s.judul = QStringLiteral("RETUR PENJUALAN ");
-    s.judulPihak = QStringLiteral("Pelanggan:");
-    s.pihak = {r.pelangganKode, r.pelangganNama, r.pelangganAlamat};
+    static const StrukReturCetak::Jenis jenis{QStringLiteral("RETUR PENJUALAN "), QStringLiteral("Pelanggan:"),
+                                              QStringLiteral("Mengurangi Piutang"), {}, false};
+    QList<StrukRetur::Baris> baris;
     for (const BarisRetur &b : r.baris)
-        s.baris.append({b.nama, Angka::tulis(b.jumlah), b.hargaBersih, b.total});
-    s.total = Angka::baca(r.subTotal);
-    s.tunai = Angka::baca(r.tunai);
-    s.judulPotong = QStringLiteral("Mengurangi Piutang");
-    s.potong = Angka::baca(r.piutang);
-    // A cash sale's receivable box is hidden: whatever it holds is not printed.
-    s.potongTampil = !penjualanTunai(r.tunaiKredit);
-    s.ukuran = StrukReturCetak::ukuran(r.ukuranStruk);
-    return s;
+        baris.append({b.nama, Angka::tulis(b.jumlah), b.hargaBersih, b.total});
+    return StrukReturCetak::buat(
+        jenis, kepala,
+        {{r.pelangganKode, r.pelangganNama, r.pelangganAlamat}, baris, r.subTotal, r.tunai, r.piutang, r.tunaiKredit,
+         r.ukuranStruk});
 }
 
 QString tarikNomor(const QSqlDatabase &db)

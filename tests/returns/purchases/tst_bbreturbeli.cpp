@@ -3,7 +3,7 @@
 // saved with F8 and printed with F9; a failure of the posting that leaves the window as it was; a
 // save another copy's return refuses, told with the input kept; a saved return whose lines
 // survive the right press and the Delete key and print; the invoice picker; the line delete
-// question; Esc; the receipt size; and the list of returns.
+// question; Esc; the receipt size; the list of returns; and the two lists' columns.
 #include "../../purchasing/DataBeli.h"
 #include "common/Tanggal.h"
 #include "db/ModKoneksi.h"
@@ -119,6 +119,7 @@ private Q_SLOTS:
     void hapusBaris();
     void cetakSebelumSimpanDanUkuran();
     void daftarRetur();
+    void kolomDaftar();
 };
 
 void TstBbReturBeli::dibukaDariMenu()
@@ -494,6 +495,24 @@ void TstBbReturBeli::daftarRetur()
     QVERIFY(!BbReturBeli::IsLoaded());
     d->CmdKeluar_Click();
     QVERIFY(!BbReturBeliTabel::IsLoaded());
+}
+
+void TstBbReturBeli::kolomDaftar()
+{
+    Toko t;
+    BbReturBeli *w = buka();
+    // The same nine columns in both lists but for the price's head; only the number is unseen.
+    QStringList kepala[2];
+    for (int l = 0; l < 2; ++l) {
+        const platform::StripedList *daftar = l == 0 ? w->LVa : w->LV1;
+        for (int i = 0; i < daftar->model()->columnCount(); ++i)
+            kepala[l] << daftar->model()->headerData(i, Qt::Horizontal).toString()
+                             + (daftar->isColumnHidden(i) ? QStringLiteral("-") : QString());
+    }
+    QCOMPARE(kepala[0], (QStringList{"NO-", "Kode", "Nama", "Jumlah", "Satuan", "Isi", "TotalIsi", "HargaBersih", "Total"}));
+    QCOMPARE(kepala[1], (QStringList{"NO-", "Kode", "Nama", "Jumlah", "Satuan", "Isi", "TotalIsi", "HargaBeli", "Total"}));
+    // The date as the purchase return shows it.
+    QCOMPARE(w->TxtTanggal->displayFormat(), QStringLiteral("dd-MM-yyyy"));
 }
 
 QTEST_MAIN(TstBbReturBeli)
