@@ -1,7 +1,8 @@
-// The two quantity rankings (and, on the one rating window, the item rating's own values): a run checked against the rating rows, the stock now, the sales
+// The two quantity rankings: a run checked against the rating rows, the stock now, the sales
 // and the purchase side each in its own work table, the listing by category and supplier, a
 // failed run keeping the table, two runs at once on two connections, the printout around its
-// page limits and the export of the whole table.
+// page limits and the export of the whole table; and the values each ranking of the one rating
+// window (the item rating too) keeps.
 #include "LaporanUji.h"
 #include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
