@@ -86,9 +86,7 @@ QList<Baris> isiKas(const SaringanKas &s, const QSqlDatabase &database)
         nilai << arah << op;
     }
     db::Query q = db::Query::siap(sql, database);
-    for (const QVariant &v : std::as_const(nilai))
-        q.bind(v);
-    q.run();
+    q.bindAll(nilai).run();
     return baca(q, true);
 }
 
@@ -105,9 +103,7 @@ QList<Baris> isiBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
         nilai << Teks::trim(s.namaOperator);
     }
     db::Query q = db::Query::siap(sql, database);
-    for (const QVariant &v : std::as_const(nilai))
-        q.bind(v);
-    q.run();
+    q.bindAll(nilai).run();
     return baca(q, true);
 }
 

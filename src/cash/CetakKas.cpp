@@ -42,26 +42,9 @@ NaskahCetak susunVoucher(const Voucher &v)
 {
     const QString garis(70, u'-');
     NaskahCetak n;
-    n.ukuranHuruf(8);
     // The box's size, fraction kept; one the printer refuses (none, 0 or less, above the
     // largest size a printer font takes) leaves the 8 points.
-    const double ukuran = Angka::baca(v.ukuranFont);
-    if (NaskahCetak::ukuranDiterima(ukuran))
-        n.ukuranHuruf(ukuran);
-    n.namaHuruf(QStringLiteral("Arial"));
-    n.warna(Qt::black);
-    n.posisi(0, 0);
-    n.tebal(false);
-    if (v.header) {
-        const std::array<QString, 5> &h = *v.header;
-        n.tebal(true);
-        for (int i = 0; i < 3; ++i)
-            n.diTab(1, h[i]);
-        n.tebal(false);
-        for (int i = 3; i < 5; ++i)
-            if (!Teks::trim(h[i]).isEmpty())
-                n.diTab(1, h[i]);
-    }
+    n.kepalaVoucher(8, Angka::baca(v.ukuranFont), v.header);
     n.diTab(1, garis);
     n.tebal(true);
     n.diTab(1, v.biaya ? QStringLiteral("BUKTI TRANSAKSI BIAYA") : QStringLiteral("BUKTI TRANSAKSI KAS"));

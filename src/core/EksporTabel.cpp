@@ -30,9 +30,7 @@ void isi(platform::Workbook &book, const Skema::Tabel &def, const QString &syara
         sql += QStringLiteral(" WHERE ") + syarat;
     db::Query q(sql + QStringLiteral(" ORDER BY ") + (urut.isEmpty() ? QString() : urut + QStringLiteral(", "))
                 + QStringLiteral("rowid"));
-    for (const QVariant &v : nilai)
-        q.bind(v);
-    q.run();
+    q.bindAll(nilai).run();
     while (q.next()) {
         QVariantList row;
         row.reserve(kolom.size());

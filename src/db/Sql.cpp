@@ -354,6 +354,13 @@ Query &Query::bind(const QVariant &value)
     return *this;
 }
 
+Query &Query::bindAll(const QVariantList &values)
+{
+    for (const QVariant &v : values)
+        bind(v);
+    return *this;
+}
+
 bool Query::exec()
 {
     if (!m_prepared)

@@ -94,6 +94,9 @@ public:
     // Named (":name") or positional ("?") values, in their stored form.
     Query &bind(const QString &placeholder, const QVariant &value);
     Query &bind(const QVariant &value);
+    // Every value of a list as the next positional values, in the list's order: a filter's
+    // values bound in one call.
+    Query &bindAll(const QVariantList &values);
 
     // Runs the statement: false on failure (error() and kesalahan() tell why).
     bool exec();

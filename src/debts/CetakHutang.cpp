@@ -106,29 +106,12 @@ NaskahCetak susunNota(const Nota &v)
     const QString garis(75, u'-');
     const auto jumlah = [](const QString &teks) { return Format::ribuan(Angka::baca(teks)); };
     NaskahCetak n;
-    n.ukuranHuruf(7);
-    const double ukuran = Angka::baca(v.ukuranFont);
-    if (NaskahCetak::ukuranDiterima(ukuran))
-        n.ukuranHuruf(ukuran);
-    n.namaHuruf(QStringLiteral("Arial"));
-    n.warna(Qt::black);
-    n.posisi(0, 0);
-    n.tebal(false);
+    n.kepalaVoucher(7, Angka::baca(v.ukuranFont), v.header);
     const auto baris = [&n](const QString &label, const QString &nilai, int titikDua = 20, int kolomNilai = 22) {
         n.diTab(1, label);
         n.diTab(titikDua, QStringLiteral(":"));
         n.diTab(kolomNilai, nilai);
     };
-    if (v.header) {
-        const std::array<QString, 5> &h = *v.header;
-        n.tebal(true);
-        for (int i = 0; i < 3; ++i)
-            n.diTab(1, h[i]);
-        n.tebal(false);
-        for (int i = 3; i < 5; ++i)
-            if (!Teks::trim(h[i]).isEmpty())
-                n.diTab(1, h[i]);
-    }
     n.diTab(1, garis);
     n.tebal(true);
     n.diTab(1, hutang ? QStringLiteral("NOTA BAYAR HUTANG") : QStringLiteral("NOTA BAYAR PIUTANG"));

@@ -2,6 +2,8 @@
 
 #include "Printer.h"
 
+#include <algorithm>
+
 using Jenis = PerintahCetak::Jenis;
 
 void NaskahCetak::ukuranHuruf(double poin)
@@ -52,6 +54,27 @@ void NaskahCetak::barisBaru()
 void NaskahCetak::halamanBaru()
 {
     m_perintah << PerintahCetak{.jenis = Jenis::HalamanBaru};
+}
+
+void NaskahCetak::kepalaVoucher(double ukuranAwal, double ukuran, const std::optional<std::array<QString, 5>> &header)
+{
+    ukuranHuruf(ukuranAwal);
+    if (ukuranDiterima(ukuran))
+        ukuranHuruf(ukuran);
+    namaHuruf(QStringLiteral("Arial"));
+    warna(Qt::black);
+    posisi(0, 0);
+    tebal(false);
+    if (!header)
+        return;
+    const std::array<QString, 5> &h = *header;
+    tebal(true);
+    for (int i = 0; i < 3; ++i)
+        diTab(1, h[i]);
+    tebal(false);
+    for (int i = 3; i < 5; ++i)
+        if (std::any_of(h[i].begin(), h[i].end(), [](QChar c) { return c != u' '; }))
+            diTab(1, h[i]);
 }
 
 void NaskahCetak::barisBerhalaman(int jumlah, int perHalaman, const std::function<void()> &judul,

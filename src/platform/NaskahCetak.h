@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <array>
 #include <functional>
+#include <optional>
 
 namespace platform {
 class Printer;
@@ -80,6 +82,13 @@ public:
         std::function<int(int baris)> tinggi;
     };
     void barisBerhalaman(const Berhalaman &b);
+
+    // The opening of a voucher (the cash and expense vouchers, the instalment voucher): Arial,
+    // black, not bold, at the page's top left, in `ukuran` points where a printer font takes that
+    // size (the voucher's font-size box) and in `ukuranAwal` otherwise; then the shop's header
+    // lines, each at column 1 on a line of its own, the first three bold, the fourth and fifth
+    // only where they hold more than blanks. No header lines without the settings row.
+    void kepalaVoucher(double ukuranAwal, double ukuran, const std::optional<std::array<QString, 5>> &header);
 
     // The commands of another document, appended.
     void tambahkan(const NaskahCetak &lain);

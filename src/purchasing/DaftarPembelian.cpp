@@ -55,8 +55,7 @@ Hasil isi(const Filter &filter, const QSqlDatabase &database)
         nilai << filter.operatorNama;
     }
     db::Query q(database, sql);
-    for (const QVariant &v : std::as_const(nilai))
-        q.bind(v);
+    q.bindAll(nilai);
     return baca(q);
 }
 

@@ -120,7 +120,7 @@ JendelaLaporan::JendelaLaporan(const Bingkai &bingkai) : JendelaDaftar(Jenis::Da
             kotak->setEditText(s.teksAwal);
         }
         m_kotak << kotak;
-        if (s.kartu)
+        if (s.kartu && !s.kartu->kode)
             for (const char *l : {s.kartu->nama, s.kartu->alamat, s.kartu->telpon}) {
                 m_ui.add({l, Kind::Label, QString(), s.kiri, s.atas, 0, 0});
                 m_ui.widget(l)->hide();
@@ -258,25 +258,30 @@ void JendelaLaporan::tampilkanKartu(const char *nama)
     const KotakSaringan *s = definisi(kotak);
     if (!s || !s->kartu)
         return;
-    std::optional<CariPihak::Data> d;
+    const Kartu &kartu = *s->kartu;
+    std::array<QString, 4> isi; // code, name, address, telephone
     try {
-        d = CariPihak::cari(s->kartu->tabel, kotak->currentText());
+        if (kartu.kode)
+            isi = CariPihak::kartu(kartu.tabel, kotak->currentText());
+        else if (const std::optional<CariPihak::Data> d = CariPihak::cari(kartu.tabel, kotak->currentText()))
+            isi = {d->kode, d->nama, d->alamat, d->telpon};
     } catch (const db::DbError &e) {
         // A card that cannot be read keeps what it showed.
         Catatan::gagal("report party card", e);
         return;
     }
-    const CariPihak::Data kosong;
-    const CariPihak::Data &k = d ? *d : kosong;
-    m_ui.get<QLabel>(s->kartu->nama)->setText(k.nama);
-    m_ui.get<QLabel>(s->kartu->alamat)->setText(k.alamat);
-    m_ui.get<QLabel>(s->kartu->telpon)->setText(k.telpon);
+    if (kartu.kode)
+        m_ui.get<QLabel>(kartu.kode)->setText(isi[0]);
+    m_ui.get<QLabel>(kartu.nama)->setText(isi[1]);
+    m_ui.get<QLabel>(kartu.alamat)->setText(isi[2]);
+    m_ui.get<QLabel>(kartu.telpon)->setText(isi[3]);
 }
 
 void JendelaLaporan::tampilkanSemuaKartu()
 {
+    // The window's own cards are its fill's to look up.
     for (const KotakSaringan &s : m_bingkai.saringan)
-        if (s.kartu)
+        if (s.kartu && !s.kartu->kode)
             tampilkanKartu(s.nama);
 }
 

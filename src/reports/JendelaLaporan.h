@@ -104,13 +104,21 @@ public:
         Tunda,    // switches the fill timer on
     };
 
-    // A party card: the hidden labels that show the name, address and telephone of the
-    // partner whose code is the filter's text (CariPihak::cari: the first row whose Kode equals
-    // the text without its surrounding blanks); empty labels when none has it.
+    // A party card: labels that show the partner whose code is the filter's text (the first row
+    // whose Kode equals the text without its surrounding blanks). In two shapes:
+    // - without `kode`: hidden labels the base builds at the box's place, the name, address and
+    //   telephone as stored (CariPihak::cari), empty labels when none has the code; looked up at
+    //   load, at the activation's filter step and after a change of a box with segarkanKartu;
+    // - with `kode`: the window's own labels (it builds and places them) for the code, name,
+    //   address and telephone without their surrounding blanks, and for a code none has the
+    //   code as typed and three empty labels (CariPihak::kartu); looked up when the window asks
+    //   (tampilkanKartu: its fill does, before it queries), so they show their design text until
+    //   the first fill.
     struct Kartu
     {
         CariPihak::Tabel tabel = CariPihak::Tabel::Pelanggan;
         const char *nama = nullptr, *alamat = nullptr, *telpon = nullptr;
+        const char *kode = nullptr;
     };
 
     // A filter box: an editable drop-down list with a blue caption label 240 twips above it, or
@@ -187,7 +195,7 @@ public:
     // Rebuilds one filter list from its table, or every one; then the party cards.
     void isiSaringan(const char *nama);
     void isiSemuaSaringan();
-    // Looks up the party card of one filter, or of every filter that has one.
+    // Looks up the party card of one filter, or of every filter that has a hidden one.
     void tampilkanKartu(const char *nama);
     void tampilkanSemuaKartu();
 

@@ -47,8 +47,7 @@ Hasil baca(db::Query &q, bool keterangan)
 Hasil jalankan(const Pernyataan &p, bool keterangan, const QSqlDatabase &db)
 {
     db::Query q(db, p.sql);
-    for (const QVariant &v : p.nilai)
-        q.bind(v);
+    q.bindAll(p.nilai);
     return baca(q, keterangan);
 }
 

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void failedCommitKeepsNothing();
     void keptStatementsAreReused();
     void keptStatementsAnswerAsPlainOnes();
+    void listOfValuesBindsInOrder();
     void scratchWritesDoNotWaitForTheDisk();
     void messageLineByKind();
 };
@@ -336,6 +337,25 @@ void TstSql::keptStatementsAnswerAsPlainOnes()
         lain.close();
     }
     ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("lain"));
+}
+
+// A filter's list of values binds as the next positional values, in its order, after and before
+// single values, through a kept statement as through a plain one; a second run binds it afresh.
+void TstSql::listOfValuesBindsInOrder()
+{
+    testing::TestDatabase base(false);
+    const QString sql = QStringLiteral("SELECT ? || '|' || ? || '|' || ? || '|' || ?");
+    const QVariantList nilai{QStringLiteral("b"), QString(), 2.5};
+    for (bool simpan : {false, true}) {
+        db::Query q = simpan ? db::Query::siap(sql) : db::Query(sql);
+        q.bind(QStringLiteral("a")).bindAll(nilai).run();
+        QVERIFY(q.next());
+        QCOMPARE(q.text(0), QStringLiteral("a|b||2.5"));
+        q.bindAll({QStringLiteral("w"), QStringLiteral("x")}).bindAll({});
+        q.bindAll({QStringLiteral("y"), QStringLiteral("z")}).run();
+        QVERIFY(q.next());
+        QCOMPARE(q.text(0), QStringLiteral("w|x|y|z"));
+    }
 }
 
 // A scratch write commits without waiting for the disk; the connection keeps its own setting

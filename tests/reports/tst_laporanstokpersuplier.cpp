@@ -183,6 +183,13 @@ void TstLaporanStokPerSuplier::windowFollowsTheSupplierText()
     w->CmdCetak->click();
     QCOMPARE(printer.jobs.size(), 1);
     QVERIFY(printer.lastLines().contains(QStringLiteral("5:Kode Suplier | 24:: | 26: Semua")));
+    // A card that cannot be read keeps what it showed; the list still follows the text.
+    ketik->setText(QStringLiteral("S1"));
+    db::execute(QStringLiteral("ALTER TABLE MASTERSUPLIER RENAME TO SuplierLama"));
+    ketik->setText(QStringLiteral("S2"));
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QCOMPARE(w->TxtSuplierKode2->text(), QStringLiteral("S1"));
+    QCOMPARE(w->TxtSuplierNama->text(), QStringLiteral("PT Satu"));
 }
 
 // The card's captions in their own size, right-aligned; the supplier box in its larger size with

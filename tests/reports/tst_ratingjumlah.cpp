@@ -1,7 +1,8 @@
 // The two quantity rankings: a run checked against the rating rows, the stock now, the sales
 // and the purchase side each in its own work table, the listing by category and supplier, a
 // failed run keeping the table, two runs at once on two connections, the printout around its
-// page limits and the export of the whole table.
+// page limits and the export of the whole table; and the values each ranking of the one rating
+// window (the item rating too) keeps.
 #include "LaporanUji.h"
 #include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
@@ -9,8 +10,10 @@
 #include "db/ModKoneksi.h"
 #include "db/Sql.h"
 #include "platform/StripedList.h"
+#include "platform/Twips.h"
 #include "reports/purchases/EeLaporanBeliJumlahDibeli.h"
 #include "reports/sales/EeLaporanJualJumlahTerjual.h"
+#include "reports/sales/EeLaporanRatingBarang.h"
 #include "reports/sales/RatingJumlah.h"
 #include "support/TestSupport.h"
 #include "support/Xlsx.h"
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void printedPages();
     void exportCopiesTheWholeTable();
     void windowsRunAfterTheConfirmation();
+    void eachRankingKeepsItsOwnWindowValues();
 };
 
 namespace {
@@ -387,6 +391,62 @@ void TstRatingJumlah::windowsRunAfterTheConfirmation()
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM RatingBarang_Temp")).toInt(), 4);
     EeLaporanBeliJumlahDibeli::Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The item rating and the two quantity rankings share one window: each keeps its own title,
+// filters, run button place, question and listing title.
+void TstRatingJumlah::eachRankingKeepsItsOwnWindowValues()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    const QString tanyaBarang = QStringLiteral(
+        "Jika data barang lumayan banyak, proses ini akan memakan waktu yang cukup lama. Selama proses anda tidak "
+        "boleh melakukan klik pada program, karena bisa membuat Not Responding. Apakah anda ingin melanjutkan ?");
+    const QString tanyaJumlah = QStringLiteral("Jika jumlah data cukup banyak, proses ini akan memerlukan waktu yang "
+                                               "agak panjang. Apakah anda ingin melanjutkan?        ");
+    struct Kasus
+    {
+        std::function<JendelaRating *()> buka;
+        std::function<void()> tutup;
+        QString judul, judulDaftar, tanya, judulTanya;
+        int tombolAwal, kiriProses, kolom;
+        bool suplier;
+        const char *tabel;
+    };
+    const QList<Kasus> kasus = {
+        {[] { return JendelaLaporan::bukaBaru<EeLaporanRatingBarang>(); }, [] { EeLaporanRatingBarang::Unload(); },
+         QStringLiteral("LAPORAN RATING BARANG"), QStringLiteral("LAPORAN RATING BARANG"), tanyaBarang,
+         QStringLiteral("Konfirmasi"), 2, 7200, 6, false, "RatingBarang_Temp"},
+        {[] { return JendelaLaporan::bukaBaru<EeLaporanJualJumlahTerjual>(); },
+         [] { EeLaporanJualJumlahTerjual::Unload(); }, QStringLiteral("LAPORAN JUMLAH TERJUAL"),
+         QStringLiteral("LAPORAN JUMLAH OBAT TERJUAL"), tanyaJumlah, QString(), 1, 9240, 9, true, "RatingBarang_Temp"},
+        {[] { return JendelaLaporan::bukaBaru<EeLaporanBeliJumlahDibeli>(); },
+         [] { EeLaporanBeliJumlahDibeli::Unload(); }, QStringLiteral("LAPORAN JUMLAH DIBELI"),
+         QStringLiteral("LAPORAN JUMLAH OBAT DIBELI"), tanyaJumlah, QString(), 1, 9240, 9, true,
+         "RatingBeliBarang_Temp"},
+    };
+    empatBarang();
+    for (const Kasus &k : kasus) {
+        db::execute(QStringLiteral("DELETE FROM ") + QLatin1String(k.tabel));
+        JendelaRating *w = k.buka();
+        QVERIFY(w);
+        QCOMPARE(w->TxtHeader->text(), k.judul);
+        QCOMPARE(w->LV1->columnCount(), k.kolom);
+        QCOMPARE(w->TxtSuplier != nullptr, k.suplier);
+        QCOMPARE(w->findChild<QComboBox *>(QStringLiteral("TxtSuplier")) != nullptr, k.suplier);
+        QCOMPARE(w->CmdProses->x() * platform::TwipsPerPixel, k.kiriProses);
+        QCOMPARE(w->CmdCetak->text(), QStringLiteral("Cetak rating barang"));
+        pesan.answerNext(platform::Answer::Yes);
+        w->CmdProses->click();
+        QCOMPARE(pesan.last().text, k.tanya);
+        QCOMPARE(pesan.last().title, k.judulTanya);
+        QCOMPARE(pesan.last().defaultButton, k.tombolAwal);
+        QCOMPARE(w->TxtHeader->text(), k.judulDaftar);
+        QCOMPARE(w->LV1->itemCount(), 4);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM ") + QLatin1String(k.tabel)).toInt(), 4);
+        k.tutup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 QTEST_MAIN(TstRatingJumlah)

@@ -128,9 +128,7 @@ QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajua
         return {};
     const PernyataanIsi p = pernyataanIsi(filter);
     db::Query q(p.sql);
-    for (const QVariant &v : p.nilai)
-        q.bind(v);
-    q.bind(qint64(jumlah));
+    q.bindAll(p.nilai).bind(qint64(jumlah));
     return baca(q, kemajuan);
 }
 

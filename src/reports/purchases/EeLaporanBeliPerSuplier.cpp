@@ -1,8 +1,6 @@
 #include "EeLaporanBeliPerSuplier.h"
 
 #include "LaporanBeliPerSuplier.h"
-#include "common/Catatan.h"
-#include "core/CariPihak.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/PolaJendela.h"
@@ -26,7 +24,9 @@ JendelaLaporan::Bingkai EeLaporanBeliPerSuplier::bingkai()
          .daftar = {QStringLiteral("SEMUA"), QStringLiteral("TUNAI"), QStringLiteral("KREDIT")}, .pilihKeKeluar = true},
         {.nama = "TxtSuplierKode", .label = "LblOperator", .judul = QStringLiteral("KODE SUPLIER"), .kiri = 6960,
          .atas = 1440, .lebar = 2055, .tabel = "MASTERSUPLIER", .kolom = "Kode", .teksAwal = QString(),
-         .pilihKeKeluar = true},
+         .pilihKeKeluar = true,
+         .kartu = Kartu{CariPihak::Tabel::Suplier, "TxtSuplierNama", "TxtSuplierAlamat", "TxtSuplierTelpon",
+                        "TxtSuplierKode2"}},
     };
     b.aktivasi = {LangkahAktif::Isi};
     b.saatTanggal = Reaksi::Isi;
@@ -71,22 +71,6 @@ void EeLaporanBeliPerSuplier::Header()
     for (const LaporanBeliPerSuplier::JudulKolom &j : LaporanBeliPerSuplier::kolom())
         k << JudulKolom{j.judul, j.lebar};
     aturKolom(k);
-}
-
-void EeLaporanBeliPerSuplier::TampilkanDataSuplierTerpilih()
-{
-    std::array<QString, 4> k;
-    try {
-        k = CariPihak::kartu(CariPihak::Tabel::Suplier, TxtSuplierKode->currentText());
-    } catch (const db::DbError &e) {
-        // The card keeps what it showed.
-        Catatan::gagal("supplier card", e);
-        return;
-    }
-    TxtSuplierKode2->setText(k[0]);
-    TxtSuplierNama->setText(k[1]);
-    TxtSuplierAlamat->setText(k[2]);
-    TxtSuplierTelpon->setText(k[3]);
 }
 
 void EeLaporanBeliPerSuplier::IsiLV1()

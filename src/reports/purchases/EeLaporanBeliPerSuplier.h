@@ -16,7 +16,8 @@ public:
     void Header() override;
     void IsiLV1() override;
     void CetakLAPORAN() override;
-    void TampilkanDataSuplierTerpilih();
+    // The supplier card (the base's card of the supplier box), looked up by every fill.
+    void TampilkanDataSuplierTerpilih() { tampilkanKartu("TxtSuplierKode"); }
 
     QComboBox *TxtTunaiKredit = nullptr, *TxtSuplierKode = nullptr;
     QLabel *TxtSuplierKode2 = nullptr, *TxtSuplierNama = nullptr, *TxtSuplierAlamat = nullptr,

@@ -1,14 +1,14 @@
 #pragma once
-// The quantity-sold ranking: the sales rating rows of a period ranked by item (JendelaRatingJumlah
-// over RatingBarang_Temp). No menu opens it; JendelaLaporan's entry points do.
-#include "JendelaRatingJumlah.h"
+// The quantity-sold ranking: the sales rating rows of a period ranked by item (JendelaRating
+// over RatingJumlah and RatingBarang_Temp). No menu opens it; JendelaLaporan's entry points do.
+#include "JendelaRating.h"
 #include "platform/Forms.h"
 
-class EeLaporanJualJumlahTerjual : public JendelaRatingJumlah, public platform::SingleForm<EeLaporanJualJumlahTerjual>
+class EeLaporanJualJumlahTerjual : public JendelaRating, public platform::SingleForm<EeLaporanJualJumlahTerjual>
 {
     Q_OBJECT
 public:
-    EeLaporanJualJumlahTerjual() : JendelaRatingJumlah(RatingJumlah::Jenis::Terjual)
+    EeLaporanJualJumlahTerjual() : JendelaRating(ragamJumlah(RatingJumlah::Jenis::Terjual))
     {
         setObjectName(QStringLiteral("EeLaporanJualJumlahTerjual"));
     }

@@ -4,6 +4,7 @@
 // item table with its number of rated lines, their quantity and its stock now. A run rebuilds
 // the ranking's own work table (RatingBarang::bangun); the list, the printout and the export
 // read the table as the last run left it.
+#include "RatingBarang.h"
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
 #include "platform/Spreadsheet.h"
@@ -39,11 +40,7 @@ enum Kolom {
     KolStok,
     JumlahKolom
 };
-struct JudulKolom
-{
-    QString judul;
-    int lebar; // twips
-};
+using JudulKolom = RatingBarang::JudulKolom;
 QList<JudulKolom> kolom(Jenis jenis);
 
 // The work table's rows as the list shows them, by the category and supplier texts (trimmed,
@@ -57,13 +54,8 @@ QList<QStringList> daftar(Jenis jenis, const QString &kategori, const QString &s
 // The title every listing sets.
 QString judul(Jenis jenis);
 
-struct Cetak
-{
-    QList<QStringList> baris;
-    QString judul, tgl1, tgl2;
-    CetakLaporan::KepalaToko toko;
-    QString namaOperator;
-};
+// What the printout reads from the window, as for the item rating.
+using Cetak = RatingBarang::Cetak;
 // A4, Verdana 6, 80 rows a page, a break after 50; the period in the head; name, category and
 // supplier cut to their print widths; the print stamp at every foot.
 CetakLaporan::Cetakan susunCetak(Jenis jenis, const Cetak &c);

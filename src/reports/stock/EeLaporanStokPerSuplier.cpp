@@ -1,8 +1,6 @@
 #include "EeLaporanStokPerSuplier.h"
 
 #include "LaporanStokPerSuplier.h"
-#include "common/Catatan.h"
-#include "core/CariPihak.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/PolaJendela.h"
@@ -22,7 +20,9 @@ JendelaLaporan::Bingkai EeLaporanStokPerSuplier::bingkai()
         {.nama = "TxtSuplierKode", .label = "LblOperator", .judul = QStringLiteral("KODE SUPLIER"), .kiri = 1680,
          .atas = 1320, .lebar = 2775, .tinggi = 420, .kiriLabel = 120, .atasLabel = 1440, .ukuranHuruf = 12,
          .tabel = "MASTERSUPLIER", .kolom = "Kode", .teksAwal = QString(),
-         .pilihKeKeluar = true},
+         .pilihKeKeluar = true,
+         .kartu = Kartu{CariPihak::Tabel::Suplier, "TxtSuplierNama", "TxtSuplierAlamat", "TxtSuplierTelpon",
+                        "TxtSuplierKode2"}},
     };
     b.aktivasi = {LangkahAktif::Isi};
     b.kiriCetak = 1680;
@@ -71,22 +71,6 @@ void EeLaporanStokPerSuplier::Header()
     for (const LaporanStokPerSuplier::JudulKolom &j : LaporanStokPerSuplier::kolom())
         k << JudulKolom{j.judul, j.lebar};
     aturKolom(k);
-}
-
-void EeLaporanStokPerSuplier::TampilkanDataSuplierTerpilih()
-{
-    std::array<QString, 4> k;
-    try {
-        k = CariPihak::kartu(CariPihak::Tabel::Suplier, TxtSuplierKode->currentText());
-    } catch (const db::DbError &e) {
-        // The card keeps what it showed.
-        Catatan::gagal("supplier card", e);
-        return;
-    }
-    TxtSuplierKode2->setText(k[0]);
-    TxtSuplierNama->setText(k[1]);
-    TxtSuplierAlamat->setText(k[2]);
-    TxtSuplierTelpon->setText(k[3]);
 }
 
 void EeLaporanStokPerSuplier::IsiLV1()
