@@ -127,14 +127,6 @@ void CcJualTabel::FormLoad()
     TampilkanSales();
 }
 
-void CcJualTabel::pasangKolom(platform::StripedList *list, const QList<DaftarPenjualan::JudulKolom> &judul)
-{
-    QList<platform::ListColumn> kolom;
-    for (const DaftarPenjualan::JudulKolom &k : judul)
-        kolom << platform::ListColumn{k.judul, k.lebar};
-    list->setColumns(kolom);
-}
-
 DaftarDokumen::Hasil CcJualTabel::bacaIsi()
 {
     DaftarPenjualan::Filter f;

@@ -17,8 +17,6 @@ public:
     CcJualTabel();
     void FormLoad();
 
-    // Puts titled columns (widths in twips) on a list of the sales windows.
-    static void pasangKolom(platform::StripedList *list, const QList<DaftarPenjualan::JudulKolom> &judul);
     // Shows the view, detail and cancel buttons by the operator's rights.
     void AturKetersediaanTombol();
     // The filter lists (operators, customer, doctor and sales codes), each ending with "SEMUA".

@@ -176,7 +176,7 @@ QStringList JendelaTabelDokumen::barisDipilih() const
 
 QString JendelaTabelDokumen::fakturDipilih() const
 {
-    return barisDipilih().value(KolFaktur);
+    return barisDipilih().value(DaftarDokumen::KolomFaktur);
 }
 
 void JendelaTabelDokumen::saatAktif()
@@ -285,7 +285,7 @@ void JendelaDetailDokumen::IsiLV1()
     const bool selalu = m_jenis.label == JenisDetailDokumen::Label::SelaluDitulis;
     // The list may be closed, or hold no document: then there is nothing to show.
     const QStringList baris = barisDaftar();
-    m_faktur = baris.value(JendelaTabelDokumen::KolFaktur);
+    m_faktur = baris.value(DaftarDokumen::KolomFaktur);
     const bool ada = selalu ? !baris.isEmpty() : !m_faktur.isEmpty();
     QList<QStringList> isi;
     bool terbaca = false;
@@ -305,7 +305,7 @@ void JendelaDetailDokumen::IsiLV1()
         return;
     const QList<QLabel *> l = label();
     for (int i = 0; i < l.size(); ++i) {
-        l.at(i)->setText(baris.isEmpty() ? QStringLiteral("--") : baris.value(JendelaTabelDokumen::KolFaktur + i));
+        l.at(i)->setText(baris.isEmpty() ? QStringLiteral("--") : baris.value(DaftarDokumen::KolomFaktur + i));
         if (!selalu)
             l.at(i)->adjustSize();
     }

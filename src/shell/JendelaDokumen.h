@@ -82,8 +82,8 @@ public:
     void CmdHapus_Click();
     void CmdKeluar_Click();
 
-    // The selected document's row as the list shows it (its cells, column 1 the number); empty
-    // with no row. The view, the detail window and the cancel window read it.
+    // The selected document's row as the list shows it (its cells, DaftarDokumen::KolomFaktur
+    // the number); empty with no row. The view, the detail window and the cancel window read it.
     QStringList barisDipilih() const;
     QString fakturDipilih() const;
 
@@ -100,9 +100,6 @@ public:
     platform::StripedList *LV1 = nullptr;
     QLineEdit *TxtCari = nullptr;
     QPushButton *CmdLihat = nullptr, *CmdDetail = nullptr, *CmdHapus = nullptr, *CmdKeluar = nullptr;
-
-    // The column of the number in a listed row.
-    static constexpr int KolFaktur = 1;
 
 protected:
     // The kind's reads: a fill by the dates and its filters, a search of the typed text.
