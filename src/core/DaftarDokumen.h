@@ -24,6 +24,12 @@ struct JudulKolom
     int lebar;
 };
 
+// The column of a listed document's number: its row's own running number comes first. The
+// view, the detail window and the cancel window read the number there, and the detail window
+// shows the six cells from it on.
+constexpr int KolomFaktur = 1;
+constexpr int JumlahKepalaDetail = 6;
+
 // The rows of a fill or a search and the sum of their grand totals.
 struct Hasil
 {

@@ -34,6 +34,7 @@ enum Kolom {
     KolOperator,
     JumlahKolom
 };
+static_assert(KolFaktur == DaftarDokumen::KolomFaktur && KolSuplierKode == KolFaktur + DaftarDokumen::JumlahKepalaDetail - 1);
 
 using DaftarDokumen::Hasil;
 using DaftarDokumen::JudulKolom;

@@ -41,6 +41,7 @@ enum Kolom {
     KolKeterangan,
     JumlahKolom
 };
+static_assert(KolFaktur == DaftarDokumen::KolomFaktur && KolGrandTotal == KolFaktur + DaftarDokumen::JumlahKepalaDetail - 1);
 
 using DaftarDokumen::JudulKolom;
 // The 18 columns in order.

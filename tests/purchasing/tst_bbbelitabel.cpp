@@ -15,6 +15,7 @@
 #include "purchasing/BbBeliTabel.h"
 #include "purchasing/BbBeliTabelDetail.h"
 #include "purchasing/DaftarPembelian.h"
+#include "purchasing/HapusPembelian.h"
 #include "purchasing/PembelianKasir.h"
 #include "shell/FrmUtama.h"
 #include "support/TestSupport.h"
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void lihatMenimpaIsian();
     void detail();
     void hapus();
+    void hapusOlehSalinanLain();
 
 private:
     BbBeliTabel *buka();
@@ -398,6 +400,34 @@ void TstBbBeliTabel::hapus()
     QTest::mouseClick(h->CmdHapus, Qt::LeftButton);
     QCOMPARE(m_pesan->messages.size(), 1);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 1);
+}
+
+// Another copy cancels the purchase while the question is open: the cancel then changes nothing
+// and tells that no purchase has the number; the box keeps it.
+void TstBbBeliTabel::hapusOlehSalinanLain()
+{
+    FrmUtama::Load()->show();
+    BbBeliTabel *w = buka();
+    w->TxtTanggal1->setDate(QDate(2023, 8, 20));
+    QTest::mouseClick(w->CmdHapus, Qt::LeftButton);
+    BbBeliHapus *h = BbBeliHapus::Get();
+    QCOMPARE(h->TxtFaktur->text(), QStringLiteral("INV-K"));
+    platform::setMessageResponder([this](const platform::Message &m) {
+        m_pesan->messages << m;
+        if (m.text.startsWith(QLatin1String("Yakin"))) {
+            HapusPembelian::batalkan(QStringLiteral("INV-K"), Pemilik);
+            return Answer::Yes;
+        }
+        return platform::buttonAt(m.buttons, m.defaultButton);
+    });
+    QTest::mouseClick(h->CmdHapus, Qt::LeftButton);
+    QCOMPARE(m_pesan->texts(), (QStringList{"Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?",
+                                            "    Tidak ada pembelian dengan nomor faktur ini.    "}));
+    // The stock went out once, by the other copy's cancel.
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("13"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 1);
+    QCOMPARE(h->TxtFaktur->text(), QStringLiteral("INV-K"));
+    QCOMPARE(h->LV1->itemCount(), 0);
 }
 
 QTEST_MAIN(TstBbBeliTabel)

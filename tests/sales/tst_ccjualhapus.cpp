@@ -12,6 +12,7 @@
 #include "sales/CcJualTabel.h"
 #include "sales/CcJualTabelDetail.h"
 #include "sales/DaftarPenjualan.h"
+#include "sales/HapusPenjualan.h"
 #include "shell/FrmUtama.h"
 #include "till/PenjualanKasir.h"
 
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void batalKredit();
     void tidakMengubahApaPun();
     void bacaGagalSekali();
+    void dibatalkanSalinanLain();
     void tabPindahKeKontrolBerikut();
 };
 
@@ -185,6 +187,30 @@ void TstCcJualHapus::bacaGagalSekali()
     db::execute(QStringLiteral("ALTER TABLE PenjualanDetail RENAME TO PenjualanDetail_lama"));
     w->TxtFaktur->setText(QStringLiteral("PJL"));
     QCOMPARE(t.kasir.pesan.messages.size(), 2);
+}
+
+// Another copy cancels the sale while the question is open: the cancel then changes nothing and
+// tells that no sale has the number; the box keeps it.
+void TstCcJualHapus::dibatalkanSalinanLain()
+{
+    Toko t;
+    CcJualHapus *w = buka(t.kredit);
+    QStringList teks;
+    platform::setMessageResponder([&](const platform::Message &m) {
+        teks << m.text;
+        if (m.text.startsWith(QLatin1String("Yakin"))) {
+            HapusPenjualan::batalkan(t.kredit, QStringLiteral("kasir2"));
+            return platform::Answer::Yes;
+        }
+        return platform::buttonAt(m.buttons, m.defaultButton);
+    });
+    w->CmdHapus_Click();
+    QCOMPARE(teks, (QStringList{"Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?",
+                                "    Tidak ada transaksi penjualan dengan nomor faktur ini.    "}));
+    // The stock came back once, by the other copy's cancel.
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("9"));
+    QCOMPARE(w->TxtFaktur->text(), t.kredit);
+    QCOMPARE(w->LV1->itemCount(), 0);
 }
 
 // Tab in the notice moves on to the number box, then the two buttons; it types nothing.
