@@ -32,9 +32,7 @@ void PenulisBaris::tulis(const QVariantList &nilai)
 {
     if (nilai.size() != m_jumlahKolom)
         throw db::DbError(QStringLiteral("a row of %1 values for %2 columns").arg(nilai.size()).arg(m_jumlahKolom));
-    for (const QVariant &v : nilai)
-        m_query.bind(v);
-    m_query.run();
+    m_query.bindAll(nilai).run();
 }
 
 void tambah(const QString &tabel, const db::Row &baris, const QSqlDatabase &database)
@@ -75,9 +73,7 @@ int ubah(const QString &tabel, const db::Row &set, const QString &syarat, const 
     db::Query q = db::Query::siap(sql, database);
     for (const auto &entry : set)
         q.bind(entry.second);
-    for (const QVariant &v : nilaiSyarat)
-        q.bind(v);
-    q.run();
+    q.bindAll(nilaiSyarat).run();
     return q.rowsAffected();
 }
 

@@ -18,9 +18,7 @@ QList<QStringList> bacaDokumen(const Jenis &j, const QString &syarat, const QVar
     db::Query q(db, QStringLiteral("SELECT Faktur, Tanggal, %1, %2, TunaiKredit FROM %3")
                             .arg(j.pihakKode, j.pihakNama, j.tabelDokumen)
                         + syarat);
-    for (const QVariant &v : nilai)
-        q.bind(v);
-    q.run();
+    q.bindAll(nilai).run();
     QList<QStringList> hasil;
     while (q.next())
         hasil << QStringList{QString::number(hasil.size() + 1), q.text(0),
@@ -36,9 +34,7 @@ QList<QStringList> bacaRetur(const Jenis &j, const QString &syarat, const QVaria
                                    "Operator FROM %4")
                             .arg(j.pihakKode, j.pihakNama, j.kolomPotong, j.tabelRetur)
                         + syarat);
-    for (const QVariant &v : nilai)
-        q.bind(v);
-    q.run();
+    q.bindAll(nilai).run();
     QList<QStringList> hasil;
     while (q.next())
         hasil << QStringList{QString::number(hasil.size() + 1),

@@ -47,9 +47,7 @@ QList<QStringList> isi(const Filter &f)
         nilai << Teks::trim(f.namaOperator);
     }
     db::Query q = db::Query::siap(sql + QStringLiteral(" ORDER BY rowid"));
-    for (const QVariant &v : nilai)
-        q.bind(v);
-    q.run();
+    q.bindAll(nilai).run();
     return baca(q);
 }
 
