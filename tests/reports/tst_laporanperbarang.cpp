@@ -34,6 +34,7 @@ private Q_SLOTS:
     void cellsAndTotals();
     void purchaseSide();
     void itemCard();
+    void itemCardOfACodeStoredWithBlanks();
     void printedPages_data();
     void printedPages();
     void exportHoldsTheListedLines();
@@ -159,6 +160,20 @@ void TstLaporanPerBarang::itemCard()
     // The card looks the text up as it stands: blanks around it, or SEMUA, find nothing.
     QVERIFY(!L::kartu(QStringLiteral(" A1")));
     QVERIFY(!L::kartu(QStringLiteral("SEMUA")));
+}
+
+void TstLaporanPerBarang::itemCardOfACodeStoredWithBlanks()
+{
+    testing::TestDatabase base;
+    barang(" B2", "Bodrex", "OBAT");
+    // The box offers the code as stored, and the card shows it so; the code without its blanks
+    // is another text.
+    QCOMPARE(L::kodeBarang(), QStringList{" B2"});
+    const std::optional<L::Kartu> k = L::kartu(QStringLiteral(" B2"));
+    QVERIFY(k);
+    QCOMPARE(k->kode, QStringLiteral(" B2"));
+    QCOMPARE(k->nama, QStringLiteral("Bodrex"));
+    QVERIFY(!L::kartu(QStringLiteral("B2")));
 }
 
 namespace {

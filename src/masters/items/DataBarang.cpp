@@ -116,8 +116,9 @@ std::optional<QString> kunciItem(const QString &kode, const QSqlDatabase &databa
     return kunciBerblank(bersih, database);
 }
 
-// The item stored under a key (scrambled), as baca() gives it.
-std::optional<Barang> bacaKunci(const QString &kunci)
+// The item stored under a key (scrambled), as baca() gives it; with `kodeApaAdanya` its code as
+// stored, blanks kept.
+std::optional<Barang> bacaKunci(const QString &kunci, bool kodeApaAdanya = false)
 {
     db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, "
                                "SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa "
@@ -126,7 +127,9 @@ std::optional<Barang> bacaKunci(const QString &kunci)
     if (!q.next())
         return std::nullopt;
     Barang b;
-    b.kode = kodeBersih(EnkripsiNamaBarang::Dekripsi(q.value(0)));
+    b.kode = EnkripsiNamaBarang::Dekripsi(q.value(0));
+    if (!kodeApaAdanya)
+        b.kode = kodeBersih(b.kode);
     b.nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
     b.kategori = Teks::trim(q.text(2));
     b.satuan = Teks::trim(q.text(3));
@@ -311,6 +314,21 @@ std::optional<Barang> baca(const QString &kodePolos)
         return b;
     const std::optional<QString> kunci = kunciBerblank(bersih, ModVariableGlobal::Koneksi());
     return kunci ? bacaKunci(*kunci) : std::nullopt;
+}
+
+std::optional<Barang> bacaPersis(const QString &kodeTersimpan)
+{
+    return bacaKunci(EnkripsiNamaBarang::Enkripsi(kodeTersimpan), true);
+}
+
+QStringList semuaKode()
+{
+    db::Query q(QStringLiteral("SELECT Kode FROM MASTERBARANG"));
+    q.run();
+    QStringList kode;
+    while (q.next())
+        kode << EnkripsiNamaBarang::Dekripsi(q.value(0));
+    return kode;
 }
 
 bool adaKodeLebihPanjang(const QString &kodePolos)

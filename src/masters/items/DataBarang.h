@@ -114,6 +114,15 @@ std::optional<QString> kodeTersimpan(const QString &kode,
 // none. The one reader of an item by its code (the till, the labels and the item windows read
 // through it); throws db::DbError when the table cannot be read, which is not "none".
 std::optional<Barang> baca(const QString &kodePolos);
+// The item stored under exactly this plain code, blanks included, found by no other rule: for a
+// reader that names an item by a code the table gave it (the per-item reports' card looks the
+// item box's text up so: " A1" does not find "A1"). As baca gives it, but its code as stored,
+// blanks kept; nullopt when none. Throws db::DbError.
+std::optional<Barang> bacaPersis(const QString &kodeTersimpan);
+// Every item's plain code as stored, in the item table's order (the per-item reports' item box).
+// Throws db::DbError.
+QStringList semuaKode();
+
 // True when another item's code begins with the code (without blanks) and is longer ("1234"
 // for "123"), so a scanner still typing may not be done yet. The stored form of a code's
 // beginning is the beginning of the code's stored form, so this is one seek on the key. Throws

@@ -1,7 +1,6 @@
 #include "JendelaPerBarang.h"
 
 #include "common/Catatan.h"
-#include "common/EnkripsiNamaBarang.h"
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"

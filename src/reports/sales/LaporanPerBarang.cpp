@@ -1,7 +1,6 @@
 #include "LaporanPerBarang.h"
 
 #include "common/Angka.h"
-#include "common/EnkripsiNamaBarang.h"
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
@@ -9,6 +8,7 @@
 #include "core/EksporTabel.h"
 #include "core/Saringan.h"
 #include "db/Sql.h"
+#include "masters/items/DataBarang.h"
 #include "platform/Printer.h"
 #include "reports/BingkaiLaporan.h"
 
@@ -108,24 +108,15 @@ QString judul(Jenis jenis)
 
 std::optional<Kartu> kartu(const QString &teks)
 {
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori FROM MASTERBARANG WHERE Kode = ?"));
-    q.bind(EnkripsiNamaBarang::Enkripsi(teks));
-    q.run();
-    std::optional<Kartu> k;
-    if (q.next())
-        k = Kartu{EnkripsiNamaBarang::Dekripsi(q.value(0)), EnkripsiNamaBarang::Dekripsi(q.value(1)), Teks::trim(q.text(2))};
-    q.selesai();
-    return k;
+    const std::optional<Barang> b = DataBarang::bacaPersis(teks);
+    if (!b)
+        return std::nullopt;
+    return Kartu{b->kode, b->nama, b->kategori};
 }
 
 QStringList kodeBarang()
 {
-    db::Query q(QStringLiteral("SELECT Kode FROM MASTERBARANG"));
-    q.run();
-    QStringList kode;
-    while (q.next())
-        kode << EnkripsiNamaBarang::Dekripsi(q.value(0));
-    return kode;
+    return DataBarang::semuaKode();
 }
 
 CetakLaporan::Cetakan susunCetak(Jenis jenis, const Cetak &c)

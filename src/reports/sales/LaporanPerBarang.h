@@ -50,15 +50,16 @@ QStringList total(Jenis jenis, const QList<QStringList> &baris);
 
 QString judul(Jenis jenis);
 
-// The item card: the item whose stored code is the box's text as it stands, scrambled; its
-// plain code, plain name and trimmed category. Throws db::DbError.
+// The item card: the item whose stored code is the box's text as it stands (the item reader's
+// DataBarang::bacaPersis); its plain code, plain name and trimmed category. Throws db::DbError.
 struct Kartu
 {
     QString kode, nama, kategori;
 };
 std::optional<Kartu> kartu(const QString &teks);
 
-// The item box's codes: every item's plain code, in the item table's order. Throws db::DbError.
+// The item box's codes: every item's plain code, in the item table's order (DataBarang::semuaKode).
+// Throws db::DbError.
 QStringList kodeBarang();
 
 struct Cetak

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void deleteRemovesOnlyTheItem();
     void readForEdit();
     void codeWithBlanksIsOneCode();
+    void exactReadAndEveryCode();
     void rightsAreCheckedWhenTheCommandRuns();
     void numbersTheCodecRefusesWriteNothing_data();
     void numbersTheCodecRefusesWriteNothing();
@@ -293,6 +294,30 @@ void TstDataBarang::codeWithBlanksIsOneCode()
     QVERIFY(DataBarang::hapus(QStringLiteral("SP5")).ok());
     QVERIFY(!DataBarang::baca(QStringLiteral("SP5")));
     QCOMPARE(uji::jumlahBarang(), 5);
+}
+
+void TstDataBarang::exactReadAndEveryCode()
+{
+    testing::TestDatabase base;
+    for (const char *kode : {" SP3", "SP4", "sp4 "})
+        uji::simpan(QLatin1String(kode), QStringLiteral("Barang ") + QLatin1String(kode));
+    // Only the stored code itself finds the item, and the code comes back as stored; the rest
+    // is what baca gives.
+    const std::optional<Barang> persis = DataBarang::bacaPersis(QStringLiteral(" SP3"));
+    QVERIFY(persis);
+    QCOMPARE(persis->kode, QStringLiteral(" SP3"));
+    Barang b = *DataBarang::baca(QStringLiteral("SP3"));
+    b.kode = persis->kode;
+    QCOMPARE(persis->nama, b.nama);
+    QCOMPARE(QStringList({persis->kategori, persis->satuan, persis->hargaBeli, persis->hargaJual, persis->jumlah}),
+             QStringList({b.kategori, b.satuan, b.hargaBeli, b.hargaJual, b.jumlah}));
+    QCOMPARE(DataBarang::bacaPersis(QStringLiteral("sp4 "))->nama, QStringLiteral("Barang sp4 "));
+    for (const char *tidakAda : {"SP3", " SP3 ", "sp4", "SP4 ", "", " "})
+        QVERIFY2(!DataBarang::bacaPersis(QLatin1String(tidakAda)), tidakAda);
+
+    QStringList kode = DataBarang::semuaKode();
+    kode.sort(Qt::CaseSensitive);
+    QCOMPARE(kode, (QStringList{" SP3", "SP4", "sp4 "}));
 }
 
 void TstDataBarang::rightsAreCheckedWhenTheCommandRuns()
