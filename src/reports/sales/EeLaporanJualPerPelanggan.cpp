@@ -1,6 +1,5 @@
 #include "EeLaporanJualPerPelanggan.h"
 
-#include "common/Catatan.h"
 #include "core/CariPihak.h"
 #include "db/Sql.h"
 #include "platform/PolaJendela.h"
@@ -28,7 +27,9 @@ JendelaLaporan::Bingkai EeLaporanJualPerPelanggan::bingkai()
         // The window opens with no customer chosen: an empty box.
         {.nama = "TxtPelangganKode", .label = "LblOperator", .judul = QStringLiteral("KODE PELANGGAN"), .kiri = 6360,
          .atas = 1440, .lebar = 2175, .tabel = "MASTERPELANGGAN", .kolom = "Kode", .teksAwal = QString(),
-         .pilihKeKeluar = true},
+         .pilihKeKeluar = true,
+         .kartu = Kartu{CariPihak::Tabel::Pelanggan, "TxtPelangganNama", "TxtPelangganAlamat", "TxtPelangganTelpon",
+                        "TxtPelangganKode2"}},
     };
     b.aktivasi = {LangkahAktif::Isi};
     b.saatTanggal = Reaksi::Isi;
@@ -118,22 +119,6 @@ void EeLaporanJualPerPelanggan::Header()
     for (const LaporanJualPerPelanggan::JudulKolom &j : LaporanJualPerPelanggan::kolom())
         k << JudulKolom{j.judul, j.lebar};
     aturKolom(k);
-}
-
-void EeLaporanJualPerPelanggan::TampilkanDataPelangganTerpilih()
-{
-    std::array<QString, 4> k;
-    try {
-        k = CariPihak::kartu(CariPihak::Tabel::Pelanggan, TxtPelangganKode->currentText());
-    } catch (const db::DbError &e) {
-        // The card keeps what it showed.
-        Catatan::gagal("customer card", e);
-        return;
-    }
-    TxtPelangganKode2->setText(k[0]);
-    TxtPelangganNama->setText(k[1]);
-    TxtPelangganAlamat->setText(k[2]);
-    TxtPelangganTelpon->setText(k[3]);
 }
 
 void EeLaporanJualPerPelanggan::IsiLV1()

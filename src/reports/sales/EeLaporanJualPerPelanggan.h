@@ -19,8 +19,8 @@ public:
     void Header() override;
     void IsiLV1() override;
     void CetakLAPORAN() override;
-    // The customer's card from the customer box's text.
-    void TampilkanDataPelangganTerpilih();
+    // The customer's card (the base's card of the customer box), looked up by every fill.
+    void TampilkanDataPelangganTerpilih() { tampilkanKartu("TxtPelangganKode"); }
     // An amount printout (Semua: every amount).
     void cetakJumlah(LaporanJualPerPelanggan::Jumlah jumlah);
 
