@@ -268,16 +268,7 @@ std::optional<double> serialDari(const char *teks, int jenis, bool mode1904)
     }
     if (!tanggal.isValid() || !waktu.isValid())
         return std::nullopt;
-    qint64 hari;
-    if (mode1904) {
-        hari = QDate(1904, 1, 1).daysTo(tanggal);
-    } else {
-        // The 1900 system counts a 29 February 1900 that never was.
-        hari = QDate(1899, 12, 30).daysTo(tanggal);
-        if (hari < 61)
-            hari -= 1;
-    }
-    return double(hari) + waktu.msecsSinceStartOfDay() / 86400000.0;
+    return double(hariSerial(tanggal, mode1904)) + waktu.msecsSinceStartOfDay() / 86400000.0;
 }
 
 class Salinan

@@ -263,16 +263,8 @@ std::optional<double> serialIso(const QString &teks, bool mode1904, bool &adaWak
         dt = QDateTime(d, QTime(0, 0));
     }
     const QDate tanggal = dt.date();
-    qint64 hari;
-    if (mode1904) {
-        hari = QDate(1904, 1, 1).daysTo(tanggal);
-    } else {
-        hari = QDate(1899, 12, 30).daysTo(tanggal);
-        if (hari < 61)
-            hari -= 1;
-    }
     adaWaktu = dt.time() != QTime(0, 0);
-    return double(hari) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+    return double(hariSerial(tanggal, mode1904)) + dt.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
 void bacaLembar(Paket &paket, const QString &nama, const QList<QByteArray> &bersama, const QList<quint8> &format,

@@ -289,4 +289,12 @@ quint8 jenisFormatBawaan(quint16 ifmt)
     return 0;
 }
 
+qint64 hariSerial(const QDate &tanggal, bool mode1904)
+{
+    if (mode1904)
+        return QDate(1904, 1, 1).daysTo(tanggal);
+    const qint64 hari = QDate(1899, 12, 30).daysTo(tanggal);
+    return hari < 61 ? hari - 1 : hari;
+}
+
 } // namespace BukuMentah

@@ -13,6 +13,7 @@
 //
 // Only Qt Core, libfreexl and libzip: the reader process starts without the program's libraries.
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -153,5 +154,9 @@ private:
 // number, else Tanggal, TanggalWaktu or Waktu.
 quint8 jenisFormat(const QString &kode);
 quint8 jenisFormatBawaan(quint16 nomor);
+
+// A date as the whole number of days a workbook keeps for it, in the 1904 date system or in the
+// 1900 system (which counts a 29 February 1900 that never was).
+qint64 hariSerial(const QDate &tanggal, bool mode1904);
 
 } // namespace BukuMentah
