@@ -7,6 +7,8 @@
 // sales (PenjualanTertunda); the shop's permissions and rounding unit come from PengaturanToko.
 // Its pickers, the walk-in customer entry and the held-sales window are owned by it and disable
 // it while they are open.
+// Its body is in three files: CcJual.cpp (the window's logic), KontrolKasir.cpp (the control
+// table and its layout rule) and DaftarKeranjang.cpp (the cart list).
 #include "HitungJual.h"
 #include "PenjualanKasir.h"
 #include "PihakKasir.h"
