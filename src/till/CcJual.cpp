@@ -14,7 +14,6 @@
 #include "Keranjang.h"
 #include "PenjualanTertunda.h"
 #include "common/Angka.h"
-#include "common/CahDrawer.h"
 #include "common/Catatan.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
@@ -31,6 +30,7 @@
 #include "masters/items/IndeksCariBarang.h"
 #include "platform/PolaPemilih.h"
 #include "shell/AaaaTheme.h"
+#include "shell/EntriTransaksi.h"
 #include "shell/FrmUtama.h"
 #include "core/PengaturanToko.h"
 #include "shell/PesanGagal.h"
@@ -45,12 +45,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <exception>
 
 namespace {
 
@@ -193,7 +191,13 @@ void CcJual::FormLoad()
 
 bool CcJual::aktif(const QWidget *w) const
 {
-    return w && w->isEnabledTo(const_cast<CcJual *>(this));
+    return EntriTransaksi::aktif(this, w);
+}
+
+EntriTransaksi::KotakBayar CcJual::kotakBayar() const
+{
+    return {TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo, TxtTunai, LblTunai, TxtKembali, LblKembali,
+            LblCukup, LblTersimpan};
 }
 
 bool CcJual::eventFilter(QObject *watched, QEvent *event)
@@ -222,7 +226,7 @@ bool CcJual::eventFilter(QObject *watched, QEvent *event)
             KeyDown(k->key(), k->modifiers());
             return true; // the till may be gone; nothing else handles Esc here
         }
-        if (watched == LV1 && k->key() == Qt::Key_Delete) {
+        if (EntriTransaksi::tombolHapus(watched, event, LV1)) {
             m_kunciTerakhir = nullptr;
             mnuHapus_Click();
             return true;
@@ -260,11 +264,9 @@ bool CcJual::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::MouseButtonPress:
-        if (watched == LV1->viewport() && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
-            && LV1->itemCount() > 0) {
-            mnuMenu->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        // The till's right press opens the menu on the chosen line, not the line under it.
+        if (EntriTransaksi::tekanKanan(watched, event, LV1, mnuMenu, LV1->itemCount() > 0, false))
             return true;
-        }
         break;
     default:
         break;
@@ -400,35 +402,23 @@ QList<QWidget *> CcJual::isian() const
 
 void CcJual::EnableIsian()
 {
-    for (QWidget *w : isian())
-        w->setEnabled(true);
+    EntriTransaksi::aturIsian(isian(), true);
 }
 
 void CcJual::DisableISIAN()
 {
-    for (QWidget *w : isian())
-        w->setEnabled(false);
+    EntriTransaksi::aturIsian(isian(), false);
 }
 
 void CcJual::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
-    // A missing row allows what the settings window shows for it; a row that cannot be read
-    // allows nothing, and the cashier is told.
-    std::optional<QVariantList> baris;
-    bool terbaca = true;
-    try {
-        baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
-    } catch (const db::DbError &e) {
-        terbaca = false;
-        PesanGagal::tampilkan("till permissions", QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "), e);
-    }
-    auto boleh = [&](Izin izin) { return terbaca && PengaturanToko::izinDariBaris(izin, baris); };
-    const bool tanggal = boleh(Izin::TanggalPenjualan);
-    const bool harga = boleh(Izin::HargaPenjualan);
-    const bool diskon = boleh(Izin::DiskonPenjualan);
-    TxtTanggal->setEnabled(tanggal);
-    m_hargaTerkunci = !harga;
+    const EntriTransaksi::Izin boleh =
+        EntriTransaksi::bacaIzin({Izin::TanggalPenjualan, Izin::HargaPenjualan, Izin::DiskonPenjualan}, "till permissions",
+                                 QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "));
+    const bool diskon = boleh.diskon;
+    TxtTanggal->setEnabled(boleh.tanggal);
+    m_hargaTerkunci = !boleh.harga;
     TxtHargaJual->setReadOnly(m_hargaTerkunci);
     PolaJendela::warnaiKotak(TxtHargaJual, m_hargaTerkunci ? TxtNama->palette().color(QPalette::Base) : QColor(Qt::white));
     TxtDiskonRp->setEnabled(diskon);
@@ -675,10 +665,7 @@ void CcJual::TampilkanUangFormatAngkaBesar()
         aturTeks(LblTampil, l.angka);
         aturTeks(LblTampilKet, l.keterangan);
     }
-    if (LblCukup->isVisibleTo(this) != l.cukup)
-        LblCukup->setVisible(l.cukup);
-    if (LblTersimpan->isVisibleTo(this) != l.tersimpan)
-        LblTersimpan->setVisible(l.tersimpan);
+    EntriTransaksi::tampilPanel(kotakBayar(), this, l.cukup, l.tersimpan);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -771,21 +758,13 @@ void CcJual::AturTunaiKredit()
 void CcJual::Tunai()
 {
     TxtHari->setText(QStringLiteral("0"));
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo})
-        w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
-        w->show();
+    EntriTransaksi::tampilTunai(kotakBayar());
     setWindowTitle(QStringLiteral("Penjualan TUNAI"));
 }
 
 void CcJual::Kredit()
 {
-    TxtHari->hide();
-    LblHari->hide();
-    TxtJatuhTempo->show();
-    LblJatuhTempo->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
-        w->hide();
+    EntriTransaksi::tampilKredit(kotakBayar());
     setWindowTitle(QStringLiteral("Penjualan KREDIT"));
     TxtTunai->clear();
 }
@@ -967,12 +946,7 @@ void CcJual::CmdSimpan_Click()
 
 void CcJual::BukaCashDrawer()
 {
-    // The sale is saved whatever the drawer does: a failed kick changes nothing on screen.
-    try {
-        CahDrawer::BukaCashDrawer();
-    } catch (const std::exception &e) {
-        Catatan::gagal("cash drawer kick", e);
-    }
+    EntriTransaksi::bukaLaci();
 }
 
 void CcJual::CmdCetak_Click()
