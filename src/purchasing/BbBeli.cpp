@@ -8,7 +8,6 @@
 #include "PembelianKasir.h"
 #include "StrukBeli.h"
 #include "common/Angka.h"
-#include "common/CahDrawer.h"
 #include "common/Catatan.h"
 #include "common/Langkah.h"
 #include "common/Tanggal.h"
@@ -23,6 +22,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/AaaaTheme.h"
+#include "shell/EntriTransaksi.h"
 #include "shell/FrmUtama.h"
 #include "shell/PesanGagal.h"
 #include "shell/Tampilan.h"
@@ -37,11 +37,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -402,9 +400,15 @@ void BbBeli::FormLoad()
 // ---------------------------------------------------------------------------------------------
 // The value and the controls
 
+EntriTransaksi::KotakBayar BbBeli::kotakBayar() const
+{
+    return {TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo, TxtTunai, LblTunai, TxtKembali, LblKembali,
+            LblCukup, LblTersimpan};
+}
+
 bool BbBeli::aktif(const QWidget *w) const
 {
-    return w && w->isEnabledTo(const_cast<BbBeli *>(this));
+    return EntriTransaksi::aktif(this, w);
 }
 
 void BbBeli::tulisKontrol()
@@ -505,35 +509,24 @@ QList<QWidget *> BbBeli::isian() const
 
 void BbBeli::EnableIsian()
 {
-    for (QWidget *w : isian())
-        w->setEnabled(true);
+    EntriTransaksi::aturIsian(isian(), true);
 }
 
 void BbBeli::DisableISIAN()
 {
-    for (QWidget *w : isian())
-        w->setEnabled(false);
+    EntriTransaksi::aturIsian(isian(), false);
 }
 
 void BbBeli::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
-    // A missing row allows what the settings window shows for it; a row that cannot be read
-    // allows nothing, and the operator is told.
-    std::optional<QVariantList> baris;
-    bool terbaca = true;
-    try {
-        baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
-    } catch (const db::DbError &e) {
-        terbaca = false;
-        PesanGagal::tampilkan("purchase permissions", pesanIzinGagal(), e);
-    }
-    auto boleh = [&](Izin izin) { return terbaca && PengaturanToko::izinDariBaris(izin, baris); };
-    TxtTanggal->setEnabled(boleh(Izin::TanggalPembelian));
-    m_hargaTerkunci = !boleh(Izin::HargaPembelian);
+    const EntriTransaksi::Izin boleh = EntriTransaksi::bacaIzin(
+        {Izin::TanggalPembelian, Izin::HargaPembelian, Izin::DiskonPembelian}, "purchase permissions", pesanIzinGagal());
+    TxtTanggal->setEnabled(boleh.tanggal);
+    m_hargaTerkunci = !boleh.harga;
     TxtHargaBeli->setReadOnly(m_hargaTerkunci);
     PolaJendela::warnaiKotak(TxtHargaBeli, m_hargaTerkunci ? AaaaTheme::palette().PictureRegistrasi : QColor(Qt::white));
-    TxtDiskonPersen->setEnabled(boleh(Izin::DiskonPembelian));
+    TxtDiskonPersen->setEnabled(boleh.diskon);
 }
 
 void BbBeli::CmdBaru_Click()
@@ -694,25 +687,17 @@ void BbBeli::AturTunaiKredit()
 void BbBeli::Tunai()
 {
     m_p.hari = QStringLiteral("0");
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo})
-        w->hide();
+    EntriTransaksi::tampilTunai(kotakBayar());
     TxtSuplierKet->setAutoFillBackground(false);
     PolaJendela::warnaiKotak(TxtSuplierKode, palette().color(QPalette::Window));
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
-        w->show();
     setWindowTitle(QStringLiteral("Pembelian TUNAI"));
 }
 
 void BbBeli::Kredit()
 {
-    TxtHari->hide();
-    LblHari->hide();
-    TxtJatuhTempo->show();
-    LblJatuhTempo->show();
+    EntriTransaksi::tampilKredit(kotakBayar());
     PolaJendela::warnaiKotak(TxtSuplierKet, WarnaKredit);
     PolaJendela::warnaiKotak(TxtSuplierKode, Qt::white);
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
-        w->hide();
     setWindowTitle(QStringLiteral("Pembelian KREDIT"));
     if (!m_p.tunai.isEmpty()) {
         m_p.tunai.clear();
@@ -801,10 +786,7 @@ void BbBeli::TampilkanUangFormatAngkaBesar()
             PolaJendela::warnaTeks(LblTampilKet, warna);
         }
     }
-    if (LblCukup->isVisibleTo(this) != l.cukup)
-        LblCukup->setVisible(l.cukup);
-    if (LblTersimpan->isVisibleTo(this) != l.tersimpan)
-        LblTersimpan->setVisible(l.tersimpan);
+    EntriTransaksi::tampilPanel(kotakBayar(), this, l.cukup, l.tersimpan);
 }
 
 void BbBeli::Timer1_Timer()
@@ -894,12 +876,7 @@ bool BbBeli::ditolak(PembelianKasir::Penolakan tolak)
 
 void BbBeli::BukaCashDrawer()
 {
-    // The purchase is saved whatever the drawer does: a failed kick changes nothing on screen.
-    try {
-        CahDrawer::BukaCashDrawer();
-    } catch (const std::exception &e) {
-        Catatan::gagal("cash drawer kick", e);
-    }
+    EntriTransaksi::bukaLaci();
 }
 
 void BbBeli::CmdCetak_Click()
@@ -926,13 +903,13 @@ void BbBeli::TxtStruk_Click()
 
 bool BbBeli::eventFilter(QObject *watched, QEvent *event)
 {
+    if (EntriTransaksi::tombolHapus(watched, event, LV1)) {
+        mnuHapus_Click();
+        return true;
+    }
+    if (EntriTransaksi::tekanKanan(watched, event, LV1, mnuMenu, !m_p.baris.isEmpty(), true))
+        return true;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (watched == LV1 && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete) {
-            mnuHapus_Click();
-            return true;
-        }
-        break;
     case QEvent::MouseButtonDblClick:
         if (watched == TxtKode) {
             TampilkanPencarianBarang();
@@ -940,18 +917,6 @@ bool BbBeli::eventFilter(QObject *watched, QEvent *event)
         }
         if (watched == TxtSuplierKode) {
             CmdSuplier_Click();
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonPress:
-        if (watched == LV1->viewport() && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
-            && !m_p.baris.isEmpty()) {
-            // The press selects the line under it, as a left press would; the menu deletes it.
-            const auto *m = static_cast<QMouseEvent *>(event);
-            const QModelIndex i = LV1->indexAt(m->position().toPoint());
-            if (i.isValid() && !LV1->isFiller(i.row()))
-                LV1->setCurrentRow(i.row());
-            mnuMenu->popup(m->globalPosition().toPoint());
             return true;
         }
         break;

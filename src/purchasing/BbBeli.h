@@ -10,6 +10,8 @@
 // (StrukBeli); the item is read through the item master (DataBarang); the terms rule and the big
 // display's rule are the till's. The item and supplier pickers and the cost-price window are owned by
 // it and disable it while they are open; they hand it an item code, a supplier code and a line.
+// What it shares with the till (the input list, the permissions, the cash and change boxes, the
+// list's Delete and right press) is in shell/EntriTransaksi.
 #include "Pembelian.h"
 #include "PembelianKasir.h"
 #include "platform/FormBuilder.h"
@@ -29,6 +31,9 @@ class QTimer;
 
 namespace platform {
 class StripedList;
+}
+namespace EntriTransaksi {
+struct KotakBayar;
 }
 
 class BbBeli : public QWidget, public platform::SingleForm<BbBeli>
@@ -134,6 +139,8 @@ private:
     void sambungkan();
     QList<QWidget *> isian() const;
     bool aktif(const QWidget *w) const;
+    // The term, cash and change boxes and the lower frame's panels (EntriTransaksi).
+    EntriTransaksi::KotakBayar kotakBayar() const;
     // Writes the value into every box, label and the list; the boxes' own change handling
     // does not run for it.
     void tulisKontrol();

@@ -1,3 +1,6 @@
+// The till's window logic: the load, the keys, the new sale and the input states, the item
+// entry, the figures, the parties and terms, the save, the print and the hold. The control table
+// is in KontrolKasir.cpp, the cart list in DaftarKeranjang.cpp.
 #include "CcJual.h"
 
 #include "common/Langkah.h"
@@ -7,10 +10,10 @@
 #include "CcJualPelangganUmumInput.h"
 #include "CcJualPending.h"
 #include "EntriKode.h"
+#include "KontrolKasir.h"
 #include "Keranjang.h"
 #include "PenjualanTertunda.h"
 #include "common/Angka.h"
-#include "common/CahDrawer.h"
 #include "common/Catatan.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
@@ -27,6 +30,7 @@
 #include "masters/items/IndeksCariBarang.h"
 #include "platform/PolaPemilih.h"
 #include "shell/AaaaTheme.h"
+#include "shell/EntriTransaksi.h"
 #include "shell/FrmUtama.h"
 #include "core/PengaturanToko.h"
 #include "shell/PesanGagal.h"
@@ -41,37 +45,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <exception>
-
-using platform::ControlSpec;
-using platform::Kind;
 
 namespace {
-
-const QColor WarnaJendela(172, 193, 186);
-const QColor WarnaPitaJudul(152, 173, 166);
-const QColor WarnaTampil(0, 102, 102);
-const QColor WarnaGaris(142, 163, 156);
-
-const QStringList DaftarTunaiKredit = {QStringLiteral("TUNAI"),    QStringLiteral("1 Minggu"), QStringLiteral("2 Minggu"),
-                                       QStringLiteral("3 Minggu"), QStringLiteral("4 Minggu"), QStringLiteral("1 Bulan"),
-                                       QStringLiteral("Custom")};
-const QStringList DaftarStruk = {
-    QStringLiteral("KECIL"),      QStringLiteral("KECIL58MM"),   QStringLiteral("KECIL2BR"),   QStringLiteral("KECIL2"),
-    QStringLiteral("KECIL3"),     QStringLiteral("KECIL4"),      QStringLiteral("KECIL+D"),    QStringLiteral("MICRO"),
-    QStringLiteral("MICRO2"),     QStringLiteral("SEDANG"),      QStringLiteral("SEDANG2"),    QStringLiteral("BESAR"),
-    QStringLiteral("FAKTUR"),     QStringLiteral("FAKTUR2"),     QStringLiteral("SURATJALAN"), QStringLiteral("SURATJALAN2"),
-    QStringLiteral("SURATJALAN3")};
-const QStringList DaftarFontSize = {QStringLiteral("4"), QStringLiteral("5"),  QStringLiteral("6"),  QStringLiteral("7"),
-                                    QStringLiteral("8"), QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("11"),
-                                    QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("18"), QStringLiteral("22")};
-
-const QString TeksGaris = QStringLiteral("------------------------");
 
 QString pesanKeluar()
 {
@@ -79,25 +58,10 @@ QString pesanKeluar()
 }
 
 using PolaJendela::aturTeks;
-
-
-int tw(int pixels)
-{
-    return pixels * platform::TwipsPerPixel;
-}
-
-// Moves and sizes in twips; a width or height below zero is not applied.
-void aturTw(QWidget *w, int left, int top, int width, int height)
-{
-    if (!w)
-        return;
-    const QRect lama = w->geometry();
-    const int kiri = platform::px(left);
-    const int atas = platform::px(top);
-    const int lebar = width >= 0 ? qMax(1, platform::px(width)) : lama.width();
-    const int tinggi = height >= 0 ? qMax(1, platform::px(height)) : lama.height();
-    w->setGeometry(kiri, atas, lebar, tinggi);
-}
+using KontrolKasir::WarnaGaris;
+using KontrolKasir::WarnaJendela;
+using KontrolKasir::WarnaPitaJudul;
+using KontrolKasir::WarnaTampil;
 
 QString pesanKeranjangGagal()
 {
@@ -124,7 +88,6 @@ QString pesanBarangGagalDibaca()
     return QStringLiteral("    Data barang gagal dibaca, tidak ada yang dimasukkan. Silakan ulangi     ");
 }
 
-
 } // namespace
 
 CcJual::CcJual() : m_ui(this)
@@ -136,278 +99,6 @@ CcJual::CcJual() : m_ui(this)
     resize(platform::twipsSize(18020, 9930));
     bangun();
     sambungkan();
-}
-
-void CcJual::bangun()
-{
-    m_ui.build({
-        // Title band
-        {"TxtHeader01A", Kind::Label, QString(), 0, 0, 18020, 850},
-        {"TxtHeader01", Kind::Label, QStringLiteral("-"), 480, 120, 14900, 650},
-        {"cmdTutup", Kind::Label, QStringLiteral("x"), 240, 120, 90, 230},
-        // Sale header
-        {"Label12", Kind::Label, QStringLiteral("TANGGAL"), 480, 1110, 1300, 255},
-        {"TxtTanggal", Kind::DatePicker, QString(), 1800, 1080, 2295, 330},
-        {"Label3", Kind::Label, QStringLiteral("TUNAI/KREDIT"), 480, 1470, 1300, 255},
-        {"TxtTunaiKredit", Kind::ComboBox, QStringLiteral("TUNAI"), 1800, 1440, 1575, 330},
-        {"TxtHari", Kind::TextBox, QString(), 3420, 1440, 420, 330},
-        {"LblHari", Kind::Label, QStringLiteral(" Hari"), 3860, 1470, 330, 255},
-        {"LblJatuhTempo", Kind::Label, QStringLiteral("JATUH TEMPO"), 480, 1830, 1300, 255},
-        {"TxtJatuhTempo", Kind::Label, QStringLiteral("Tunai"), 1800, 1830, 2295, 255},
-        {"Label2", Kind::Label, QStringLiteral("NO. FAKTUR"), 480, 2190, 1300, 255},
-        {"TxtFaktur", Kind::TextBox, QString(), 1800, 2160, 2295, 330},
-        // Customer
-        {"Frame2", Kind::Frame, QString(), 4200, 960, 2295, 1455},
-        {"Label15", Kind::Label, QStringLiteral("PELANGGAN"), 120, 120, 1500, 225, "Frame2"},
-        {"TxtPelangganKode", Kind::TextBox, QString(), 120, 360, 1575, 360, "Frame2"},
-        {"CmdPelanggan", Kind::Button, QStringLiteral(".."), 1720, 360, 255, 360, "Frame2"},
-        {"CmdPelangganInput", Kind::Button, QStringLiteral("+"), 1990, 360, 255, 360, "Frame2"},
-        {"TxtPelangganNama", Kind::Label, TeksGaris, 120, 780, 2055, 195, "Frame2"},
-        {"TxtPelangganAlamat", Kind::Label, TeksGaris, 120, 980, 2055, 195, "Frame2"},
-        {"TxtPelangganTelpon", Kind::Label, TeksGaris, 120, 1180, 1300, 195, "Frame2"},
-        {"TxtPelangganLevel", Kind::Label, TeksGaris, 1440, 1180, 735, 195, "Frame2"},
-        {"TxtPelangganJenis", Kind::Label, TeksGaris, 1440, 980, 735, 195, "Frame2"},
-        // Sales person
-        {"Frame4", Kind::Frame, QString(), 13560, 950, 1935, 1050},
-        {"Label37", Kind::Label, QStringLiteral("SALES"), 120, 90, 1500, 195, "Frame4"},
-        {"TxtSalesKode", Kind::ComboBox, QString(), 120, 300, 1695, 315, "Frame4"},
-        {"TxtSalesNama", Kind::Label, TeksGaris, 120, 640, 1695, 180, "Frame4"},
-        {"TxtSalesAlamat", Kind::Label, TeksGaris, 120, 830, 900, 180, "Frame4"},
-        {"TxtSalesTelpon", Kind::Label, TeksGaris, 1080, 830, 735, 180, "Frame4"},
-        // Doctor (the whole frame stays hidden)
-        {"Frame3", Kind::Frame, QString(), 15720, 3120, 1935, 1050},
-        {"Label27", Kind::Label, QStringLiteral("DOKTER"), 120, 90, 1500, 195, "Frame3"},
-        {"TxtDokterKode", Kind::ComboBox, QString(), 120, 300, 1695, 315, "Frame3"},
-        {"TxtDokterNama", Kind::Label, TeksGaris, 120, 640, 1695, 180, "Frame3"},
-        {"TxtDokterAlamat", Kind::Label, TeksGaris, 120, 830, 900, 180, "Frame3"},
-        {"TxtDokterTelpon", Kind::Label, TeksGaris, 1080, 830, 735, 180, "Frame3"},
-        // Big display
-        {"LblTampilKet", Kind::Label, QString(), 9480, 2520, 1400, 330},
-        {"LblTampil", Kind::Label, QString(), 10920, 2040, 4460, 980},
-        // Item entry
-        {"Label6", Kind::Label, QStringLiteral("Jumlah Beli * Kode Barang (F1)"), 480, 3120, 3615, 240},
-        {"TxtKode", Kind::TextBox, QString(), 480, 3360, 3615, 500},
-        {"Label8", Kind::Label, QStringLiteral("Nama"), 4200, 3120, 3850, 240},
-        {"TxtNama", Kind::TextBox, QString(), 4200, 3360, 3850, 500},
-        {"FrameHargaAtas", Kind::Frame, QString(), 8040, 3120, 7330, 730},
-        {"LblJumlah", Kind::Label, QStringLiteral("Jumlah"), 60, 20, 900, 220, "FrameHargaAtas"},
-        {"TxtJumlah", Kind::TextBox, QString(), 60, 240, 900, 500, "FrameHargaAtas"},
-        {"LblSatuan", Kind::Label, QStringLiteral("Satuan"), 990, 20, 1000, 220, "FrameHargaAtas"},
-        {"TxtSatuan", Kind::TextBox, QString(), 990, 240, 1000, 500, "FrameHargaAtas"},
-        {"LblHargaJual", Kind::Label, QStringLiteral("Harga Jual"), 2020, 20, 1300, 220, "FrameHargaAtas"},
-        {"TxtHargaJual", Kind::TextBox, QString(), 2020, 240, 1300, 500, "FrameHargaAtas"},
-        {"LblDisc", Kind::Label, QStringLiteral("Disc"), 3350, 20, 550, 220, "FrameHargaAtas"},
-        {"TxtDiskPersen", Kind::TextBox, QString(), 3900, 0, 550, 240, "FrameHargaAtas"},
-        {"TxtDiskRp", Kind::TextBox, QString(), 3350, 240, 1100, 500, "FrameHargaAtas"},
-        {"LblHargaBersih", Kind::Label, QStringLiteral("HargaBersih"), 4480, 20, 1300, 220, "FrameHargaAtas"},
-        {"TxtHargaBersih", Kind::TextBox, QString(), 4480, 240, 1300, 500, "FrameHargaAtas"},
-        {"LblTotal", Kind::Label, QStringLiteral("Total"), 5810, 20, 1460, 220, "FrameHargaAtas"},
-        {"TxtTotal", Kind::TextBox, QString(), 5810, 240, 1460, 500, "FrameHargaAtas"},
-        {"TxtHargaBeli", Kind::TextBox, QString(), 4200, 2880, 1000, 240},
-        {"TxtLaba", Kind::TextBox, QString(), 5280, 2880, 1000, 240},
-        // Totals and payment
-        {"FrameBawah", Kind::Frame, QString(), 480, 7320, 14895, 2415},
-        {"LblSubTotal", Kind::Label, QStringLiteral("SubTotal"), 120, 150, 1300, 255, "FrameBawah"},
-        {"TxtSubTotal", Kind::Label, QString(), 1440, 120, 2000, 330, "FrameBawah"},
-        {"LblPembulatan", Kind::Label, QStringLiteral("Pembulatan"), 120, 510, 1300, 255, "FrameBawah"},
-        {"TxtPembulatan", Kind::TextBox, QString(), 1440, 480, 2000, 330, "FrameBawah"},
-        {"LblDiskonRp", Kind::Label, QStringLiteral("Diskon (F6)"), 120, 870, 1300, 255, "FrameBawah"},
-        {"TxtDiskonRp", Kind::TextBox, QString(), 1440, 840, 2000, 330, "FrameBawah"},
-        {"LblGrandTotal", Kind::Label, QStringLiteral("GrandTotal"), 120, 1230, 1300, 255, "FrameBawah"},
-        {"TxtGrandTotal", Kind::Label, QString(), 1440, 1200, 2000, 330, "FrameBawah"},
-        {"LblTunai", Kind::Label, QStringLiteral("Tunai (F7)"), 3720, 120, 3135, 240, "FrameBawah"},
-        {"TxtTunai", Kind::TextBox, QString(), 3720, 360, 3135, 480, "FrameBawah"},
-        {"LblKembali", Kind::Label, QStringLiteral("Kembali"), 3720, 900, 3135, 240, "FrameBawah"},
-        {"TxtKembali", Kind::Label, QString(), 3720, 1140, 3135, 400, "FrameBawah"},
-        {"LblCukup", Kind::Frame, QString(), 7080, 120, 5800, 1500, "FrameBawah"},
-        {"LblCukup1", Kind::Label, QStringLiteral("Uang tunai sudah cukup"), 120, 120, 5560, 600, "LblCukup"},
-        {"LblCukup2", Kind::Label, QStringLiteral(" Tekan F8 atau ENTER untuk menyimpan transaksi ini "), 120, 900, 5560,
-         300, "LblCukup"},
-        {"LblTersimpan", Kind::Frame, QString(), 7080, 120, 5800, 1500, "FrameBawah"},
-        {"LblTersimpan1", Kind::Label, QStringLiteral("Transaksi telah tersimpan"), 120, 120, 5560, 600, "LblTersimpan"},
-        {"LblTersimpan2", Kind::Label, QStringLiteral("Tekan F9 atau ENTER untuk mencetak struk penjualan"), 120, 820, 5560,
-         270, "LblTersimpan"},
-        {"LblTersimpan3", Kind::Label, QStringLiteral("Tekan F5 untuk melakukan transaksi baru"), 120, 1110, 5560, 270,
-         "LblTersimpan"},
-        {"LblTotalHargaBeli", Kind::Label, QStringLiteral("HPP"), 3720, 1560, 600, 200, "FrameBawah"},
-        {"TxtTotalHargaBeli", Kind::TextBox, QString(), 4320, 1560, 1000, 200, "FrameBawah"},
-        {"LblTotalLaba", Kind::Label, QStringLiteral("Laba"), 5400, 1560, 600, 200, "FrameBawah"},
-        {"TxtTotalLaba", Kind::TextBox, QString(), 6000, 1560, 1000, 200, "FrameBawah"},
-        {"TxtReturRp", Kind::TextBox, QString(), 7080, 1560, 1000, 200, "FrameBawah"},
-        {"CmdPending", Kind::Button, QStringLiteral("Pending (F3)"), 120, 1800, 1455, 495, "FrameBawah"},
-        {"CmdDaftarPending", Kind::Button, QStringLiteral("Daftar Pending (F4)"), 1620, 1800, 1900, 495, "FrameBawah"},
-        {"TxtStruk", Kind::ComboBox, QStringLiteral("KECIL"), 7080, 1860, 1560, 330, "FrameBawah"},
-        {"TxtFontSize", Kind::ComboBox, QStringLiteral("7"), 8700, 1860, 700, 330, "FrameBawah"},
-        {"CmdSimpan", Kind::Button, QStringLiteral("Simpan [F8]"), 10080, 1800, 1455, 495, "FrameBawah"},
-        {"CmdCetak", Kind::Button, QStringLiteral("Cetak [F9]"), 11580, 1800, 1455, 495, "FrameBawah"},
-        {"CmdBaru", Kind::Button, QStringLiteral("Baru [F5]"), 13080, 1800, 1455, 495, "FrameBawah"},
-        // Border lines, placed by the layout rule
-        {"Line1", Kind::Panel, QString(), 50, 50, 17870, 15},
-        {"Line2", Kind::Panel, QString(), 50, 9880, 17920, 15},
-        {"Line3", Kind::Panel, QString(), 50, 50, 15, 9830},
-        {"Line4", Kind::Panel, QString(), 17970, 50, 15, 9830},
-    });
-
-    auto label = [this](const char *n) { return m_ui.get<QLabel>(n); };
-    auto kotak = [this](const char *n) { return m_ui.get<QLineEdit>(n); };
-    auto combo = [this](const char *n) { return m_ui.get<QComboBox>(n); };
-    auto frame = [this](const char *n) { return m_ui.get<QGroupBox>(n); };
-    auto tombol = [this](const char *n) { return m_ui.get<QPushButton>(n); };
-
-    TxtHeader01A = label("TxtHeader01A");
-    TxtHeader01 = label("TxtHeader01");
-    cmdTutup = label("cmdTutup");
-    Label12 = label("Label12");
-    TxtTanggal = m_ui.get<QDateEdit>("TxtTanggal");
-    Label3 = label("Label3");
-    TxtTunaiKredit = combo("TxtTunaiKredit");
-    TxtHari = kotak("TxtHari");
-    LblHari = label("LblHari");
-    LblJatuhTempo = label("LblJatuhTempo");
-    TxtJatuhTempo = label("TxtJatuhTempo");
-    Label2 = label("Label2");
-    TxtFaktur = kotak("TxtFaktur");
-    Frame2 = frame("Frame2");
-    Label15 = label("Label15");
-    TxtPelangganKode = kotak("TxtPelangganKode");
-    CmdPelanggan = tombol("CmdPelanggan");
-    CmdPelangganInput = tombol("CmdPelangganInput");
-    TxtPelangganNama = label("TxtPelangganNama");
-    TxtPelangganAlamat = label("TxtPelangganAlamat");
-    TxtPelangganTelpon = label("TxtPelangganTelpon");
-    TxtPelangganLevel = label("TxtPelangganLevel");
-    TxtPelangganJenis = label("TxtPelangganJenis");
-    Frame4 = frame("Frame4");
-    Label37 = label("Label37");
-    TxtSalesKode = combo("TxtSalesKode");
-    TxtSalesNama = label("TxtSalesNama");
-    TxtSalesAlamat = label("TxtSalesAlamat");
-    TxtSalesTelpon = label("TxtSalesTelpon");
-    Frame3 = frame("Frame3");
-    Label27 = label("Label27");
-    TxtDokterKode = combo("TxtDokterKode");
-    TxtDokterNama = label("TxtDokterNama");
-    TxtDokterAlamat = label("TxtDokterAlamat");
-    TxtDokterTelpon = label("TxtDokterTelpon");
-    LblTampil = label("LblTampil");
-    LblTampilKet = label("LblTampilKet");
-    Label6 = label("Label6");
-    TxtKode = kotak("TxtKode");
-    Label8 = label("Label8");
-    TxtNama = kotak("TxtNama");
-    FrameHargaAtas = frame("FrameHargaAtas");
-    TxtJumlah = kotak("TxtJumlah");
-    TxtSatuan = kotak("TxtSatuan");
-    TxtHargaJual = kotak("TxtHargaJual");
-    TxtDiskRp = kotak("TxtDiskRp");
-    TxtDiskPersen = kotak("TxtDiskPersen");
-    TxtHargaBersih = kotak("TxtHargaBersih");
-    TxtTotal = kotak("TxtTotal");
-    TxtHargaBeli = kotak("TxtHargaBeli");
-    TxtLaba = kotak("TxtLaba");
-    FrameBawah = frame("FrameBawah");
-    TxtSubTotal = label("TxtSubTotal");
-    TxtPembulatan = kotak("TxtPembulatan");
-    TxtDiskonRp = kotak("TxtDiskonRp");
-    TxtGrandTotal = label("TxtGrandTotal");
-    LblTunai = label("LblTunai");
-    TxtTunai = kotak("TxtTunai");
-    LblKembali = label("LblKembali");
-    TxtKembali = label("TxtKembali");
-    LblCukup = frame("LblCukup");
-    LblTersimpan = frame("LblTersimpan");
-    TxtTotalHargaBeli = kotak("TxtTotalHargaBeli");
-    TxtTotalLaba = kotak("TxtTotalLaba");
-    TxtReturRp = kotak("TxtReturRp");
-    CmdPending = tombol("CmdPending");
-    CmdDaftarPending = tombol("CmdDaftarPending");
-    TxtStruk = combo("TxtStruk");
-    TxtFontSize = combo("TxtFontSize");
-    CmdSimpan = tombol("CmdSimpan");
-    CmdCetak = tombol("CmdCetak");
-    CmdBaru = tombol("CmdBaru");
-    Line1 = m_ui.widget("Line1");
-    Line2 = m_ui.widget("Line2");
-    Line3 = m_ui.widget("Line3");
-    Line4 = m_ui.widget("Line4");
-
-    // The cart list: the striped list, hidden until the load shows it.
-    LV1 = new platform::StripedList(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setGeometry(platform::twipsRect(480, 3960, 14900, 2770));
-    LV1->setContextMenuPolicy(Qt::NoContextMenu);
-    LV1->hide();
-    mnuMenu = new QMenu(this);
-    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
-    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
-
-    // Lists of the drop-downs, with their design texts.
-    TxtTunaiKredit->addItems(DaftarTunaiKredit);
-    TxtTunaiKredit->setEditText(QStringLiteral("TUNAI"));
-    TxtStruk->addItems(DaftarStruk);
-    TxtStruk->setEditText(QStringLiteral("KECIL"));
-    TxtFontSize->addItems(DaftarFontSize);
-    TxtFontSize->setEditText(QStringLiteral("7"));
-
-    // Limits, read-only boxes and what is hidden at design.
-    platform::setTypingLimit(TxtHari, 3);
-    platform::setTypingLimit(TxtJumlah, 7);
-    platform::setTypingLimit(TxtPembulatan, 3);
-    platform::setTypingLimit(TxtTunai, 9);
-    for (QLineEdit *k : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaJual, TxtDiskRp, TxtHargaBersih, TxtTotal})
-        k->setReadOnly(true);
-    TxtDiskPersen->setAlignment(Qt::AlignRight);
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtHari, LblHari, LblJatuhTempo, TxtJatuhTempo, Label2, TxtFaktur,
-                                                       TxtPelangganJenis, Frame3, TxtHargaBeli, TxtLaba, TxtTotalHargaBeli,
-                                                       TxtTotalLaba, TxtReturRp, m_ui.widget("LblTotalHargaBeli"),
-                                                       m_ui.widget("LblTotalLaba"), LblCukup, LblTersimpan})
-        w->hide();
-
-    // Fonts and colours of the design.
-    TxtHeader01->setFont(platform::font(QStringLiteral("Arial"), 28, true));
-    PolaJendela::warnaTeks(TxtHeader01, QColor(192, 0, 0));
-    cmdTutup->setFont(platform::font(QStringLiteral("Arial"), 10));
-    PolaJendela::warnaTeks(cmdTutup, QColor(128, 0, 0));
-    cmdTutup->setCursor(Qt::PointingHandCursor);
-    TxtPelangganKode->setFont(platform::font(QStringLiteral("Arial"), 12));
-    for (QLabel *l : {TxtPelangganNama, TxtPelangganAlamat, TxtPelangganTelpon}) {
-        l->setFont(platform::font(QStringLiteral("Arial"), 8, true));
-        PolaJendela::warnaTeks(l, QColor(0, 0, 255));
-    }
-    LblTampil->setFont(platform::font(QStringLiteral("Arial Black"), 36, true));
-    LblTampil->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PolaJendela::warnaTeks(LblTampil, Qt::white);
-    LblTampilKet->setFont(platform::font(QStringLiteral("Arial"), 12, true));
-    PolaJendela::warnaTeks(LblTampilKet, WarnaTampil);
-    TxtKode->setFont(platform::font(QStringLiteral("Verdana"), 14.5));
-    for (QLineEdit *k : {TxtJumlah, TxtSatuan, TxtHargaJual, TxtDiskRp, TxtHargaBersih, TxtTotal})
-        k->setFont(platform::font(QStringLiteral("Arial"), 10, true));
-    for (QLabel *l : {TxtSubTotal, TxtGrandTotal, TxtKembali, m_ui.get<QLabel>("LblSubTotal"),
-                      m_ui.get<QLabel>("LblPembulatan"), m_ui.get<QLabel>("LblDiskonRp"),
-                      m_ui.get<QLabel>("LblGrandTotal")})
-        l->setFont(platform::font(QStringLiteral("Arial"), 10));
-    TxtTunai->setFont(platform::font(QStringLiteral("Verdana"), 20.5, true));
-    for (const char *n : {"LblCukup1", "LblTersimpan1"})
-        m_ui.get<QLabel>(n)->setFont(platform::font(QStringLiteral("Arial"), 24));
-    for (const char *n : {"LblCukup2", "LblTersimpan2", "LblTersimpan3"})
-        m_ui.get<QLabel>(n)->setFont(platform::font(QStringLiteral("Arial"), 10));
-    for (const char *n : {"LblCukup1", "LblCukup2"})
-        PolaJendela::warnaTeks(m_ui.widget(n), QColor(0, 0, 255));
-    for (const char *n : {"LblTersimpan1", "LblTersimpan2", "LblTersimpan3"})
-        PolaJendela::warnaTeks(m_ui.widget(n), QColor(255, 0, 0));
-
-    // Tab follows the cashier's path: entry, discount, cash, save, print, new sale, the list.
-    // The code box comes first of all, so it takes the focus whenever the till opens or comes
-    // back without a control chosen (after an owned window disabled it).
-    platform::beginTabOrder({TxtKode, TxtDiskonRp, TxtTunai, CmdSimpan, CmdCetak, CmdBaru, LV1});
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(30);
-    TimerJumlah = new QTimer(this);
-    TimerJumlah->setObjectName(QStringLiteral("TimerJumlah"));
-    TimerJumlah->setInterval(500);
 }
 
 void CcJual::sambungkan()
@@ -500,7 +191,13 @@ void CcJual::FormLoad()
 
 bool CcJual::aktif(const QWidget *w) const
 {
-    return w && w->isEnabledTo(const_cast<CcJual *>(this));
+    return EntriTransaksi::aktif(this, w);
+}
+
+EntriTransaksi::KotakBayar CcJual::kotakBayar() const
+{
+    return {TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo, TxtTunai, LblTunai, TxtKembali, LblKembali,
+            LblCukup, LblTersimpan};
 }
 
 bool CcJual::eventFilter(QObject *watched, QEvent *event)
@@ -529,7 +226,7 @@ bool CcJual::eventFilter(QObject *watched, QEvent *event)
             KeyDown(k->key(), k->modifiers());
             return true; // the till may be gone; nothing else handles Esc here
         }
-        if (watched == LV1 && k->key() == Qt::Key_Delete) {
+        if (EntriTransaksi::tombolHapus(watched, event, LV1)) {
             m_kunciTerakhir = nullptr;
             mnuHapus_Click();
             return true;
@@ -567,11 +264,9 @@ bool CcJual::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::MouseButtonPress:
-        if (watched == LV1->viewport() && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
-            && LV1->itemCount() > 0) {
-            mnuMenu->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        // The till's right press opens the menu on the chosen line, not the line under it.
+        if (EntriTransaksi::tekanKanan(watched, event, LV1, mnuMenu, LV1->itemCount() > 0, false))
             return true;
-        }
         break;
     default:
         break;
@@ -632,37 +327,6 @@ void CcJual::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     AturUkuran();
-}
-
-void CcJual::AturUkuran()
-{
-    if (!LV1)
-        return;
-    const int W = tw(width());
-    const int H = tw(height());
-    auto kiri = [](QWidget *w) { return tw(w->x()); };
-    auto atas = [](QWidget *w) { return tw(w->y()); };
-    auto lebar = [](QWidget *w) { return tw(w->width()); };
-    auto tinggi = [](QWidget *w) { return tw(w->height()); };
-
-    aturTw(FrameHargaAtas, W - lebar(FrameHargaAtas) - 500, atas(FrameHargaAtas), lebar(FrameHargaAtas),
-           tinggi(FrameHargaAtas));
-    aturTw(TxtNama, kiri(TxtNama), atas(TxtNama), kiri(FrameHargaAtas) - kiri(TxtNama), tinggi(TxtNama));
-    aturTw(LV1, kiri(LV1), atas(LV1), W - 1000, tinggi(LV1));
-    aturTw(FrameBawah, kiri(FrameBawah), H - tinggi(FrameBawah) - 400, lebar(FrameBawah), tinggi(FrameBawah));
-    aturTw(LV1, kiri(LV1), atas(LV1), lebar(LV1), atas(FrameBawah) - atas(LV1) - 50);
-    aturTw(FrameBawah, kiri(FrameBawah), atas(FrameBawah), lebar(LV1), tinggi(FrameBawah));
-    aturTw(TxtHeader01, kiri(TxtHeader01), atas(TxtHeader01), lebar(LV1), tinggi(TxtHeader01));
-    aturTw(TxtHeader01A, kiri(TxtHeader01A), atas(TxtHeader01A), W, tinggi(TxtHeader01A));
-    aturTw(LblTampil, kiri(LblTampil), atas(LblTampil), kiri(LV1) + lebar(LV1) - kiri(LblTampil), tinggi(LblTampil));
-    // The border: the top line stops 100 twips before the right edge, the others 50.
-    aturTw(Line1, 50, 50, W - 100 - 50, platform::TwipsPerPixel);
-    aturTw(Line2, 50, H - 50, W - 50 - 50, platform::TwipsPerPixel);
-    aturTw(Line3, 50, 50, platform::TwipsPerPixel, H - 50 - 50);
-    aturTw(Line4, W - 50, 50, platform::TwipsPerPixel, H - 50 - 50);
-    for (QWidget *w : {Line1, Line2, Line3, Line4})
-        w->show();
-    aturTw(CmdBaru, lebar(FrameBawah) - lebar(CmdBaru) - 500, atas(CmdBaru), lebar(CmdBaru), tinggi(CmdBaru));
 }
 
 void CcJual::closeEvent(QCloseEvent *event)
@@ -738,35 +402,23 @@ QList<QWidget *> CcJual::isian() const
 
 void CcJual::EnableIsian()
 {
-    for (QWidget *w : isian())
-        w->setEnabled(true);
+    EntriTransaksi::aturIsian(isian(), true);
 }
 
 void CcJual::DisableISIAN()
 {
-    for (QWidget *w : isian())
-        w->setEnabled(false);
+    EntriTransaksi::aturIsian(isian(), false);
 }
 
 void CcJual::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
-    // A missing row allows what the settings window shows for it; a row that cannot be read
-    // allows nothing, and the cashier is told.
-    std::optional<QVariantList> baris;
-    bool terbaca = true;
-    try {
-        baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
-    } catch (const db::DbError &e) {
-        terbaca = false;
-        PesanGagal::tampilkan("till permissions", QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "), e);
-    }
-    auto boleh = [&](Izin izin) { return terbaca && PengaturanToko::izinDariBaris(izin, baris); };
-    const bool tanggal = boleh(Izin::TanggalPenjualan);
-    const bool harga = boleh(Izin::HargaPenjualan);
-    const bool diskon = boleh(Izin::DiskonPenjualan);
-    TxtTanggal->setEnabled(tanggal);
-    m_hargaTerkunci = !harga;
+    const EntriTransaksi::Izin boleh =
+        EntriTransaksi::bacaIzin({Izin::TanggalPenjualan, Izin::HargaPenjualan, Izin::DiskonPenjualan}, "till permissions",
+                                 QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "));
+    const bool diskon = boleh.diskon;
+    TxtTanggal->setEnabled(boleh.tanggal);
+    m_hargaTerkunci = !boleh.harga;
     TxtHargaJual->setReadOnly(m_hargaTerkunci);
     PolaJendela::warnaiKotak(TxtHargaJual, m_hargaTerkunci ? TxtNama->palette().color(QPalette::Base) : QColor(Qt::white));
     TxtDiskonRp->setEnabled(diskon);
@@ -941,144 +593,7 @@ void CcJual::TampilkanPencarianBarang(const QString &cari)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The cart list
-
-void CcJual::Header()
-{
-    auto kolom = [](const char *judul, int lebar, Qt::Alignment rata = Qt::AlignLeft) {
-        return platform::ListColumn{QString::fromLatin1(judul), lebar, rata};
-    };
-    const Qt::Alignment kanan = Qt::AlignRight;
-    LV1->setColumns({kolom("NO", 0), kolom("Kode", 2500), kolom("Nama", 5000), kolom("Jumlah", 1300, kanan),
-                     kolom("Satuan", 1300), kolom("", 0), kolom("Harga", 1400, kanan), kolom("Diskon", 1400, kanan),
-                     kolom("Netto", 1400, kanan), kolom("Total", 2000, kanan), kolom("", 0), kolom("", 0), kolom("", 0)});
-    for (int i : {0, 5, 10, 11, 12})
-        LV1->setColumnHidden(i, true);
-    // The cart is banded in its light pair from the start.
-    LV1->setStripes(Qt::white, QColor(225, 225, 225));
-    LV1->setBands(platform::StripedList::Bands::FromStart);
-}
-
-void CcJual::TampilkanDaftarBelanjadariTEMPKASIRall()
-{
-    QList<BarisKeranjang> baris;
-    QList<UrutanKeranjang> urutan;
-    // Read before the rows: a commit of another copy in between shows at the next write.
-    const std::pair<QString, qint64> versi = versiData();
-    try {
-        baris = Keranjang(ModVariableGlobal::strNamaUser).baca(&urutan);
-    } catch (const db::DbError &e) {
-        Catatan::gagal("till cart read", e);
-        return; // the list keeps what it showed
-    }
-    QList<QStringList> sel;
-    sel.reserve(baris.size());
-    for (int i = 0; i < baris.size(); ++i)
-        sel.append(baris.at(i).sel(i + 1));
-    LV1->setRows(std::move(sel));
-    m_urutanKeranjang = std::move(urutan);
-    m_barisKeranjang = LV1->rows();
-    m_versiKeranjang = versi;
-}
-
-std::pair<QString, qint64> CcJual::versiData()
-{
-    const QSqlDatabase k = ModVariableGlobal::Koneksi();
-    db::Query q = db::Query::siap(QStringLiteral("PRAGMA data_version"), k);
-    if (!q.exec() || !q.next())
-        return {QString(), -1};
-    return {k.connectionName(), q.value(0).toLongLong()};
-}
-
-void CcJual::tampilkanBarisTertulis(const BarisTertulis &t)
-{
-    const std::pair<QString, qint64> versi = versiData();
-    bool sama = versi.second >= 0 && versi == m_versiKeranjang && t.urutan.rowid != 0
-        && m_urutanKeranjang.size() == LV1->itemCount() && LV1->rows() == m_barisKeranjang;
-    if (sama) {
-        // Nothing but this write changed the cart since: it holds the lines listed, and this one
-        // once more if it is new (a sale or a new sale of this copy empties the cart itself).
-        const bool baru = std::none_of(m_urutanKeranjang.begin(), m_urutanKeranjang.end(),
-                                       [&](const UrutanKeranjang &u) { return u.rowid == t.urutan.rowid; });
-        try {
-            sama = Keranjang(ModVariableGlobal::strNamaUser).jumlahBaris() == m_urutanKeranjang.size() + (baru ? 1 : 0);
-        } catch (const db::DbError &) {
-            sama = false;
-        }
-    }
-    if (!sama) {
-        TampilkanDaftarBelanjadariTEMPKASIRall();
-        return;
-    }
-    // A merged line leaves its place; the line goes where the cart's order puts it.
-    int dari = int(m_urutanKeranjang.size());
-    for (int i = 0; i < m_urutanKeranjang.size(); ++i)
-        if (m_urutanKeranjang.at(i).rowid == t.urutan.rowid) {
-            dari = i;
-            LV1->removeRow(i);
-            m_urutanKeranjang.removeAt(i);
-            break;
-        }
-    const int ke = int(std::upper_bound(m_urutanKeranjang.begin(), m_urutanKeranjang.end(), t.urutan)
-                       - m_urutanKeranjang.begin());
-    LV1->insertRow(ke, t.baris.sel(ke + 1));
-    m_urutanKeranjang.insert(ke, t.urutan);
-    // The running numbers of the rows that moved.
-    for (int i = std::min(dari, ke); i < LV1->itemCount(); ++i)
-        if (LV1->text(i, 0) != QString::number(i + 1))
-            LV1->setText(i, 0, QString::number(i + 1));
-    // As after the list was filled anew: no line chosen (the first counts as chosen).
-    LV1->setCurrentRow(-1);
-    m_barisKeranjang = LV1->rows();
-}
-
-void CcJual::HapusItem(const QString &kode)
-{
-    try {
-        Keranjang(ModVariableGlobal::strNamaUser).hapusItem(kode);
-    } catch (const db::DbError &e) {
-        Catatan::gagal("till cart line delete", e);
-    }
-}
-
-void CcJual::HapusDaftarBelanjaTEMPKASIR()
-{
-    try {
-        Keranjang(ModVariableGlobal::strNamaUser).kosongkan();
-    } catch (const db::DbError &e) {
-        Catatan::gagal("till cart clear", e);
-        // The rows stay; the next entry into the cart shows them again.
-    }
-}
-
-void CcJual::mnuHapus_Click()
-{
-    int baris = LV1->currentItem();
-    if (baris < 0 && LV1->itemCount() > 0)
-        baris = 0; // a filled list always has a selected line: the first until another is chosen
-    const QString nama = baris >= 0 ? LV1->text(baris, 2) : QString();
-    const QString kode = baris >= 0 ? LV1->text(baris, 1) : QString();
-    const platform::Answer a = platform::ask(nama + QString(22, u' '), QStringLiteral("Hapus"), platform::Icon::Question);
-    if (a == platform::Answer::Yes && baris >= 0) {
-        HapusItem(kode);
-        TampilkanDaftarBelanjadariTEMPKASIRall();
-    }
-    TxtKode->setFocus();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Arithmetic and display
-
-QList<BarisKeranjang> CcJual::barisDaftar() const
-{
-    QList<BarisKeranjang> baris;
-    const QList<QStringList> &sel = LV1->rows();
-    const int n = LV1->itemCount();
-    baris.reserve(n);
-    for (int i = 0; i < n; ++i)
-        baris.append(BarisKeranjang::dariSel(sel.at(i)));
-    return baris;
-}
 
 void CcJual::AturHitungan()
 {
@@ -1150,10 +665,7 @@ void CcJual::TampilkanUangFormatAngkaBesar()
         aturTeks(LblTampil, l.angka);
         aturTeks(LblTampilKet, l.keterangan);
     }
-    if (LblCukup->isVisibleTo(this) != l.cukup)
-        LblCukup->setVisible(l.cukup);
-    if (LblTersimpan->isVisibleTo(this) != l.tersimpan)
-        LblTersimpan->setVisible(l.tersimpan);
+    EntriTransaksi::tampilPanel(kotakBayar(), this, l.cukup, l.tersimpan);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1246,21 +758,13 @@ void CcJual::AturTunaiKredit()
 void CcJual::Tunai()
 {
     TxtHari->setText(QStringLiteral("0"));
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtHari, LblHari, TxtJatuhTempo, LblJatuhTempo})
-        w->hide();
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
-        w->show();
+    EntriTransaksi::tampilTunai(kotakBayar());
     setWindowTitle(QStringLiteral("Penjualan TUNAI"));
 }
 
 void CcJual::Kredit()
 {
-    TxtHari->hide();
-    LblHari->hide();
-    TxtJatuhTempo->show();
-    LblJatuhTempo->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{TxtTunai, LblTunai, TxtKembali, LblKembali})
-        w->hide();
+    EntriTransaksi::tampilKredit(kotakBayar());
     setWindowTitle(QStringLiteral("Penjualan KREDIT"));
     TxtTunai->clear();
 }
@@ -1442,12 +946,7 @@ void CcJual::CmdSimpan_Click()
 
 void CcJual::BukaCashDrawer()
 {
-    // The sale is saved whatever the drawer does: a failed kick changes nothing on screen.
-    try {
-        CahDrawer::BukaCashDrawer();
-    } catch (const std::exception &e) {
-        Catatan::gagal("cash drawer kick", e);
-    }
+    EntriTransaksi::bukaLaci();
 }
 
 void CcJual::CmdCetak_Click()

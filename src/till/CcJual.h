@@ -7,6 +7,10 @@
 // sales (PenjualanTertunda); the shop's permissions and rounding unit come from PengaturanToko.
 // Its pickers, the walk-in customer entry and the held-sales window are owned by it and disable
 // it while they are open.
+// What it shares with the purchase entry (the input list, the permissions, the cash and change
+// boxes, the list's Delete and right press) is in shell/EntriTransaksi. Its body is in three
+// files: CcJual.cpp (the window's logic), KontrolKasir.cpp (the control table and its layout rule)
+// and DaftarKeranjang.cpp (the cart list).
 #include "HitungJual.h"
 #include "PenjualanKasir.h"
 #include "PihakKasir.h"
@@ -28,6 +32,9 @@ class QTimer;
 
 namespace platform {
 class StripedList;
+}
+namespace EntriTransaksi {
+struct KotakBayar;
 }
 
 class CcJual : public QWidget, public platform::SingleForm<CcJual>
@@ -187,6 +194,8 @@ private:
     void AturUkuran();
     QList<QWidget *> isian() const;
     bool aktif(const QWidget *w) const;
+    // The term, cash and change boxes and the lower frame's panels (EntriTransaksi).
+    EntriTransaksi::KotakBayar kotakBayar() const;
     void isiKotakBarang(const QString &kode, bool jalankanEnter);
     void kosongkanKotakBarang();
     void kotakJumlahEnter(QLineEdit *kotak);

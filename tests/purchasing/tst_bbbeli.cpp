@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void angkaDiketikDitolak();
     void batalKembaliKeHarga();
     void hapusBaris();
+    void tekanKananDaftar();
     void diskonFaktur();
     void terminDanJatuhTempo();
     void suplier();
@@ -528,6 +530,28 @@ void TstBbBeli::hapusBaris()
     beli->Timer1_Timer();
     QVERIFY(beli->TxtSubTotal->text().isEmpty() && beli->TxtGrandTotal->text().isEmpty());
     QVERIFY(beli->LblTampil->text().isEmpty());
+}
+
+void TstBbBeli::tekanKananDaftar()
+{
+    BbBeli *beli = buka();
+    QWidget *layar = beli->LV1->viewport();
+    const auto titik = [&](int baris) { return beli->LV1->visualRect(beli->LV1->model()->index(baris, 2)).center(); };
+    // An empty list opens no menu.
+    QTest::mousePress(layar, Qt::RightButton, {}, titik(0));
+    QVERIFY(!beli->mnuMenu->isVisible());
+    tambah(beli, QStringLiteral("ABC"), QStringLiteral("1"), QStringLiteral("1000"));
+    tambah(beli, QStringLiteral("1234"), QStringLiteral("2"), QStringLiteral("800"));
+    beli->LV1->setCurrentRow(0);
+    // The right press chooses the line under it, then opens the delete menu.
+    QTest::mousePress(layar, Qt::RightButton, {}, titik(1));
+    QVERIFY(beli->mnuMenu->isVisible());
+    QCOMPARE(beli->LV1->currentItem(), 1);
+    beli->mnuMenu->hide();
+    m_pesan->answerNext(Answer::No);
+    beli->mnuHapus->trigger();
+    QCOMPARE(m_pesan->last().text, QStringLiteral("Kopi Susu") + QString(22, u' '));
+    QCOMPARE(beli->LV1->itemCount(), 2);
 }
 
 void TstBbBeli::diskonFaktur()

@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void bukaDariLatar();
     void transaksiBaruDanIzin();
     void izinDiberikan();
+    void izinGagalDibaca();
     void entriKodeMasukKeranjang();
     void stokKurangBertanya();
     void kodeTidakAda();
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void keranjangGagalDitulis();
     void barangGagalDibaca();
     void hapusBaris();
+    void tekanKananDaftar();
     void daftarMengikutiKeranjang();
     void angkaDanTampilan();
     void penjualanSebagaiNilai();
@@ -177,6 +180,23 @@ void TstCcJual::transaksiBaruDanIzin()
     till->TxtKode->setFocus();
     till->KeyDown(Qt::Key_F6);
     QVERIFY(till->focusWidget() != till->TxtDiskonRp);
+}
+
+void TstCcJual::izinGagalDibaca()
+{
+    // A permission row that cannot be read grants nothing, and the cashier is told why.
+    uji::aturIzin(QStringLiteral("TANGGAL PENJUALAN BISA DIRUBAH"), QStringLiteral("HARGA PENJUALAN BISA DIRUBAH"),
+                  QStringLiteral("DAPAT MEMBERI DISKON PENJUALAN PERFAKTUR"));
+    db::execute(QStringLiteral("ALTER TABLE Pengaturan RENAME TO PengaturanLain"));
+    CcJual *till = CcJual::Load();
+    QVERIFY(!till->TxtTanggal->isEnabled());
+    QVERIFY(till->TxtHargaJual->isReadOnly());
+    QVERIFY(!till->TxtDiskonRp->isEnabled());
+    const QString pesan = QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     ");
+    QCOMPARE(std::count_if(m_pesan->messages.begin(), m_pesan->messages.end(),
+                           [&](const platform::Message &m) { return m.text.startsWith(pesan); }),
+             1);
+    QVERIFY(till->CmdSimpan->isEnabled() && till->TxtKode->isEnabled());
 }
 
 void TstCcJual::izinDiberikan()
@@ -377,6 +397,31 @@ void TstCcJual::hapusBaris()
     till->AturHitungan();
     QVERIFY(till->TxtSubTotal->text().isEmpty());
     QVERIFY(till->LblTampil->text().isEmpty());
+}
+
+void TstCcJual::tekanKananDaftar()
+{
+    CcJual *till = CcJual::Load();
+    QWidget *layar = till->LV1->viewport();
+    const auto titik = [&](int baris) { return till->LV1->visualRect(till->LV1->model()->index(baris, 2)).center(); };
+    // An empty list opens no menu.
+    QTest::mousePress(layar, Qt::RightButton, {}, titik(0));
+    QVERIFY(!till->mnuMenu->isVisible());
+    ketik(till, QStringLiteral("ABC"));
+    ketik(till, QStringLiteral("XYZ"));
+    till->LV1->setCurrentRow(0);
+    // A left press is the list's own: it chooses the line.
+    QTest::mouseClick(layar, Qt::LeftButton, {}, titik(1));
+    QCOMPARE(till->LV1->currentItem(), 1);
+    QVERIFY(!till->mnuMenu->isVisible());
+    // The right press opens the delete menu on the chosen line, wherever it presses.
+    QTest::mousePress(layar, Qt::RightButton, {}, titik(0));
+    QVERIFY(till->mnuMenu->isVisible());
+    QCOMPARE(till->LV1->currentItem(), 1);
+    till->mnuMenu->hide();
+    till->mnuHapus->trigger();
+    QCOMPARE(m_pesan->last().text, QStringLiteral("Minyak Goreng") + QString(22, u' '));
+    QCOMPARE(till->LV1->itemCount(), 1);
 }
 
 // The cart list takes each entry's line alone (no refill) and shows what a refill from the open
