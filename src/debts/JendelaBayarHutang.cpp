@@ -20,8 +20,8 @@
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -14,8 +14,8 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "PolaLabel.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QLabel>
 #include <QLineEdit>

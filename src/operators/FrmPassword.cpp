@@ -10,8 +10,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "returns/purchases/BbReturBeli.h"
 #include "returns/purchases/BbReturBeliTabel.h"
 #include "shell/FrmUtama.h"
-#include "shell/PolaMenu.h"
+#include "kit/PolaMenu.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "operators/DataOperator.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

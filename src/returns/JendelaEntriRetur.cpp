@@ -8,10 +8,10 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/AaaaTheme.h"
+#include "kit/AaaaTheme.h"
 #include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include "returns/sales/CcReturJual.h"
 #include "returns/sales/CcReturJualTabel.h"
 #include "shell/FrmUtama.h"
-#include "shell/PolaMenu.h"
+#include "kit/PolaMenu.h"
 #include "till/CcJualBack.h"
 
 #include <QGroupBox>

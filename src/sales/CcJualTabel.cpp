@@ -9,7 +9,7 @@
 #include "platform/MessageBox.h"
 #include "till/CcJual.h"
 #include "till/CcJualBack.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "FrmPengaturan.h"
 
-#include "PesanGagal.h"
+#include "kit/PesanGagal.h"
 #include "common/Catatan.h"
 #include "common/Langkah.h"
 #include "db/Sql.h"
@@ -8,7 +8,7 @@
 #include "FrmPengaturanDBHapus.h"
 #include "FrmUtama.h"
 #include "core/PengaturanToko.h"
-#include "Tampilan.h"
+#include "kit/Tampilan.h"
 #include "common/Angka.h"
 #include "core/BbFungsi.h"
 #include "common/CahDrawer.h"

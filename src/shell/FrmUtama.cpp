@@ -1,6 +1,6 @@
 #include "FrmUtama.h"
 
-#include "PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include "common/Langkah.h"
 #include "FrmBackOffice.h"
@@ -10,7 +10,7 @@
 #include "JudulProgram.h"
 #include "ProgramLuar.h"
 #include "frmLogin.h"
-#include "AaaaTheme.h"
+#include "kit/AaaaTheme.h"
 #include "cash/CdBiaya.h"
 #include "cash/FrmKas.h"
 #include "core/BbFungsi.h"

@@ -19,8 +19,8 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QDateEdit>

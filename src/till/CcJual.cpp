@@ -26,11 +26,11 @@
 #include "pickers/CcJualPelanggan.h"
 #include "masters/items/IndeksCariBarang.h"
 #include "platform/PolaPemilih.h"
-#include "shell/AaaaTheme.h"
+#include "kit/AaaaTheme.h"
 #include "shell/FrmUtama.h"
 #include "core/PengaturanToko.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 #include "till/receipts/CetakStruk.h"
 
 #include <QAction>

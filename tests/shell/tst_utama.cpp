@@ -9,7 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "shell/ProgramLuar.h"
-#include "shell/Tampilan.h"
+#include "kit/Tampilan.h"
 
 #include <QFile>
 #include <QFileInfo>

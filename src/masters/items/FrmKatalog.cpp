@@ -13,7 +13,7 @@
 #include "platform/Printer.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
+#include "kit/Tampilan.h"
 
 #include <QDebug>
 #include <QHeaderView>

@@ -7,7 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
+#include "kit/Tampilan.h"
 
 #include <QCloseEvent>
 #include <QDebug>

@@ -12,9 +12,9 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QLabel>
 #include <QLineEdit>

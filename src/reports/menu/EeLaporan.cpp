@@ -6,8 +6,8 @@
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 #include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QLabel>
 #include <QLinearGradient>

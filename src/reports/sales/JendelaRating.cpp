@@ -5,7 +5,7 @@
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
 #include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -6,7 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "sales/DokumenJual.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 #include "till/CcJual.h"
 
 #include <QComboBox>

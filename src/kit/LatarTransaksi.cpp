@@ -1,6 +1,6 @@
 #include "LatarTransaksi.h"
 
-#include "FrmUtama.h"
+#include "shell/FrmUtama.h"
 #include "Tampilan.h"
 #include "platform/Forms.h"
 

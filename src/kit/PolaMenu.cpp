@@ -1,7 +1,7 @@
 #include "PolaMenu.h"
 
 #include "AaaaTheme.h"
-#include "FrmUtama.h"
+#include "shell/FrmUtama.h"
 #include "Tampilan.h"
 #include "TombolCandy.h"
 #include "platform/Twips.h"

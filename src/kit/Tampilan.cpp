@@ -3,7 +3,7 @@
 #include "platform/PolaJendela.h"
 
 #include "AaaaTheme.h"
-#include "FrmUtama.h"
+#include "shell/FrmUtama.h"
 
 #include <QEvent>
 #include <QPainter>
