@@ -13,7 +13,7 @@
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 #include "kit/PesanGagal.h"
 #include "kit/Tampilan.h"
 
@@ -311,7 +311,7 @@ void JendelaBukuUang::cetakBuku(CetakKas::Laporan l)
 
 void JendelaBukuUang::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

@@ -14,7 +14,7 @@
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 #include "kit/Tampilan.h"
 
 #include <QComboBox>
@@ -353,7 +353,7 @@ void JendelaHutang::CmdCetak_Click()
 
 void JendelaHutang::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

@@ -8,7 +8,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "kit/AaaaTheme.h"
-#include "shell/FrmPengaturan.h"
 #include "kit/PesanGagal.h"
 #include "kit/Tampilan.h"
 
@@ -316,8 +315,7 @@ void FrmOperator::simpan(bool baru)
     if (!lapor(hasil, baru))
         return;
     platform::info(PesanBerhasil);
-    if (FrmPengaturan *daftar = FrmPengaturan::Get())
-        daftar->IsiLV1();
+    Q_EMIT tersimpan();
     Unload();
 }
 

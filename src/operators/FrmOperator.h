@@ -46,6 +46,10 @@ public:
 
     const platform::FormBuilder &ui() const { return m_ui; }
 
+Q_SIGNALS:
+    // A save went through: the opener's list of operators reads them again.
+    void tersimpan();
+
 private:
     // The outcome of a save: its message and what it changes in the window. True on success.
     bool lapor(DataOperator::Hasil hasil, bool baru);

@@ -9,7 +9,7 @@
 #include "platform/PolaJendela.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 #include "kit/PesanGagal.h"
 #include "kit/Tampilan.h"
 
@@ -140,7 +140,7 @@ void FrmPassword::CmdRubah_Click()
         TxtPasswordLama->clear();
         TxtPasswordBaru1->clear();
         TxtPasswordBaru2->clear();
-        FrmUtama::FokusBeranda();
+        Utama::FokusBeranda();
         break;
     case Hasil::PasswordLamaSalah:
         platform::warning(QStringLiteral(" Password Lama Salah !!!          "), QStringLiteral("GAGAL"));
@@ -157,12 +157,12 @@ void FrmPassword::CmdRubah_Click()
 
 void FrmPassword::CmdBatal_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
 }
 
 void FrmPassword::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     Unload();
 }
 

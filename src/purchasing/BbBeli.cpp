@@ -23,7 +23,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "kit/AaaaTheme.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 #include "kit/PesanGagal.h"
 #include "kit/Tampilan.h"
 #include "masters/items/DataBarang.h"
@@ -375,7 +375,7 @@ void BbBeli::FormLoad()
     Langkah::jalankan([this] {
         // The palette's input colour, then the main window's ribbon colour.
         Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-        if (FrmUtama *utama = FrmUtama::Get())
+        if (Utama *utama = Utama::Get())
             PolaJendela::warnaiKotak(this, utama->warnaSkin());
         const QColor jendela = palette().color(QPalette::Window);
         for (QWidget *w : std::initializer_list<QWidget *>{FrameBawah, LblTampil, LblTampilKet, LblCukup, LblTersimpan})

@@ -307,7 +307,7 @@ void JendelaLaporan::CmdCetak_Click()
 
 void JendelaLaporan::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

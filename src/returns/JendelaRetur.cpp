@@ -7,7 +7,7 @@
 #include "platform/PolaPemilih.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 #include "kit/Tampilan.h"
 #include "kit/TombolCandy.h"
 
@@ -244,7 +244,7 @@ void JendelaTabelRetur::LakukanPencarian()
 
 void JendelaTabelRetur::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

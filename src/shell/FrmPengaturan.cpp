@@ -321,6 +321,7 @@ void FrmPengaturan::TambahUserBaru()
     // Opened afresh for every operator: empty boxes, nothing ticked.
     FrmOperator::Unload();
     FrmOperator *w = FrmOperator::Load();
+    connect(w, &FrmOperator::tersimpan, this, &FrmPengaturan::IsiLV1, Qt::UniqueConnection);
     w->tampilkanModeBaru();
     platform::showOwned(w, FrmUtama::Get());
 }
@@ -348,6 +349,7 @@ void FrmPengaturan::EditingUserYangAda()
     }
     FrmOperator::Unload();
     FrmOperator *w = FrmOperator::Load();
+    connect(w, &FrmOperator::tersimpan, this, &FrmPengaturan::IsiLV1, Qt::UniqueConnection);
     w->tampilkanModeEdit(kunci, termuat);
     platform::showOwned(w, FrmUtama::Get());
 }

@@ -27,7 +27,7 @@
 #include "masters/items/IndeksCariBarang.h"
 #include "platform/PolaPemilih.h"
 #include "kit/AaaaTheme.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 #include "core/PengaturanToko.h"
 #include "kit/PesanGagal.h"
 #include "kit/Tampilan.h"
@@ -673,7 +673,7 @@ void CcJual::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (FrmUtama *utama = FrmUtama::Get())
+    if (QWidget *utama = Utama::jendela())
         utama->show();
     if (CcJualBack *latar = CcJualBack::Get())
         latar->Keluar();

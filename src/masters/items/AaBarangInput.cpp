@@ -18,7 +18,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "kit/AaaaTheme.h"
-#include "shell/FrmUtama.h"
 #include "kit/PesanGagal.h"
 #include "kit/Tampilan.h"
 

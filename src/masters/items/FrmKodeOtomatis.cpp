@@ -6,7 +6,7 @@
 #include "db/ModVariableGlobal.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 #include "kit/Tampilan.h"
 
 #include <QCloseEvent>
@@ -58,7 +58,7 @@ FrmKodeOtomatis::FrmKodeOtomatis() : m_ui(this)
 void FrmKodeOtomatis::FormLoad()
 {
     // This window's look: the main window's skin only.
-    if (FrmUtama *utama = FrmUtama::Get())
+    if (Utama *utama = Utama::Get())
         Tampilan::warnai(this, utama->warnaSkin());
 }
 
@@ -133,7 +133,7 @@ void FrmKodeOtomatis::akhiri()
 
 void FrmKodeOtomatis::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

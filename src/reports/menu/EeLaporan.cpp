@@ -5,7 +5,7 @@
 #include "db/ModKoneksi.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 #include "kit/Tampilan.h"
 #include "kit/TombolCandy.h"
 
@@ -153,7 +153,7 @@ void EeLaporan::AturKetersediaanTombol()
 
 void EeLaporan::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     Unload();
 }
 
