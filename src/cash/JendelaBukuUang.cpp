@@ -8,7 +8,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"

@@ -3,7 +3,7 @@
 // right that has a box (some created hidden). Opened only from the settings window's operator
 // list, owned by the main window, which stays disabled until it closes. The opener sets the mode
 // by the save button it shows; checks and writes are DataOperator's.
-#include "DataOperator.h"
+#include "core/DataOperator.h"
 
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"

@@ -1,6 +1,6 @@
 #include "FrmPassword.h"
 
-#include "DataOperator.h"
+#include "core/DataOperator.h"
 #include "common/Catatan.h"
 #include "common/modEncrypt.h"
 #include "db/Sql.h"

@@ -8,7 +8,7 @@
 #include "common/Tanggal.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "kit/PesanGagal.h"

@@ -17,7 +17,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "operators/FrmOperator.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"

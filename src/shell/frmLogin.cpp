@@ -8,6 +8,7 @@
 #include "FrmUtama.h"
 #include "core/Login.h"
 #include "kit/Tampilan.h"
+#include "CekRegionalSetting.h"
 #include "common/RegionalSetting.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"

@@ -5,7 +5,7 @@
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
-#include "sales/DokumenJual.h"
+#include "till/receipts/DokumenJual.h"
 #include "kit/PesanGagal.h"
 #include "till/CcJual.h"
 
