@@ -1,7 +1,10 @@
 // The layout's rules, read from the sources: rows are written only through the row writer (and
-// db/), no window writes another window's controls, and the layers include only downwards.
+// db/), no window writes another window's controls, the folders include only folders below
+// them, and the core library includes no header of the window library.
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -43,6 +46,151 @@ QStringList tempat(const QList<Berkas> &semua, const QRegularExpression &re,
     return t;
 }
 
+// The folders below src/ from the ground up, each with its one job. A folder includes only
+// folders below it; the subsystems stand on one step and include none of each other but for
+// the pairs of IzinAntarSubsistem.
+const QList<QStringList> Lapisan = {
+    {QStringLiteral("platform")}, // the stand-ins for the desktop: settings, printing, message boxes, lists
+    {QStringLiteral("common")},   // the codecs: numbers, dates, formats, texts, passwords
+    {QStringLiteral("db")},       // the connection, queries, the error model, the rights, the schema
+    {QStringLiteral("posting")},  // the row writer, stock, balances, the money books, counters
+    {QStringLiteral("core")},     // services several subsystems share: settings, login, operators, lookups
+    {QStringLiteral("kit")},      // the window kit: looks, menus, messages, document windows, kit/Utama
+    {QStringLiteral("masters"), QStringLiteral("till"), QStringLiteral("sales"), QStringLiteral("purchasing"),
+     QStringLiteral("returns"), QStringLiteral("cash"), QStringLiteral("debts"), QStringLiteral("stockcount"),
+     QStringLiteral("operators"), QStringLiteral("reports"), QStringLiteral("import"), QStringLiteral("labels")},
+    {QStringLiteral("shell")}, // the start-up, the login, the main window, the back office, the settings
+    {QStringLiteral("app")},   // main()
+};
+constexpr int IndeksSubsistem = 6;
+
+// A subsystem that stands on another, and why; never both ways round. A window of another
+// subsystem is opened through kit/Utama by its kind, not by its header.
+struct Izin
+{
+    const char *dari;
+    const char *ke;
+    const char *alasan;
+};
+const Izin IzinAntarSubsistem[] = {
+    {"till", "masters", "the till sells items: it reads them through the item master and its search index"},
+    {"purchasing", "masters", "a purchase reads and changes items (prices, cost) through the item master"},
+    {"returns", "masters", "a return moves items back through the item master"},
+    {"stockcount", "masters", "a count reads and corrects items through the item master"},
+    {"labels", "masters", "a label prints an item read through the item master"},
+    {"import", "masters", "the item import writes items through the item master and refreshes its index"},
+    {"sales", "till", "a stored sale is the till's sale value, and the sales list opens it in the till"},
+    {"purchasing", "till", "the purchase entry shares the till's item picker, price rules, parties and receipts"},
+    {"returns", "till", "a sales return reads the sale's parties as the till keeps them"},
+    {"stockcount", "till", "the count entry picks items with the till's item picker"},
+    {"reports", "cash", "the cash report reads the cash book as the cash book keeps it"},
+    {"reports", "debts", "the debt reports read the open debts as the debts' lists do"},
+};
+
+int lapisanDari(const QString &folder)
+{
+    for (int i = 0; i < Lapisan.size(); ++i)
+        if (Lapisan.at(i).contains(folder))
+            return i;
+    return -1;
+}
+
+bool boleh(const QString &dari, const QString &ke)
+{
+    for (const Izin &i : IzinAntarSubsistem)
+        if (dari == QLatin1String(i.dari) && ke == QLatin1String(i.ke))
+            return true;
+    return false;
+}
+
+// The includes of the program's own folders that go up, or sideways between subsystems
+// without an allowed pair, as "file:line: text".
+QStringList naikLapisan(const QList<Berkas> &semua)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*#\\s*include\\s*\"(\\w+)/"));
+    QStringList t;
+    for (const Berkas &b : semua) {
+        const QString dari = b.jalur.section(u'/', 0, 0);
+        const int lDari = lapisanDari(dari);
+        const QStringList baris = b.isi.split(u'\n');
+        for (int i = 0; i < baris.size(); ++i) {
+            const QRegularExpressionMatch m = re.match(baris.at(i));
+            if (!m.hasMatch())
+                continue;
+            const QString ke = m.captured(1);
+            const int lKe = lapisanDari(ke);
+            if (lKe < 0 || ke == dari)
+                continue;
+            const bool naik = lDari < 0 || lKe > lDari
+                              || (lKe == lDari && !boleh(dari, ke));
+            if (naik)
+                t << b.jalur + u':' + QString::number(i + 1) + QStringLiteral(": ") + baris.at(i).trimmed();
+        }
+    }
+    return t;
+}
+
+// Which files each library builds, read from the CMakeLists.txt below src/.
+struct Pustaka
+{
+    QSet<QString> inti;    // poscore
+    QSet<QString> jendela; // posui
+};
+
+Pustaka pustaka()
+{
+    Pustaka p;
+    const QString akar = QStringLiteral(POS_SOURCE_DIR "/src");
+    static const QRegularExpression blok(QStringLiteral("target_sources\\((poscore|posui)\\s+PRIVATE([^)]*)\\)"));
+    QDirIterator it(akar, {QStringLiteral("CMakeLists.txt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QFile file(f);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QString folder = QFileInfo(f).path().mid(akar.size() + 1);
+        if (!folder.isEmpty())
+            folder += u'/';
+        const QString isi = QString::fromUtf8(file.readAll());
+        for (auto m = blok.globalMatch(isi); m.hasNext();) {
+            const QRegularExpressionMatch b = m.next();
+            QSet<QString> &ke = b.captured(1) == QLatin1String("poscore") ? p.inti : p.jendela;
+            const QStringList nama = b.captured(2).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            for (const QString &n : nama)
+                if (!n.startsWith(u'#'))
+                    ke.insert(folder + n);
+        }
+    }
+    return p;
+}
+
+// The includes in the core library's files of a header of the window library.
+QStringList intiMemakaiJendela(const QList<Berkas> &semua, const Pustaka &p)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""));
+    QStringList t;
+    for (const Berkas &b : semua) {
+        if (!p.inti.contains(b.jalur))
+            continue;
+        const QString folder = b.jalur.section(u'/', 0, -2);
+        const QStringList baris = b.isi.split(u'\n');
+        for (int i = 0; i < baris.size(); ++i) {
+            const QRegularExpressionMatch m = re.match(baris.at(i));
+            if (!m.hasMatch())
+                continue;
+            // A name with a folder is below src/; one without is beside the file.
+            const QString nama = m.captured(1);
+            const QString jalur = nama.contains(u'/') && !p.inti.contains(folder + u'/' + nama)
+                                          && !p.jendela.contains(folder + u'/' + nama)
+                                      ? nama
+                                      : folder + u'/' + nama;
+            if (p.jendela.contains(jalur))
+                t << b.jalur + u':' + QString::number(i + 1) + QStringLiteral(": ") + baris.at(i).trimmed();
+        }
+    }
+    return t;
+}
+
 } // namespace
 
 class TstSusunan : public QObject
@@ -52,6 +200,11 @@ private Q_SLOTS:
     void barisLewatPenulis();
     void jendelaTidakMenulisJendelaLain();
     void lapisanKeBawah();
+    void izinTanpaLingkaran();
+    void perpustakaanInti();
+    void aturanMenolak_data();
+    void aturanMenolak();
+    void perpustakaanIntiMenolak();
 };
 
 void TstSusunan::barisLewatPenulis()
@@ -76,18 +229,74 @@ void TstSusunan::jendelaTidakMenulisJendelaLain()
 
 void TstSusunan::lapisanKeBawah()
 {
-    const QList<Berkas> semua = sumber();
-    const QRegularExpression programSendiri(
-        QStringLiteral("#include \"(db|common|core|posting|shell|till|masters|sales|purchasing|cash|debts|"
-                       "stockcount|operators|reports|import|labels|returns)/"));
-    QStringList t = tempat(semua, programSendiri, [](const QString &f) { return !f.startsWith(QLatin1String("platform/")); });
-    const QRegularExpression jendela(QStringLiteral(
-        "#include \"(shell|till|masters|sales|purchasing|cash|debts|stockcount|operators|reports|import|labels|returns)/"));
-    t += tempat(semua, jendela, [](const QString &f) {
-        return !(f.startsWith(QLatin1String("db/")) || f.startsWith(QLatin1String("common/"))
-                 || f.startsWith(QLatin1String("posting/")));
-    });
+    const QStringList t = naikLapisan(sumber());
     QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
+}
+
+void TstSusunan::izinTanpaLingkaran()
+{
+    // An allowed pair is one way only, between two subsystems, each with its reason.
+    const QStringList &sub = Lapisan.at(IndeksSubsistem);
+    for (const Izin &i : IzinAntarSubsistem) {
+        QVERIFY2(sub.contains(QLatin1String(i.dari)) && sub.contains(QLatin1String(i.ke)), i.dari);
+        QVERIFY2(!boleh(QLatin1String(i.ke), QLatin1String(i.dari)), i.dari);
+        QVERIFY(qstrlen(i.alasan) > 0);
+    }
+}
+
+void TstSusunan::perpustakaanInti()
+{
+    const Pustaka p = pustaka();
+    // The lists were read: a library of no files would let every include through.
+    QVERIFY(p.inti.contains(QStringLiteral("db/Sql.h")) && p.inti.contains(QStringLiteral("common/modEncrypt.h")));
+    QVERIFY(p.jendela.contains(QStringLiteral("platform/MessageBox.h")) && p.jendela.contains(QStringLiteral("kit/Utama.h")));
+    const QStringList t = intiMemakaiJendela(sumber(), p);
+    QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
+}
+
+void TstSusunan::aturanMenolak_data()
+{
+    QTest::addColumn<QString>("jalur");
+    QTest::addColumn<QString>("baris");
+    QTest::addColumn<bool>("ditolak");
+    QTest::newRow("core on a subsystem") << "core/Login.cpp" << "#include \"operators/FrmOperator.h\"" << true;
+    QTest::newRow("codec on the database") << "common/ModFungsi.cpp" << "#include \"db/Sql.h\"" << true;
+    QTest::newRow("kit on the shell") << "kit/Tampilan.cpp" << "#include \"shell/FrmUtama.h\"" << true;
+    QTest::newRow("subsystem on the shell") << "cash/FrmKas.cpp" << "#include \"shell/FrmUtama.h\"" << true;
+    QTest::newRow("subsystem on another") << "masters/items/AaBarang.cpp" << "#include \"labels/FrmBarcode2.h\"" << true;
+    QTest::newRow("allowed pair turned round") << "masters/items/X.cpp" << "#include \"till/CcJual.h\"" << true;
+    QTest::newRow("platform on a codec") << "platform/Printer.cpp" << "#include \"common/Angka.h\"" << true;
+    QTest::newRow("subsystem on the kit") << "cash/FrmKas.cpp" << "#include \"kit/Utama.h\"" << false;
+    QTest::newRow("allowed pair") << "till/BarangKasir.cpp" << "#include \"masters/items/DataBarang.h\"" << false;
+    QTest::newRow("own folder") << "till/receipts/CetakStruk.cpp" << "#include \"till/receipts/DokumenJual.h\"" << false;
+    QTest::newRow("shell on a subsystem") << "shell/FrmUtama.cpp" << "#include \"sales/CcJual0.h\"" << false;
+    QTest::newRow("start-up program on the shell") << "app/main.cpp" << "#include \"shell/Startup.h\"" << false;
+    QTest::newRow("commented out") << "core/Login.cpp" << "// #include \"shell/FrmUtama.h\"" << false;
+}
+
+void TstSusunan::aturanMenolak()
+{
+    // A new upward include fails with its file and line.
+    QFETCH(QString, jalur);
+    QFETCH(QString, baris);
+    QFETCH(bool, ditolak);
+    const QStringList t = naikLapisan({{jalur, QStringLiteral("#pragma once\n") + baris + u'\n'}});
+    QCOMPARE(t.isEmpty(), !ditolak);
+    if (ditolak)
+        QVERIFY2(t.constFirst().startsWith(jalur + QStringLiteral(":2: ")), qPrintable(t.constFirst()));
+}
+
+void TstSusunan::perpustakaanIntiMenolak()
+{
+    // A file of the core library that includes a header of the window library fails.
+    Pustaka p;
+    p.inti << QStringLiteral("common/modEncrypt.h");
+    p.jendela << QStringLiteral("platform/MessageBox.h") << QStringLiteral("kit/Tampilan.h");
+    const QList<Berkas> b = {
+        {QStringLiteral("common/modEncrypt.h"), QStringLiteral("#include \"platform/MessageBox.h\"\n")},
+        {QStringLiteral("kit/Tampilan.cpp"), QStringLiteral("#include \"Tampilan.h\"\n")}};
+    const QStringList t = intiMemakaiJendela(b, p);
+    QCOMPARE(t, QStringList{QStringLiteral("common/modEncrypt.h:1: #include \"platform/MessageBox.h\"")});
 }
 
 QTEST_GUILESS_MAIN(TstSusunan)

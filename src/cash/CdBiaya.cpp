@@ -7,7 +7,7 @@
 #include "db/Sql.h"
 #include "platform/Forms.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -95,7 +95,7 @@ void CdBiaya::bukaEntri(std::optional<qint64> id)
     } else {
         input->tampilkanBaru();
     }
-    platform::showOwned(input, FrmUtama::Get());
+    platform::showOwned(input, Utama::jendela());
 }
 
 void CdBiaya::CmdCetak_Click()

@@ -4,7 +4,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -113,7 +113,7 @@ void FrmKas::bukaEntri(std::optional<qint64> id)
     } else {
         input->tampilkanBaru();
     }
-    platform::showOwned(input, FrmUtama::Get());
+    platform::showOwned(input, Utama::jendela());
 }
 
 void FrmKas::CmdCetak_Click()

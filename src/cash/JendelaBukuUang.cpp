@@ -8,14 +8,14 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/Utama.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -311,7 +311,7 @@ void JendelaBukuUang::cetakBuku(CetakKas::Laporan l)
 
 void JendelaBukuUang::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

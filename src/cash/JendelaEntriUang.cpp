@@ -16,8 +16,8 @@
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "BukuKas.h"
 
 #include "platform/FormBuilder.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QWidget>
 #include <optional>

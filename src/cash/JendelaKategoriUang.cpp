@@ -9,9 +9,9 @@
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

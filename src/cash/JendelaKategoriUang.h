@@ -8,7 +8,7 @@
 #include "KategoriUang.h"
 
 #include "platform/FormBuilder.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QRect>
 #include <QWidget>

@@ -3,8 +3,6 @@
 #include "Angka.h"
 #include "Cp1252.h"
 #include "Format.h"
-#include "db/SkemaDefinisi.h"
-#include "db/Sql.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -81,17 +79,6 @@ QString Terbilang(double nilai)
         return ukuran.isEmpty() ? QString() : QStringLiteral("Minus ") + ukuran;
     }
     return kataUkuran(n);
-}
-
-void HapusDataOperator(const QString &tabel, const QString &namaOperator)
-{
-    // The table name reaches the statement only as the schema's own spelling of it.
-    const Skema::Tabel *t = Skema::cari(tabel);
-    if (!t || !Skema::adaKolom(tabel, QStringLiteral("Operator")))
-        return;
-    db::Query q(QStringLiteral("DELETE FROM ") + QLatin1String(t->nama) + QStringLiteral(" WHERE Operator = ?"));
-    q.bind(namaOperator);
-    q.exec();
 }
 
 std::optional<QString> BacaFileTeks(const QString &path)

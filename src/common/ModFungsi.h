@@ -11,11 +11,6 @@ namespace ModFungsi {
 // rounded half to even (12345.75 as 12346). An amount below zero reads as "Minus" and the
 // words of its size. Amounts whose rounded size passes 2,147,483,647 give the empty text.
 QString Terbilang(double nilai);
-// Deletes the rows of a scratch table (a table with an Operator column) that belong to the
-// operator. The table name must be one of the schema's tables that has an Operator column;
-// any other name deletes nothing. Failures are passed over, as for every scratch clean-up.
-// The operator is the one given (the till passes the logged-in operator).
-void HapusDataOperator(const QString &tabel, const QString &namaOperator);
 // The whole text of a small file, each line followed by CR LF; nullopt when it cannot be read.
 // A line ends at CR, CR LF or LF. The bytes are read as UTF-8, or as Windows-1252 when they
 // are not valid UTF-8 (files written by the older desktop system).

@@ -12,10 +12,6 @@
 #include <functional>
 
 namespace ModFungsi {
-// Login-time check; returns in every case. When a text cannot be read it shows the regional
-// settings message and starts the regional-settings program (PerlihatkanControlPanel).
-void CekRegionalSetting();
-
 // The twelve texts the check reads, "01 January 2010" to "01 December 2010".
 const std::array<QString, 12> &TeksBulanRegional();
 // Reads a date text the way the program does; true when it is a date.

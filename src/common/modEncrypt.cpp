@@ -179,11 +179,6 @@ QString Decrypt(const QString &tersimpan)
     return hasil;
 }
 
-platform::Message ProgramError(const QString &error)
-{
-    return {error, QStringLiteral("Program Error!"), platform::Buttons::Ok, platform::Icon::Critical, 1};
-}
-
 namespace {
 std::atomic<quint64> hashDihitung{0};
 } // namespace

@@ -2,8 +2,6 @@
 // Operator passwords. What this system writes into MASTERUSER.Password is a salted slow hash
 // (Argon2id); a value in the older three-character code form still verifies and should be
 // replaced by a hash at the next successful login.
-#include "platform/MessageBox.h"
-
 #include <QString>
 #include <stdexcept>
 
@@ -20,11 +18,10 @@ QString Decrypt(const QString &tersimpan);
 inline constexpr int MaksPanjang = 32766;
 
 // The same walks with their failure: false, *out empty and *error the text of the
-// "Program Error!" box. Nothing is shown here; the window shows ProgramError(*error).
+// "Program Error!" box. Nothing is shown here; the window shows ProgramError(*error)
+// (kit/PesanProgram.h).
 bool EncryptChecked(const QString &teks, QString *out, QString *error = nullptr);
 bool DecryptChecked(const QString &tersimpan, QString *out, QString *error = nullptr);
-// The box a window shows for such an error.
-platform::Message ProgramError(const QString &error);
 
 // A hash could not be made (the system could not give the memory it needs). Never an empty
 // text, which would let the empty password in.

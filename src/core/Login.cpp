@@ -5,7 +5,7 @@
 #include "common/Teks.h"
 #include "common/modEncrypt.h"
 #include "db/Sql.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "posting/PenulisBaris.h"
 
 #include <exception>

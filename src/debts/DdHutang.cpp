@@ -2,8 +2,7 @@
 
 #include "DdHutangBayar.h"
 
-#include "reports/purchases/EeLaporanBayarHutang.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 
 DdHutang::DdHutang() : JendelaHutang(DaftarHutang::Sisi::Hutang)
 {
@@ -22,5 +21,5 @@ void DdHutang::bukaBayar()
 
 void DdHutang::bukaRiwayat()
 {
-    FrmUtama::Fokus<EeLaporanBayarHutang>();
+    Utama::buka(Utama::Jenis::LaporanBayarHutang);
 }

@@ -2,8 +2,7 @@
 
 #include "DdPiutangBayar.h"
 
-#include "reports/purchases/EeLaporanBayarPiutang.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 
 DdPiutang::DdPiutang() : JendelaHutang(DaftarHutang::Sisi::Piutang)
 {
@@ -22,5 +21,5 @@ void DdPiutang::bukaBayar()
 
 void DdPiutang::bukaRiwayat()
 {
-    FrmUtama::Fokus<EeLaporanBayarPiutang>();
+    Utama::buka(Utama::Jenis::LaporanBayarPiutang);
 }

@@ -19,9 +19,9 @@
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/Utama.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -143,7 +143,7 @@ JendelaBayarHutang::JendelaBayarHutang(Sisi sisi) : m_sisi(sisi), m_ui(this)
 void JendelaBayarHutang::tunjukkan(QWidget *jendela)
 {
     platform::centreOnScreen(jendela);
-    platform::showOwned(jendela, FrmUtama::Get());
+    platform::showOwned(jendela, Utama::jendela());
 }
 
 void JendelaBayarHutang::muat()

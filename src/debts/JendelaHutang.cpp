@@ -14,8 +14,8 @@
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
+#include "kit/Utama.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -353,7 +353,7 @@ void JendelaHutang::CmdCetak_Click()
 
 void JendelaHutang::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

@@ -16,7 +16,7 @@
 
 #include "platform/FormBuilder.h"
 #include "platform/JendelaDaftar.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 class QComboBox;
 class QDateEdit;

@@ -13,9 +13,9 @@
 #include "platform/Spreadsheet.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Utama.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -401,7 +401,7 @@ void JendelaImport::CmdKeluar_Click()
 {
     if (sedangImport())
         return;
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

@@ -6,9 +6,9 @@
 #include "KotakLabel.h"
 #include "PolaLabel.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Utama.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -96,7 +96,7 @@ void FrmBarcode::Cetak(int n)
 
 void FrmBarcode::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     Unload();
 }
 

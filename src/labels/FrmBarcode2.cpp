@@ -7,8 +7,8 @@
 #include "db/ModKoneksi.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "platform/Forms.h"
 #include "platform/Twips.h"
-#include "shell/Tampilan.h"
+#include "kit/Tampilan.h"
 
 #include <QLabel>
 #include <QPixmap>

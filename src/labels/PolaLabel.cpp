@@ -5,7 +5,7 @@
 #include "db/Sql.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,10 +7,9 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/AaaaTheme.h"
-#include "shell/FrmPengaturan.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/AaaaTheme.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -316,8 +315,7 @@ void FrmOperator::simpan(bool baru)
     if (!lapor(hasil, baru))
         return;
     platform::info(PesanBerhasil);
-    if (FrmPengaturan *daftar = FrmPengaturan::Get())
-        daftar->IsiLV1();
+    Q_EMIT tersimpan();
     Unload();
 }
 

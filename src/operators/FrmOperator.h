@@ -3,7 +3,7 @@
 // right that has a box (some created hidden). Opened only from the settings window's operator
 // list, owned by the main window, which stays disabled until it closes. The opener sets the mode
 // by the save button it shows; checks and writes are DataOperator's.
-#include "DataOperator.h"
+#include "core/DataOperator.h"
 
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
@@ -45,6 +45,10 @@ public:
     QPushButton *CmdKeluar = nullptr;
 
     const platform::FormBuilder &ui() const { return m_ui; }
+
+Q_SIGNALS:
+    // A save went through: the opener's list of operators reads them again.
+    void tersimpan();
 
 private:
     // The outcome of a save: its message and what it changes in the window. True on success.

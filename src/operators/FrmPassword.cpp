@@ -1,6 +1,6 @@
 #include "FrmPassword.h"
 
-#include "DataOperator.h"
+#include "core/DataOperator.h"
 #include "common/Catatan.h"
 #include "common/modEncrypt.h"
 #include "db/Sql.h"
@@ -9,9 +9,9 @@
 #include "platform/PolaJendela.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/Utama.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -140,7 +140,7 @@ void FrmPassword::CmdRubah_Click()
         TxtPasswordLama->clear();
         TxtPasswordBaru1->clear();
         TxtPasswordBaru2->clear();
-        FrmUtama::FokusBeranda();
+        Utama::FokusBeranda();
         break;
     case Hasil::PasswordLamaSalah:
         platform::warning(QStringLiteral(" Password Lama Salah !!!          "), QStringLiteral("GAGAL"));
@@ -157,12 +157,12 @@ void FrmPassword::CmdRubah_Click()
 
 void FrmPassword::CmdBatal_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
 }
 
 void FrmPassword::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     Unload();
 }
 

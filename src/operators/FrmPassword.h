@@ -2,7 +2,7 @@
 // The password change window: a child window of the main window, maximised. The operator names
 // an operator (the current one is preset), types that operator's current password and the new
 // one twice, and clicks "Rubah". The checks and the write are DataOperator's.
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 

@@ -21,11 +21,11 @@
 #include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/AaaaTheme.h"
-#include "shell/EntriTransaksi.h"
-#include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/AaaaTheme.h"
+#include "kit/EntriTransaksi.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
+#include "kit/Utama.h"
 #include "masters/items/DataBarang.h"
 #include "masters/items/IndeksCariBarang.h"
 #include "till/HitungJual.h"
@@ -373,7 +373,7 @@ void BbBeli::FormLoad()
     Langkah::jalankan([this] {
         // The palette's input colour, then the main window's ribbon colour.
         Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-        if (FrmUtama *utama = FrmUtama::Get())
+        if (Utama *utama = Utama::Get())
             PolaJendela::warnaiKotak(this, utama->warnaSkin());
         const QColor jendela = palette().color(QPalette::Window);
         for (QWidget *w : std::initializer_list<QWidget *>{FrameBawah, LblTampil, LblTampilKet, LblCukup, LblTersimpan})

@@ -4,10 +4,8 @@
 #include "BbBeliTabel.h"
 #include "db/Hak.h"
 #include "platform/Twips.h"
-#include "returns/purchases/BbReturBeli.h"
-#include "returns/purchases/BbReturBeliTabel.h"
-#include "shell/FrmUtama.h"
-#include "shell/PolaMenu.h"
+#include "kit/Utama.h"
+#include "kit/PolaMenu.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -81,7 +79,7 @@ void BbBeli0::CmdBeli_Click()
 void BbBeli0::CmdBeliTabel_Click()
 {
     if (Hak::Dimiliki(Hak::PembelianB))
-        FrmUtama::Fokus<BbBeliTabel>();
+        Utama::Fokus<BbBeliTabel>();
 }
 
 void BbBeli0::CmdReturBeli_Click()
@@ -89,21 +87,17 @@ void BbBeli0::CmdReturBeli_Click()
     if (!Hak::Dimiliki(Hak::PembelianC))
         return;
     // An owned entry window: the main window, and this menu in it, wait until it closes.
-    BbReturBeli *retur = BbReturBeli::Load();
-    if (FrmUtama *utama = FrmUtama::Get())
-        platform::showOwned(retur, utama);
-    else
-        retur->show();
+    Utama::buka(Utama::Jenis::ReturBeli);
 }
 
 void BbBeli0::CmdReturBeliTabel_Click()
 {
     if (Hak::Dimiliki(Hak::PembelianD))
-        FrmUtama::Fokus<BbReturBeliTabel>();
+        Utama::buka(Utama::Jenis::ReturBeliTabel);
 }
 
 void BbBeli0::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     Unload();
 }

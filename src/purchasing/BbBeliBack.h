@@ -3,7 +3,7 @@
 // purchase entry, which it then shows owned by itself. Its caption is fixed; it reads no
 // setting. When the purchase entry closes it calls Keluar(), and the backdrop goes 200 ms later.
 #include "platform/Forms.h"
-#include "shell/LatarTransaksi.h"
+#include "kit/LatarTransaksi.h"
 
 class QLabel;
 

@@ -7,7 +7,7 @@
 // disabling it, and stays open, empty, for the next number. The window is the document cancel
 // (JendelaHapusDokumen).
 #include "platform/Forms.h"
-#include "shell/JendelaDokumen.h"
+#include "kit/JendelaDokumen.h"
 
 class BbBeliHapus : public JendelaHapusDokumen, public platform::SingleForm<BbBeliHapus>
 {

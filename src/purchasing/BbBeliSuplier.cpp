@@ -6,9 +6,9 @@
 #include "db/ModKoneksi.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 #include "platform/PolaPemilih.h"
 
 #include <QLineEdit>

@@ -8,10 +8,10 @@
 #include "common/Tanggal.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

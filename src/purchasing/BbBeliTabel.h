@@ -6,7 +6,7 @@
 // work on; each of the three checks the right of the list (pembelianB) when it runs. The rows and
 // the total come from DaftarPembelian; the window is the document list (JendelaTabelDokumen).
 #include "platform/Forms.h"
-#include "shell/JendelaDokumen.h"
+#include "kit/JendelaDokumen.h"
 
 class BbBeliTabel : public JendelaTabelDokumen, public platform::SingleForm<BbBeliTabel>
 {

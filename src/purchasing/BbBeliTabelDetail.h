@@ -6,7 +6,7 @@
 // with the list closed or empty, the list empties and the labels show "--". The window is the
 // document detail (JendelaDetailDokumen).
 #include "platform/Forms.h"
-#include "shell/JendelaDokumen.h"
+#include "kit/JendelaDokumen.h"
 
 class BbBeliTabelDetail : public JendelaDetailDokumen, public platform::SingleForm<BbBeliTabelDetail>
 {

@@ -7,7 +7,7 @@
 #include "db/Sql.h"
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 #include "till/receipts/CetakStruk.h"
 
 #include <QLabel>

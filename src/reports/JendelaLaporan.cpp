@@ -11,9 +11,9 @@
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>
@@ -307,7 +307,7 @@ void JendelaLaporan::CmdCetak_Click()
 
 void JendelaLaporan::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

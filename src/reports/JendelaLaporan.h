@@ -65,7 +65,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/JendelaDaftar.h"
 #include "reports/CetakLaporan.h"
-#include "shell/FrmUtama.h"
+#include "kit/Utama.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -283,26 +283,26 @@ public:
     static T *bukaPreset(const char *kontrol, const QString &teks, bool aktif)
     {
         T::Unload();
-        T *w = FrmUtama::Fokus<T>();
+        T *w = Utama::Fokus<T>();
         if (!w)
             return nullptr;
         w->aturTeksSaringan(kontrol, teks);
         w->aturAktifSaringan(kontrol, aktif);
         w->isiLaporan();
-        return FrmUtama::Fokus<T>();
+        return Utama::Fokus<T>();
     }
     // A fresh copy with the window's own defaults.
     template <class T>
     static T *bukaBaru()
     {
         T::Unload();
-        return FrmUtama::Fokus<T>();
+        return Utama::Fokus<T>();
     }
     // The open copy to the front as it was left, or a new one.
     template <class T>
     static T *fokus()
     {
-        return FrmUtama::Fokus<T>();
+        return Utama::Fokus<T>();
     }
 
     // A filter box's text set from outside, as a change; and its enabled state.

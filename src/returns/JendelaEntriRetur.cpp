@@ -8,10 +8,10 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/AaaaTheme.h"
-#include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/AaaaTheme.h"
+#include "kit/Utama.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -155,7 +155,7 @@ void KerangkaEntriRetur::warnai()
     // The window in the palette's input colour, then the main window's ribbon colour, and its
     // frames in the window's colour.
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-    if (FrmUtama *utama = FrmUtama::Get())
+    if (Utama *utama = Utama::Get())
         PolaJendela::warnaiKotak(this, utama->warnaSkin());
     const QColor warna = palette().color(QPalette::Window);
     for (QWidget *w : std::initializer_list<QWidget *>{Frame2, FramePelanggan, FrameBack, FrameTransaksi})

@@ -30,7 +30,7 @@
 #include "platform/PolaJendela.h"
 #include "platform/PolaPemilih.h"
 #include "platform/StripedList.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QAction>
 #include <QComboBox>

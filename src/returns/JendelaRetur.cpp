@@ -7,9 +7,9 @@
 #include "platform/PolaPemilih.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Utama.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -244,7 +244,7 @@ void JendelaTabelRetur::LakukanPencarian()
 
 void JendelaTabelRetur::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

@@ -3,10 +3,8 @@
 #include "CcJualTabel.h"
 #include "db/Hak.h"
 #include "platform/Twips.h"
-#include "returns/sales/CcReturJual.h"
-#include "returns/sales/CcReturJualTabel.h"
-#include "shell/FrmUtama.h"
-#include "shell/PolaMenu.h"
+#include "kit/Utama.h"
+#include "kit/PolaMenu.h"
 #include "till/CcJualBack.h"
 
 #include <QGroupBox>
@@ -72,13 +70,13 @@ void CcJual0::CmdJual_Click()
         return;
     CcJualBack::Show();
     // The main window, and this menu inside it, stay hidden until the till closes.
-    if (FrmUtama *utama = FrmUtama::Get())
+    if (QWidget *utama = Utama::jendela())
         utama->hide();
 }
 
 void CcJual0::CmdJualTabel_Click()
 {
-    FrmUtama::Fokus<CcJualTabel>();
+    Utama::Fokus<CcJualTabel>();
 }
 
 void CcJual0::CmdReturJual_Click()
@@ -86,21 +84,17 @@ void CcJual0::CmdReturJual_Click()
     if (!Hak::Dimiliki(Hak::PenjualanC))
         return;
     // An owned entry window: the main window, and this menu in it, wait until it closes.
-    CcReturJual *retur = CcReturJual::Load();
-    if (FrmUtama *utama = FrmUtama::Get())
-        platform::showOwned(retur, utama);
-    else
-        retur->show();
+    Utama::buka(Utama::Jenis::ReturJual);
 }
 
 void CcJual0::CmdReturJualTabel_Click()
 {
     if (Hak::Dimiliki(Hak::PenjualanD))
-        FrmUtama::Fokus<CcReturJualTabel>();
+        Utama::buka(Utama::Jenis::ReturJualTabel);
 }
 
 void CcJual0::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     Unload();
 }

@@ -5,7 +5,7 @@
 // then tells what changed and has the sales list refill. It is owned by the main window without
 // disabling it. The window is the document cancel (JendelaHapusDokumen).
 #include "platform/Forms.h"
-#include "shell/JendelaDokumen.h"
+#include "kit/JendelaDokumen.h"
 
 class CcJualHapus : public JendelaHapusDokumen, public platform::SingleForm<CcJualHapus>
 {

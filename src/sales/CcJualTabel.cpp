@@ -5,11 +5,11 @@
 #include "common/Catatan.h"
 #include "db/Hak.h"
 #include "db/Sql.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "platform/MessageBox.h"
 #include "till/CcJual.h"
 #include "till/CcJualBack.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

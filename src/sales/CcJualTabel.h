@@ -8,7 +8,7 @@
 #include "DaftarPenjualan.h"
 #include "core/CariPihak.h"
 #include "platform/Forms.h"
-#include "shell/JendelaDokumen.h"
+#include "kit/JendelaDokumen.h"
 
 class CcJualTabel : public JendelaTabelDokumen, public platform::SingleForm<CcJualTabel>
 {

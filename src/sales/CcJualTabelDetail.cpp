@@ -5,7 +5,7 @@
 #include "DetailPenjualan.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
-#include "shell/TombolCandy.h"
+#include "kit/TombolCandy.h"
 
 #include <QPushButton>
 

@@ -6,7 +6,7 @@
 // the lines are emptied and the labels keep their texts. The rows, the print and the export come
 // from DetailPenjualan; the window is the document detail (JendelaDetailDokumen).
 #include "platform/Forms.h"
-#include "shell/JendelaDokumen.h"
+#include "kit/JendelaDokumen.h"
 
 class CcJualTabelDetail : public JendelaDetailDokumen, public platform::SingleForm<CcJualTabelDetail>
 {

@@ -5,9 +5,9 @@
 #include "common/Catatan.h"
 
 #include "FrmUtama.h"
-#include "PesanGagal.h"
-#include "Tampilan.h"
-#include "TombolCandy.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
 #include "db/Sql.h"

@@ -12,7 +12,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Processes.h"
 #include "platform/Twips.h"
-#include "AaaaTheme.h"
+#include "kit/AaaaTheme.h"
 #include "FrmUtama.h"
 #include "frmLogin.h"
 

@@ -2,7 +2,7 @@
 
 #include "FrmUtama.h"
 #include "JudulProgram.h"
-#include "Tampilan.h"
+#include "kit/Tampilan.h"
 #include "common/ModFungsi.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"

@@ -1,6 +1,6 @@
 #include "FrmPengaturan.h"
 
-#include "PesanGagal.h"
+#include "kit/PesanGagal.h"
 #include "common/Catatan.h"
 #include "common/Langkah.h"
 #include "db/Sql.h"
@@ -8,7 +8,7 @@
 #include "FrmPengaturanDBHapus.h"
 #include "FrmUtama.h"
 #include "core/PengaturanToko.h"
-#include "Tampilan.h"
+#include "kit/Tampilan.h"
 #include "common/Angka.h"
 #include "core/BbFungsi.h"
 #include "common/CahDrawer.h"
@@ -17,7 +17,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "operators/FrmOperator.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -321,6 +321,7 @@ void FrmPengaturan::TambahUserBaru()
     // Opened afresh for every operator: empty boxes, nothing ticked.
     FrmOperator::Unload();
     FrmOperator *w = FrmOperator::Load();
+    connect(w, &FrmOperator::tersimpan, this, &FrmPengaturan::IsiLV1, Qt::UniqueConnection);
     w->tampilkanModeBaru();
     platform::showOwned(w, FrmUtama::Get());
 }
@@ -348,6 +349,7 @@ void FrmPengaturan::EditingUserYangAda()
     }
     FrmOperator::Unload();
     FrmOperator *w = FrmOperator::Load();
+    connect(w, &FrmOperator::tersimpan, this, &FrmPengaturan::IsiLV1, Qt::UniqueConnection);
     w->tampilkanModeEdit(kunci, termuat);
     platform::showOwned(w, FrmUtama::Get());
 }

@@ -1,7 +1,7 @@
 #include "FrmPengaturanDBHapus.h"
 
 #include "core/HapusTabel.h"
-#include "TombolCandy.h"
+#include "kit/TombolCandy.h"
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"

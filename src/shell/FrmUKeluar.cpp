@@ -2,8 +2,8 @@
 
 #include "FrmUtama.h"
 #include "ProgramLuar.h"
-#include "Tampilan.h"
-#include "TombolCandy.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 #include "common/Langkah.h"
 #include "db/ModKoneksi.h"
 #include "platform/Forms.h"

@@ -1,6 +1,6 @@
 #include "FrmUtama.h"
 
-#include "PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include "common/Langkah.h"
 #include "FrmBackOffice.h"
@@ -10,7 +10,7 @@
 #include "JudulProgram.h"
 #include "ProgramLuar.h"
 #include "frmLogin.h"
-#include "AaaaTheme.h"
+#include "kit/AaaaTheme.h"
 #include "cash/CdBiaya.h"
 #include "cash/FrmKas.h"
 #include "core/BbFungsi.h"
@@ -20,6 +20,9 @@
 #include "db/ModVariableGlobal.h"
 #include "debts/DdHutang.h"
 #include "debts/DdPiutang.h"
+#include "import/AaMasterBarangImport.h"
+#include "labels/AaBarangBarcode.h"
+#include "labels/FrmBarcode2.h"
 #include "masters/items/AaBarang.h"
 #include "masters/items/FrmKatalog.h"
 #include "masters/partners/AaDokter.h"
@@ -30,6 +33,12 @@
 #include "operators/FrmPassword.h"
 #include "platform/Ribbon.h"
 #include "purchasing/BbBeli0.h"
+#include "reports/purchases/EeLaporanBayarHutang.h"
+#include "reports/purchases/EeLaporanBayarPiutang.h"
+#include "returns/purchases/BbReturBeli.h"
+#include "returns/purchases/BbReturBeliTabel.h"
+#include "returns/sales/CcReturJual.h"
+#include "returns/sales/CcReturJualTabel.h"
 #include "reports/menu/EeLaporan.h"
 #include "sales/CcJual0.h"
 #include "stockcount/DjStokOpname.h"
@@ -175,6 +184,64 @@ protected:
     }
 };
 
+// The windows one subsystem opens in another, by kind. Set when the window library loads, so
+// they open the same way with a main window or without one.
+template <class T>
+void bukaMilikan(bool nonaktifkanPemilik)
+{
+    T *w = T::Load();
+    if (QWidget *utama = Utama::jendela())
+        platform::showOwned(w, utama, nonaktifkanPemilik);
+    else
+        w->show();
+}
+
+template <class T>
+void bukaDenganKode(const std::optional<QString> &kode)
+{
+    // The label windows open with the item's code; without one they open empty.
+    T *w = T::Load();
+    if (kode)
+        w->tampilkanKode(*kode);
+    platform::showOwned(w, Utama::jendela(), false);
+}
+
+void bukaJenis(Utama::Jenis jenis, const std::optional<QString> &kode)
+{
+    switch (jenis) {
+    case Utama::Jenis::ImportBarang:
+        Utama::Fokus<AaMasterBarangImport>();
+        return;
+    case Utama::Jenis::LembarBarcode:
+        bukaDenganKode<FrmBarcode2>(kode);
+        return;
+    case Utama::Jenis::BarcodeBarang:
+        bukaDenganKode<AaBarangBarcode>(kode);
+        return;
+    case Utama::Jenis::LaporanBayarHutang:
+        Utama::Fokus<EeLaporanBayarHutang>();
+        return;
+    case Utama::Jenis::LaporanBayarPiutang:
+        Utama::Fokus<EeLaporanBayarPiutang>();
+        return;
+    case Utama::Jenis::ReturJual:
+        // An owned entry window: the main window, and the menu in it, wait until it closes.
+        bukaMilikan<CcReturJual>(true);
+        return;
+    case Utama::Jenis::ReturJualTabel:
+        Utama::Fokus<CcReturJualTabel>();
+        return;
+    case Utama::Jenis::ReturBeli:
+        bukaMilikan<BbReturBeli>(true);
+        return;
+    case Utama::Jenis::ReturBeliTabel:
+        Utama::Fokus<BbReturBeliTabel>();
+        return;
+    }
+}
+
+const bool pembukaTerpasang = (Utama::pasangPembuka(&bukaJenis), true);
+
 } // namespace
 
 FrmUtama::FrmUtama()
@@ -189,6 +256,7 @@ FrmUtama::FrmUtama()
     setCentralWidget(m_area);
     m_penjagaAnak = new PenjagaAnak(this);
     connect(ACPRibbon1, &platform::Ribbon::ButtonClick, this, &FrmUtama::ACPRibbon1_ButtonClick);
+    pasang(this);
 }
 
 void FrmUtama::FormLoad()

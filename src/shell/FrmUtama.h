@@ -2,6 +2,7 @@
 // The main window: hosts the child windows (lists, menus, reports) maximised in its work area,
 // owns the entry windows, and carries the ribbon of the operator's rights. Closing it closes
 // its children and asks for the exit confirmation while the close guard nCegahTutup is set.
+#include "kit/Utama.h"
 #include "platform/Forms.h"
 
 #include <QColor>
@@ -15,41 +16,29 @@ namespace platform {
 class Ribbon;
 }
 
-class FrmUtama : public QMainWindow, public platform::SingleForm<FrmUtama>
+class FrmUtama : public QMainWindow, public platform::SingleForm<FrmUtama>, public Utama
 {
     Q_OBJECT
 public:
     FrmUtama();
     void FormLoad();
 
-    // Focusing a child window: the first focusing loads it and shows it maximised in the work
-    // area; a later one brings it to the front without loading it again. Without a main
-    // window (tests, tools) the window is shown on its own.
-    template <class T>
-    static T *Fokus()
-    {
-        const bool baru = !T::IsLoaded();
-        T *w = T::Load();
-        // A window that closed itself while loading is not shown.
-        if (!w || !T::IsLoaded())
-            return w;
-        if (FrmUtama *m = Get())
-            m->tampilkanAnak(w, baru);
-        else
-            w->show();
-        return w;
-    }
-    void tampilkanAnak(QWidget *child, bool baru);
+    // Child windows, the home page and the skin as the kit asks for them (kit/Utama.h);
+    // Fokus<T>() comes with it.
+    using platform::SingleForm<FrmUtama>::Get;
+    QWidget *widget() override { return this; }
+    void tampilkanAnak(QWidget *child, bool baru) override;
     // Focuses the home page (what "Keluar" of a list, menu or report window does before it
     // closes itself).
     static void FokusBeranda();
-    QMdiArea *area() const { return m_area; }
+    void fokusBeranda() override { FokusBeranda(); }
+    QMdiArea *area() const override { return m_area; }
     // The child windows open in the work area, front first.
     QList<QWidget *> anak() const;
 
     // The ribbon skin's colour and background picture (the themed window look).
-    QColor warnaSkin() const;
-    QPixmap gambarSkin() const;
+    QColor warnaSkin() const override;
+    QPixmap gambarSkin() const override;
     platform::Ribbon *pita() const { return ACPRibbon1; }
 
     // The title rules: the 'TitleBar' row, then judul.ini, then the product title.

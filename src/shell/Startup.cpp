@@ -12,7 +12,7 @@
 #include "platform/Processes.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "AaaaTheme.h"
+#include "kit/AaaaTheme.h"
 #include "frmLogin.h"
 
 #include <exception>

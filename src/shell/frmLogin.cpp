@@ -1,13 +1,14 @@
 #include "frmLogin.h"
 
-#include "PesanGagal.h"
+#include "kit/PesanGagal.h"
 #include "db/Sql.h"
 
 #include "common/Langkah.h"
 
 #include "FrmUtama.h"
 #include "core/Login.h"
-#include "Tampilan.h"
+#include "kit/Tampilan.h"
+#include "CekRegionalSetting.h"
 #include "common/RegionalSetting.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"

@@ -5,7 +5,7 @@
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 
 namespace DaftarStokOpname {
 

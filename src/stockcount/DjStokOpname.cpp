@@ -18,9 +18,9 @@
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/Utama.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -254,7 +254,7 @@ void DjStokOpname::CmdTambah_Click()
     DjStokOpnameInput::Unload();
     DjStokOpnameInput *w = DjStokOpnameInput::Load();
     w->tampilkanModeBaru();
-    platform::showOwned(w, FrmUtama::Get());
+    platform::showOwned(w, Utama::jendela());
 }
 
 namespace {
@@ -283,7 +283,7 @@ void DjStokOpname::CmdRubah_Click()
     DjStokOpnameInput::Unload();
     DjStokOpnameInput *w = DjStokOpnameInput::Load();
     w->tampilkanModeKoreksi(*b);
-    platform::showOwned(w, FrmUtama::Get());
+    platform::showOwned(w, Utama::jendela());
 }
 
 void DjStokOpname::CmdHapus_Click()
@@ -294,7 +294,7 @@ void DjStokOpname::CmdHapus_Click()
     DjStokOpnameHapus::Unload();
     DjStokOpnameHapus *w = DjStokOpnameHapus::Load();
     w->tampilkan(*b);
-    platform::showOwned(w, FrmUtama::Get());
+    platform::showOwned(w, Utama::jendela());
 }
 
 void DjStokOpname::CmdCetak_Click()
@@ -329,7 +329,7 @@ void DjStokOpname::CmdCetak_Click()
 
 void DjStokOpname::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

@@ -7,8 +7,8 @@
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
-#include "shell/TombolCandy.h"
+#include "kit/PesanGagal.h"
+#include "kit/TombolCandy.h"
 
 #include <QLabel>
 #include <QLineEdit>

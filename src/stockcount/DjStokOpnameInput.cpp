@@ -13,8 +13,8 @@
 #include "platform/PolaJendela.h"
 #include "platform/PolaPemilih.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -12,7 +12,7 @@
 
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QWidget>
 

@@ -29,12 +29,12 @@
 #include "pickers/CcJualPelanggan.h"
 #include "masters/items/IndeksCariBarang.h"
 #include "platform/PolaPemilih.h"
-#include "shell/AaaaTheme.h"
-#include "shell/EntriTransaksi.h"
-#include "shell/FrmUtama.h"
+#include "kit/AaaaTheme.h"
+#include "kit/EntriTransaksi.h"
+#include "kit/Utama.h"
 #include "core/PengaturanToko.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 #include "till/receipts/CetakStruk.h"
 
 #include <QAction>
@@ -337,7 +337,7 @@ void CcJual::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (FrmUtama *utama = FrmUtama::Get())
+    if (QWidget *utama = Utama::jendela())
         utama->show();
     if (CcJualBack *latar = CcJualBack::Get())
         latar->Keluar();

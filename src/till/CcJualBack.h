@@ -3,7 +3,7 @@
 // then shows owned by itself, so the till always stays above it. When the till closes it calls
 // Keluar(), and the backdrop goes 200 ms later. Its caption is the shop's header.
 #include "platform/Forms.h"
-#include "shell/LatarTransaksi.h"
+#include "kit/LatarTransaksi.h"
 
 class QLabel;
 

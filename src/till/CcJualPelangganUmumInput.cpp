@@ -11,8 +11,8 @@
 #include "platform/PolaJendela.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QLineEdit>
 #include <QPainter>

@@ -12,8 +12,8 @@
 #include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,7 @@
 // Passwords: the older three-character code form (round trips, groups that are no code, the
 // length limit and its error box text) and the salted hashes that replace it.
 #include "common/modEncrypt.h"
+#include "kit/PesanProgram.h"
 
 #include <QSet>
 #include <QtTest>

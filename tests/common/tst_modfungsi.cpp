@@ -1,6 +1,7 @@
 // Small shared helpers: amounts in words, clearing an operator's scratch rows, reading a small
 // text file and the home page's clock text.
 #include "common/ModFungsi.h"
+#include "db/HapusDataOperator.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
@@ -116,17 +117,17 @@ void TstModFungsi::hapusDataOperator()
     tambahKeranjang(QStringLiteral("x' OR '1'='1"), QStringLiteral("X1"));
 
     // An operator without rows deletes nothing.
-    ModFungsi::HapusDataOperator(QStringLiteral("TempKasir"), QStringLiteral("Citra"));
+    db::HapusDataOperator(QStringLiteral("TempKasir"), QStringLiteral("Citra"));
     QCOMPARE(jumlah(QStringLiteral("SELECT COUNT(*) FROM TempKasir")), 5);
 
-    ModFungsi::HapusDataOperator(QStringLiteral("TempKasir"), QStringLiteral("Budi"));
+    db::HapusDataOperator(QStringLiteral("TempKasir"), QStringLiteral("Budi"));
     QCOMPARE(jumlah(QStringLiteral("SELECT COUNT(*) FROM TempKasir")), 3);
     QCOMPARE(jumlah(QStringLiteral("SELECT COUNT(*) FROM TempKasir WHERE Operator = ?"), {QStringLiteral("Ani")}), 1);
 
     // A name is a value, never part of the statement.
-    ModFungsi::HapusDataOperator(QStringLiteral("TempKasir"), QStringLiteral("x' OR '1'='1"));
+    db::HapusDataOperator(QStringLiteral("TempKasir"), QStringLiteral("x' OR '1'='1"));
     QCOMPARE(jumlah(QStringLiteral("SELECT COUNT(*) FROM TempKasir")), 2);
-    ModFungsi::HapusDataOperator(QStringLiteral("tempkasir"), QStringLiteral("O'Neil"));
+    db::HapusDataOperator(QStringLiteral("tempkasir"), QStringLiteral("O'Neil"));
     QCOMPARE(jumlah(QStringLiteral("SELECT COUNT(*) FROM TempKasir")), 1);
 }
 
@@ -145,7 +146,7 @@ void TstModFungsi::hapusDataOperatorTabelLain()
     testing::TestDatabase database;
     tambahKeranjang(QStringLiteral("Budi"), QStringLiteral("B1"));
     posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), QStringLiteral("K")}});
-    ModFungsi::HapusDataOperator(tabel, QStringLiteral("Budi"));
+    db::HapusDataOperator(tabel, QStringLiteral("Budi"));
     QCOMPARE(jumlah(QStringLiteral("SELECT COUNT(*) FROM TempKasir")), 1);
     QCOMPARE(jumlah(QStringLiteral("SELECT COUNT(*) FROM MASTERBARANG")), 1);
 }

@@ -2,6 +2,7 @@
 // name cannot be read) and the English (United States) values written to the program's own
 // stand-in store, never to the user's system settings.
 #include "common/RegionalSetting.h"
+#include "shell/CekRegionalSetting.h"
 #include "platform/SettingsStore.h"
 #include "support/TestSupport.h"
 

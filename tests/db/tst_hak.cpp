@@ -6,7 +6,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "db/SkemaDefinisi.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 

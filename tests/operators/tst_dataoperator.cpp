@@ -4,7 +4,7 @@
 
 #include "common/modEncrypt.h"
 #include "db/ModKoneksi.h"
-#include "operators/DataOperator.h"
+#include "core/DataOperator.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>

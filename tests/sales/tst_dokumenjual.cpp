@@ -3,7 +3,7 @@
 // conditional totals, the words line, a missing settings row, and a PDF of each kind.
 #include "../till/receipts/StrukUji.h"
 #include "platform/Printer.h"
-#include "sales/DokumenJual.h"
+#include "till/receipts/DokumenJual.h"
 
 #include <QDir>
 #include <QFile>

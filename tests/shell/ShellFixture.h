@@ -20,7 +20,7 @@
 #include "purchasing/BbBeli0.h"
 #include "reports/menu/EeLaporan.h"
 #include "sales/CcJual0.h"
-#include "shell/AaaaTheme.h"
+#include "kit/AaaaTheme.h"
 #include "shell/FrmBackOffice.h"
 #include "shell/FrmMuka.h"
 #include "shell/FrmPengaturan.h"

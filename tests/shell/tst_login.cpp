@@ -7,7 +7,7 @@
 #include "core/Login.h"
 #include "platform/Ribbon.h"
 #include "platform/Twips.h"
-#include "shell/Tampilan.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QLineEdit>

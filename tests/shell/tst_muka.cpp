@@ -4,7 +4,7 @@
 
 #include "common/ModFungsi.h"
 #include "platform/Twips.h"
-#include "shell/Tampilan.h"
+#include "kit/Tampilan.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "db/Sql.h"
 #include "db/Tabel.h"
 #include "shell/FrmTungguDatabase.h"
-#include "shell/AaaaTheme.h"
+#include "kit/AaaaTheme.h"
 #include "shell/FrmUtama.h"
 #include "shell/frmLogin.h"
 #include "support/TestSupport.h"

@@ -9,7 +9,17 @@
 #include "platform/SettingsStore.h"
 #include "platform/Twips.h"
 #include "shell/ProgramLuar.h"
-#include "shell/Tampilan.h"
+#include "import/AaMasterBarangImport.h"
+#include "kit/Tampilan.h"
+#include "kit/Utama.h"
+#include "labels/AaBarangBarcode.h"
+#include "labels/FrmBarcode2.h"
+#include "reports/purchases/EeLaporanBayarHutang.h"
+#include "reports/purchases/EeLaporanBayarPiutang.h"
+#include "returns/purchases/BbReturBeli.h"
+#include "returns/purchases/BbReturBeliTabel.h"
+#include "returns/sales/CcReturJual.h"
+#include "returns/sales/CcReturJualTabel.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +71,8 @@ private Q_SLOTS:
     void isiPita();
     void tombolMembuka_data();
     void tombolMembuka();
+    void jenisMembuka();
+    void jenisTanpaUtama();
     void klikDuaKaliMemuatSekali();
     void idLainTidakBerbuat();
     void idTanpaTombol();
@@ -233,6 +245,84 @@ void TstUtama::tombolMembuka()
     QCOMPARE(depan()->objectName(), jendela);
     QVERIFY(FrmUtama::Get()->area()->activeSubWindow()->isMaximized());
     QCOMPARE(utama->anak().size(), 2); // the window and the home page behind it
+}
+
+namespace {
+
+// How a kind's window stands: a child of the work area, or owned by the main window with the
+// main window locked or usable.
+enum class Cara { Anak, MilikTerkunci, MilikBebas };
+
+struct JenisJendela
+{
+    Utama::Jenis jenis;
+    const char *nama;
+    Cara cara;
+    QWidget *(*dapat)();
+    bool (*tutup)();
+};
+
+const JenisJendela SemuaJenis[] = {
+    {Utama::Jenis::ImportBarang, "AaMasterBarangImport", Cara::Anak, [] { return static_cast<QWidget *>(AaMasterBarangImport::Get()); }, &AaMasterBarangImport::Unload},
+    {Utama::Jenis::LembarBarcode, "FrmBarcode2", Cara::MilikBebas, [] { return static_cast<QWidget *>(FrmBarcode2::Get()); }, &FrmBarcode2::Unload},
+    {Utama::Jenis::BarcodeBarang, "AaBarangBarcode", Cara::MilikBebas, [] { return static_cast<QWidget *>(AaBarangBarcode::Get()); }, &AaBarangBarcode::Unload},
+    {Utama::Jenis::LaporanBayarHutang, "EeLaporanBayarHutang", Cara::Anak, [] { return static_cast<QWidget *>(EeLaporanBayarHutang::Get()); }, &EeLaporanBayarHutang::Unload},
+    {Utama::Jenis::LaporanBayarPiutang, "EeLaporanBayarPiutang", Cara::Anak, [] { return static_cast<QWidget *>(EeLaporanBayarPiutang::Get()); }, &EeLaporanBayarPiutang::Unload},
+    {Utama::Jenis::ReturJual, "CcReturJual", Cara::MilikTerkunci, [] { return static_cast<QWidget *>(CcReturJual::Get()); }, &CcReturJual::Unload},
+    {Utama::Jenis::ReturJualTabel, "CcReturJualTabel", Cara::Anak, [] { return static_cast<QWidget *>(CcReturJualTabel::Get()); }, &CcReturJualTabel::Unload},
+    {Utama::Jenis::ReturBeli, "BbReturBeli", Cara::MilikTerkunci, [] { return static_cast<QWidget *>(BbReturBeli::Get()); }, &BbReturBeli::Unload},
+    {Utama::Jenis::ReturBeliTabel, "BbReturBeliTabel", Cara::Anak, [] { return static_cast<QWidget *>(BbReturBeliTabel::Get()); }, &BbReturBeliTabel::Unload},
+};
+
+} // namespace
+
+void TstUtama::jenisMembuka()
+{
+    // A window of another subsystem opened by its kind stands as it did when the subsystem
+    // opened it itself.
+    testing::TestDatabase database;
+    testing::MessageLog pesan;
+    FrmUtama *utama = bukaUtama();
+    QCOMPARE(Utama::Get(), static_cast<Utama *>(utama));
+    QCOMPARE(Utama::jendela(), utama);
+    for (const JenisJendela &j : SemuaJenis) {
+        Utama::buka(j.jenis);
+        QWidget *w = j.dapat();
+        QVERIFY2(w && w->isVisible(), j.nama);
+        QCOMPARE(w->objectName(), QLatin1String(j.nama));
+        if (j.cara == Cara::Anak) {
+            QCOMPARE(depan(), w);
+            QVERIFY(utama->area()->activeSubWindow()->isMaximized());
+        } else {
+            QVERIFY2(w->parentWidget() == nullptr, j.nama);
+            QCOMPARE(platform::ownerOf(w), utama);
+            QCOMPARE(utama->isEnabled(), j.cara == Cara::MilikBebas);
+        }
+        j.tutup();
+        QVERIFY2(utama->isEnabled(), j.nama);
+    }
+    // The label windows open with the code they are given.
+    Utama::buka(Utama::Jenis::LembarBarcode, QStringLiteral("A1"));
+    QCOMPARE(FrmBarcode2::Get()->Text1->currentText(), QStringLiteral("A1"));
+    FrmBarcode2::Unload();
+    QVERIFY2(pesan.messages.isEmpty(), qPrintable(pesan.texts().join(u'\n')));
+}
+
+void TstUtama::jenisTanpaUtama()
+{
+    // Without a main window every kind opens on its own, owned by nothing.
+    testing::TestDatabase database;
+    testing::MessageLog pesan;
+    QVERIFY(!Utama::Get());
+    QVERIFY(!Utama::jendela());
+    for (const JenisJendela &j : SemuaJenis) {
+        Utama::buka(j.jenis);
+        QWidget *w = j.dapat();
+        QVERIFY2(w && w->isVisible(), j.nama);
+        QVERIFY2(!w->parentWidget() && !platform::ownerOf(w), j.nama);
+        j.tutup();
+    }
+    QVERIFY2(pesan.messages.isEmpty(), qPrintable(pesan.texts().join(u'\n')));
 }
 
 void TstUtama::klikDuaKaliMemuatSekali()

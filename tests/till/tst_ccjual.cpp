@@ -18,7 +18,7 @@
 #include "till/CcJualBack.h"
 #include "till/Keranjang.h"
 #include "till/pickers/CcJualBarang.h"
-#include "shell/AaaaTheme.h"
+#include "kit/AaaaTheme.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -12,15 +12,12 @@
 
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
-#include "import/AaMasterBarangImport.h"
-#include "labels/AaBarangBarcode.h"
-#include "labels/FrmBarcode2.h"
 #include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/Utama.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -288,7 +285,7 @@ void AaBarang::bukaIsian(bool baru)
             input->isiDari(*b);
         input->tampilkanModeEdit(row, kode);
     }
-    platform::showOwned(input, FrmUtama::Get());
+    platform::showOwned(input, Utama::jendela());
 }
 
 void AaBarang::CmdTambah_Click()
@@ -358,31 +355,27 @@ void AaBarang::CmdHapus_Click()
 
 void AaBarang::CmdImport_Click()
 {
-    FrmUtama::Fokus<AaMasterBarangImport>();
+    Utama::buka(Utama::Jenis::ImportBarang);
 }
 
 void AaBarang::CmdCetakBarcode2_Click()
 {
     // The label sheet opens with the selected item's code; without a selection it opens empty.
-    FrmBarcode2 *w = FrmBarcode2::Load();
     const int row = barisTerpilih();
-    if (row >= 0)
-        w->tampilkanKode(m_lv1->text(row, DaftarBarang::KolKode));
-    platform::showOwned(w, FrmUtama::Get(), false);
+    Utama::buka(Utama::Jenis::LembarBarcode,
+                row >= 0 ? std::optional<QString>(m_lv1->text(row, DaftarBarang::KolKode)) : std::nullopt);
 }
 
 void AaBarang::CmdCetakBarcode_Click()
 {
-    AaBarangBarcode *w = AaBarangBarcode::Load();
     const int row = barisTerpilih();
-    if (row >= 0)
-        w->tampilkanKode(m_lv1->text(row, DaftarBarang::KolKode));
-    platform::showOwned(w, FrmUtama::Get(), false);
+    Utama::buka(Utama::Jenis::BarcodeBarang,
+                row >= 0 ? std::optional<QString>(m_lv1->text(row, DaftarBarang::KolKode)) : std::nullopt);
 }
 
 void AaBarang::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

@@ -17,10 +17,9 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/AaaaTheme.h"
-#include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/AaaaTheme.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

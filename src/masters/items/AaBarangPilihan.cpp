@@ -8,8 +8,8 @@
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
 
 #include <QCloseEvent>
 #include <QDebug>

@@ -7,7 +7,7 @@
 #include "PilihanBarang.h"
 
 #include "platform/FormBuilder.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QRect>
 #include <QWidget>

@@ -146,7 +146,7 @@ std::optional<Barang> bacaKunci(const QString &kunci, bool kodeApaAdanya = false
     return b;
 }
 
-// A refusal other than a taken code is logged where the window tells it (shell/PesanGagal).
+// A refusal other than a taken code is logged where the window tells it (kit/PesanGagal).
 HasilSimpan gagal(const db::DbError &e)
 {
     return {e.jenis() == db::DbError::Jenis::KunciGanda ? Hasil::KodeSudahAda : Hasil::Gagal, e};

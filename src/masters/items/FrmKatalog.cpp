@@ -12,8 +12,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
+#include "kit/Utama.h"
+#include "kit/Tampilan.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -99,7 +99,7 @@ void FrmKatalog::FormLoad()
 {
     Header();
     Tampilan::warnai(this, QColor(160, 190, 230));
-    if (FrmUtama *utama = FrmUtama::Get())
+    if (Utama *utama = Utama::Get())
         Tampilan::warnai(this, utama->warnaSkin());
     ModKoneksi::BukaKoneksiJendela();
     MenampilkanHeaderFooter();

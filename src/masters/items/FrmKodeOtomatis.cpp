@@ -6,8 +6,8 @@
 #include "db/ModVariableGlobal.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
+#include "kit/Utama.h"
+#include "kit/Tampilan.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -58,7 +58,7 @@ FrmKodeOtomatis::FrmKodeOtomatis() : m_ui(this)
 void FrmKodeOtomatis::FormLoad()
 {
     // This window's look: the main window's skin only.
-    if (FrmUtama *utama = FrmUtama::Get())
+    if (Utama *utama = Utama::Get())
         Tampilan::warnai(this, utama->warnaSkin());
 }
 
@@ -133,7 +133,7 @@ void FrmKodeOtomatis::akhiri()
 
 void FrmKodeOtomatis::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

@@ -187,7 +187,7 @@ void bacaBaris(const Definisi &d, db::Query &q, const Penerima &terima)
 HasilTulis gagal(const char *di, const db::DbError &e)
 {
     // A taken code is logged here, as the window tells it without the database's reason; any
-    // other refusal is logged where the window tells it (shell/PesanGagal).
+    // other refusal is logged where the window tells it (kit/PesanGagal).
     if (e.jenis() == db::DbError::Jenis::KunciGanda) {
         Catatan::gagal(di, e);
         return {Hasil::KodeSudahAda, e};

@@ -10,9 +10,9 @@
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 #include "posting/KodeAuto.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QGuiApplication>
 #include <QLabel>

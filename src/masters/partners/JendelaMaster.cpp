@@ -11,10 +11,10 @@
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Utama.h"
+#include "kit/PesanGagal.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -172,7 +172,7 @@ void JendelaMaster::CmdTambah_Click()
         return;
     IsianMaster *isian = muatIsian();
     isian->tampilkanModeBaru(this);
-    platform::showOwned(isian, FrmUtama::Get());
+    platform::showOwned(isian, Utama::jendela());
 }
 
 void JendelaMaster::CmdRubah_Click()
@@ -195,7 +195,7 @@ void JendelaMaster::CmdRubah_Click()
     // A row another copy deleted meanwhile opens with empty boxes; its save then finds nothing.
     IsianMaster *isian = muatIsian();
     isian->tampilkanModeEdit(this, kode, nilai.value_or(DataMaster::Nilai{}));
-    platform::showOwned(isian, FrmUtama::Get());
+    platform::showOwned(isian, Utama::jendela());
 }
 
 void JendelaMaster::CmdHapus_Click()
@@ -234,7 +234,7 @@ void JendelaMaster::CmdHapus_Click()
 
 void JendelaMaster::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     close();
 }
 

@@ -5,9 +5,9 @@
 #include "db/ModKoneksi.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Utama.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QLabel>
 #include <QLinearGradient>
@@ -153,7 +153,7 @@ void EeLaporan::AturKetersediaanTombol()
 
 void EeLaporan::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     Unload();
 }
 

@@ -4,7 +4,7 @@
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -4,8 +4,8 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
-#include "shell/FrmUtama.h"
-#include "shell/PesanGagal.h"
+#include "kit/Utama.h"
+#include "kit/PesanGagal.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -142,7 +142,7 @@ void JendelaRating::ProsesLihat()
 {
     // The main window, and with it every window of the program, is locked while the table is
     // rebuilt.
-    FrmUtama *utama = FrmUtama::Get();
+    QWidget *utama = Utama::jendela();
     if (utama)
         utama->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

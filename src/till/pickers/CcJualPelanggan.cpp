@@ -9,7 +9,7 @@
 #include "platform/PolaJendela.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/Tampilan.h"
+#include "kit/Tampilan.h"
 #include "till/CcJual.h"
 
 #include <QLineEdit>

@@ -8,8 +8,8 @@
 #include "platform/PolaPemilih.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "platform/DefaultPrinterSink.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
-#include "sales/DokumenJual.h"
-#include "shell/PesanGagal.h"
+#include "till/receipts/DokumenJual.h"
+#include "kit/PesanGagal.h"
 #include "till/CcJual.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "platform/PolaJendela.h"
 
 #include "AaaaTheme.h"
-#include "FrmUtama.h"
+#include "kit/Utama.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -51,7 +51,7 @@ Latar *latarDari(const QWidget *w)
 void kulitUtama(QWidget *jendela)
 {
     // The skin is the main window's ribbon's; without a main window nothing changes.
-    if (FrmUtama *utama = FrmUtama::Get()) {
+    if (Utama *utama = Utama::Get()) {
         pasangGambar(jendela, utama->gambarSkin());
         warnai(jendela, utama->warnaSkin());
     }

@@ -1,6 +1,7 @@
 // The login-time check's message lives with the windows: it needs the message box.
-#include "RegionalSetting.h"
+#include "CekRegionalSetting.h"
 
+#include "common/RegionalSetting.h"
 #include "platform/MessageBox.h"
 
 namespace ModFungsi {

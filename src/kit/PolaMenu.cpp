@@ -1,7 +1,7 @@
 #include "PolaMenu.h"
 
 #include "AaaaTheme.h"
-#include "FrmUtama.h"
+#include "kit/Utama.h"
 #include "Tampilan.h"
 #include "TombolCandy.h"
 #include "platform/Twips.h"
@@ -23,7 +23,7 @@ public:
         : QObject(menu), m_menu(menu), m_keluar(keluar), m_aturTombol(std::move(aturTombol))
     {
         menu->installEventFilter(this);
-        if (FrmUtama *utama = FrmUtama::Get())
+        if (Utama *utama = Utama::Get())
             connect(utama->area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
                 if (sub && sub->widget() == m_menu)
                     m_aturTombol();
@@ -39,7 +39,7 @@ protected:
             const int w = m_menu->width() * platform::TwipsPerPixel;
             const int h = m_menu->height() * platform::TwipsPerPixel;
             m_keluar->move(platform::px(w - 1600), platform::px(h - 1000));
-        } else if (event->type() == QEvent::ActivationChange && m_menu->isActiveWindow() && !FrmUtama::Get()) {
+        } else if (event->type() == QEvent::ActivationChange && m_menu->isActiveWindow() && !Utama::jendela()) {
             // Shown on its own (without the main window's work area) the window's own activation counts.
             m_aturTombol();
         }

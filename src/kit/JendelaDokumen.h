@@ -26,8 +26,8 @@
 #include "platform/Spreadsheet.h"
 #include "platform/StripedList.h"
 #include "posting/Pembatalan.h"
-#include "shell/PesanGagal.h"
-#include "shell/PesanPembatalan.h"
+#include "kit/PesanGagal.h"
+#include "kit/PesanPembatalan.h"
 
 #include <QList>
 #include <QRect>

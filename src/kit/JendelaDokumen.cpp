@@ -10,9 +10,9 @@
 #include "platform/Forms.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
-#include "shell/FrmUtama.h"
-#include "shell/Tampilan.h"
-#include "shell/TombolCandy.h"
+#include "kit/Utama.h"
+#include "kit/Tampilan.h"
+#include "kit/TombolCandy.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -208,7 +208,7 @@ void JendelaTabelDokumen::CmdDetail_Click()
         return;
     QWidget *detail = muatDetail();
     detail->move(0, 0);
-    platform::showOwned(detail, FrmUtama::Get(), false);
+    platform::showOwned(detail, Utama::jendela(), false);
 }
 
 void JendelaTabelDokumen::CmdHapus_Click()
@@ -216,13 +216,13 @@ void JendelaTabelDokumen::CmdHapus_Click()
     if (!bolehBertindak())
         return;
     JendelaHapusDokumen *hapus = muatHapus();
-    platform::showOwned(hapus, FrmUtama::Get(), false);
+    platform::showOwned(hapus, Utama::jendela(), false);
     hapus->tampilkanFaktur(fakturDipilih());
 }
 
 void JendelaTabelDokumen::CmdKeluar_Click()
 {
-    FrmUtama::FokusBeranda();
+    Utama::FokusBeranda();
     tutupJendela();
 }
 

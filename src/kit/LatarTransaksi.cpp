@@ -1,6 +1,6 @@
 #include "LatarTransaksi.h"
 
-#include "FrmUtama.h"
+#include "kit/Utama.h"
 #include "Tampilan.h"
 #include "platform/Forms.h"
 
@@ -22,7 +22,7 @@ LatarTransaksi::LatarTransaksi(const QString &nama, std::function<void()> tutup)
 void LatarTransaksi::terapkanTampilan()
 {
     Tampilan::terapkan(this, Tampilan::Jenis::Isian);
-    if (FrmUtama *utama = FrmUtama::Get()) {
+    if (Utama *utama = Utama::Get()) {
         QPalette pal = palette();
         const QPixmap gambar = utama->gambarSkin();
         if (!gambar.isNull())

@@ -4,7 +4,7 @@
 #include "common/Catatan.h"
 #include "db/Sql.h"
 #include "platform/StripedList.h"
-#include "shell/PesanGagal.h"
+#include "kit/PesanGagal.h"
 
 #include <QKeyEvent>
 #include <QMenu>
