@@ -79,6 +79,7 @@ const Izin IzinAntarSubsistem[] = {
     {"stockcount", "masters", "a count reads and corrects items through the item master"},
     {"labels", "masters", "a label prints an item read through the item master"},
     {"import", "masters", "the item import writes items through the item master and refreshes its index"},
+    {"reports", "masters", "the per-item reports read their item card through the item master's one reader"},
     {"sales", "till", "a stored sale is the till's sale value, and the sales list opens it in the till"},
     {"purchasing", "till", "the purchase entry shares the till's item picker, price rules, parties and receipts"},
     {"returns", "till", "a sales return reads the sale's parties as the till keeps them"},
