@@ -515,6 +515,109 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
     return kurang;
 }
 
+// Appends an index of items all above the ones of `i` (each part in rowid order).
+void sambung(Indeks &i, Indeks &&bagian)
+{
+    auto sambungBagian = [](auto &ke, auto &dari) {
+        if (ke.rowid.empty()) {
+            ke = std::move(dari);
+            return;
+        }
+        const qsizetype geser = ke.teks.size();
+        ke.teks += dari.teks;
+        for (qsizetype a : dari.awal)
+            ke.awal.push_back(a + geser);
+        ke.rowid.insert(ke.rowid.end(), dari.rowid.begin(), dari.rowid.end());
+        ke.hidup.insert(ke.hidup.end(), dari.hidup.begin(), dari.hidup.end());
+        ke.mati += dari.mati;
+    };
+    sambungBagian(i.satu, bagian.satu);
+    sambungBagian(i.lain, bagian.lain);
+}
+
+// A file that keeps no block yet (no copy has searched it): the read ahead takes its table in
+// parts at once, each part on a connection of its own in a read of its own. The parts may see
+// the file at moments a little apart; the index then stands at the earliest of them, and the
+// first search reads again the items changed since, as it does after any read ahead. False when
+// the table is too small to share or a part fails (the caller reads it alone).
+constexpr int BagianBaca = 4;
+constexpr qint64 RowidBerbagi = 65536;
+
+bool bacaBerbagi(Indeks &hasil, const QString &path, const QSqlDatabase &db, const Versi &versi, std::vector<qint64> &kurang)
+{
+    db::Query batas(db, QStringLiteral("SELECT min(rowid), max(rowid) FROM MASTERBARANG"));
+    if (!batas.exec() || !batas.next() || batas.value(0).isNull())
+        return false;
+    const qint64 bawah = batas.value(0).toLongLong();
+    const qint64 atas = batas.value(1).toLongLong();
+    batas.selesai();
+    // A span that the rowids' own arithmetic cannot hold is not shared.
+    if (bawah < -(qint64(1) << 60) || atas > (qint64(1) << 60) || atas - bawah < RowidBerbagi)
+        return false;
+    std::vector<qint64> awal;
+    for (int k = 0; k < BagianBaca; ++k)
+        awal.push_back(bawah + (atas - bawah + 1) / BagianBaca * k);
+    awal.push_back(std::numeric_limits<qint64>::max());
+
+    struct Potongan
+    {
+        Indeks indeks;
+        std::vector<qint64> kurang;
+        Versi versi;
+        bool ok = false;
+    };
+    static std::atomic<int> nomor{0};
+    std::vector<std::future<Potongan>> lain;
+    for (int k = 1; k < BagianBaca; ++k) {
+        const QString nama = QStringLiteral("IndeksCariBarang-bagian-") + QString::number(++nomor);
+        // The last part also takes every rowid above the highest read here.
+        lain.push_back(std::async(std::launch::async, [path, nama, dari = awal[size_t(k)], sampai = awal[size_t(k) + 1] - (k + 1 < BagianBaca ? 1 : 0)] {
+            Potongan b;
+            try {
+                const QSqlDatabase koneksi = ModKoneksi::bukaKoneksiTerpisah(path, nama);
+                {
+                    db::Transaksi baca(db::Transaksi::Deferred, koneksi);
+                    const std::optional<Versi> v = versiSekarang(koneksi);
+                    qint64 baris = 0;
+                    if (v && v->adaCatatan && bacaRentang(b.indeks, koneksi, dari, sampai, b.kurang, baris)) {
+                        b.versi = *v;
+                        b.ok = true;
+                    }
+                    baca.commit();
+                }
+            } catch (const std::exception &) {
+                b.ok = false;
+            }
+            ModKoneksi::tutupKoneksiTerpisah(nama);
+            return b;
+        }));
+    }
+    // The first part below every other, and every rowid under the lowest read.
+    Indeks baru;
+    qint64 baris = 0;
+    bool ok = bacaRentang(baru, db, std::numeric_limits<qint64>::min(), awal[1] - 1, kurang, baris);
+    Versi v = versi;
+    for (auto &f : lain) {
+        Potongan b = f.get();
+        if (!ok || !b.ok || b.versi.skema != versi.skema) {
+            ok = false;
+            continue;
+        }
+        v.nomor = std::min(v.nomor, b.versi.nomor);
+        kurang.insert(kurang.end(), b.kurang.begin(), b.kurang.end());
+        sambung(baru, std::move(b.indeks));
+    }
+    if (!ok) {
+        kurang.clear();
+        return false;
+    }
+    baru.selesaiBaca();
+    baru.versi = v;
+    baru.ada = true;
+    hasil = std::move(baru);
+    return true;
+}
+
 // The index read ahead on a connection of its own, for the shared connection of that name.
 struct BacaanLatar
 {
@@ -895,7 +998,15 @@ void siapkan()
                 // The record's number and the rows from one moment of the file.
                 db::Transaksi baca(db::Transaksi::Deferred, db);
                 const std::optional<Versi> versi = versiSekarang(db);
-                if (versi && versi->adaCatatan && bacaSemua(b.indeks, db, *versi, false, &kurang)) {
+                const bool tanpaBlok = versi && versi->adaCatatan
+                    && db::scalar(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM ") + QLatin1String(Skema::TabelBlokCariBarang)
+                                      + QStringLiteral(" WHERE Skema = ?)"),
+                                  {versi->skema}, db)
+                           .toBool();
+                if (tanpaBlok && bacaBerbagi(b.indeks, path, db, *versi, kurang)) {
+                    b.indeks.versi.koneksi = namaKoneksi;
+                    b.ok = true;
+                } else if (versi && versi->adaCatatan && bacaSemua(b.indeks, db, *versi, false, &kurang)) {
                     b.indeks.versi.koneksi = namaKoneksi;
                     b.ok = true;
                 }

@@ -625,6 +625,28 @@ void TstDaftarBarang::startUpReadsTheIndexAheadAndKeepsIt()
     for (const QString &t : istilah)
         QCOMPARE(dariIndeks(t), dariTabel(t));
     QCOMPARE(IndeksCariBarang::bacaan().barisTabel, awal.barisTabel);
+
+    // Rowids spread wide enough for the start-up to read the table in parts at once, on a file
+    // without blocks; changes here and in another copy while it reads are found by the first
+    // search, which takes that read.
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET rowid = -rowid"));
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET rowid = -rowid * 20"));
+    db::execute(QStringLiteral("DELETE FROM BlokCariBarang"));
+    IndeksCariBarang::lupakan();
+    awal = IndeksCariBarang::bacaan();
+    IndeksCariBarang::siapkanDiAwal();
+    uji::simpan(QStringLiteral("K7"), QStringLiteral("Kacang"));
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = ? WHERE Kode = ?"),
+                    {Enkripsi(QStringLiteral("Nama ganti")), Enkripsi(QStringLiteral("K04990"))}, other);
+    });
+    const QStringList lagi = {Enkripsi(QStringLiteral("nama 1")), Enkripsi(QStringLiteral("K0499")), Enkripsi(QStringLiteral("Kacang")),
+                              Enkripsi(QStringLiteral("Nama ganti")), Enkripsi(QStringLiteral("k0"))};
+    for (const QString &t : lagi)
+        QCOMPARE(dariIndeks(t), dariTabel(t));
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua);
+    IndeksCariBarang::lupakan();
+    QCOMPARE(blokTersimpan(), db::scalar(QStringLiteral("SELECT count(DISTINCT rowid >> 10) FROM MASTERBARANG")).toInt());
 }
 
 void TstDaftarBarang::keptBlocksAreNeverBehindAnotherCopysEdits()
