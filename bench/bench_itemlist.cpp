@@ -5,8 +5,9 @@
 //
 // The search is timed in every state the operator meets: right after a scan at the till (the
 // headline: the cashier's cart was just written), right after a sale, right after an item was
-// changed in this copy and in another copy sharing the file, with the index untouched, and the
-// first search of all.
+// changed in this copy and in another copy sharing the file, with the index untouched, the
+// first search of all, and the first search a second after the program started (which reads the
+// index ahead), on a file that keeps its index and on one that no copy has searched yet.
 #include "common/EnkripsiNamaBarang.h"
 #include "db/Sql.h"
 #include "masters/items/AaBarang.h"
@@ -134,9 +135,13 @@ int main(int argc, char *argv[])
         QStringLiteral("search by code, index untouched"),
         QStringLiteral("search by code, the first search of all (the file's index read)"),
         QStringLiteral("search by code, first search 0.5 s after the list opened (read ahead)"),
+        QStringLiteral("search by code, first search 1 s after the program started, the index kept"),
+        QStringLiteral("search by code, index untouched, after the same 1 s idle"),
+        QStringLiteral("search by code, first search 1 s after the program started, a file never searched"),
     };
     // Once per file: a file from before the index was kept in it, until a copy has searched.
     const QString tTanpaBlok = QStringLiteral("search by code, first search, the file keeping no index yet");
+    const QString tBacaBlok = QStringLiteral("the file's index read and searched once, no window");
     const QString tLantaiBlok = QStringLiteral("  raw SQLite: the file's index read, same statements");
     const QString tLantaiCari = QStringLiteral("  raw SQLite: scan of the joined fields, same rows");
     const QString tNama = QStringLiteral("search by name \"kopi merk 5000\", right after a scan");
@@ -256,6 +261,22 @@ int main(int argc, char *argv[])
                 IndeksCariBarang::siapkan();
                 QThread::msleep(500);
             },
+            // The start-up reads the index ahead once the schema pass is over.
+            [] {
+                IndeksCariBarang::lupakan();
+                IndeksCariBarang::siapkanDiAwal();
+                QThread::msleep(1000);
+            },
+            // What the idle second alone costs the next search (caches gone cold, the thread put
+            // to sleep), beside which the two states around it are read.
+            [] { QThread::msleep(1000); },
+            // The same on a file that keeps no index yet: the start-up also writes it.
+            [&] {
+                IndeksCariBarang::lupakan();
+                lantai->exec("DELETE FROM BlokCariBarang");
+                IndeksCariBarang::siapkanDiAwal();
+                QThread::msleep(1000);
+            },
         };
         for (int k = 0; k < keadaan.size(); ++k)
             tabel.isi(keadaan.at(k), n, bench::medianMs(runs, sebelum[size_t(k)], [&] { cari(kode); }));
@@ -275,9 +296,8 @@ int main(int argc, char *argv[])
             const QString sqlUkuran = QStringLiteral("SELECT count(*), ifnull(sum(Jumlah), 0), ifnull(sum(length(Isi)), 0) "
                                                      "FROM BlokCariBarang WHERE Skema = ?");
             const QString sqlBlok = QStringLiteral("SELECT Blok, Isi FROM BlokCariBarang WHERE Skema = ? ORDER BY Blok");
-            const QString sqlEkor = QStringLiteral("SELECT rowid, ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || "
-                                                   "ifnull(Nama2, '') FROM MASTERBARANG WHERE rowid BETWEEN CAST(? AS INTEGER) AND "
-                                                   "CAST(? AS INTEGER) ORDER BY rowid");
+            const QString sqlEkor = QStringLiteral("SELECT rowid, Kode, Nama, Kode2, Nama2 FROM MASTERBARANG WHERE rowid BETWEEN "
+                                                   "CAST(? AS INTEGER) AND CAST(? AS INTEGER) ORDER BY rowid");
             auto bacaBlok = [&] {
                 bench::Mentah::Pernyataan &v = lantai->sql(sqlVersi);
                 v.step();
@@ -303,6 +323,12 @@ int main(int argc, char *argv[])
             bacaBlok();
             bench::samaPernyataan(QStringLiteral("the file's index read"), program, rekamLantai.pernyataan());
             tabel.isi(tLantaiBlok, n, bench::medianMs(runs, bacaBlok));
+            // The read alone, beside its floor: the search's one pass over the index read, but no
+            // window, no rows fetched and nothing painted.
+            const QString takAda = Enkripsi(QStringLiteral("tak ada di mana pun"));
+            tabel.isi(tBacaBlok, n, bench::medianMs(runs, [] { IndeksCariBarang::lupakan(); }, [&] {
+                periksa(IndeksCariBarang::cocok(takAda).value_or(QList<qint64>{1}).isEmpty(), "the index is read");
+            }));
         }
         tabel.isi(tTanpaBlok, n, bench::medianMs(runs, [&] {
             IndeksCariBarang::lupakan();
@@ -340,10 +366,14 @@ int main(int argc, char *argv[])
     }
 
     for (const QString &k : keadaan) {
-        tabel.target(k, 100000, 20, QStringLiteral("at 100,000 items, ") + k.section(u',', 1).trimmed() + QStringLiteral(" < 20 ms"));
+        if (k.contains(QLatin1String("idle")))
+            continue; // a reference, not a state the operator meets
+        tabel.target(k, 100000, 20, QStringLiteral("at 100,000 items, ") + k.section(u',', 1, -1).trimmed() + QStringLiteral(" < 20 ms"));
         tabel.target(k, 1000000, 100,
-                     QStringLiteral("at 1,000,000 items, ") + k.section(u',', 1).trimmed() + QStringLiteral(" < 100 ms"));
+                     QStringLiteral("at 1,000,000 items, ") + k.section(u',', 1, -1).trimmed() + QStringLiteral(" < 100 ms"));
     }
+    tabel.targetRasio(tBacaBlok, tLantaiBlok, 1000000, 1.5,
+                      QStringLiteral("at 1,000,000 items, the file's index read / raw read of its statements <= 1.5"));
     tabel.target(tNama, 100000, 20, QStringLiteral("at 100,000 items, search by name right after a scan < 20 ms"));
     tabel.target(tNama, 1000000, 100, QStringLiteral("at 1,000,000 items, search by name right after a scan < 100 ms"));
     tabel.target(tIsi, 1000000, 50, QStringLiteral("at 1,000,000 items, first fill of the item list < 50 ms"));

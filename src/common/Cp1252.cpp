@@ -86,6 +86,58 @@ bool tambahkanBytes(QByteArray &bytes, QStringView teks)
     return true;
 }
 
+bool tambahkanBytesUtf8(QByteArray &bytes, QByteArrayView utf8)
+{
+    const qsizetype awal = bytes.size();
+    // A character takes at least as many bytes in UTF-8 as here, so this is room enough.
+    if (bytes.capacity() < awal + utf8.size())
+        bytes.reserve(std::max(awal + utf8.size(), 2 * bytes.capacity()));
+    bytes.resize(awal + utf8.size());
+    char *ke = bytes.data() + awal;
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const auto *const akhir = p + utf8.size();
+    auto gagal = [&] {
+        bytes.resize(awal);
+        return false;
+    };
+    while (p < akhir) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            *ke++ = char(b);
+            ++p;
+            continue;
+        }
+        // Every character of the set below U+0800 has two bytes, the rest (the ones of bytes
+        // 80..9F above it) three; the shortest form only.
+        char32_t u;
+        if (b >= 0xC2 && b <= 0xDF && akhir - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            u = char32_t(b & 0x1F) << 6 | (p[1] & 0x3F);
+            p += 2;
+            if (u >= 0xA0) {
+                // Latin-1's upper half is its own byte.
+                if (u <= 0xFF) {
+                    *ke++ = char(u);
+                    continue;
+                }
+            }
+        } else if ((b & 0xF0) == 0xE0 && akhir - p >= 3 && (p[1] & 0xC0) == 0x80 && (p[2] & 0xC0) == 0x80) {
+            u = char32_t(b & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
+            if (u < 0x800)
+                return gagal();
+            p += 3;
+        } else {
+            // Four bytes (no character of the set needs them) or not UTF-8.
+            return gagal();
+        }
+        const unsigned char k = u < BatasK80 ? balikK80[u] : 0;
+        if (k == 0)
+            return gagal();
+        *ke++ = char(k);
+    }
+    bytes.resize(ke - bytes.data());
+    return true;
+}
+
 std::optional<QByteArray> keBytes(QStringView teks)
 {
     QByteArray hasil;

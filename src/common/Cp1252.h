@@ -23,5 +23,8 @@ void tambahkan(QString &teks, QByteArrayView bytes);
 std::optional<QByteArray> keBytes(QStringView teks);
 // Appends the bytes of a text to `bytes`; false, with `bytes` as it was, when a character has none.
 bool tambahkanBytes(QByteArray &bytes, QStringView teks);
+// The same for a text in UTF-8 (as SQLite hands it out), without making a QString of it; false,
+// with `bytes` as it was, also when `utf8` is not well-formed UTF-8.
+bool tambahkanBytesUtf8(QByteArray &bytes, QByteArrayView utf8);
 
 } // namespace Cp1252

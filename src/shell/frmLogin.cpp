@@ -13,6 +13,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Tabel.h"
+#include "masters/items/IndeksCariBarang.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Processes.h"
@@ -110,12 +111,15 @@ frmLogin::frmLogin() : m_ui(this)
 void frmLogin::FormLoad()
 {
     // Each step under its own trap: a failing step never stops the next. The schema pass runs
-    // before the operator list, so the list is read from a table that exists.
+    // before the operator list, so the list is read from a table that exists; then the item
+    // search index is read ahead (and the blocks the file lacks written) in the background, so
+    // that no first search waits for it.
     Langkah::jalankan([this] { AturSKIN(); });
     Langkah::jalankan([] { ModFungsi::CekRegionalSetting(); });
     Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
     Langkah::jalankan([] { Tabel::BuatTabel(); });
     Langkah::jalankan([] { Tabel::TambahKolom(); });
+    Langkah::jalankan([] { IndeksCariBarang::siapkanDiAwal(); });
     Langkah::jalankan([this] { TampilkanUserName(); });
 }
 

@@ -454,6 +454,22 @@ void TstEnkripsiNamaBarang::himpunanSekaligus()
     for (const QChar c : {QChar(0x0080), QChar(0x0100), QChar(0x4E2D), QChar(0xD83D)})
         QVERIFY(!Cp1252::keBytes(QString(QStringLiteral("x") + c)));
     QCOMPARE(*Cp1252::keBytes(QString()), QByteArray());
+
+    // From UTF-8 (as SQLite gives a text) the same bytes, appended; a character outside the set,
+    // a form that is not UTF-8 or not its shortest form leaves the bytes as they were.
+    QByteArray dariUtf8("ab");
+    QVERIFY(Cp1252::tambahkanBytesUtf8(dariUtf8, semua.toUtf8()));
+    QCOMPARE(dariUtf8, QByteArray("ab") + *bytes);
+    const QList<QByteArray> salah = {
+        QString(QChar(0x0080)).toUtf8(), QString(QChar(0x0100)).toUtf8(), QString(QChar(0x4E2D)).toUtf8(),
+        QStringLiteral("\U0001F600").toUtf8(), QByteArray("\xC0\xA1"), QByteArray("\xE0\x82\xAC"), QByteArray("\xC3"),
+        QByteArray("\xE2\x82"), QByteArray("\xA9"), QByteArray("\xED\xA0\x80"),
+    };
+    for (const QByteArray &b : salah) {
+        QByteArray tetap("xy");
+        QVERIFY2(!Cp1252::tambahkanBytesUtf8(tetap, QByteArray(QByteArray("z") + b)), b.toHex().constData());
+        QCOMPARE(tetap, QByteArray("xy"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstEnkripsiNamaBarang)

@@ -10,6 +10,10 @@
 #include <QCoreApplication>
 #include <QtEndian>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -139,6 +143,25 @@ struct Indeks
     Bagian<QByteArray> satu; // a byte per character
     Bagian<QString> lain;   // the items with a character outside that set
 
+    // The item of the row a query stands on (rowid, Kode, Nama, Kode2, Nama2), its fields joined
+    // straight from the bytes SQLite holds.
+    void tambah(const db::Query &q)
+    {
+        const qint64 id = q.value(0).toLongLong();
+        const qsizetype awal = satu.teks.size();
+        for (int k = 1; k <= 4; ++k)
+            if (!Cp1252::tambahkanBytesUtf8(satu.teks, q.bytes(k))) {
+                satu.teks.resize(awal);
+                QString isi;
+                for (int j = 1; j <= 4; ++j)
+                    isi += q.value(j).toString();
+                tambah(id, isi);
+                return;
+            }
+        satu.awal.push_back(awal);
+        satu.rowid.push_back(id);
+        satu.hidup.push_back(1);
+    }
     void tambah(qint64 id, const QString &isi)
     {
         const qsizetype awal = satu.teks.size();
@@ -169,6 +192,41 @@ struct Indeks
     }
 };
 
+// The room taken at once for a whole read, made ready before it is written: on Linux in large
+// pages where the system gives them, and filled in one call, so that a read of a million items
+// does not stop at each of the thousands of small pages it writes for the first time.
+void sediakan(const void *awal, size_t byte)
+{
+#ifdef Q_OS_LINUX
+    constexpr uintptr_t Besar = uintptr_t(2) << 20;
+    constexpr uintptr_t Kecil = 4096;
+    const uintptr_t dari = uintptr_t(awal);
+    const uintptr_t sampai = dari + byte;
+    const uintptr_t besarDari = (dari + Besar - 1) & ~(Besar - 1);
+    const uintptr_t besarSampai = sampai & ~(Besar - 1);
+    if (besarSampai > besarDari)
+        madvise(reinterpret_cast<void *>(besarDari), besarSampai - besarDari, MADV_HUGEPAGE);
+    const uintptr_t kecilDari = (dari + Kecil - 1) & ~(Kecil - 1);
+    const uintptr_t kecilSampai = sampai & ~(Kecil - 1);
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+    // A kernel without it (before 5.14) refuses the call: the pages then come as they are written.
+    if (kecilSampai > kecilDari)
+        madvise(reinterpret_cast<void *>(kecilDari), kecilSampai - kecilDari, MADV_POPULATE_WRITE);
+#else
+    (void)awal;
+    (void)byte;
+#endif
+}
+
+template <class T>
+void sediakan(std::vector<T> &v, size_t n)
+{
+    v.reserve(n);
+    sediakan(v.data(), v.capacity() * sizeof(T));
+}
+
 // Where `cari` next occurs in `teks` from `dari` on, or -1.
 qsizetype temukanByte(QByteArrayView teks, QByteArrayView cari, qsizetype dari)
 {
@@ -185,6 +243,19 @@ qsizetype temukanByte(QByteArrayView teks, QByteArrayView cari, qsizetype dari)
     return p ? qsizetype(p - awal) : -1;
 }
 
+// The program ends: work in the background stops at its next step, and what it has not done
+// waits for another start.
+std::atomic<bool> &berhenti()
+{
+    static std::atomic<bool> b{false};
+    return b;
+}
+
+bool dihentikan()
+{
+    return berhenti().load(std::memory_order_relaxed);
+}
+
 Indeks &indeks()
 {
     static Indeks i;
@@ -197,7 +268,10 @@ Statistik &statistik()
     return s;
 }
 
-const QString Gabungan = QStringLiteral("ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || ifnull(Nama2, '')");
+// The searched fields of an item, as Indeks::tambah(const db::Query &) takes them. They are
+// joined here rather than in the statement: SQLite would make a new text of each row and turn it
+// into UTF-16 for Qt, which costs more than the rest of a read of the whole table.
+const QString Kolom = QStringLiteral("rowid, Kode, Nama, Kode2, Nama2");
 
 // More changes than this since the last read: the table is read whole again.
 constexpr qint64 BatasSebagian = 5000;
@@ -227,7 +301,7 @@ std::optional<Versi> versiSekarang(const QSqlDatabase &koneksi)
 // The items of the rowids [dari, sampai] as the index holds them, in rowid order.
 const QString &sqlRentang()
 {
-    static const QString sql = QStringLiteral("SELECT rowid, ") + Gabungan
+    static const QString sql = QStringLiteral("SELECT ") + Kolom
                                + QStringLiteral(" FROM MASTERBARANG WHERE rowid BETWEEN CAST(? AS INTEGER) AND CAST(? AS INTEGER) "
                                              "ORDER BY rowid");
     return sql;
@@ -258,30 +332,46 @@ qint64 akhirBlok(qint64 blok)
     return awalBlok(blok) + ((qint64(1) << Geser) - 1);
 }
 
-// A block of the items given (rowid order, all of the block's rowids).
-QByteArray tulisBlok(qint64 blok, const std::vector<std::pair<qint64, QString>> &isi)
+// The block of the items of an index read from the table for that block alone.
+QByteArray tulisBlok(qint64 blok, const Indeks &isi)
 {
-    QString semua;
-    for (const auto &[id, teks] : isi)
-        semua += teks;
-    const std::optional<QByteArray> satuByte = Cp1252::keBytes(semua);
-    const qsizetype n = qsizetype(isi.size());
+    const Bagian<QByteArray> &satu = isi.satu;
+    const Bagian<QString> &lain = isi.lain;
+    const qsizetype n = qsizetype(satu.rowid.size() + lain.rowid.size());
     QByteArray b(KepalaBlok + n * 6, Qt::Uninitialized);
     char *p = b.data();
-    p[0] = satuByte ? BentukSatuByte : BentukUtf16;
+    p[0] = lain.rowid.empty() ? BentukSatuByte : BentukUtf16;
     qToLittleEndian<quint32>(quint32(n), p + 1);
-    for (qsizetype k = 0; k < n; ++k) {
-        const auto &[id, teks] = isi[size_t(k)];
+    auto kepala = [&](qsizetype k, qint64 id, qsizetype panjang) {
         qToLittleEndian<quint16>(quint16(id - awalBlok(blok)), p + KepalaBlok + 2 * k);
-        qToLittleEndian<quint32>(quint32(teks.size()), p + KepalaBlok + 2 * n + 4 * k);
+        qToLittleEndian<quint32>(quint32(panjang), p + KepalaBlok + 2 * n + 4 * k);
+    };
+    if (lain.rowid.empty()) {
+        for (size_t k = 0; k < satu.rowid.size(); ++k)
+            kepala(qsizetype(k), satu.rowid[k], satu.akhir(k) - satu.awal[k]);
+        b += satu.teks;
+        return b;
     }
-    if (satuByte) {
-        b += *satuByte;
-    } else {
-        const qsizetype awal = b.size();
-        b.resize(awal + semua.size() * 2);
-        qToLittleEndian<quint16>(semua.utf16(), semua.size(), b.data() + awal);
+    // Every item in UTF-16, the two parts merged back into rowid order.
+    QString semua;
+    size_t a = 0;
+    size_t c = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (c >= lain.rowid.size() || (a < satu.rowid.size() && satu.rowid[a] < lain.rowid[c])) {
+            const qsizetype panjang = satu.akhir(a) - satu.awal[a];
+            kepala(k, satu.rowid[a], panjang);
+            Cp1252::tambahkan(semua, QByteArrayView(satu.teks).sliced(satu.awal[a], panjang));
+            ++a;
+        } else {
+            const qsizetype panjang = lain.akhir(c) - lain.awal[c];
+            kepala(k, lain.rowid[c], panjang);
+            semua += QStringView(lain.teks).sliced(lain.awal[c], panjang);
+            ++c;
+        }
     }
+    const qsizetype awal = b.size();
+    b.resize(awal + semua.size() * 2);
+    qToLittleEndian<quint16>(semua.utf16(), semua.size(), b.data() + awal);
     return b;
 }
 
@@ -321,10 +411,16 @@ bool bacaBlok(Indeks &i, qint64 blok, QByteArrayView b)
         if (t.teks.capacity() < t.teks.size() + jumlah)
             t.teks.reserve(std::max(t.teks.size() + jumlah, 2 * t.teks.capacity()));
         qsizetype awal = t.teks.size();
+        const size_t dulu = t.rowid.size();
+        t.awal.resize(dulu + size_t(n));
+        t.rowid.resize(dulu + size_t(n));
+        t.hidup.resize(dulu + size_t(n), 1);
+        qsizetype *const tAwal = t.awal.data() + dulu;
+        qint64 *const tRowid = t.rowid.data() + dulu;
+        const qint64 dasar = awalBlok(blok);
         for (qsizetype k = 0; k < n; ++k) {
-            t.awal.push_back(awal);
-            t.rowid.push_back(awalBlok(blok) + qFromLittleEndian<quint16>(ofset + 2 * k));
-            t.hidup.push_back(1);
+            tAwal[k] = awal;
+            tRowid[k] = dasar + qFromLittleEndian<quint16>(ofset + 2 * k);
             awal += qFromLittleEndian<quint32>(panjang + 4 * k);
         }
         t.teks.append(teks, byteTeks);
@@ -355,7 +451,9 @@ bool bacaRentang(Indeks &i, const QSqlDatabase &koneksi, qint64 dari, qint64 sam
         return false;
     while (q.next()) {
         const qint64 id = q.value(0).toLongLong();
-        i.tambah(id, q.value(1).toString());
+        if ((baris & 4095) == 0 && dihentikan())
+            return false;
+        i.tambah(q);
         ++baris;
         if (kurang.empty() || kurang.back() != blokDari(id))
             kurang.push_back(blokDari(id));
@@ -385,9 +483,10 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
     ukuran.selesai();
     if (item > 0 && item <= (qint64(1) << 40) && teks > 0 && teks <= (qint64(1) << 40)) {
         baru.satu.teks.reserve(qsizetype(teks));
-        baru.satu.awal.reserve(size_t(item));
-        baru.satu.rowid.reserve(size_t(item));
-        baru.satu.hidup.reserve(size_t(item));
+        sediakan(baru.satu.teks.data(), size_t(baru.satu.teks.capacity()));
+        sediakan(baru.satu.awal, size_t(item));
+        sediakan(baru.satu.rowid, size_t(item));
+        sediakan(baru.satu.hidup, size_t(item));
     }
 
     blok.bind(versi.skema);
@@ -397,6 +496,8 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
     qint64 dari = std::numeric_limits<qint64>::min(); // the first rowid not yet read
     bool habis = false;
     while (blok.next()) {
+        if (dihentikan())
+            return std::nullopt;
         const qint64 b = blok.value(0).toLongLong();
         if (awalBlok(b) > dari && !bacaRentang(baru, koneksi, dari, awalBlok(b) - 1, kurang, baris))
             return std::nullopt;
@@ -412,6 +513,109 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
     if (!habis && !bacaRentang(baru, koneksi, dari, std::numeric_limits<qint64>::max(), kurang, baris))
         return std::nullopt;
     return kurang;
+}
+
+// Appends an index of items all above the ones of `i` (each part in rowid order).
+void sambung(Indeks &i, Indeks &&bagian)
+{
+    auto sambungBagian = [](auto &ke, auto &dari) {
+        if (ke.rowid.empty()) {
+            ke = std::move(dari);
+            return;
+        }
+        const qsizetype geser = ke.teks.size();
+        ke.teks += dari.teks;
+        for (qsizetype a : dari.awal)
+            ke.awal.push_back(a + geser);
+        ke.rowid.insert(ke.rowid.end(), dari.rowid.begin(), dari.rowid.end());
+        ke.hidup.insert(ke.hidup.end(), dari.hidup.begin(), dari.hidup.end());
+        ke.mati += dari.mati;
+    };
+    sambungBagian(i.satu, bagian.satu);
+    sambungBagian(i.lain, bagian.lain);
+}
+
+// A file that keeps no block yet (no copy has searched it): the read ahead takes its table in
+// parts at once, each part on a connection of its own in a read of its own. The parts may see
+// the file at moments a little apart; the index then stands at the earliest of them, and the
+// first search reads again the items changed since, as it does after any read ahead. False when
+// the table is too small to share or a part fails (the caller reads it alone).
+constexpr int BagianBaca = 4;
+constexpr qint64 RowidBerbagi = 65536;
+
+bool bacaBerbagi(Indeks &hasil, const QString &path, const QSqlDatabase &db, const Versi &versi, std::vector<qint64> &kurang)
+{
+    db::Query batas(db, QStringLiteral("SELECT min(rowid), max(rowid) FROM MASTERBARANG"));
+    if (!batas.exec() || !batas.next() || batas.value(0).isNull())
+        return false;
+    const qint64 bawah = batas.value(0).toLongLong();
+    const qint64 atas = batas.value(1).toLongLong();
+    batas.selesai();
+    // A span that the rowids' own arithmetic cannot hold is not shared.
+    if (bawah < -(qint64(1) << 60) || atas > (qint64(1) << 60) || atas - bawah < RowidBerbagi)
+        return false;
+    std::vector<qint64> awal;
+    for (int k = 0; k < BagianBaca; ++k)
+        awal.push_back(bawah + (atas - bawah + 1) / BagianBaca * k);
+    awal.push_back(std::numeric_limits<qint64>::max());
+
+    struct Potongan
+    {
+        Indeks indeks;
+        std::vector<qint64> kurang;
+        Versi versi;
+        bool ok = false;
+    };
+    static std::atomic<int> nomor{0};
+    std::vector<std::future<Potongan>> lain;
+    for (int k = 1; k < BagianBaca; ++k) {
+        const QString nama = QStringLiteral("IndeksCariBarang-bagian-") + QString::number(++nomor);
+        // The last part also takes every rowid above the highest read here.
+        lain.push_back(std::async(std::launch::async, [path, nama, dari = awal[size_t(k)], sampai = awal[size_t(k) + 1] - (k + 1 < BagianBaca ? 1 : 0)] {
+            Potongan b;
+            try {
+                const QSqlDatabase koneksi = ModKoneksi::bukaKoneksiTerpisah(path, nama);
+                {
+                    db::Transaksi baca(db::Transaksi::Deferred, koneksi);
+                    const std::optional<Versi> v = versiSekarang(koneksi);
+                    qint64 baris = 0;
+                    if (v && v->adaCatatan && bacaRentang(b.indeks, koneksi, dari, sampai, b.kurang, baris)) {
+                        b.versi = *v;
+                        b.ok = true;
+                    }
+                    baca.commit();
+                }
+            } catch (const std::exception &) {
+                b.ok = false;
+            }
+            ModKoneksi::tutupKoneksiTerpisah(nama);
+            return b;
+        }));
+    }
+    // The first part below every other, and every rowid under the lowest read.
+    Indeks baru;
+    qint64 baris = 0;
+    bool ok = bacaRentang(baru, db, std::numeric_limits<qint64>::min(), awal[1] - 1, kurang, baris);
+    Versi v = versi;
+    for (auto &f : lain) {
+        Potongan b = f.get();
+        if (!ok || !b.ok || b.versi.skema != versi.skema) {
+            ok = false;
+            continue;
+        }
+        v.nomor = std::min(v.nomor, b.versi.nomor);
+        kurang.insert(kurang.end(), b.kurang.begin(), b.kurang.end());
+        sambung(baru, std::move(b.indeks));
+    }
+    if (!ok) {
+        kurang.clear();
+        return false;
+    }
+    baru.selesaiBaca();
+    baru.versi = v;
+    baru.ada = true;
+    hasil = std::move(baru);
+    return true;
 }
 
 // The index read ahead on a connection of its own, for the shared connection of that name.
@@ -447,14 +651,17 @@ bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool 
     if (versi.adaCatatan)
         dariTabel = bacaDariBlok(baru, koneksi, versi, baris);
     if (!dariTabel) {
+        if (dihentikan())
+            return false;
         baru = Indeks();
         baris = 0;
-        db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, ") + Gabungan + QStringLiteral(" FROM MASTERBARANG ORDER BY rowid"),
-                                      koneksi);
+        db::Query q = db::Query::siap(QStringLiteral("SELECT ") + Kolom + QStringLiteral(" FROM MASTERBARANG ORDER BY rowid"), koneksi);
         if (!q.exec())
             return false;
         while (q.next()) {
-            baru.tambah(q.value(0).toLongLong(), q.value(1).toString());
+            if ((baris & 4095) == 0 && dihentikan())
+                return false;
+            baru.tambah(q);
             ++baris;
         }
     } else if (kurang) {
@@ -473,17 +680,19 @@ bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool 
     return true;
 }
 
-// The blocks that copies lack are written again on a connection of their own, a few blocks per
-// transaction so that the write lock is never held long. A block that is there already (another
-// copy wrote it) is left, unless its bytes are not a block; the items are read inside the writing transaction, so a block is never
-// behind the table when it lands.
+// The blocks that copies lack are written again on a connection of their own. A few blocks at a
+// time are read at one moment of the file, outside any write, and then written in a short
+// transaction of their own that first looks at what changed since: a block an item of which was
+// added, removed or changed meanwhile (the change record tells) is left for a later read, as is
+// everything after a schema change, so a block is never behind the table when it lands and the
+// write lock is held only for the writing. A block that is there already (another copy wrote it)
+// is left, unless its bytes are not a block.
 struct Pengisian
 {
     std::mutex kunci;
     std::set<qint64> antre;
     QString path;
     bool jalan = false;
-    std::atomic<bool> berhenti{false}; // the program ends: the rest waits for another start
     std::future<void> kerja;
 };
 
@@ -496,17 +705,28 @@ Pengisian &pengisian()
 constexpr size_t BlokPerTransaksi = 16;
 constexpr int TungguKunciMs = 1000;
 
-void tulisBlokBlok(const QSqlDatabase &db, const std::vector<qint64> &blok)
+struct BlokBaru
 {
-    db::Transaksi t(db::Transaksi::Immediate, db, db::Transaksi::Coretan);
-    const qint64 skema = db::scalar(QStringLiteral("SELECT schema_version FROM pragma_schema_version"), {}, db).toLongLong();
+    qint64 blok = 0;
+    qint64 jumlah = 0;
+    QByteArray isi;
+};
+
+// The blocks given that the file lacks, read from the table at one moment of the file, whose
+// record number and schema version `versi` gets.
+std::vector<BlokBaru> bacaUntukBlok(const QSqlDatabase &db, const std::vector<qint64> &blok, Versi &versi)
+{
+    std::vector<BlokBaru> hasil;
+    db::Transaksi baca(db::Transaksi::Deferred, db);
+    const std::optional<Versi> v = versiSekarang(db);
+    if (!v || !v->adaCatatan)
+        return hasil;
+    versi = *v;
     const QString tabel = QLatin1String(Skema::TabelBlokCariBarang);
     db::Query ada = db::Query::siap(QStringLiteral("SELECT Isi FROM ") + tabel + QStringLiteral(" WHERE Blok = ? AND Skema = ?"), db);
-    posting::PenulisBaris tulis(tabel, {QStringLiteral("Blok"), QStringLiteral("Skema"), QStringLiteral("Jumlah"), QStringLiteral("Isi")},
-                                db);
     for (const qint64 b : blok) {
         ada.bind(b);
-        ada.bind(skema);
+        ada.bind(versi.skema);
         if (!ada.exec())
             throw ada.kesalahan();
         Indeks uji;
@@ -514,16 +734,49 @@ void tulisBlokBlok(const QSqlDatabase &db, const std::vector<qint64> &blok)
         ada.selesai();
         if (sudah)
             continue;
-        std::vector<std::pair<qint64, QString>> isi;
-        db::Query q = db::Query::siap(sqlRentang(), db);
-        q.bind(awalBlok(b));
-        q.bind(akhirBlok(b));
-        q.run();
-        while (q.next())
-            isi.emplace_back(q.value(0).toLongLong(), q.value(1).toString());
-        q.selesai();
-        db::execute(QStringLiteral("DELETE FROM ") + tabel + QStringLiteral(" WHERE Blok = ?"), {b}, db);
-        tulis.tulis({b, skema, qint64(isi.size()), tulisBlok(b, isi)});
+        Indeks isi;
+        std::vector<qint64> tak;
+        qint64 baris = 0;
+        if (!bacaRentang(isi, db, awalBlok(b), akhirBlok(b), tak, baris))
+            throw db::DbError(QStringLiteral("BlokCariBarang"));
+        hasil.push_back({b, baris, tulisBlok(b, isi)});
+    }
+    baca.commit();
+    return hasil;
+}
+
+void tulisBlokBlok(const QSqlDatabase &db, const std::vector<BlokBaru> &blok, const Versi &versi)
+{
+    if (blok.empty())
+        return;
+    db::Transaksi t(db::Transaksi::Immediate, db, db::Transaksi::Coretan);
+    const qint64 skema = db::scalar(QStringLiteral("SELECT schema_version FROM pragma_schema_version"), {}, db).toLongLong();
+    if (skema != versi.skema)
+        return;
+    // The blocks of the items changed since the blocks were read; every block when the record no
+    // longer holds every change since then.
+    std::set<qint64> berubah;
+    db::Query ubah = db::Query::siap(QStringLiteral("SELECT Nomor, Baris FROM ") + QLatin1String(Skema::TabelUbahBarang)
+                                         + QStringLiteral(" WHERE Nomor > ? ORDER BY Nomor"),
+                                     db);
+    ubah.bind(versi.nomor);
+    ubah.run();
+    qint64 harus = versi.nomor + 1;
+    while (ubah.next()) {
+        if (ubah.value(0).toLongLong() != harus++) {
+            ubah.selesai();
+            return;
+        }
+        berubah.insert(blokDari(ubah.value(1).toLongLong()));
+    }
+    const QString tabel = QLatin1String(Skema::TabelBlokCariBarang);
+    posting::PenulisBaris tulis(tabel, {QStringLiteral("Blok"), QStringLiteral("Skema"), QStringLiteral("Jumlah"), QStringLiteral("Isi")},
+                                db);
+    for (const BlokBaru &b : blok) {
+        if (berubah.count(b.blok))
+            continue;
+        db::execute(QStringLiteral("DELETE FROM ") + tabel + QStringLiteral(" WHERE Blok = ?"), {b.blok}, db);
+        tulis.tulis({b.blok, versi.skema, b.jumlah, b.isi});
     }
     t.commit();
 }
@@ -540,12 +793,13 @@ void tungguPengisian()
         kerja.wait();
 }
 
-// Work still running when the program ends is waited for while Qt is still there.
+// Work still running when the program ends stops at its next step and is waited for while Qt is
+// still there.
 void tungguDiAkhir()
 {
     static const bool sekali = [] {
         qAddPostRoutine([] {
-            pengisian().berhenti = true;
+            berhenti() = true;
             if (latar().valid())
                 latar().wait();
             tungguPengisian();
@@ -559,7 +813,7 @@ void tungguDiAkhir()
 void isiBlok(const QString &path, std::vector<qint64> blok)
 {
     tungguDiAkhir();
-    if (blok.empty() || path.isEmpty())
+    if (blok.empty() || path.isEmpty() || dihentikan())
         return;
     Pengisian &p = pengisian();
     std::unique_lock<std::mutex> k(p.kunci);
@@ -592,7 +846,7 @@ void isiBlok(const QString &path, std::vector<qint64> blok)
                 std::vector<qint64> bagian;
                 {
                     std::lock_guard<std::mutex> k(p.kunci);
-                    if (p.berhenti)
+                    if (dihentikan())
                         p.antre.clear();
                     while (!p.antre.empty() && bagian.size() < BlokPerTransaksi) {
                         bagian.push_back(*p.antre.begin());
@@ -604,7 +858,10 @@ void isiBlok(const QString &path, std::vector<qint64> blok)
                     }
                 }
                 try {
-                    tulisBlokBlok(db, bagian);
+                    Versi versi;
+                    const std::vector<BlokBaru> baru = bacaUntukBlok(db, bagian, versi);
+                    if (!dihentikan())
+                        tulisBlokBlok(db, baru, versi);
                 } catch (const std::exception &) {
                     // Another copy holds the file, or it cannot be written: the blocks stay
                     // missing and are read from the table until a later search asks again.
@@ -662,15 +919,14 @@ bool bacaSebagian(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
     ids.reserve(qsizetype(baris.size()));
     for (qint64 id : baris)
         ids << QString::number(id);
-    db::Query q(koneksi, QStringLiteral("SELECT rowid, ") + Gabungan
-                             + QStringLiteral(" FROM MASTERBARANG WHERE rowid IN (SELECT value FROM json_each(?))"));
+    db::Query q(koneksi, QStringLiteral("SELECT ") + Kolom + QStringLiteral(" FROM MASTERBARANG WHERE rowid IN (SELECT value FROM json_each(?))"));
     q.bind(QString(u'[' + ids.join(u',') + u']'));
     if (!q.exec())
         return false;
     for (qint64 id : baris)
         i.buang(id);
     while (q.next())
-        i.tambah(q.value(0).toLongLong(), q.value(1).toString());
+        i.tambah(q);
     i.versi = versi;
     // The triggers dropped the kept blocks of these items.
     std::vector<qint64> blok;
@@ -742,7 +998,15 @@ void siapkan()
                 // The record's number and the rows from one moment of the file.
                 db::Transaksi baca(db::Transaksi::Deferred, db);
                 const std::optional<Versi> versi = versiSekarang(db);
-                if (versi && versi->adaCatatan && bacaSemua(b.indeks, db, *versi, false, &kurang)) {
+                const bool tanpaBlok = versi && versi->adaCatatan
+                    && db::scalar(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM ") + QLatin1String(Skema::TabelBlokCariBarang)
+                                      + QStringLiteral(" WHERE Skema = ?)"),
+                                  {versi->skema}, db)
+                           .toBool();
+                if (tanpaBlok && bacaBerbagi(b.indeks, path, db, *versi, kurang)) {
+                    b.indeks.versi.koneksi = namaKoneksi;
+                    b.ok = true;
+                } else if (versi && versi->adaCatatan && bacaSemua(b.indeks, db, *versi, false, &kurang)) {
                     b.indeks.versi.koneksi = namaKoneksi;
                     b.ok = true;
                 }
@@ -756,6 +1020,22 @@ void siapkan()
             isiBlok(path, std::move(kurang));
         return b;
     });
+}
+
+void siapkanDiAwal()
+{
+    const QSqlDatabase koneksi = ModVariableGlobal::Koneksi();
+    if (!koneksi.isOpen())
+        return;
+    // Rowids that span fewer than the items of a kept index: a table read at the first search
+    // faster than the index is written, and a test's small file gets no work in the background.
+    db::Query q(koneksi, QStringLiteral("SELECT max(rowid) - min(rowid) >= CAST(? AS INTEGER) FROM MASTERBARANG"));
+    q.bind(qint64(ItemBerblok) - 1);
+    if (!q.exec() || !q.next() || !q.value(0).toBool()) {
+            return;
+    }
+    q.selesai();
+    siapkan();
 }
 
 void lupakan()

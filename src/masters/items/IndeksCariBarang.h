@@ -11,10 +11,12 @@
 // holds; it is then read from the index the file keeps (Skema::TabelBlokCariBarang), a few
 // large rows instead of every item, and only the items of blocks missing there come from the
 // table (the blocks are then written again in the background, for a table of at least 4096
-// items). The text is kept a byte per character where every character has one, and searched
-// with memmem. On a file without the record
-// (before the schema pass) any change at all reads the table again. Inside an open transaction
-// the index is not used.
+// items, each read at one moment of the file and written only if none of its items changed
+// since). A copy reads the index ahead as it starts (siapkanDiAwal), so no first search waits
+// for the read. The text is kept a byte per character where every character has one, and
+// searched with memmem. On a file without the record (before the schema pass) any change at all
+// reads the table again. Inside an open transaction the index is not used. When the program
+// ends, the reading and writing in the background stop at their next step.
 #include <QList>
 #include <QString>
 #include <optional>
@@ -31,6 +33,11 @@ std::optional<QList<qint64>> cocok(const QString &tersimpan);
 // is read already or being read; the first search takes it (waiting for the rest of the read if
 // need be) and follows the changes since as any search does.
 void siapkan();
+
+// What a copy does once it has opened a file and the schema pass has run: for a table of enough
+// items for the file to keep its index, siapkan(), so that the first search, whenever it comes,
+// takes the index read ahead, and the blocks the file lacks are written in the background.
+void siapkanDiAwal();
 
 // Forgets the index (it is read again at the next search).
 void lupakan();

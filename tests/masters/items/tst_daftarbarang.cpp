@@ -75,6 +75,8 @@ private Q_SLOTS:
     void searchAfterTheFileWasCompacted();
     void indexReadAheadIsTakenByTheFirstSearch();
     void keptIndexFollowsTheTable();
+    void startUpReadsTheIndexAheadAndKeepsIt();
+    void keptBlocksAreNeverBehindAnotherCopysEdits();
     void totals_data();
     void totals();
     void totalsBeyond32Bits();
@@ -542,6 +544,150 @@ void TstDaftarBarang::keptIndexFollowsTheTable()
     QCOMPARE(dariTabelSejak(awal), itemDiBlok(0));
     IndeksCariBarang::lupakan();
     QCOMPARE(blok(), sisa);
+}
+
+namespace {
+
+// Items K00000.. named "Nama <i>", in one transaction.
+void banyakBarang(int n)
+{
+    db::Transaksi trx;
+    for (int i = 0; i < n; ++i)
+        uji::simpan(QStringLiteral("K%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Nama %1").arg(i));
+    trx.commit();
+}
+
+int blokTersimpan()
+{
+    return db::scalar(QStringLiteral("SELECT count(*) FROM BlokCariBarang")).toInt();
+}
+
+// The rowids a scan of the table finds for a stored term, and the index's.
+QList<qint64> dariTabel(const QString &tersimpan)
+{
+    QList<qint64> hasil;
+    db::Query q(QStringLiteral("SELECT rowid FROM MASTERBARANG WHERE instr(ifnull(Kode, '') || ifnull(Nama, '') || "
+                               "ifnull(Kode2, '') || ifnull(Nama2, ''), ?) > 0 ORDER BY rowid"));
+    q.bind(tersimpan);
+    q.run();
+    while (q.next())
+        hasil << q.value(0).toLongLong();
+    return hasil;
+}
+
+QList<qint64> dariIndeks(const QString &tersimpan)
+{
+    std::optional<QList<qint64>> hasil = IndeksCariBarang::cocok(tersimpan);
+    if (!hasil)
+        return {-1};
+    std::sort(hasil->begin(), hasil->end());
+    return *hasil;
+}
+
+} // namespace
+
+void TstDaftarBarang::startUpReadsTheIndexAheadAndKeepsIt()
+{
+    using EnkripsiNamaBarang::Enkripsi;
+    testing::TestDatabase base;
+    // A small table: the start-up leaves it to the first search, and no block is written.
+    tigaBarang();
+    IndeksCariBarang::lupakan();
+    IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+    IndeksCariBarang::siapkanDiAwal();
+    QCOMPARE(kodeDari(DaftarBarang::cari(QStringLiteral("apel"))), QStringList{"A1"});
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua + 1);
+    IndeksCariBarang::lupakan();
+    QCOMPARE(blokTersimpan(), 0);
+
+    // A table large enough, no copy having searched it yet: the first search takes the index
+    // the start-up read, and the file then keeps it.
+    db::execute(QStringLiteral("DELETE FROM MASTERBARANG"));
+    banyakBarang(5000);
+    IndeksCariBarang::lupakan();
+    QCOMPARE(blokTersimpan(), 0);
+    awal = IndeksCariBarang::bacaan();
+    IndeksCariBarang::siapkanDiAwal();
+    const QStringList istilah = {Enkripsi(QStringLiteral("nama 1")), Enkripsi(QStringLiteral("K0499")), Enkripsi(QStringLiteral("k0"))};
+    for (const QString &t : istilah)
+        QCOMPARE(dariIndeks(t), dariTabel(t));
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua);
+    IndeksCariBarang::lupakan(); // waits for the writing
+    QCOMPARE(blokTersimpan(), 5);
+
+    // The next start reads the kept blocks, not the table, and finds the same.
+    awal = IndeksCariBarang::bacaan();
+    IndeksCariBarang::siapkanDiAwal();
+    for (const QString &t : istilah)
+        QCOMPARE(dariIndeks(t), dariTabel(t));
+    IndeksCariBarang::lupakan();
+    awal = IndeksCariBarang::bacaan();
+    for (const QString &t : istilah)
+        QCOMPARE(dariIndeks(t), dariTabel(t));
+    QCOMPARE(IndeksCariBarang::bacaan().barisTabel, awal.barisTabel);
+
+    // Rowids spread wide enough for the start-up to read the table in parts at once, on a file
+    // without blocks; changes here and in another copy while it reads are found by the first
+    // search, which takes that read.
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET rowid = -rowid"));
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET rowid = -rowid * 20"));
+    db::execute(QStringLiteral("DELETE FROM BlokCariBarang"));
+    IndeksCariBarang::lupakan();
+    awal = IndeksCariBarang::bacaan();
+    IndeksCariBarang::siapkanDiAwal();
+    uji::simpan(QStringLiteral("K7"), QStringLiteral("Kacang"));
+    diKopiLain(base.databasePath(), [](const QSqlDatabase &other) {
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = ? WHERE Kode = ?"),
+                    {Enkripsi(QStringLiteral("Nama ganti")), Enkripsi(QStringLiteral("K04990"))}, other);
+    });
+    const QStringList lagi = {Enkripsi(QStringLiteral("nama 1")), Enkripsi(QStringLiteral("K0499")), Enkripsi(QStringLiteral("Kacang")),
+                              Enkripsi(QStringLiteral("Nama ganti")), Enkripsi(QStringLiteral("k0"))};
+    for (const QString &t : lagi)
+        QCOMPARE(dariIndeks(t), dariTabel(t));
+    QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua);
+    IndeksCariBarang::lupakan();
+    QCOMPARE(blokTersimpan(), db::scalar(QStringLiteral("SELECT count(DISTINCT rowid >> 10) FROM MASTERBARANG")).toInt());
+}
+
+void TstDaftarBarang::keptBlocksAreNeverBehindAnotherCopysEdits()
+{
+    using EnkripsiNamaBarang::Enkripsi;
+    testing::TestDatabase base;
+    banyakBarang(20000);
+    IndeksCariBarang::lupakan();
+    // While the blocks are read and written in the background, another copy renames items all
+    // over the table, each in a transaction of its own; a block read before such a rename must
+    // not land after it. The race is run a few times over, each time on a file without blocks.
+    const QStringList istilah = {Enkripsi(QStringLiteral("Nama ")), Enkripsi(QStringLiteral("Ganti ")), Enkripsi(QStringLiteral("nama 19"))};
+    int ganti = 0;
+    for (int putaran = 0; putaran < 5; ++putaran) {
+        db::execute(QStringLiteral("DELETE FROM BlokCariBarang"));
+        IndeksCariBarang::siapkanDiAwal();
+        {
+            const QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(base.databasePath(), QStringLiteral("other"));
+            QElapsedTimer waktu;
+            waktu.start();
+            for (int i = 0; waktu.elapsed() < 300 || i < 100; ++i, ++ganti) {
+                const int k = (ganti * 977) % 20000;
+                db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = ?, Nama2 = ? WHERE Kode = ?"),
+                            {Enkripsi(QStringLiteral("Ganti %1").arg(ganti)), Enkripsi(QStringLiteral("ganti %1").arg(ganti)),
+                             Enkripsi(QStringLiteral("K%1").arg(k, 5, 10, QLatin1Char('0')))},
+                            lain);
+            }
+        }
+        ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("other"));
+        IndeksCariBarang::lupakan(); // waits for the writing
+        // Read from the kept blocks (and the table for the blocks they lack), the index finds
+        // what the table holds; the blocks it lacked are then written too.
+        for (const QString &t : istilah)
+            QCOMPARE(dariIndeks(t), dariTabel(t));
+        IndeksCariBarang::lupakan();
+    }
+    QCOMPARE(blokTersimpan(), 20);
+    const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+    for (const QString &t : istilah)
+        QCOMPARE(dariIndeks(t), dariTabel(t));
+    QCOMPARE(IndeksCariBarang::bacaan().barisTabel, awal.barisTabel);
 }
 
 void TstDaftarBarang::totals_data()
