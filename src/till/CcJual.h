@@ -7,6 +7,7 @@
 // sales (PenjualanTertunda); the shop's permissions and rounding unit come from PengaturanToko.
 // Its pickers, the walk-in customer entry and the held-sales window are owned by it and disable
 // it while they are open.
+#include "BarangKasir.h"
 #include "HitungJual.h"
 #include "PenjualanKasir.h"
 #include "PihakKasir.h"
@@ -15,6 +16,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 class QComboBox;
 class QDateEdit;
@@ -212,6 +215,9 @@ private:
     QList<UrutanKeranjang> m_urutanKeranjang;
     QList<QStringList> m_barisKeranjang;
     std::pair<QString, qint64> m_versiKeranjang{QString(), -1};
+    // The item Enter in the code box read (its code and record), while the stock check and
+    // the line that Enter goes on to run.
+    std::optional<std::pair<QString, BarangKasir::DataBarang>> m_barangEnter;
     bool m_hargaTerkunci = true;
     bool m_pembulatanGagal = false;
     // The key press being delivered and the control it reached last.
