@@ -337,7 +337,7 @@ std::optional<Barang> bacaCepat(const QString &kodePolos)
         "UNION ALL SELECT Kode, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2 FROM "
         "(SELECT Kode FROM MASTERBARANG WHERE Kode >= ? ORDER BY Kode LIMIT 1)"));
     const QString denganBlank = EnkripsiNamaBarang::Enkripsi(bersih + u' ');
-    const QString blank = EnkripsiNamaBarang::Enkripsi(QStringLiteral(" "));
+    static const QString blank = EnkripsiNamaBarang::Enkripsi(QStringLiteral(" "));
     q.bind(EnkripsiNamaBarang::Enkripsi(bersih)).bind(denganBlank).bind(blank).run();
     bool adaBerblank = false;
     while (q.next()) {
