@@ -131,26 +131,38 @@ DataPenjualan penjualan20(int jumlahBarang)
     return d;
 }
 
-// The floor of a scan: the lookups the code box makes while the code is typed (one per key), and
-// the lookup, the stock check and the cart write of Enter, whose line the list then shows: the
-// write read back, the other copies' commits and the cart's line count, which tell that nothing
-// else changed the cart.
+// The floor of a scan: the lookup the code box makes at each key while the code is typed, and
+// the lookup of Enter (which the stock check and the line go on from), the cart write, whose
+// line the list then shows: the write read back, the other copies' commits and the cart's line
+// count, which tell that nothing else changed the cart. A lookup is one statement: the item
+// stored under the code, else the first codes from the code and a blank and from a blank (which
+// tell that no item is stored with blanks around the code).
 void lantaiScan(bench::Mentah &m, const QString &kode, int nomor)
 {
+    const QString blank = Enkripsi(QStringLiteral(" "));
     auto cari = [&](const QString &k) {
-        bench::Mentah::Pernyataan &q =
-            m.sql("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, SuplierNama, StokMin, "
-                  "Expired, Lokasi, DiskonPersen, BarangJasa FROM MASTERBARANG WHERE Kode = ? LIMIT 1");
-        q.bind(Enkripsi(k));
-        if (q.step())
-            for (int c = 0; c < 14; ++c)
-                q.text(c);
+        bench::Mentah::Pernyataan &q = m.sql(
+            "SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, SuplierNama, StokMin, "
+            "Expired, Lokasi, DiskonPersen, BarangJasa, 0 FROM (SELECT Kode, Nama, Kategori, Satuan, HargaBeli, "
+            "HargaJual, Jumlah, SuplierKode, SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa FROM "
+            "MASTERBARANG WHERE Kode = ? LIMIT 1) UNION ALL SELECT Kode, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+            "NULL, NULL, NULL, NULL, NULL, 1 FROM (SELECT Kode FROM MASTERBARANG WHERE Kode >= ? ORDER BY Kode LIMIT 1) "
+            "UNION ALL SELECT Kode, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2 FROM "
+            "(SELECT Kode FROM MASTERBARANG WHERE Kode >= ? ORDER BY Kode LIMIT 1)");
+        q.bind(Enkripsi(k)).bind(Enkripsi(k + u' ')).bind(blank);
+        while (q.step()) {
+            if (q.integer(14) == 0) {
+                for (int c = 0; c < 14; ++c)
+                    q.text(c);
+                break;
+            }
+            q.text(0);
+        }
         q.reset();
     };
     for (qsizetype i = 1; i <= kode.size(); ++i)
         cari(kode.left(i));
     cari(kode); // Enter
-    cari(kode); // the stock check
     // The cart is scratch data: its commit does not wait for the disk.
     bench::Mentah::Pernyataan &sinkron = m.sql("PRAGMA synchronous");
     sinkron.step();
@@ -180,7 +192,6 @@ void lantaiScan(bench::Mentah &m, const QString &kode, int nomor)
     lagi.reset();
     m.exec("COMMIT");
     m.exec(kembali.constData());
-    cari(QString()); // the emptied code box
     bench::Mentah::Pernyataan &versi = m.sql("PRAGMA data_version");
     versi.step();
     versi.reset();
@@ -492,7 +503,7 @@ int main(int argc, char *argv[])
         lantai.reset();
     }
     for (int n : sizes) {
-        tabel.target(tScan, n, 3, QStringLiteral("at %1 items, scan to the painted cart line < 3 ms").arg(bench::angka(n)));
+        tabel.target(tScan, n, 2, QStringLiteral("at %1 items, scan to the painted cart line < 2 ms").arg(bench::angka(n)));
         tabel.target(tScanSegera, n, 3,
                      QStringLiteral("at %1 items, scan right after the till opened < 3 ms").arg(bench::angka(n)));
         tabel.target(tSimpanRasio, n, 2, QStringLiteral("at %1 items, 20-line save / raw C transaction").arg(bench::angka(n)),

@@ -7,7 +7,7 @@ namespace BarangKasir {
 
 std::optional<DataBarang> cari(const QString &kode)
 {
-    const std::optional<::Barang> b = ::DataBarang::baca(kode);
+    const std::optional<::Barang> b = ::DataBarang::bacaCepat(kode);
     if (!b)
         return std::nullopt;
     DataBarang d;
@@ -22,8 +22,12 @@ std::optional<DataBarang> cari(const QString &kode)
 
 bool cukup(const QString &kode, double jumlah)
 {
-    const std::optional<DataBarang> d = cari(kode);
-    return (d ? d->jumlah : 0.0) >= jumlah;
+    return cukup(cari(kode), jumlah);
+}
+
+bool cukup(const std::optional<DataBarang> &barang, double jumlah)
+{
+    return (barang ? barang->jumlah : 0.0) >= jumlah;
 }
 
 } // namespace BarangKasir

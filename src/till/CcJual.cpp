@@ -47,6 +47,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -484,14 +485,19 @@ void CcJual::isiKotakBarang(const QString &kode, bool jalankanEnter)
     TxtDiskPersen->setText(Angka::tulis(d->diskonPersen));
     if (jalankanEnter) {
         AturHitungan();
+        // The stock check and the line go on from this read: the item is not read again.
+        m_barangEnter = std::make_pair(kode, *d);
+        const auto selesai = qScopeGuard([this] { m_barangEnter.reset(); });
         CekBarangCukup();
     }
 }
 
 void CcJual::kosongkanKotakBarang()
 {
+    // Typing runs this at every key that finds nothing: the boxes are mostly empty already.
     for (QLineEdit *k : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen, TxtHargaBersih, TxtTotal})
-        k->clear();
+        if (!k->text().isEmpty())
+            k->clear();
 }
 
 void CcJual::TampilkanDataBarang()
@@ -514,7 +520,11 @@ void CcJual::CekBarangCukup()
     }
     bool cukup = false;
     try {
-        cukup = LIHATCUKUP(kode, q);
+        // Enter has just read the item; the quantity and price boxes' Enter reads it here.
+        if (m_barangEnter && m_barangEnter->first == kode)
+            cukup = BarangKasir::cukup(std::optional(m_barangEnter->second), q);
+        else
+            cukup = LIHATCUKUP(kode, q);
     } catch (const db::DbError &e) {
         PesanGagal::tampilkan("till stock check", pesanBarangGagalDibaca(), e);
         return;
@@ -532,8 +542,10 @@ void CcJual::CekBarangCukup()
 
 void CcJual::IsiKolomBelanja()
 {
-    // The line's derived boxes as the recalculation has them now (a price just typed included).
-    AturHitungan();
+    // The line's derived boxes as the recalculation has them now (a price just typed included;
+    // Enter in the code box has just recalculated them from the item it read).
+    if (!m_barangEnter)
+        AturHitungan();
     MasukanKeranjang m;
     m.entri = TxtKode->text();
     m.nama = TxtNama->text();
@@ -557,9 +569,13 @@ void CcJual::IsiKolomBelanja()
         platform::plain(pesanJumlahDiluarBatas());
         return;
     }
-    for (QLineEdit *k : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen, TxtDiskRp,
-                         TxtHargaBersih, TxtTotal, TxtLaba})
-        k->clear();
+    {
+        // The quantity box's change recalculates once, below, with the line in the list.
+        const QSignalBlocker jumlah(TxtJumlah);
+        for (QLineEdit *k : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen,
+                             TxtDiskRp, TxtHargaBersih, TxtTotal, TxtLaba})
+            k->clear();
+    }
     tampilkanBarisTertulis(tertulis);
     AturHitungan();
 }

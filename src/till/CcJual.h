@@ -8,9 +8,10 @@
 // Its pickers, the walk-in customer entry and the held-sales window are owned by it and disable
 // it while they are open.
 // What it shares with the purchase entry (the input list, the permissions, the cash and change
-// boxes, the list's Delete and right press) is in shell/EntriTransaksi. Its body is in three
+// boxes, the list's Delete and right press) is in kit/EntriTransaksi. Its body is in three
 // files: CcJual.cpp (the window's logic), KontrolKasir.cpp (the control table and its layout rule)
 // and DaftarKeranjang.cpp (the cart list).
+#include "BarangKasir.h"
 #include "HitungJual.h"
 #include "PenjualanKasir.h"
 #include "PihakKasir.h"
@@ -19,6 +20,8 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
+#include <utility>
 
 class QComboBox;
 class QDateEdit;
@@ -221,6 +224,9 @@ private:
     QList<UrutanKeranjang> m_urutanKeranjang;
     QList<QStringList> m_barisKeranjang;
     std::pair<QString, qint64> m_versiKeranjang{QString(), -1};
+    // The item Enter in the code box read (its code and record), while the stock check and
+    // the line that Enter goes on to run.
+    std::optional<std::pair<QString, BarangKasir::DataBarang>> m_barangEnter;
     bool m_hargaTerkunci = true;
     bool m_pembulatanGagal = false;
     // The key press being delivered and the control it reached last.

@@ -3,6 +3,7 @@
 // when a posting fails) and closing.
 #include "DataUji.h"
 #include "common/Angka.h"
+#include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void izinGagalDibaca();
     void entriKodeMasukKeranjang();
     void stokKurangBertanya();
+    void ketikPerKunci();
     void kodeTidakAda();
     void enterDiKotakJumlahDanHarga();
     void jumlahDiluarBatas();
@@ -270,6 +272,52 @@ void TstCcJual::stokKurangBertanya()
     QTest::keyClick(till->TxtKode, Qt::Key_Return);
     QCOMPARE(till->LV1->text(0, 3), QStringLiteral("16"));
     QVERIFY(till->TxtKode->text().isEmpty());
+}
+
+// A code typed key by key: each key looks the text up, the boxes show the item whose code it is
+// and are emptied while it is none; Enter takes the whole code, never the shorter one the boxes
+// showed on the way, and its stock check goes on from Enter's own read of the item.
+void TstCcJual::ketikPerKunci()
+{
+    uji::aturIzin(QString(), QString(), QString()); // the price box read-only
+    uji::tambahBarang(QStringLiteral("AB"), QStringLiteral("Sikat Gigi"), 500, 800, 1);
+    CcJual *till = CcJual::Load();
+    till->TxtKode->setFocus();
+    struct Kunci
+    {
+        char kunci; // '\b' is Backspace
+        QString nama, hargaJual, satuan;
+    };
+    for (const Kunci &k : {Kunci{'A', {}, {}, {}}, Kunci{'B', "Sikat Gigi", "800", "PCS"},
+                           Kunci{'C', "Sabun Mandi", "1500", "PCS"}, Kunci{'D', {}, {}, {}},
+                           Kunci{'\b', "Sabun Mandi", "1500", "PCS"}}) {
+        QTest::keyClick(till->TxtKode, k.kunci);
+        QCOMPARE(till->TxtNama->text(), k.nama);
+        QCOMPARE(till->TxtHargaJual->text(), k.hargaJual);
+        QCOMPARE(till->TxtSatuan->text(), k.satuan);
+    }
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+    QVERIFY(m_pesan->messages.isEmpty());
+    QCOMPARE(uji::kolom(till->LV1->rows(), 1), QStringList{"ABC"});
+    QCOMPARE(till->LV1->text(0, 6), QStringLiteral("1500"));
+
+    // The stock as it stands at Enter, not as the keys found it: sold out meanwhile, it asks.
+    QTest::keyClicks(till->TxtKode, QStringLiteral("AB"));
+    QCOMPARE(till->TxtNama->text(), QStringLiteral("Sikat Gigi"));
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE Kode = ?"),
+                {QStringLiteral("0"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("AB"))});
+    m_pesan->answerNext(platform::Answer::No);
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+    QCOMPARE(m_pesan->texts(), QStringList{TanyaStok});
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("AB"));
+    QCOMPARE(till->LV1->itemCount(), 1);
+    // Enter in the quantity box reads the stock itself.
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ? WHERE Kode = ?"),
+                {QStringLiteral("1"), EnkripsiNamaBarang::Enkripsi(QStringLiteral("AB"))});
+    till->TimerJumlah_Timer();
+    QTest::keyClick(till->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(m_pesan->messages.size(), 1);
+    QCOMPARE(uji::kolom(till->LV1->rows(), 1), (QStringList{"ABC", "AB"}));
 }
 
 void TstCcJual::kodeTidakAda()

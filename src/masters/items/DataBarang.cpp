@@ -116,16 +116,10 @@ std::optional<QString> kunciItem(const QString &kode, const QSqlDatabase &databa
     return kunciBerblank(bersih, database);
 }
 
-// The item stored under a key (scrambled), as baca() gives it; with `kodeApaAdanya` its code as
-// stored, blanks kept.
-std::optional<Barang> bacaKunci(const QString &kunci, bool kodeApaAdanya = false)
+// An item row as baca() gives it, from the first fourteen columns of the query's current row;
+// with `kodeApaAdanya` its code as stored, blanks kept.
+Barang barangDari(const db::Query &q, bool kodeApaAdanya = false)
 {
-    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, "
-                               "SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa "
-                               "FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
-    q.bind(kunci).run();
-    if (!q.next())
-        return std::nullopt;
     Barang b;
     b.kode = EnkripsiNamaBarang::Dekripsi(q.value(0));
     if (!kodeApaAdanya)
@@ -144,6 +138,19 @@ std::optional<Barang> bacaKunci(const QString &kunci, bool kodeApaAdanya = false
     b.diskonPersen = Angka::polos(q.value(12));
     b.barangJasa = q.text(13);
     return b;
+}
+
+// The item stored under a key (scrambled), as baca() gives it; with `kodeApaAdanya` its code as
+// stored, blanks kept.
+std::optional<Barang> bacaKunci(const QString &kunci, bool kodeApaAdanya = false)
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, "
+                               "SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa "
+                               "FROM MASTERBARANG WHERE Kode = ? LIMIT 1"));
+    q.bind(kunci).run();
+    if (!q.next())
+        return std::nullopt;
+    return barangDari(q, kodeApaAdanya);
 }
 
 // A refusal other than a taken code is logged where the window tells it (kit/PesanGagal).
@@ -329,6 +336,44 @@ QStringList semuaKode()
     while (q.next())
         kode << EnkripsiNamaBarang::Dekripsi(q.value(0));
     return kode;
+}
+
+std::optional<Barang> bacaCepat(const QString &kodePolos)
+{
+    const QString bersih = kodeBersih(kodePolos);
+    if (bersih.isEmpty() || kodePolos != bersih)
+        return baca(kodePolos);
+    // In one statement: the row stored under the code; else the first stored code from the code
+    // and a blank on, and the first from a blank on. Unless the one begins with the code and a
+    // blank or the other with a blank, no item is stored with blanks around this code (what
+    // baca() would go on to look for) and the code finds nothing.
+    db::Query q = db::Query::siap(QStringLiteral(
+        "SELECT Kode, Nama, Kategori, Satuan, HargaBeli, HargaJual, Jumlah, SuplierKode, SuplierNama, StokMin, "
+        "Expired, Lokasi, DiskonPersen, BarangJasa, 0 FROM (SELECT Kode, Nama, Kategori, Satuan, HargaBeli, "
+        "HargaJual, Jumlah, SuplierKode, SuplierNama, StokMin, Expired, Lokasi, DiskonPersen, BarangJasa FROM "
+        "MASTERBARANG WHERE Kode = ? LIMIT 1) UNION ALL SELECT Kode, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+        "NULL, NULL, NULL, NULL, NULL, 1 FROM (SELECT Kode FROM MASTERBARANG WHERE Kode >= ? ORDER BY Kode LIMIT 1) "
+        "UNION ALL SELECT Kode, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2 FROM "
+        "(SELECT Kode FROM MASTERBARANG WHERE Kode >= ? ORDER BY Kode LIMIT 1)"));
+    const QString denganBlank = EnkripsiNamaBarang::Enkripsi(bersih + u' ');
+    static const QString blank = EnkripsiNamaBarang::Enkripsi(QStringLiteral(" "));
+    q.bind(EnkripsiNamaBarang::Enkripsi(bersih)).bind(denganBlank).bind(blank).run();
+    bool adaBerblank = false;
+    while (q.next()) {
+        const int sumber = q.value(14).toInt();
+        if (sumber == 0) {
+            Barang b = barangDari(q);
+            q.selesai();
+            return b;
+        }
+        if (q.text(0).startsWith(sumber == 1 ? denganBlank : blank))
+            adaBerblank = true;
+    }
+    q.selesai();
+    if (!adaBerblank)
+        return std::nullopt;
+    const std::optional<QString> kunci = kunciBerblank(bersih, ModVariableGlobal::Koneksi());
+    return kunci ? bacaKunci(*kunci) : std::nullopt;
 }
 
 bool adaKodeLebihPanjang(const QString &kodePolos)

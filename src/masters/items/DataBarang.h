@@ -123,6 +123,10 @@ std::optional<Barang> bacaPersis(const QString &kodeTersimpan);
 // Throws db::DbError.
 QStringList semuaKode();
 
+// What baca() gives, for a lookup made at every key of a code typed (the till's code box): one
+// statement when the item is stored under the code as given, or when no item is stored with
+// blanks around a code like it; else the reads of baca(). Throws db::DbError.
+std::optional<Barang> bacaCepat(const QString &kodePolos);
 // True when another item's code begins with the code (without blanks) and is longer ("1234"
 // for "123"), so a scanner still typing may not be done yet. The stored form of a code's
 // beginning is the beginning of the code's stored form, so this is one seek on the key. Throws

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void readForEdit();
     void codeWithBlanksIsOneCode();
     void exactReadAndEveryCode();
+    void quickLookupFindsWhatBacaFinds();
     void rightsAreCheckedWhenTheCommandRuns();
     void numbersTheCodecRefusesWriteNothing_data();
     void numbersTheCodecRefusesWriteNothing();
@@ -272,13 +273,18 @@ void TstDataBarang::codeWithBlanksIsOneCode()
     for (const Kasus &k : {Kasus{"SP3", " SP3"}, Kasus{" SP3 ", " SP3"}, Kasus{"SP4", "SP4  "}, Kasus{"SP5", "  SP5 "},
                            Kasus{"SP3X", "SP3X"}, Kasus{" SP3X", " SP3X"}, Kasus{"SP", "SP"}}) {
         QCOMPARE(DataBarang::kodeTersimpan(QLatin1String(k.dicari)), std::optional<QString>(QLatin1String(k.tersimpan)));
-        const std::optional<Barang> b = DataBarang::baca(QLatin1String(k.dicari));
-        QVERIFY2(b, k.dicari);
-        QCOMPARE(b->nama, QStringLiteral("Barang ") + QLatin1String(k.tersimpan));
-        QCOMPARE(b->kode, Teks::trim(QLatin1String(k.tersimpan)));
+        // The till's lookup at every key finds the same items.
+        for (const std::optional<Barang> &b : {DataBarang::baca(QLatin1String(k.dicari)),
+                                               DataBarang::bacaCepat(QLatin1String(k.dicari))}) {
+            QVERIFY2(b, k.dicari);
+            QCOMPARE(b->nama, QStringLiteral("Barang ") + QLatin1String(k.tersimpan));
+            QCOMPARE(b->kode, Teks::trim(QLatin1String(k.tersimpan)));
+        }
     }
     for (const char *tidakAda : {"SP6", "S", "P3", "", "   ", "sp3"})
-        QVERIFY2(!DataBarang::kodeTersimpan(QLatin1String(tidakAda)) && !DataBarang::baca(QLatin1String(tidakAda)), tidakAda);
+        QVERIFY2(!DataBarang::kodeTersimpan(QLatin1String(tidakAda)) && !DataBarang::baca(QLatin1String(tidakAda))
+                     && !DataBarang::bacaCepat(QLatin1String(tidakAda)),
+                 tidakAda);
 
     // The entry refuses a new item whose code an item with blanks has, and takes the others
     // without blanks.
@@ -318,6 +324,31 @@ void TstDataBarang::exactReadAndEveryCode()
     QStringList kode = DataBarang::semuaKode();
     kode.sort(Qt::CaseSensitive);
     QCOMPARE(kode, (QStringList{" SP3", "SP4", "sp4 "}));
+}
+
+// The till's lookup at every key against the full rule, in tables where its one statement
+// decides alone (no code stored with blanks) and where it must go on: a code stored with a blank
+// after it, or only some other code stored with a blank before it.
+void TstDataBarang::quickLookupFindsWhatBacaFinds()
+{
+    const QList<QStringList> tabel{{"SP3", "SP3X", "SP", "SP3 X"}, {"SP3X", "SP3 ", "SP"}, {"SP3X", " QQ", "SP"}};
+    for (const QStringList &kode : tabel) {
+        testing::TestDatabase base;
+        for (const QString &k : kode)
+            uji::simpan(k, QStringLiteral("Barang ") + k);
+        for (const char *dicari : {"SP3", "SP3X", "SP", "S", "SP3 X", "SP3 ", " SP3", "QQ", "SP4", "sp3", ""}) {
+            const std::optional<Barang> a = DataBarang::baca(QLatin1String(dicari));
+            const std::optional<Barang> b = DataBarang::bacaCepat(QLatin1String(dicari));
+            const QByteArray kasus = kode.join(u',').toUtf8() + ": " + dicari;
+            QVERIFY2(a.has_value() == b.has_value(), kasus.constData());
+            if (a) {
+                QCOMPARE(b->kode, a->kode);
+                QCOMPARE(b->nama, a->nama);
+                QCOMPARE(b->jumlah, a->jumlah);
+                QCOMPARE(b->expired, a->expired);
+            }
+        }
+    }
 }
 
 void TstDataBarang::rightsAreCheckedWhenTheCommandRuns()
