@@ -220,8 +220,8 @@ void CcJualTabel::IsiLV1()
     f.pelangganKode = TxtPelangganKode->currentText();
     f.dokterKode = TxtDokterKode->currentText();
     try {
-        const DaftarPenjualan::Hasil h = DaftarPenjualan::isi(f);
-        tampilkan(h.baris, h.total);
+        DaftarPenjualan::HasilDaftar h = DaftarPenjualan::isiDaftar(f);
+        tampilkan(std::move(h.baris), h.total);
     } catch (const db::DbError &e) {
         tampilkan({}, 0);
         PesanGagal::tampilkan("sales list fill", pesanBacaGagal(), e, platform::Icon::Warning);
@@ -231,19 +231,20 @@ void CcJualTabel::IsiLV1()
 void CcJualTabel::LakukanPencarian()
 {
     try {
-        const DaftarPenjualan::Hasil h = DaftarPenjualan::cari(TxtCari->text());
-        tampilkan(h.baris, h.total);
+        DaftarPenjualan::HasilDaftar h = DaftarPenjualan::cariDaftar(TxtCari->text());
+        tampilkan(std::move(h.baris), h.total);
     } catch (const db::DbError &e) {
         tampilkan({}, 0);
         PesanGagal::tampilkan("sales list search", pesanBacaGagal(), e, platform::Icon::Warning);
     }
 }
 
-void CcJualTabel::tampilkan(const QList<QStringList> &baris, double total)
+void CcJualTabel::tampilkan(platform::ListRows baris, double total)
 {
-    LV1->setRows(baris);
+    const bool ada = !baris.isEmpty();
+    LV1->setStoredRows(std::move(baris));
     // After every refill the first row is the selected one.
-    if (!baris.isEmpty())
+    if (ada)
         LV1->setCurrentRow(0);
     TxtTotalGrandTotal->setText(DaftarPenjualan::teksTotal(total));
 }
@@ -375,7 +376,7 @@ void CcJualTabel::LIHAT()
 QStringList CcJualTabel::barisDipilih() const
 {
     const int baris = barisTerpilih();
-    return baris < 0 ? QStringList() : LV1->rows().at(baris);
+    return baris < 0 ? QStringList() : LV1->row(baris);
 }
 
 QString CcJualTabel::fakturDipilih() const

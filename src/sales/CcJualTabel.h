@@ -87,7 +87,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void tampilkan(const QList<QStringList> &baris, double total);
+    void tampilkan(platform::ListRows baris, double total);
     // A filter box's choices: "SEMUA", then each of `pilihan`; the box then reads "SEMUA".
     void isiPilihan(QComboBox *kotak, const QStringList &pilihan);
     void isiPilihanPihak(QComboBox *kotak, CariPihak::Tabel tabel, const char *di);
