@@ -23,28 +23,16 @@ void writeWord(char *p, quint32 v)
     std::memcpy(p, &v, sizeof v);
 }
 
-// The block of a row without cells, shared by every such row.
-const QByteArray &blankBlock()
-{
-    static const QByteArray b(Word, '\0');
-    return b;
-}
-
-// A row's block as (cell count, the cell ends, the bytes' start).
+// A row's block read in place: the count of cells, the cell ends, the bytes.
 struct Block
 {
     const char *data = nullptr;
     quint32 cells = 0;
 
-    explicit Block(const QByteArray &b)
-    {
-        if (b.size() >= Word) {
-            data = b.constData();
-            cells = readWord(data);
-        }
-    }
+    explicit Block(const char *d) : data(d), cells(d ? readWord(d) : 0) {}
     quint32 end(qsizetype i) const { return readWord(data + Word * (1 + i)); }
     const char *bytes() const { return data + Word * (1 + qsizetype(cells)); }
+    qsizetype size() const { return Word * (1 + qsizetype(cells)) + (cells ? qsizetype(end(cells - 1)) : 0); }
     QByteArrayView cell(qsizetype i) const
     {
         if (i < 0 || i >= qsizetype(cells))
@@ -60,33 +48,48 @@ ListRows ListRows::from(const QList<QStringList> &rows)
 {
     ListRows r;
     r.m_rows.reserve(rows.size());
-    for (const QStringList &cells : rows) {
-        for (const QString &c : cells)
-            r.addCell(c);
-        r.endRow();
-    }
+    for (const QStringList &cells : rows)
+        r.m_rows.append(r.putCells(cells));
     return r;
 }
 
 void ListRows::clear()
 {
+    m_data.clear();
     m_rows.clear();
+    m_garbage = 0;
     m_cells.clear();
     m_ends.clear();
+}
+
+QByteArrayView ListRows::block(qsizetype row) const
+{
+    const Block b(m_data.constData() + m_rows.at(row));
+    return QByteArrayView(b.data, b.size());
+}
+
+bool ListRows::operator==(const ListRows &other) const
+{
+    if (size() != other.size())
+        return false;
+    for (qsizetype r = 0; r < size(); ++r)
+        if (block(r) != other.block(r))
+            return false;
+    return true;
 }
 
 qsizetype ListRows::cellCount(qsizetype row) const
 {
     if (row < 0 || row >= m_rows.size())
         return 0;
-    return Block(m_rows.at(row)).cells;
+    return Block(m_data.constData() + m_rows.at(row)).cells;
 }
 
 QByteArrayView ListRows::utf8(qsizetype row, qsizetype column) const
 {
     if (row < 0 || row >= m_rows.size())
         return {};
-    return Block(m_rows.at(row)).cell(column);
+    return Block(m_data.constData() + m_rows.at(row)).cell(column);
 }
 
 QString ListRows::text(qsizetype row, qsizetype column) const
@@ -99,7 +102,7 @@ QStringList ListRows::row(qsizetype row) const
     QStringList cells;
     if (row < 0 || row >= m_rows.size())
         return cells;
-    const Block b(m_rows.at(row));
+    const Block b(m_data.constData() + m_rows.at(row));
     cells.reserve(b.cells);
     for (qsizetype i = 0; i < qsizetype(b.cells); ++i)
         cells.append(QString::fromUtf8(b.cell(i)));
@@ -119,24 +122,31 @@ QList<QStringList> ListRows::toList(qsizetype from, qsizetype count) const
 
 void ListRows::append(const QStringList &cells)
 {
-    m_rows.append(block(cells));
+    m_rows.append(putCells(cells));
 }
 
 void ListRows::insert(qsizetype at, const QStringList &cells)
 {
-    m_rows.insert(std::clamp<qsizetype>(at, 0, m_rows.size()), block(cells));
+    m_rows.insert(std::clamp<qsizetype>(at, 0, m_rows.size()), putCells(cells));
 }
 
 void ListRows::appendBlank(qsizetype count)
 {
-    for (qsizetype i = 0; i < count; ++i)
-        m_rows.append(blankBlock());
+    if (count <= 0)
+        return;
+    for (qsizetype i = 0; i < count; ++i) {
+        m_rows.append(m_data.size());
+        m_data.append(Word, '\0');
+    }
 }
 
 void ListRows::removeAt(qsizetype row)
 {
-    if (row >= 0 && row < m_rows.size())
-        m_rows.removeAt(row);
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_garbage += Block(m_data.constData() + m_rows.at(row)).size();
+    m_rows.removeAt(row);
+    compact();
 }
 
 void ListRows::setText(qsizetype row, qsizetype column, const QString &value)
@@ -147,7 +157,25 @@ void ListRows::setText(qsizetype row, qsizetype column, const QString &value)
     while (cells.size() <= column)
         cells.append(QString());
     cells[column] = value;
-    m_rows[row] = block(cells);
+    m_garbage += Block(m_data.constData() + m_rows.at(row)).size();
+    m_rows[row] = putCells(cells);
+    compact();
+}
+
+void ListRows::compact()
+{
+    // Only when what changes left behind outweighs the rows themselves.
+    if (m_garbage < 65536 || m_garbage * 2 < m_data.size())
+        return;
+    QByteArray data;
+    data.reserve(m_data.size() - m_garbage);
+    for (qsizetype &at : m_rows) {
+        const Block b(m_data.constData() + at);
+        at = data.size();
+        data.append(b.data, b.size());
+    }
+    m_data = std::move(data);
+    m_garbage = 0;
 }
 
 void ListRows::addNumber(qint64 n)
@@ -189,13 +217,12 @@ void ListRows::appendText(QStringView text)
     m_cells.truncate(end - m_cells.constData());
 }
 
-QByteArray ListRows::takeRow()
+qsizetype ListRows::putRow()
 {
     const qsizetype cells = qsizetype(m_ends.size());
-    if (cells == 0 && m_cells.isEmpty())
-        return blankBlock();
-    QByteArray b(Word * (1 + cells) + m_cells.size(), Qt::Uninitialized);
-    char *p = b.data();
+    const qsizetype at = m_data.size();
+    m_data.resize(at + Word * (1 + cells) + m_cells.size());
+    char *p = m_data.data() + at;
     writeWord(p, quint32(cells));
     for (qsizetype i = 0; i < cells; ++i)
         writeWord(p + Word * (1 + i), m_ends[std::size_t(i)]);
@@ -203,21 +230,34 @@ QByteArray ListRows::takeRow()
         std::memcpy(p + Word * (1 + cells), m_cells.constData(), std::size_t(m_cells.size()));
     m_cells.resize(0);
     m_ends.clear();
-    return b;
+    return at;
 }
 
 void ListRows::endRow()
 {
-    m_rows.append(takeRow());
+    m_rows.append(putRow());
 }
 
-QByteArray ListRows::block(const QStringList &cells)
+qsizetype ListRows::putCells(const QStringList &cells)
 {
-    // Written through a scratch row of its own, so a row being written meanwhile is left as it is.
-    thread_local ListRows scratch;
+    // A row being written meanwhile is kept aside and put back.
+    QByteArray cellsAside;
+    std::vector<quint32> endsAside;
+    const bool writing = !m_ends.empty() || !m_cells.isEmpty();
+    if (writing) {
+        cellsAside = std::move(m_cells);
+        endsAside = std::move(m_ends);
+        m_cells = QByteArray();
+        m_ends.clear();
+    }
     for (const QString &c : cells)
-        scratch.addCell(c);
-    return scratch.takeRow();
+        addCell(c);
+    const qsizetype at = putRow();
+    if (writing) {
+        m_cells = std::move(cellsAside);
+        m_ends = std::move(endsAside);
+    }
+    return at;
 }
 
 } // namespace platform

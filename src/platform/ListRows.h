@@ -72,15 +72,23 @@ public:
 
     // The same rows with the same cells (a missing cell and an empty one differ, as they do in
     // a list of texts).
-    bool operator==(const ListRows &other) const { return m_rows == other.m_rows; }
+    bool operator==(const ListRows &other) const;
     bool operator!=(const ListRows &other) const { return !(*this == other); }
 
 private:
-    // A row's block: the count of cells, the end of each cell's bytes, then the bytes.
-    static QByteArray block(const QStringList &cells);
-    QByteArray takeRow();
+    // Every row's block lies in one buffer (a long list is one allocation, given back at once):
+    // the count of cells, the end of each cell's bytes, then the bytes. The rows are the blocks
+    // in the order of m_rows; a block a change left behind stays until the garbage outgrows the
+    // rest.
+    QByteArrayView block(qsizetype row) const;
+    // Writes the row being written as a block at the buffer's end; where it starts.
+    qsizetype putRow();
+    qsizetype putCells(const QStringList &cells);
+    void compact();
 
-    QList<QByteArray> m_rows;
+    QByteArray m_data;
+    QList<qsizetype> m_rows;
+    qsizetype m_garbage = 0;
     // The row being written.
     QByteArray m_cells;
     std::vector<quint32> m_ends;
