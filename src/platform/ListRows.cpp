@@ -53,6 +53,14 @@ ListRows ListRows::from(const QList<QStringList> &rows)
     return r;
 }
 
+void ListRows::squeeze()
+{
+    m_data.squeeze();
+    m_rows.squeeze();
+    m_cells = QByteArray();
+    m_ends = std::vector<quint32>();
+}
+
 void ListRows::clear()
 {
     m_data.clear();

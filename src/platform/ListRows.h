@@ -37,6 +37,8 @@ public:
     qsizetype size() const { return m_rows.size(); }
     bool isEmpty() const { return m_rows.isEmpty(); }
     void reserve(qsizetype rows) { m_rows.reserve(rows); }
+    // Gives back the room a fill kept for rows to come (a list keeps its rows so).
+    void squeeze();
     void clear();
 
     // The cells a row has (a row may have fewer than the list's columns).

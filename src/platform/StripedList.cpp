@@ -238,6 +238,7 @@ void StripedListModel::setStoredRows(ListRows rows, QHash<int, QColor> foregroun
 {
     beginResetModel();
     m_rows = std::move(rows);
+    m_rows.squeeze();
     m_itemCount = int(m_rows.size());
     m_foreground = std::move(foreground);
     m_texts = QList<QStringList>();
