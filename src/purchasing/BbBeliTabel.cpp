@@ -209,7 +209,7 @@ void BbBeliTabel::TampilkanUserName()
 QStringList BbBeliTabel::barisDipilih() const
 {
     const int baris = barisTerpilih();
-    return baris < 0 ? QStringList() : LV1->rows().at(baris);
+    return baris < 0 ? QStringList() : LV1->row(baris);
 }
 
 QString BbBeliTabel::fakturDipilih() const

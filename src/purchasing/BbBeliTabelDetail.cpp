@@ -129,7 +129,7 @@ void BbBeliTabelDetail::CetakStruk()
     QStringList kepala;
     for (const QLabel *l : label())
         kepala << l->text();
-    const NaskahCetak naskah = StrukBeli::susunDetail(kepala, LV1->rows().mid(0, LV1->itemCount()));
+    const NaskahCetak naskah = StrukBeli::susunDetail(kepala, LV1->itemRows());
     QString alasan;
     if (!platform::printOnDefaultPrinter(naskah, QStringLiteral("Detail Pembelian ") + m_faktur, &alasan)) {
         Catatan::gagal("purchase detail print", alasan);

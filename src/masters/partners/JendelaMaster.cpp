@@ -108,7 +108,7 @@ void JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima 
 {
     // The rows shown so far are let go only once the new ones are on the screen: freeing a
     // long list costs more than showing the first rows of the next.
-    QList<QStringList> lama = m_lv1->rows();
+    platform::ListRows lama = m_lv1->storedRows();
     m_lv1->clear();
     QList<QStringList> semua;
     try {
