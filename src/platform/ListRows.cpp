@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 constexpr qsizetype Word = qsizetype(sizeof(quint32));
+constexpr qsizetype Piece = qsizetype(1) << 20;
 
 quint32 readWord(const char *p)
 {
@@ -53,9 +54,30 @@ ListRows ListRows::from(const QList<QStringList> &rows)
     return r;
 }
 
+const char *ListRows::at(qsizetype place) const
+{
+    return m_pieces.at(place >> 32).constData() + (place & 0xffffffff);
+}
+
+qsizetype ListRows::room(qsizetype bytes, char **where)
+{
+    if (m_pieces.isEmpty() || m_pieces.last().size() + bytes > std::max(m_pieces.last().capacity(), Piece)) {
+        QByteArray piece;
+        piece.reserve(std::max(bytes, Piece));
+        m_pieces.append(std::move(piece));
+    }
+    QByteArray &last = m_pieces.last();
+    const qsizetype from = last.size();
+    last.resize(from + bytes);
+    *where = last.data() + from;
+    m_bytes += bytes;
+    return (qsizetype(m_pieces.size() - 1) << 32) | from;
+}
+
 void ListRows::squeeze()
 {
-    m_data.squeeze();
+    if (!m_pieces.isEmpty())
+        m_pieces.last().squeeze();
     m_rows.squeeze();
     m_cells = QByteArray();
     m_ends = std::vector<quint32>();
@@ -63,7 +85,8 @@ void ListRows::squeeze()
 
 void ListRows::clear()
 {
-    m_data.clear();
+    m_pieces.clear();
+    m_bytes = 0;
     m_rows.clear();
     m_garbage = 0;
     m_cells.clear();
@@ -72,7 +95,7 @@ void ListRows::clear()
 
 QByteArrayView ListRows::block(qsizetype row) const
 {
-    const Block b(m_data.constData() + m_rows.at(row));
+    const Block b(at(m_rows.at(row)));
     return QByteArrayView(b.data, b.size());
 }
 
@@ -90,14 +113,14 @@ qsizetype ListRows::cellCount(qsizetype row) const
 {
     if (row < 0 || row >= m_rows.size())
         return 0;
-    return Block(m_data.constData() + m_rows.at(row)).cells;
+    return Block(at(m_rows.at(row))).cells;
 }
 
 QByteArrayView ListRows::utf8(qsizetype row, qsizetype column) const
 {
     if (row < 0 || row >= m_rows.size())
         return {};
-    return Block(m_data.constData() + m_rows.at(row)).cell(column);
+    return Block(at(m_rows.at(row))).cell(column);
 }
 
 QString ListRows::text(qsizetype row, qsizetype column) const
@@ -110,7 +133,7 @@ QStringList ListRows::row(qsizetype row) const
     QStringList cells;
     if (row < 0 || row >= m_rows.size())
         return cells;
-    const Block b(m_data.constData() + m_rows.at(row));
+    const Block b(at(m_rows.at(row)));
     cells.reserve(b.cells);
     for (qsizetype i = 0; i < qsizetype(b.cells); ++i)
         cells.append(QString::fromUtf8(b.cell(i)));
@@ -143,8 +166,9 @@ void ListRows::appendBlank(qsizetype count)
     if (count <= 0)
         return;
     for (qsizetype i = 0; i < count; ++i) {
-        m_rows.append(m_data.size());
-        m_data.append(Word, '\0');
+        char *p = nullptr;
+        m_rows.append(room(Word, &p));
+        writeWord(p, 0);
     }
 }
 
@@ -152,7 +176,7 @@ void ListRows::removeAt(qsizetype row)
 {
     if (row < 0 || row >= m_rows.size())
         return;
-    m_garbage += Block(m_data.constData() + m_rows.at(row)).size();
+    m_garbage += Block(at(m_rows.at(row))).size();
     m_rows.removeAt(row);
     compact();
 }
@@ -165,7 +189,7 @@ void ListRows::setText(qsizetype row, qsizetype column, const QString &value)
     while (cells.size() <= column)
         cells.append(QString());
     cells[column] = value;
-    m_garbage += Block(m_data.constData() + m_rows.at(row)).size();
+    m_garbage += Block(at(m_rows.at(row))).size();
     m_rows[row] = putCells(cells);
     compact();
 }
@@ -173,16 +197,19 @@ void ListRows::setText(qsizetype row, qsizetype column, const QString &value)
 void ListRows::compact()
 {
     // Only when what changes left behind outweighs the rows themselves.
-    if (m_garbage < 65536 || m_garbage * 2 < m_data.size())
+    if (m_garbage < 65536 || m_garbage * 2 < m_bytes)
         return;
-    QByteArray data;
-    data.reserve(m_data.size() - m_garbage);
-    for (qsizetype &at : m_rows) {
-        const Block b(m_data.constData() + at);
-        at = data.size();
-        data.append(b.data, b.size());
+    ListRows kept;
+    kept.m_rows.reserve(m_rows.size());
+    for (const qsizetype place : std::as_const(m_rows)) {
+        const Block b(at(place));
+        char *p = nullptr;
+        kept.m_rows.append(kept.room(b.size(), &p));
+        std::memcpy(p, b.data, std::size_t(b.size()));
     }
-    m_data = std::move(data);
+    m_pieces = std::move(kept.m_pieces);
+    m_bytes = kept.m_bytes;
+    m_rows = std::move(kept.m_rows);
     m_garbage = 0;
 }
 
@@ -228,9 +255,8 @@ void ListRows::appendText(QStringView text)
 qsizetype ListRows::putRow()
 {
     const qsizetype cells = qsizetype(m_ends.size());
-    const qsizetype at = m_data.size();
-    m_data.resize(at + Word * (1 + cells) + m_cells.size());
-    char *p = m_data.data() + at;
+    char *p = nullptr;
+    const qsizetype place = room(Word * (1 + cells) + m_cells.size(), &p);
     writeWord(p, quint32(cells));
     for (qsizetype i = 0; i < cells; ++i)
         writeWord(p + Word * (1 + i), m_ends[std::size_t(i)]);
@@ -238,7 +264,7 @@ qsizetype ListRows::putRow()
         std::memcpy(p + Word * (1 + cells), m_cells.constData(), std::size_t(m_cells.size()));
     m_cells.resize(0);
     m_ends.clear();
-    return at;
+    return place;
 }
 
 void ListRows::endRow()

@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a list as they were read: each row's cells kept as their UTF-8 bytes in one block
 // (no text object per cell), a cell's text made when it is asked for (painted, printed,
-// exported, compared). A year's report of 100,000 rows of 16 cells keeps about 30 MB this way,
+// exported, compared). A year's report of 100,000 rows of 16 cells keeps about 20 MB this way,
 // against five times that as a text per cell, and a fill only copies bytes.
 //
 // A fill writes a row cell by cell, the stored bytes of a column as they are:
@@ -78,17 +78,22 @@ public:
     bool operator!=(const ListRows &other) const { return !(*this == other); }
 
 private:
-    // Every row's block lies in one buffer (a long list is one allocation, given back at once):
-    // the count of cells, the end of each cell's bytes, then the bytes. The rows are the blocks
-    // in the order of m_rows; a block a change left behind stays until the garbage outgrows the
-    // rest.
+    // The rows' blocks lie in pieces of a megabyte (a long list is a few large allocations,
+    // given back at once, with no copying as it grows): the count of cells, the end of each
+    // cell's bytes, then the bytes. A row is its block's place (the piece in the high half).
+    // The rows are the blocks in the order of m_rows; a block a change left behind stays until
+    // the garbage outgrows the rest.
     QByteArrayView block(qsizetype row) const;
-    // Writes the row being written as a block at the buffer's end; where it starts.
+    const char *at(qsizetype place) const;
+    // Room for `bytes` at the end of the last piece, or in a new one; its place.
+    qsizetype room(qsizetype bytes, char **where);
+    // Writes the row being written as a block; its place.
     qsizetype putRow();
     qsizetype putCells(const QStringList &cells);
     void compact();
 
-    QByteArray m_data;
+    QList<QByteArray> m_pieces;
+    qsizetype m_bytes = 0; // in every piece
     QList<qsizetype> m_rows;
     qsizetype m_garbage = 0;
     // The row being written.

@@ -352,6 +352,7 @@ void TstStripedList::keptRowsGiveTheirTextsBack()
         {QString()},
         {QStringLiteral("Jl. Mawar 5\r\nBlok B"), QStringLiteral("Müller – 東京 😀"), QStringLiteral("-0")},
         {QString(70000, u'x')},
+        {QString(1500000, u'y'), QStringLiteral("after a cell longer than a piece of the rows")},
     };
     const platform::ListRows rows = platform::ListRows::from(texts);
     QCOMPARE(rows.size(), texts.size());
@@ -394,25 +395,41 @@ void TstStripedList::keptRowsThroughChanges()
 {
     platform::ListRows rows;
     QList<QStringList> model;
+    // Enough rows to fill several pieces of the kept rows.
+    for (int i = 0; i < 30000; ++i) {
+        const QStringList r{QString::number(i), QStringLiteral("barang nomor %1 dengan nama panjang").arg(i)};
+        rows.append(r);
+        model.append(r);
+    }
     for (int i = 0; i < 2000; ++i) {
         const QStringList r{QString::number(i), QStringLiteral("baris %1").arg(i), QString(i % 40, u'é')};
-        const int at = (i * 7) % (int(model.size()) + 1);
+        const int at = (i * 7919) % (int(model.size()) + 1);
         rows.insert(at, r);
         model.insert(at, r);
         if (i % 3 == 0) {
-            const int del = (i * 13) % int(model.size());
+            const int del = (i * 104729) % int(model.size());
             rows.removeAt(del);
             model.removeAt(del);
         }
         if (model.isEmpty())
             continue;
-        const int row = (i * 11) % int(model.size());
+        const int row = (i * 7907) % int(model.size());
         const int col = i % 5; // past the row's cells too
         rows.setText(row, col, QStringLiteral("ubah %1").arg(i));
         while (model[row].size() <= col)
             model[row].append(QString());
         model[row][col] = QStringLiteral("ubah %1").arg(i);
     }
+    // Every row changed once more: what the changes leave behind outgrows the rows, which are
+    // then laid out again.
+    for (int r = 0; r < int(model.size()); ++r) {
+        rows.setText(r, 1, model[r].value(1) + u'!');
+        model[r][1] = model[r].value(1) + u'!';
+    }
+    const platform::ListRows copy = rows; // a copy keeps its rows through the original's changes
+    rows.removeAt(0);
+    QCOMPARE(copy.toList(), model);
+    model.removeAt(0);
     rows.appendBlank(3);
     model << QStringList() << QStringList() << QStringList();
     QCOMPARE(rows.toList(), model);
