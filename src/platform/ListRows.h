@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a list as they were read: each row's cells kept as their UTF-8 bytes in one block
 // (no text object per cell), a cell's text made when it is asked for (painted, printed,
-// exported, compared). A year's report of 100,000 rows of 16 cells keeps about 20 MB this way,
+// exported, compared). A year's report of 100,000 rows of 16 cells keeps some 25 MB this way,
 // against five times that as a text per cell, and a fill only copies bytes.
 //
 // A fill writes a row cell by cell, the stored bytes of a column as they are:
