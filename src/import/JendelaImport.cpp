@@ -291,7 +291,7 @@ void JendelaImport::IMPORT()
                       QStringLiteral("Konfirmasi"), platform::Icon::Question, true)
         != platform::Answer::Yes)
         return;
-    // The rows as the preview shows them (shared, not copied), after the hidden row number.
+    // The rows as the preview shows them, after the hidden row number.
     m_barisImport = m_lv1->itemRows();
     ImportData::Permintaan permintaan;
     permintaan.sasaran = m_definisi.sasaran;
