@@ -186,6 +186,9 @@ void AaBarang::IsiLV1()
 {
     // Let the window paint before the query, but take no clicks or keys in the middle of a fill.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The rows shown so far go before the next are read (nothing paints in between), so a long
+    // list is not held twice.
+    m_lv1->clear();
     DaftarBarang::Filter f;
     f.kategori = m_ui.get<QComboBox>("TxtKategori")->currentText();
     f.suplierKode = m_ui.get<QComboBox>("TxtSuplierKode")->currentText();
