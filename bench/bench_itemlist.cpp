@@ -151,6 +151,7 @@ int main(int argc, char *argv[])
     const QString tPilihan = QStringLiteral("category and unit choices (window load)");
     const QString tLantaiPilihan = QStringLiteral("  raw SQLite: the statements the program sent");
     const QString tSemua = QStringLiteral("fill of up to 100,000 rows, painted");
+    const QString tLantaiSemua = QStringLiteral("  raw SQLite: the same statement ");
     const QString tMemori = QStringLiteral("peak memory of the process so far");
 
     for (const int n : sizes) {
@@ -358,6 +359,10 @@ int main(int argc, char *argv[])
             w->IsiLV1();
             lukis(list);
         }));
+        periksa(list->itemCount() == std::min(n, 100000), "the fill lists up to 100,000 rows");
+        tabel.isi(tLantaiSemua, n, bench::medianMs(n >= 1000000 ? 3 : 5, [&] {
+            lantai->sql(sqlIsi()).bind(qint64(100000)).semua();
+        }));
         tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
 
         AaBarang::Unload();
@@ -378,6 +383,10 @@ int main(int argc, char *argv[])
     tabel.target(tNama, 1000000, 100, QStringLiteral("at 1,000,000 items, search by name right after a scan < 100 ms"));
     tabel.target(tIsi, 1000000, 50, QStringLiteral("at 1,000,000 items, first fill of the item list < 50 ms"));
     tabel.target(tIsi, 100000, 50, QStringLiteral("at 100,000 items, first fill of the item list < 50 ms"));
+    tabel.target(tSemua, 100000, 1000, QStringLiteral("at 100,000 items, the fill of every item < 1 s"));
+    tabel.targetRasio(tSemua, tLantaiSemua, 100000, 1.5,
+                      QStringLiteral("at 100,000 items, the fill of every item within 1.5 times its floor"));
+    tabel.target(tMemori, 100000, 100, QStringLiteral("at 100,000 items, peak memory with every item listed < 100 MiB"));
     tabel.cetak();
     if (!sizes.contains(1000000))
         std::printf("(run with --1m for 1,000,000 items)\n");

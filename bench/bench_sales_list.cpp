@@ -416,7 +416,9 @@ int main(int argc, char *argv[])
     }
 
     tabel.target(tBulan, 100000, 150, QStringLiteral("at 100,000 sales, a month's fill (about 8,000 rows) < 150 ms"));
-    tabel.target(tTahun, 100000, 1000, QStringLiteral("at 100,000 sales, a year's fill < 1 s"));
+    tabel.target(tTahun, 100000, 700, QStringLiteral("at 100,000 sales, a year's fill < 700 ms"));
+    tabel.targetRasio(tTahun, tLantaiTahun, 100000, 1.5,
+                      QStringLiteral("at 100,000 sales, a year's fill within 1.5 times its floor"));
     tabel.target(tCari, 100000, 300, QStringLiteral("at 100,000 sales, a search over every row < 300 ms"));
     // Listing every sale is a year's fill and more: it has the year's target.
     tabel.target(tCariSemua, 100000, 1000,

@@ -150,6 +150,7 @@ int main(int argc, char *argv[])
     const QString tHak = QStringLiteral("report menu: the rights check at activation");
     const QString tLantaiHak = QStringLiteral("  raw SQLite: the same statement  ");
     const QString tMemori = QStringLiteral("peak memory of the process");
+    const QString tMemoriJual = QStringLiteral("peak memory after the sales report");
 
     bench::Database base;
     auto lantai = std::make_unique<bench::Mentah>(base.path());
@@ -210,6 +211,7 @@ int main(int argc, char *argv[])
         std::printf("   a day lists %s sales\n", qPrintable(bench::angka(w->LV1->itemCount())));
         tabel.isi(tHari, JumlahJual, bench::medianMs(21, isi));
         tabel.isi(tLantaiHari, JumlahJual, bench::medianMs(21, [&] { lantaiIsi(satu, satu); }));
+        tabel.isi(tMemoriJual, JumlahJual, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
         EeLaporanJual::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -294,7 +296,11 @@ int main(int argc, char *argv[])
     }
     tabel.isi(tMemori, JumlahJual, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
 
-    tabel.target(tTahun, JumlahJual, 1000, QStringLiteral("the sales report over a year < 1 s"));
+    tabel.target(tTahun, JumlahJual, 700, QStringLiteral("the sales report over a year < 700 ms"));
+    tabel.targetRasio(tTahun, tLantaiTahun, JumlahJual, 1.5,
+                      QStringLiteral("the sales report over a year within 1.5 times its floor"));
+    tabel.target(tMemoriJual, JumlahJual, 120,
+                 QStringLiteral("peak memory with the year's sales report shown < 120 MiB"));
     tabel.target(tHari, JumlahJual, 50, QStringLiteral("the sales report over a day < 50 ms"));
     tabel.target(tTahunRating, JumlahJual, 3000,
                  QStringLiteral("the rating run (rebuild and list) over the year < 3 s"));

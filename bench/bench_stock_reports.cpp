@@ -327,6 +327,10 @@ int main(int argc, char *argv[])
     tabel.target(tMin, JumlahGerak, 1000, QStringLiteral("minimum stock over every item < 1 s"));
     tabel.target(tExp, JumlahGerak, 1000, QStringLiteral("expiry over every item < 1 s"));
     tabel.target(tUbah, JumlahGerak, 300, QStringLiteral("price changes of a month < 300 ms"));
+    const std::pair<const QString *, const QString *> rasio[] = {
+        {&tBulan, &tLantaiBulan}, {&tStok, &tLantaiStok}, {&tMin, &tLantaiMin}, {&tExp, &tLantaiExp}};
+    for (const auto &[baris, lantai] : rasio)
+        tabel.targetRasio(*baris, *lantai, JumlahGerak, 1.5, *baris + QStringLiteral(" within 1.5 times its floor"));
     tabel.cetak();
     lantai.reset();
     return 0;

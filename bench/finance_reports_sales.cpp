@@ -134,6 +134,8 @@ int laporanPenjualanKas(bench::Mentah &lantaiMentah)
                       }
                   }));
         tabel.target(judul, JumlahJual, batas, judul + QStringLiteral(" < %1 ms").arg(batas));
+        tabel.targetRasio(judul, QStringLiteral("  raw SQLite: ") + judul, JumlahJual, 1.5,
+                          judul + QStringLiteral(" within 1.5 times its floor"));
     };
     const QString hari1 = Awal.toString(QStringLiteral("yyyy-MM-dd"));
     const QString hari2 = akhir.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));

@@ -7,6 +7,8 @@
 #include "db/Hak.h"
 #include "db/Sql.h"
 
+#include <algorithm>
+
 namespace BukuKas {
 
 namespace {
@@ -125,6 +127,18 @@ Total hitungTotal(const QList<QStringList> &sel)
     for (const QStringList &s : sel) {
         t.masuk += Angka::baca(s.value(KolPemasukan));
         t.keluar += Angka::baca(s.value(KolPengeluaran));
+    }
+    return t;
+}
+
+Total hitungTotalDaftar(const platform::ListRows &baris, qsizetype jumlah)
+{
+    Total t;
+    const qsizetype n = std::min(jumlah, baris.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QByteArrayView masuk = baris.utf8(i, KolPemasukan), keluar = baris.utf8(i, KolPengeluaran);
+        t.masuk += Angka::baca(masuk.data(), masuk.size());
+        t.keluar += Angka::baca(keluar.data(), keluar.size());
     }
     return t;
 }

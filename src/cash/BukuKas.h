@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <stdexcept>
+#include "platform/ListRows.h"
 
 namespace BukuKas {
 
@@ -72,6 +73,8 @@ struct Total
     double saldo() const { return masuk - keluar; }
 };
 Total hitungTotal(const QList<QStringList> &sel);
+// The same over the first `jumlah` rows a list keeps, from the cells' bytes.
+Total hitungTotalDaftar(const platform::ListRows &baris, qsizetype jumlah);
 // A total as the lists show it: whole units, half to even, grouped ("1,234,567", "-1,234").
 QString tampilTotal(double nilai);
 

@@ -6,6 +6,7 @@
 #include "common/Catatan.h"
 #include "db/Sql.h"
 #include "platform/Forms.h"
+#include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "kit/Utama.h"
 
@@ -78,8 +79,9 @@ QList<BukuKas::Baris> CdBiaya::baris()
 
 void CdBiaya::setelahIsi()
 {
-    const QList<QStringList> rows = barisDaftar();
-    TxtPengeluaran->setText(rows.isEmpty() ? QString() : BukuKas::tampilTotal(BukuKas::hitungTotal(rows).keluar));
+    const int n = LV1->itemCount();
+    TxtPengeluaran->setText(n == 0 ? QString()
+                                   : BukuKas::tampilTotal(BukuKas::hitungTotalDaftar(LV1->storedRows(), n).keluar));
     TxtPengeluaran->adjustSize();
 }
 

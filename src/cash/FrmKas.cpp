@@ -3,6 +3,7 @@
 #include "FrmKasInput.h"
 
 #include "platform/Forms.h"
+#include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "kit/Utama.h"
 
@@ -81,13 +82,12 @@ QList<BukuKas::Baris> FrmKas::baris()
 
 void FrmKas::setelahIsi()
 {
-    const QList<QStringList> rows = barisDaftar();
-    if (rows.isEmpty()) {
+    if (LV1->itemCount() == 0) {
         TxtPemasukan->clear();
         TxtPengeluaran->clear();
         TxtSaldo->clear();
     } else {
-        const BukuKas::Total t = BukuKas::hitungTotal(rows);
+        const BukuKas::Total t = BukuKas::hitungTotalDaftar(LV1->storedRows(), LV1->itemCount());
         TxtPemasukan->setText(BukuKas::tampilTotal(t.masuk));
         TxtPengeluaran->setText(BukuKas::tampilTotal(t.keluar));
         TxtSaldo->setText(BukuKas::tampilTotal(t.saldo()));

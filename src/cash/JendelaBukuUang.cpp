@@ -214,12 +214,12 @@ qint64 JendelaBukuUang::idTerpilih() const
 QStringList JendelaBukuUang::selTerpilih() const
 {
     const int row = barisTerpilih();
-    return row >= 0 && row < LV1->itemCount() ? LV1->rows().at(row) : QStringList();
+    return row >= 0 && row < LV1->itemCount() ? LV1->row(row) : QStringList();
 }
 
 QList<QStringList> JendelaBukuUang::barisDaftar() const
 {
-    return LV1->rows().mid(0, LV1->itemCount());
+    return LV1->itemRows();
 }
 
 void JendelaBukuUang::pilih()

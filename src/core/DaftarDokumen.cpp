@@ -82,4 +82,9 @@ NaskahCetak susunDetail(const QString &judul, const QStringList &judulKolom, con
     return n;
 }
 
+HasilDaftar simpan(const Hasil &hasil)
+{
+    return {platform::ListRows::from(hasil.baris), hasil.total};
+}
+
 } // namespace DaftarDokumen

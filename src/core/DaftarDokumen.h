@@ -5,6 +5,7 @@
 // total as they show it; the lines of one document as the detail windows list and print them.
 // The filter text that means no filter is Teks::tanpaFilter.
 #include "db/ModVariableGlobal.h"
+#include "platform/ListRows.h"
 #include "platform/NaskahCetak.h"
 
 #include <QDate>
@@ -36,6 +37,14 @@ struct Hasil
     QList<QStringList> baris;
     double total = 0;
 };
+// The same with the rows as read, for a list to keep as they are (the same texts).
+struct HasilDaftar
+{
+    platform::ListRows baris;
+    double total = 0;
+};
+// A fill's texts as kept rows.
+HasilDaftar simpan(const Hasil &hasil);
 
 // The days from `mulai` to `sampai`, both included, as the two values of
 // "Tanggal >= ? AND Tanggal < ?": bare dates, so a stored "yyyy-MM-dd HH:mm:ss" (or a bare date)

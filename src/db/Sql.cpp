@@ -452,6 +452,27 @@ QByteArrayView Query::bytes(int column) const
     return QByteArrayView(data, data ? sqlite3_column_bytes(m_stmt, column) : 0);
 }
 
+QByteArrayView Query::textUtf8(int column) const
+{
+    if (langsung() && m_diBaris && column >= 0 && column < sqlite3_column_count(m_stmt)) {
+        switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_TEXT: {
+            const char *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+            return QByteArrayView(data, data ? sqlite3_column_bytes(m_stmt, column) : 0);
+        }
+        case SQLITE_INTEGER:
+            m_bytes.setNum(sqlite3_column_int64(m_stmt, column));
+            return m_bytes;
+        case SQLITE_NULL:
+            return {};
+        default: // a real or a blob: through text(), whose forms differ from SQLite's own
+            break;
+        }
+    }
+    m_bytes = text(column).toUtf8();
+    return m_bytes;
+}
+
 QVariant Query::value(const QString &column) const
 {
     if (!langsung())

@@ -115,6 +115,10 @@ public:
     // A field's bytes as they are stored, without a copy where the statement runs through SQLite
     // itself: valid until the next call of next() or bytes().
     QByteArrayView bytes(int column) const;
+    // A field as text(column) gives it, in UTF-8: a stored text's own bytes without a copy where
+    // the statement runs through SQLite itself (a list keeps them as they are). Valid until the
+    // next call of next(), bytes() or textUtf8().
+    QByteArrayView textUtf8(int column) const;
 
     int rowsAffected() const;
     QString error() const;

@@ -331,7 +331,7 @@ void JendelaHutang::CmdCetak_Click()
     l.nama = TxtPihakNama->text();
     l.alamat = TxtPihakAlamat->text();
     l.telpon = TxtPihakTelpon->text();
-    l.baris = LV1->rows().mid(0, LV1->itemCount());
+    l.baris = LV1->itemRows();
     l.totalAwal = TxtTotalAwal->text();
     l.totalDibayar = TxtTotalDibayar->text();
     l.totalSisa = TxtTotalSisa->text();

@@ -295,8 +295,8 @@ void JendelaImport::IMPORT()
                       QStringLiteral("Konfirmasi"), platform::Icon::Question, true)
         != platform::Answer::Yes)
         return;
-    // The rows as the preview shows them (shared, not copied), after the hidden row number.
-    m_barisImport = m_lv1->rows().mid(0, m_lv1->itemCount());
+    // The rows as the preview shows them, after the hidden row number.
+    m_barisImport = m_lv1->itemRows();
     ImportData::Permintaan permintaan;
     permintaan.sasaran = m_definisi.sasaran;
     permintaan.baris = m_barisImport;

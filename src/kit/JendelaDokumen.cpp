@@ -140,8 +140,8 @@ void JendelaTabelDokumen::Header()
 void JendelaTabelDokumen::IsiLV1()
 {
     try {
-        const DaftarDokumen::Hasil h = bacaIsi();
-        tampilkan(h.baris, h.total);
+        DaftarDokumen::HasilDaftar h = bacaIsi();
+        tampilkan(std::move(h.baris), h.total);
     } catch (const db::DbError &e) {
         tampilkan({}, 0);
         PesanGagal::tampilkan(m_jenis.diIsi, m_jenis.pesanBacaGagal, e, m_jenis.ikonGagal);
@@ -151,19 +151,20 @@ void JendelaTabelDokumen::IsiLV1()
 void JendelaTabelDokumen::LakukanPencarian()
 {
     try {
-        const DaftarDokumen::Hasil h = bacaCari(TxtCari->text());
-        tampilkan(h.baris, h.total);
+        DaftarDokumen::HasilDaftar h = bacaCari(TxtCari->text());
+        tampilkan(std::move(h.baris), h.total);
     } catch (const db::DbError &e) {
         tampilkan({}, 0);
         PesanGagal::tampilkan(m_jenis.diCari, m_jenis.pesanBacaGagal, e, m_jenis.ikonGagal);
     }
 }
 
-void JendelaTabelDokumen::tampilkan(const QList<QStringList> &baris, double total)
+void JendelaTabelDokumen::tampilkan(platform::ListRows baris, double total)
 {
-    LV1->setRows(baris);
+    const bool ada = !baris.isEmpty();
+    LV1->setStoredRows(std::move(baris));
     // After every refill the first row is the selected one.
-    if (!baris.isEmpty())
+    if (ada)
         LV1->setCurrentRow(0);
     TxtTotalGrandTotal->setText(DaftarDokumen::teksTotal(total));
 }
@@ -171,7 +172,7 @@ void JendelaTabelDokumen::tampilkan(const QList<QStringList> &baris, double tota
 QStringList JendelaTabelDokumen::barisDipilih() const
 {
     const int baris = barisTerpilih();
-    return baris < 0 ? QStringList() : LV1->rows().at(baris);
+    return baris < 0 ? QStringList() : LV1->row(baris);
 }
 
 QString JendelaTabelDokumen::fakturDipilih() const

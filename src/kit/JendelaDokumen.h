@@ -103,8 +103,8 @@ public:
 
 protected:
     // The kind's reads: a fill by the dates and its filters, a search of the typed text.
-    virtual DaftarDokumen::Hasil bacaIsi() = 0;
-    virtual DaftarDokumen::Hasil bacaCari(const QString &teks) = 0;
+    virtual DaftarDokumen::HasilDaftar bacaIsi() = 0;
+    virtual DaftarDokumen::HasilDaftar bacaCari(const QString &teks) = 0;
     // The buttons act on a listed document; a kind may ask more (a right).
     virtual bool bolehBertindak() const;
     // A filter box changed: the refill (a kind may add to it).
@@ -122,7 +122,7 @@ protected:
     platform::FormBuilder m_ui;
 
 private:
-    void tampilkan(const QList<QStringList> &baris, double total);
+    void tampilkan(platform::ListRows baris, double total);
 
     const JenisTabelDokumen &m_jenis;
     // A filter's text changed in the pick now being delivered (its click then adds no refill).

@@ -182,22 +182,16 @@ QVariant StripedListModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole: {
-        const QStringList &cells = m_rows.at(index.row());
-        if (index.column() >= cells.size())
-            return QString();
         // A row is one line: a text of several lines (an address, a label text) shows its lines
         // side by side; the cell keeps them.
-        const QString &t = cells.at(index.column());
-        if (!t.contains(u'\n') && !t.contains(u'\r'))
-            return t;
-        QString satu = t;
-        satu.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
-        return satu;
+        const QByteArrayView b = m_rows.utf8(index.row(), index.column());
+        QString t = QString::fromUtf8(b);
+        if (b.contains('\n') || b.contains('\r'))
+            t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+        return t;
     }
-    case Qt::ToolTipRole: {
-        const QStringList &cells = m_rows.at(index.row());
-        return index.column() < cells.size() ? cells.at(index.column()) : QString();
-    }
+    case Qt::ToolTipRole:
+        return m_rows.text(index.row(), index.column());
     case Qt::BackgroundRole:
         if (!m_banded)
             return {};
@@ -237,11 +231,28 @@ void StripedListModel::setColumns(const QList<ListColumn> &columns)
 
 void StripedListModel::setRows(QList<QStringList> rows, QHash<int, QColor> foreground)
 {
+    setStoredRows(ListRows::from(rows), std::move(foreground));
+}
+
+void StripedListModel::setStoredRows(ListRows rows, QHash<int, QColor> foreground)
+{
     beginResetModel();
     m_rows = std::move(rows);
+    m_rows.squeeze();
     m_itemCount = int(m_rows.size());
     m_foreground = std::move(foreground);
+    m_texts = QList<QStringList>();
+    m_hasTexts = false;
     endResetModel();
+}
+
+const QList<QStringList> &StripedListModel::rows() const
+{
+    if (!m_hasTexts) {
+        m_texts = m_rows.toList();
+        m_hasTexts = true;
+    }
+    return m_texts;
 }
 
 int StripedListModel::appendRow(const QStringList &cells)
@@ -255,6 +266,8 @@ int StripedListModel::insertRow(int row, const QStringList &cells)
     const int at = std::clamp(row, 0, m_itemCount);
     beginInsertRows({}, at, at);
     m_rows.insert(at, cells);
+    if (m_hasTexts)
+        m_texts.insert(at, cells);
     ++m_itemCount;
     endInsertRows();
     return at;
@@ -266,9 +279,10 @@ void StripedListModel::appendFillers(int count)
         return;
     const int at = int(m_rows.size());
     beginInsertRows({}, at, at + count - 1);
-    const QStringList blank;
-    for (int i = 0; i < count; ++i)
-        m_rows.append(blank);
+    m_rows.appendBlank(count);
+    if (m_hasTexts)
+        for (int i = 0; i < count; ++i)
+            m_texts.append(QStringList());
     endInsertRows();
 }
 
@@ -278,6 +292,8 @@ void StripedListModel::removeRowAt(int row)
         return;
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
+    if (m_hasTexts)
+        m_texts.removeAt(row);
     if (row < m_itemCount)
         --m_itemCount;
     m_foreground.remove(row);
@@ -286,25 +302,25 @@ void StripedListModel::removeRowAt(int row)
 
 void StripedListModel::clearRows()
 {
-    setRows({});
+    setStoredRows({});
 }
 
 QString StripedListModel::text(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size())
-        return QString();
-    const QStringList &cells = m_rows.at(row);
-    return column >= 0 && column < cells.size() ? cells.at(column) : QString();
+    return m_rows.text(row, column);
 }
 
 void StripedListModel::setText(int row, int column, const QString &value)
 {
     if (row < 0 || row >= m_rows.size() || column < 0)
         return;
-    QStringList &cells = m_rows[row];
-    while (cells.size() <= column)
-        cells.append(QString());
-    cells[column] = value;
+    m_rows.setText(row, column, value);
+    if (m_hasTexts) {
+        QStringList &cells = m_texts[row];
+        while (cells.size() <= column)
+            cells.append(QString());
+        cells[column] = value;
+    }
     const QModelIndex i = index(row, column);
     Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
 }
@@ -430,6 +446,11 @@ void StripedList::setRows(QList<QStringList> rows, QHash<int, QColor> foreground
     m_model->setRows(std::move(rows), std::move(foreground));
 }
 
+void StripedList::setStoredRows(ListRows rows, QHash<int, QColor> foreground)
+{
+    m_model->setStoredRows(std::move(rows), std::move(foreground));
+}
+
 int StripedList::addRow(const QStringList &cells)
 {
     return m_model->appendRow(cells);
@@ -546,6 +567,21 @@ void StripedList::setText(int row, int column, const QString &value)
 const QList<QStringList> &StripedList::rows() const
 {
     return m_model->rows();
+}
+
+const ListRows &StripedList::storedRows() const
+{
+    return m_model->storedRows();
+}
+
+QStringList StripedList::row(int row) const
+{
+    return m_model->row(row);
+}
+
+QList<QStringList> StripedList::itemRows() const
+{
+    return m_model->itemRows();
 }
 
 int StripedList::currentRow() const

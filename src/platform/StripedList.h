@@ -8,6 +8,8 @@
 // through clearing and refilling, until the list goes. When the bands are painted is the
 // window's rule (Bands): most lists are painted once, 50 ms after they are made; a master list
 // like the suppliers' paints at the end of each fill and gives an empty fill ten blank rows.
+#include "ListRows.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
@@ -41,13 +43,22 @@ public:
     const QList<ListColumn> &columns() const { return m_columns; }
     // Replaces every row; `foreground` gives the text colour of rows that have one.
     void setRows(QList<QStringList> rows, QHash<int, QColor> foreground = {});
+    // The same with rows as they were read: kept as they are, a cell's text made when asked.
+    void setStoredRows(ListRows rows, QHash<int, QColor> foreground = {});
     int appendRow(const QStringList &cells);
     // Puts an item row at `row` (0 to itemCount()), ahead of any fillers.
     int insertRow(int row, const QStringList &cells);
     void appendFillers(int count);
     void removeRowAt(int row);
     void clearRows();
-    const QList<QStringList> &rows() const { return m_rows; }
+    // Every row as texts, made at the first call after a fill and kept along with the rows
+    // until the next fill (a long list is better read through storedRows(), row() or text()).
+    const QList<QStringList> &rows() const;
+    // The rows as they are kept, fillers included.
+    const ListRows &storedRows() const { return m_rows; }
+    // One row's texts; the items' rows (without the fillers) as texts, made now.
+    QStringList row(int row) const { return m_rows.row(row); }
+    QList<QStringList> itemRows() const { return m_rows.toList(0, m_itemCount); }
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &value);
     bool isFiller(int row) const { return row >= m_itemCount && row < m_rows.size(); }
@@ -62,7 +73,10 @@ public:
 
 private:
     QList<ListColumn> m_columns;
-    QList<QStringList> m_rows;
+    ListRows m_rows;
+    // rows(): the texts of m_rows, while m_hasTexts; kept in step with every change of a row.
+    mutable QList<QStringList> m_texts;
+    mutable bool m_hasTexts = false;
     QHash<int, QColor> m_foreground;
     int m_itemCount = 0; // rows before the fillers
     bool m_banded = false;
@@ -101,6 +115,8 @@ public:
 
     // Replaces every row in one operation, with the text colour of the rows that have one.
     void setRows(QList<QStringList> rows, QHash<int, QColor> foreground = {});
+    // The same with the rows as a fill read them (the list keeps them so; see ListRows).
+    void setStoredRows(ListRows rows, QHash<int, QColor> foreground = {});
     int addRow(const QStringList &cells);
     // An item row at `row` (0 to itemCount()); the rows from there move down. A shown list lays
     // its rows out at once and repaints only the rows from `row` down (see doItemsLayout()).
@@ -118,7 +134,12 @@ public:
 
     QString text(int row, int column) const;
     void setText(int row, int column, const QString &value);
+    // Every row's texts (see StripedListModel::rows(): for a long list, the calls below).
     const QList<QStringList> &rows() const;
+    const ListRows &storedRows() const;
+    // One row's texts (empty past the rows); the items' rows as texts, made now.
+    QStringList row(int row) const;
+    QList<QStringList> itemRows() const;
 
     // The selected row, or -1.
     int currentRow() const;

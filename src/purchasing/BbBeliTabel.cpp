@@ -81,18 +81,18 @@ void BbBeliTabel::FormLoad()
     TampilkanUserName();
 }
 
-DaftarDokumen::Hasil BbBeliTabel::bacaIsi()
+DaftarDokumen::HasilDaftar BbBeliTabel::bacaIsi()
 {
     DaftarPembelian::Filter f;
     f.mulai = TxtTanggal1->date();
     f.sampai = TxtTanggal2->date();
     f.operatorNama = TxtOperator->currentText();
-    return DaftarPembelian::isi(f);
+    return DaftarDokumen::simpan(DaftarPembelian::isi(f));
 }
 
-DaftarDokumen::Hasil BbBeliTabel::bacaCari(const QString &teks)
+DaftarDokumen::HasilDaftar BbBeliTabel::bacaCari(const QString &teks)
 {
-    return DaftarPembelian::cari(teks);
+    return DaftarDokumen::simpan(DaftarPembelian::cari(teks));
 }
 
 void BbBeliTabel::TampilkanUserName()

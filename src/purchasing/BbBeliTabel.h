@@ -21,8 +21,8 @@ public:
     void LIHAT() override;
 
 protected:
-    DaftarDokumen::Hasil bacaIsi() override;
-    DaftarDokumen::Hasil bacaCari(const QString &teks) override;
+    DaftarDokumen::HasilDaftar bacaIsi() override;
+    DaftarDokumen::HasilDaftar bacaCari(const QString &teks) override;
     // The buttons act on a listed purchase for an operator holding the list's right.
     bool bolehBertindak() const override;
     QWidget *muatDetail() override;

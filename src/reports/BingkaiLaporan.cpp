@@ -56,6 +56,16 @@ double jumlah(const QList<QStringList> &baris, int kolom)
     return total;
 }
 
+double jumlah(const platform::ListRows &baris, int kolom)
+{
+    double total = 0;
+    for (qsizetype i = 0; i < baris.size(); ++i) {
+        const QByteArrayView b = baris.utf8(i, kolom);
+        total += Angka::baca(b.data(), b.size());
+    }
+    return total;
+}
+
 QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db)
 {
     db::Query q(db, QStringLiteral("SELECT ") + nama(kolom) + QStringLiteral(" FROM ") + nama(tabel));

@@ -5,6 +5,7 @@
 // The report windows (JendelaLaporan) and their printouts (CetakLaporan) stand on these.
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "platform/ListRows.h"
 
 #include <QDate>
 #include <QList>
@@ -40,6 +41,8 @@ using Kemajuan = std::function<void(int i, int n, const std::function<QString()>
 // empty cell counts 0). Its label shows it as DaftarDokumen::teksTotal ("1,250,000"); the label
 // of an empty list shows the empty text instead.
 double jumlah(const QList<QStringList> &baris, int kolom);
+// The same over rows kept as read, from the cells' bytes (no text made).
+double jumlah(const platform::ListRows &baris, int kolom);
 
 // The entries of a filter list: "SEMUA" first, then the column of every row of the table in the
 // order the table gives them. Table and column are the program's own names. Throws db::DbError

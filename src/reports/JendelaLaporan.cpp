@@ -327,11 +327,17 @@ void JendelaLaporan::tampilkan(const QList<QStringList> &baris)
         LV1->setRows(baris);
 }
 
+void JendelaLaporan::tampilkanBaris(platform::ListRows baris)
+{
+    if (LV1)
+        LV1->setStoredRows(std::move(baris));
+}
+
 QList<QStringList> JendelaLaporan::barisDaftar() const
 {
     if (!LV1)
         return {};
-    return LV1->rows().mid(0, LV1->itemCount());
+    return LV1->itemRows();
 }
 
 void JendelaLaporan::tetapDiBawah(QWidget *w)

@@ -64,6 +64,7 @@
 #include "core/Saringan.h"
 #include "platform/FormBuilder.h"
 #include "platform/JendelaDaftar.h"
+#include "platform/ListRows.h"
 #include "reports/CetakLaporan.h"
 #include "kit/Utama.h"
 
@@ -228,7 +229,10 @@ protected:
     void aturKolom(const QList<JudulKolom> &kolom);
     // Replaces the list's rows.
     void tampilkan(const QList<QStringList> &baris);
-    // The rows the list shows (its items).
+    // The same with the rows as the fill read them, which the list keeps as they are (a cell's
+    // text is made when it is painted or printed).
+    void tampilkanBaris(platform::ListRows baris);
+    // The rows the list shows (its items), as texts made now: what a printout or an export takes.
     QList<QStringList> barisDaftar() const;
     // A control whose top follows the window's height (top H - 1000, its left kept).
     void tetapDiBawah(QWidget *w);

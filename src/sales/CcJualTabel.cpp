@@ -127,7 +127,7 @@ void CcJualTabel::FormLoad()
     TampilkanSales();
 }
 
-DaftarDokumen::Hasil CcJualTabel::bacaIsi()
+DaftarDokumen::HasilDaftar CcJualTabel::bacaIsi()
 {
     DaftarPenjualan::Filter f;
     f.mulai = TxtTanggal1->date();
@@ -137,12 +137,12 @@ DaftarDokumen::Hasil CcJualTabel::bacaIsi()
     f.salesKode = TxtSalesKode->currentText();
     f.pelangganKode = TxtPelangganKode->currentText();
     f.dokterKode = TxtDokterKode->currentText();
-    return DaftarPenjualan::isi(f);
+    return DaftarPenjualan::isiDaftar(f);
 }
 
-DaftarDokumen::Hasil CcJualTabel::bacaCari(const QString &teks)
+DaftarDokumen::HasilDaftar CcJualTabel::bacaCari(const QString &teks)
 {
-    return DaftarPenjualan::cari(teks);
+    return DaftarPenjualan::cariDaftar(teks);
 }
 
 void CcJualTabel::AturKetersediaanTombol()

@@ -42,8 +42,8 @@ public:
     QLabel *TxtDokterNama = nullptr, *TxtDokterAlamat = nullptr, *TxtDokterTelpon = nullptr;
 
 protected:
-    DaftarDokumen::Hasil bacaIsi() override;
-    DaftarDokumen::Hasil bacaCari(const QString &teks) override;
+    DaftarDokumen::HasilDaftar bacaIsi() override;
+    DaftarDokumen::HasilDaftar bacaCari(const QString &teks) override;
     void saringanBerubah() override { FilterBerubah(); }
     QWidget *muatDetail() override;
     JendelaHapusDokumen *muatHapus() override;

@@ -25,30 +25,47 @@ QString returRp(const QVariant &nilai)
     return teks.isEmpty() ? QString() : Angka::polos(teks);
 }
 
-Hasil baca(db::Query &q, bool keterangan)
+HasilDaftar baca(db::Query &q, bool keterangan)
 {
     q.run();
-    Hasil h;
+    HasilDaftar h;
     const QString panah = pemisah();
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
-        sel << QString::number(h.baris.size() + 1) << q.text(0) << tanggalPendek(q.value(1)) << q.text(2) << q.text(3)
-            << tanggalPendek(q.value(4)) << q.text(5) << returRp(q.value(6)) << q.text(7) << panah;
+        platform::ListRows &b = h.baris;
+        b.addNumber(b.size() + 1);
+        b.addUtf8(q.textUtf8(0));
+        b.addCell(tanggalPendek(q.value(1)));
+        b.addUtf8(q.textUtf8(2));
+        b.addUtf8(q.textUtf8(3));
+        b.addCell(tanggalPendek(q.value(4)));
+        const QByteArrayView grand = q.textUtf8(5);
+        h.total += Angka::baca(grand.data(), grand.size());
+        b.addUtf8(grand);
+        b.addCell(returRp(q.value(6)));
+        b.addUtf8(q.textUtf8(7));
+        b.addCell(panah);
         for (int i = 8; i <= 14; ++i)
-            sel << q.text(i);
-        sel << (keterangan ? q.text(15) : QString());
-        h.total += Angka::baca(sel.at(KolGrandTotal));
-        h.baris << std::move(sel);
+            b.addUtf8(q.textUtf8(i));
+        if (keterangan)
+            b.addUtf8(q.textUtf8(15));
+        else
+            b.addUtf8({});
+        b.endRow();
     }
+    q.selesai();
     return h;
 }
 
-Hasil jalankan(const Pernyataan &p, bool keterangan, const QSqlDatabase &db)
+HasilDaftar jalankan(const Pernyataan &p, bool keterangan, const QSqlDatabase &db)
 {
-    db::Query q(db, p.sql);
+    db::Query q = db::Query::siap(p.sql, db);
     q.bindAll(p.nilai);
     return baca(q, keterangan);
+}
+
+Hasil sebagaiTeks(HasilDaftar h)
+{
+    return {h.baris.toList(), h.total};
 }
 
 } // namespace
@@ -109,13 +126,23 @@ Pernyataan pernyataanCari(const QString &teks)
 
 Hasil isi(const Filter &filter, const QSqlDatabase &db)
 {
+    return sebagaiTeks(isiDaftar(filter, db));
+}
+
+Hasil cari(const QString &teks, const QSqlDatabase &db)
+{
+    return sebagaiTeks(cariDaftar(teks, db));
+}
+
+HasilDaftar isiDaftar(const Filter &filter, const QSqlDatabase &db)
+{
     // A day that is no date (an empty picker) lists nothing.
     if (!filter.mulai.isValid() || !filter.sampai.isValid())
         return {};
     return jalankan(pernyataanIsi(filter), false, db);
 }
 
-Hasil cari(const QString &teks, const QSqlDatabase &db)
+HasilDaftar cariDaftar(const QString &teks, const QSqlDatabase &db)
 {
     return jalankan(pernyataanCari(teks), true, db);
 }

@@ -5,6 +5,7 @@
 // sales list window (CcJualTabel) only shows what these give.
 #include "core/DaftarDokumen.h"
 #include "db/ModVariableGlobal.h"
+#include "platform/ListRows.h"
 #include "till/Penjualan.h"
 
 #include <QDate>
@@ -76,6 +77,10 @@ Hasil isi(const Filter &filter, const QSqlDatabase &db = ModVariableGlobal::Kone
 // "%" and "_" typed into it keep their meaning as wildcards. No order is imposed; the
 // Keterangan column is filled. An empty text lists every sale. Throws db::DbError.
 Hasil cari(const QString &teks, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// isi() and cari() with the rows as read, for the list to keep as they are (the same texts).
+using HasilDaftar = DaftarDokumen::HasilDaftar;
+HasilDaftar isiDaftar(const Filter &filter, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+HasilDaftar cariDaftar(const QString &teks, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The statement of a fill or a search and its bound values, as isi() and cari() run it.
 struct Pernyataan

@@ -307,7 +307,7 @@ void DjStokOpname::CmdCetak_Click()
         // The report prints without the shop's lines.
         Catatan::gagal("stock count report header", e);
     }
-    l.baris = LV1->rows();
+    l.baris = LV1->storedRows().toList();
     l.mulai = TxtTgl1->text();
     l.sampai = TxtTgl2->text();
     l.total = TxtTotalGrandTotal->text();

@@ -22,6 +22,9 @@ private Q_SLOTS:
     void whenTheBandsArePainted_data();
     void whenTheBandsArePainted();
     void bandsStayThroughRefills();
+    void keptRowsGiveTheirTextsBack();
+    void keptRowsThroughChanges();
+    void storedRowsShowAsTheirTexts();
 };
 
 void TstStripedList::stripesAndFillers()
@@ -355,6 +358,139 @@ void TstStripedList::columnsKeepTheirWidths()
     QCOMPARE(list.header()->sectionSize(2), 13);
     QCOMPARE(list.header()->sectionSize(3), 53);
     QCOMPARE(list.header()->sectionViewportPosition(1), 0);
+}
+
+// Rows kept as bytes give back the texts they were given: a missing cell and an empty one stay
+// apart, texts of any script and of several lines come back as they were, and a row written
+// cell by cell (pieces, bytes, numbers) is the same row as its texts.
+void TstStripedList::keptRowsGiveTheirTextsBack()
+{
+    const QList<QStringList> texts = {
+        {QStringLiteral("1"), QStringLiteral("Kopi Arabika"), QString(), QStringLiteral("12.5")},
+        {},
+        {QString()},
+        {QStringLiteral("Jl. Mawar 5\r\nBlok B"), QStringLiteral("Müller – 東京 😀"), QStringLiteral("-0")},
+        {QString(70000, u'x')},
+        {QString(1500000, u'y'), QStringLiteral("after a cell longer than a piece of the rows")},
+    };
+    const platform::ListRows rows = platform::ListRows::from(texts);
+    QCOMPARE(rows.size(), texts.size());
+    QCOMPARE(rows.toList(), texts);
+    QCOMPARE(rows.cellCount(1), 0);
+    QCOMPARE(rows.cellCount(2), 1);
+    QCOMPARE(rows.text(0, 9), QString());
+    QCOMPARE(rows.text(9, 0), QString());
+    QVERIFY(rows.utf8(3, 1) == QStringLiteral("Müller – 東京 😀").toUtf8());
+    QCOMPARE(rows.toList(3, 5), texts.mid(3));
+    QVERIFY(platform::ListRows::from({{}}) != platform::ListRows::from({{QString()}}));
+
+    platform::ListRows written;
+    written.addNumber(1);
+    written.addUtf8(QByteArrayView("Kopi Arabika"));
+    written.addCell(QString());
+    written.addLatin1(QLatin1StringView("12.5"));
+    written.endRow();
+    written.endRow();
+    written.addUtf8({});
+    written.endRow();
+    written.appendUtf8(QByteArrayView("Jl. Mawar 5\r\n"));
+    written.appendText(u"Blok B");
+    written.endCell();
+    written.addCell(QStringLiteral("Müller – 東京 😀"));
+    written.addNumber(0);
+    written.endRow();
+    const QStringList lastRow = {QStringLiteral("Jl. Mawar 5\r\nBlok B"), QStringLiteral("Müller – 東京 😀"),
+                                 QStringLiteral("0")};
+    QCOMPARE(written.toList(), (QList<QStringList>{texts.at(0), texts.at(1), texts.at(2), lastRow}));
+    platform::ListRows negatif;
+    negatif.addNumber(std::numeric_limits<qint64>::min());
+    negatif.endRow();
+    QCOMPARE(negatif.text(0, 0), QStringLiteral("-9223372036854775808"));
+}
+
+// Rows put in, taken out and changed one at a time, in every place and many times over (what
+// a cart does to its rows), stay in their order with their texts, as a list of texts would.
+void TstStripedList::keptRowsThroughChanges()
+{
+    platform::ListRows rows;
+    QList<QStringList> model;
+    // Enough rows to fill several pieces of the kept rows.
+    for (int i = 0; i < 30000; ++i) {
+        const QStringList r{QString::number(i), QStringLiteral("barang nomor %1 dengan nama panjang").arg(i)};
+        rows.append(r);
+        model.append(r);
+    }
+    for (int i = 0; i < 2000; ++i) {
+        const QStringList r{QString::number(i), QStringLiteral("baris %1").arg(i), QString(i % 40, u'é')};
+        const int at = (i * 7919) % (int(model.size()) + 1);
+        rows.insert(at, r);
+        model.insert(at, r);
+        if (i % 3 == 0) {
+            const int del = (i * 104729) % int(model.size());
+            rows.removeAt(del);
+            model.removeAt(del);
+        }
+        if (model.isEmpty())
+            continue;
+        const int row = (i * 7907) % int(model.size());
+        const int col = i % 5; // past the row's cells too
+        rows.setText(row, col, QStringLiteral("ubah %1").arg(i));
+        while (model[row].size() <= col)
+            model[row].append(QString());
+        model[row][col] = QStringLiteral("ubah %1").arg(i);
+    }
+    // Every row changed once more: what the changes leave behind outgrows the rows, which are
+    // then laid out again.
+    for (int r = 0; r < int(model.size()); ++r) {
+        rows.setText(r, 1, model[r].value(1) + u'!');
+        model[r][1] = model[r].value(1) + u'!';
+    }
+    const platform::ListRows copy = rows; // a copy keeps its rows through the original's changes
+    rows.removeAt(0);
+    QCOMPARE(copy.toList(), model);
+    model.removeAt(0);
+    rows.appendBlank(3);
+    model << QStringList() << QStringList() << QStringList();
+    QCOMPARE(rows.toList(), model);
+    QVERIFY(rows == platform::ListRows::from(model));
+    rows.clear();
+    QVERIFY(rows.isEmpty());
+    QCOMPARE(rows.toList(), QList<QStringList>());
+}
+
+// A list given the rows as a fill read them shows the same texts, one line a row, as a list
+// given the texts; rows() read once stays in step with every change after it.
+void TstStripedList::storedRowsShowAsTheirTexts()
+{
+    const QList<QStringList> texts = {{QStringLiteral("1"), QStringLiteral("Jl. Mawar\nBlok B")},
+                                      {QStringLiteral("2"), QStringLiteral("Ani")}};
+    platform::StripedList byTexts, byStore;
+    byTexts.setColumns({{QStringLiteral("No"), 600}, {QStringLiteral("Nama"), 1500}});
+    byStore.setColumns({{QStringLiteral("No"), 600}, {QStringLiteral("Nama"), 1500}});
+    byTexts.setRows(texts);
+    byStore.setStoredRows(platform::ListRows::from(texts));
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+                QCOMPARE(byStore.model()->index(r, c).data(role).toString(),
+                         byTexts.model()->index(r, c).data(role).toString());
+    QCOMPARE(byStore.model()->index(0, 1).data().toString(), QStringLiteral("Jl. Mawar Blok B"));
+    QCOMPARE(byStore.rows(), texts);
+    QCOMPARE(byStore.itemRows(), texts);
+    QCOMPARE(byStore.row(1), texts.at(1));
+
+    const QList<QStringList> &shown = byStore.rows();
+    byStore.addRow({QStringLiteral("3"), QStringLiteral("Budi")});
+    byStore.setText(0, 1, QStringLiteral("Toko"));
+    byStore.removeRow(1);
+    byStore.addFillersWhenEmpty(); // not empty: nothing
+    const QList<QStringList> now = {{QStringLiteral("1"), QStringLiteral("Toko")}, {QStringLiteral("3"), QStringLiteral("Budi")}};
+    QCOMPARE(shown, now);
+    QCOMPARE(byStore.storedRows().toList(), now);
+    byStore.clear();
+    byStore.addFillersWhenEmpty(2);
+    QCOMPARE(byStore.rows(), (QList<QStringList>{{}, {}}));
+    QCOMPARE(byStore.itemRows(), QList<QStringList>());
 }
 
 QTEST_MAIN(TstStripedList)

@@ -183,18 +183,21 @@ void AaBarang::IsiLV1()
 {
     // Let the window paint before the query, but take no clicks or keys in the middle of a fill.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The rows shown so far go before the next are read (nothing paints in between), so a long
+    // list is not held twice.
+    m_lv1->clear();
     DaftarBarang::Filter f;
     f.kategori = m_ui.get<QComboBox>("TxtKategori")->currentText();
     f.suplierKode = m_ui.get<QComboBox>("TxtSuplierKode")->currentText();
     f.satuan = m_ui.get<QComboBox>("TxtSatuan")->currentText();
     f.barangJasa = m_ui.get<QComboBox>("TxtBarangJasa")->currentText();
-    const QList<QStringList> rows = DaftarBarang::isi(f, m_jumlahTampil, [this](int nomor, const QString &nama) {
+    platform::ListRows rows = DaftarBarang::isiDaftar(f, m_jumlahTampil, [this](int nomor, const QString &nama) {
         // The title is the fill's progress; a title per row would cost more than the fill.
         if (nomor == 1 || nomor % 1000 == 0)
             setWindowTitle(QString::number(nomor) + QStringLiteral("   ") + nama);
     });
     setWindowTitle(QString());
-    m_lv1->setRows(rows);
+    m_lv1->setStoredRows(std::move(rows));
     KalkulasiTotal();
     m_lv1->fillDone();
     m_lv1->setVisible(true);
@@ -202,13 +205,13 @@ void AaBarang::IsiLV1()
 
 void AaBarang::LakukanPencarian()
 {
-    m_lv1->setRows(DaftarBarang::cari(m_ui.get<QLineEdit>("TxtCari")->text()));
+    m_lv1->setStoredRows(DaftarBarang::cariDaftar(m_ui.get<QLineEdit>("TxtCari")->text()));
     KalkulasiTotal();
 }
 
 void AaBarang::KalkulasiTotal()
 {
-    const DaftarBarang::Total t = DaftarBarang::hitungTotal(m_lv1->rows(), m_lv1->itemCount());
+    const DaftarBarang::Total t = DaftarBarang::hitungTotal(m_lv1->storedRows(), m_lv1->itemCount());
     m_ui.get<QLabel>("total0")->setText(QString::number(t.record));
     m_ui.get<QLabel>("l0")->setText(QStringLiteral("TotalRecord"));
     m_ui.get<QLabel>("total1")->setText(DaftarBarang::tampilTotal(t.jumlah));

@@ -46,9 +46,10 @@ QStringList barisDari(const db::Query &q, int nomor, QString *nama)
     return cells;
 }
 
-QList<QStringList> baca(db::Query &q, const Kemajuan &kemajuan)
+platform::ListRows baca(db::Query &q, const Kemajuan &kemajuan)
 {
-    QList<QStringList> rows;
+    // Each row's texts go into the kept rows as soon as they are made.
+    platform::ListRows rows;
     if (!q.exec()) {
         Catatan::gagal("item list", q.error());
         return rows;
@@ -56,7 +57,7 @@ QList<QStringList> baca(db::Query &q, const Kemajuan &kemajuan)
     QString nama;
     while (q.next()) {
         const int nomor = int(rows.size()) + 1;
-        rows << barisDari(q, nomor, &nama);
+        rows.append(barisDari(q, nomor, &nama));
         if (kemajuan)
             kemajuan(nomor, nama);
     }
@@ -124,6 +125,11 @@ PernyataanIsi pernyataanIsi(const Filter &filter)
 
 QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajuan)
 {
+    return isiDaftar(filter, jumlah, kemajuan).toList();
+}
+
+platform::ListRows isiDaftar(const Filter &filter, int jumlah, const Kemajuan &kemajuan)
+{
     if (jumlah <= 0)
         return {};
     const PernyataanIsi p = pernyataanIsi(filter);
@@ -162,6 +168,11 @@ SyaratCari syaratCari(const QString &tersimpan)
 
 QList<QStringList> cari(const QString &diketik)
 {
+    return cariDaftar(diketik).toList();
+}
+
+platform::ListRows cariDaftar(const QString &diketik)
+{
     const SyaratCari syarat = syaratCari(EnkripsiNamaBarang::Enkripsi(diketik.toLower()));
     if (syarat.tidakAda)
         return {};
@@ -170,6 +181,24 @@ QList<QStringList> cari(const QString &diketik)
     if (!syarat.sql.isEmpty())
         q.bind(syarat.nilai);
     return baca(q, {});
+}
+
+Total hitungTotal(const platform::ListRows &baris, int jumlahBaris)
+{
+    Total t;
+    const int n = qMin(jumlahBaris, int(baris.size()));
+    t.record = n;
+    for (int i = 0; i < n; ++i) {
+        // A missing cell reads 0, as an empty one does.
+        auto cell = [&](int k) {
+            const QByteArrayView b = baris.utf8(i, k);
+            return Angka::baca(b.data(), b.size());
+        };
+        t.jumlah = tambahBulat(t.jumlah, cell(KolJumlah));
+        t.hargaBeli = tambahBulat(t.hargaBeli, cell(KolTotalHB));
+        t.hargaJual = tambahBulat(t.hargaJual, cell(KolTotalHJ));
+    }
+    return t;
 }
 
 Total hitungTotal(const QList<QStringList> &baris, int jumlahBaris)

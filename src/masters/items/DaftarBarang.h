@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include "platform/ListRows.h"
 
 namespace DaftarBarang {
 
@@ -46,6 +47,8 @@ using Kemajuan = std::function<void(int nomor, const QString &nama)>;
 // A fill: the items with a name (not empty, not null) that pass the filters, in Urut order, at
 // most `jumlah` of them (none for 0 or less). A failed query lists nothing.
 QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajuan = {});
+// The same rows kept as they are read, for the list (each row's texts the same).
+platform::ListRows isiDaftar(const Filter &filter, int jumlah, const Kemajuan &kemajuan = {});
 // The statement of a fill and the values of its filters; the view count is bound after them.
 struct PernyataanIsi
 {
@@ -72,6 +75,7 @@ SyaratCari syaratCari(const QString &tersimpan);
 // every item. So it finds the items whose code or name begins with the typed text in any
 // letter case.
 QList<QStringList> cari(const QString &diketik);
+platform::ListRows cariDaftar(const QString &diketik);
 
 // The four totals over the first `jumlahBaris` rows as they stand in the list: the row count
 // and the sums of the stock and the two stock values, each running sum rounded half to even
@@ -84,6 +88,7 @@ struct Total
     double hargaJual = 0;
 };
 Total hitungTotal(const QList<QStringList> &baris, int jumlahBaris);
+Total hitungTotal(const platform::ListRows &baris, int jumlahBaris);
 // A total as shown: whole, grouped by three with commas ("1,234,567").
 QString tampilTotal(double nilai);
 

@@ -108,18 +108,21 @@ bool JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima 
 {
     // The rows shown so far are let go only once the new ones are on the screen: freeing a
     // long list costs more than showing the first rows of the next.
-    QList<QStringList> lama = m_lv1->rows();
+    platform::ListRows lama = m_lv1->storedRows();
     m_lv1->clear();
-    QList<QStringList> semua;
+    // Each part goes into the kept rows as it comes (its texts let go at once).
+    platform::ListRows semua;
+    bool tampil = false;
     try {
-        baca([this, &semua, &lama](QList<QStringList> &&bagian) {
-            if (!semua.isEmpty()) {
-                semua.append(std::move(bagian));
+        baca([this, &semua, &lama, &tampil](QList<QStringList> &&bagian) {
+            for (const QStringList &r : std::as_const(bagian))
+                semua.append(r);
+            bagian = {};
+            if (tampil)
                 return;
-            }
             // The first rows show while the rest are read.
-            semua = std::move(bagian);
-            m_lv1->setRows(semua);
+            tampil = true;
+            m_lv1->setStoredRows(semua);
             if (isVisible()) {
                 repaint();
                 m_lv1->viewport()->repaint();
@@ -133,7 +136,7 @@ bool JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima 
         return false;
     }
     if (semua.size() != m_lv1->itemCount())
-        m_lv1->setRows(std::move(semua));
+        m_lv1->setStoredRows(std::move(semua));
     isiBerhasil();
     return true;
 }

@@ -112,10 +112,10 @@ void EeLaporanJual::IsiLV1()
     f.operatorNama = TxtOperator->currentText();
     f.salesKode = TxtSalesKode->currentText();
     f.pelangganKode = TxtPelangganKode->currentText();
-    LaporanJual::Hasil h;
+    LaporanJual::HasilDaftar h;
     bool gagal = false;
     try {
-        h = LaporanJual::isiDenganTotal(f);
+        h = LaporanJual::isiDaftar(f);
     } catch (const db::DbError &e) {
         gagal = true;
         tampilkan({});
@@ -126,7 +126,7 @@ void EeLaporanJual::IsiLV1()
     }
     if (gagal)
         return;
-    tampilkan(h.baris);
+    tampilkanBaris(std::move(h.baris));
     for (int i = 0; i < LaporanJual::JumlahTotal; ++i)
         total[i]->setText(h.total[i]);
     TxtHeader->setText(LaporanJual::judul(f.tunaiKredit));

@@ -80,7 +80,7 @@ void EeLaporanJualDetail::IsiLV1()
     f.pelangganKode = TxtPelangganKode->currentText();
     TxtHeader->setText(LaporanJualDetail::judul(f.tunaiKredit));
     try {
-        tampilkan(LaporanJualDetail::isi(f));
+        tampilkanBaris(LaporanJualDetail::isiDaftar(f));
     } catch (const db::DbError &e) {
         tampilkan({});
         bacaGagal("sales detail report fill", e);

@@ -130,9 +130,9 @@ void EeLaporanJualPerPelanggan::IsiLV1()
     f.tunaiKredit = TxtTunaiKredit->currentText();
     f.pelangganKode = TxtPelangganKode->currentText();
     TxtHeader->setText(LaporanJualPerPelanggan::judul(f.tunaiKredit));
-    QList<QStringList> baris;
+    platform::ListRows baris;
     try {
-        baris = LaporanJualPerPelanggan::isi(f);
+        baris = LaporanJualPerPelanggan::isiDaftar(f);
     } catch (const db::DbError &e) {
         tampilkan({});
         for (QLabel *l : total)
@@ -140,8 +140,8 @@ void EeLaporanJualPerPelanggan::IsiLV1()
         bacaGagal("sales per customer report fill", e);
         return;
     }
-    tampilkan(baris);
-    const LaporanJualPerPelanggan::Total t = LaporanJualPerPelanggan::total(baris);
+    const LaporanJualPerPelanggan::Total t = LaporanJualPerPelanggan::totalDaftar(baris);
+    tampilkanBaris(std::move(baris));
     for (int i = 0; i < LaporanJualPerPelanggan::JumlahTotal; ++i)
         total[i]->setText(t[i]);
 }

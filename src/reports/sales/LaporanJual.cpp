@@ -78,34 +78,55 @@ std::array<QString, JumlahTotal> teksTotal(const std::array<double, 6> &j, bool 
 
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 {
-    return isiDenganTotal(f, db).baris;
+    return isiDaftar(f, db).baris.toList();
 }
 
 Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db)
 {
+    HasilDaftar h = isiDaftar(f, db);
+    return {h.baris.toList(), h.total};
+}
+
+HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
+{
     const Pernyataan p = pernyataan(f);
     db::Query q = BingkaiLaporan::baca(p.sql, p.nilai, db);
-    QList<QStringList> baris;
+    platform::ListRows baris;
     std::array<double, 6> jumlah{};
-    const QString dua = QStringLiteral("  ");
+    const QLatin1StringView dua("  ");
     const QString arah = panah();
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
-        sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
-            << BingkaiLaporan::tanggal(q.value(3));
+        baris.addNumber(baris.size() + 1);
+        baris.addUtf8(q.textUtf8(0));
+        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        baris.addUtf8(q.textUtf8(2));
+        baris.addCell(BingkaiLaporan::tanggal(q.value(3)));
         for (int i = 4; i <= 9; ++i) {
             double v = 0;
-            sel << BingkaiLaporan::angkaBulat(q.value(i), &v);
+            baris.addCell(BingkaiLaporan::angkaBulat(q.value(i), &v));
             jumlah[std::size_t(i - 4)] += v;
         }
-        sel << q.text(10) << arah << q.text(11) + dua + q.text(12) + dua + q.text(13)
-            << q.text(14) + dua + q.text(15) + dua + q.text(16) + dua + q.text(17) << q.text(18);
-        baris << std::move(sel);
+        baris.addUtf8(q.textUtf8(10));
+        baris.addCell(arah);
+        for (int i = 11; i <= 13; ++i) {
+            if (i > 11)
+                baris.appendLatin1(dua);
+            baris.appendUtf8(q.textUtf8(i));
+        }
+        baris.endCell();
+        for (int i = 14; i <= 17; ++i) {
+            if (i > 14)
+                baris.appendLatin1(dua);
+            baris.appendUtf8(q.textUtf8(i));
+        }
+        baris.endCell();
+        baris.addUtf8(q.textUtf8(18));
+        baris.endRow();
     }
     q.selesai();
     const bool ada = !baris.isEmpty();
-    return {std::move(baris), teksTotal(jumlah, ada)};
+    std::array<QString, JumlahTotal> total = teksTotal(jumlah, ada);
+    return {std::move(baris), std::move(total)};
 }
 
 std::array<QString, JumlahTotal> total(const QList<QStringList> &baris)

@@ -4,6 +4,7 @@
 // rounded cells, the title by the terms filter, and the printed report (the canonical printed
 // report of the system). The window EeLaporanJual only shows what these give.
 #include "db/ModVariableGlobal.h"
+#include "platform/ListRows.h"
 #include "reports/CetakLaporan.h"
 
 #include <QDate>
@@ -92,6 +93,13 @@ struct Hasil
     std::array<QString, JumlahTotal> total;
 };
 Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same with the rows as read, for the list to keep as they are (their texts the same).
+struct HasilDaftar
+{
+    platform::ListRows baris;
+    std::array<QString, JumlahTotal> total;
+};
+HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The title by the terms text, trimmed and lower-cased: "semua" "LAPORAN PENJUALAN", "tunai"
 // "LAPORAN PENJUALAN TUNAI", "kredit" "LAPORAN PENJUALAN KREDIT", any other text empty.

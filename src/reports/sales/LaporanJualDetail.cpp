@@ -48,6 +48,11 @@ const QList<JudulKolom> &kolom()
 
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 {
+    return isiDaftar(f, db).toList();
+}
+
+platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
+{
     Saringan::Syarat s;
     s.hari("Tanggal", f.mulai, f.sampai);
     s.tunaiKredit("TunaiKredit", f.tunaiKredit);
@@ -58,18 +63,18 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
                                            + QStringLiteral(" FROM PenjualanDetail") + s.where()
                                            + QStringLiteral(" ORDER BY Faktur"),
                                        s.nilai(), db);
-    QList<QStringList> baris;
+    platform::ListRows baris;
     const QString arah = panah();
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
-        sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1));
+        baris.addNumber(baris.size() + 1);
+        baris.addUtf8(q.textUtf8(0));
+        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
         for (int i = 2; i <= 7; ++i)
-            sel << q.text(i);
-        sel << arah;
+            baris.addUtf8(q.textUtf8(i));
+        baris.addCell(arah);
         for (int i = 8; i <= 14; ++i)
-            sel << q.text(i);
-        baris << std::move(sel);
+            baris.addUtf8(q.textUtf8(i));
+        baris.endRow();
     }
     q.selesai();
     return baris;

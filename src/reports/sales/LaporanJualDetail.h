@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include "platform/ListRows.h"
 
 namespace LaporanJualDetail {
 
@@ -58,6 +59,8 @@ struct Filter
 
 // The listed rows: quantities and amounts as stored. Throws db::DbError when the read fails.
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same rows as read, for the list to keep as they are (the same texts).
+platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The title by the terms text, trimmed and lower-cased: "semua" "LAPORAN PENJUALAN DETAIL",
 // "tunai" "... DETAIL TUNAI", "kredit" "... DETAIL KREDIT", any other text empty.

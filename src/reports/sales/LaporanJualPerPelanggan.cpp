@@ -35,6 +35,11 @@ const QList<JudulKolom> &kolom()
 
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 {
+    return isiDaftar(f, db).toList();
+}
+
+platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
+{
     // A column the table lacks is read as no value; the conditions name only columns of the
     // program's tables, unquoted, so a missing one fails the read.
     const QStringList ada = BingkaiLaporan::kolomTabel("PenjualanGlobal", db);
@@ -48,21 +53,31 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
     db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT ") + pilih.join(QStringLiteral(", "))
                                            + QStringLiteral(" FROM PenjualanGlobal") + s.where(),
                                        s.nilai(), db);
-    QList<QStringList> baris;
+    platform::ListRows baris;
     while (q.next()) {
-        QStringList r{QString::number(baris.size() + 1)};
-        r.reserve(JumlahKolom);
+        baris.addNumber(baris.size() + 1);
         for (int i = 0; i < JumlahKolom - 1; ++i) {
-            const QVariant v = q.value(i);
-            if (i == KolTanggal - 1 || i == KolJatuhTempo - 1)
-                r << (v.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(v)));
-            else
-                r << (v.isNull() ? QString() : v.toString());
+            if (i == KolTanggal - 1 || i == KolJatuhTempo - 1) {
+                const QVariant v = q.value(i);
+                baris.addCell(v.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(v)));
+            } else {
+                baris.addUtf8(q.textUtf8(i));
+            }
         }
-        baris << r;
+        baris.endRow();
     }
     q.selesai();
     return baris;
+}
+
+Total totalDaftar(const platform::ListRows &baris)
+{
+    Total t;
+    if (baris.isEmpty())
+        return t;
+    for (int i = 0; i < JumlahTotal; ++i)
+        t[i] = DaftarDokumen::teksTotal(BingkaiLaporan::jumlah(baris, KolHPP + i));
+    return t;
 }
 
 Total total(const QList<QStringList> &baris)

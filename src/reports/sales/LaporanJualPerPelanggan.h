@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include "platform/ListRows.h"
 
 namespace LaporanJualPerPelanggan {
 
@@ -57,10 +58,13 @@ struct Filter
 // follows), amounts as stored; a column the table lacks gives empty cells. Throws db::DbError
 // when the read fails.
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same rows as read, for the list to keep as they are (the same texts).
+platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The seven totals as their labels show them (the sum of each amount column's leading numbers,
 // rounded half to even, grouped); all empty for an empty list.
 Total total(const QList<QStringList> &baris);
+Total totalDaftar(const platform::ListRows &baris);
 
 // "LAPORAN PENJUALAN PER-PELANGGAN", with "TUNAI " or "KREDIT " before "PER-PELANGGAN" by the
 // terms text; any other text empty.

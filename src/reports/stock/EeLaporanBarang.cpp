@@ -80,15 +80,15 @@ void EeLaporanBarang::IsiLV1()
     if (!mulaiIsi())
         return;
     LaporanBarang::Filter f{TxtKategori->currentText(), TxtSuplier->currentText()};
-    QList<QStringList> baris;
+    platform::ListRows baris;
     std::optional<db::DbError> gagal;
     try {
-        baris = LaporanBarang::isi(f, pelaporKemajuan());
+        baris = LaporanBarang::isiDaftar(f, pelaporKemajuan());
     } catch (const db::DbError &e) {
         gagal = e;
     }
-    tampilkan(baris);
-    const LaporanBarang::Total t = LaporanBarang::total(baris);
+    const LaporanBarang::Total t = LaporanBarang::totalDaftar(baris);
+    tampilkanBaris(std::move(baris));
     TxtTotalNilaiBeli->setText(t.beli);
     TxtTotalNilaiJual->setText(t.jual);
     // The opaque labels are sized to their text: an empty one shows no patch of colour.

@@ -105,15 +105,15 @@ void EeLaporanKeluarMasuk::IsiLV1()
     f.arah = TxtKeluarMasuk->currentText();
     f.operatorNama = TxtOperator->currentText();
     f.kode = TxtBarangKode->currentText();
-    QList<QStringList> baris;
+    platform::ListRows baris;
     std::optional<db::DbError> gagal;
     try {
-        baris = LaporanKeluarMasuk::isi(f);
+        baris = LaporanKeluarMasuk::isiDaftar(f);
     } catch (const db::DbError &e) {
         gagal = e;
     }
-    tampilkan(baris);
-    const LaporanKeluarMasuk::Total t = LaporanKeluarMasuk::total(baris);
+    const LaporanKeluarMasuk::Total t = LaporanKeluarMasuk::totalDaftar(baris);
+    tampilkanBaris(std::move(baris));
     TxtMasuk->setText(t.masuk);
     TxtKeluar->setText(t.keluar);
     const LaporanKeluarMasuk::Judul j = LaporanKeluarMasuk::judul(f.arah);

@@ -55,6 +55,11 @@ const QList<JudulKolom> &kolom()
 
 QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan, const QSqlDatabase &db)
 {
+    return isiDaftar(f, kemajuan, db).toList();
+}
+
+platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan, const QSqlDatabase &db)
+{
     Saringan::Syarat s;
     s.sama("Kategori", f.kategori, Saringan::Bentuk::Dipangkas);
     s.sama("SuplierKode", f.suplier, Saringan::Bentuk::Dipangkas);
@@ -72,7 +77,7 @@ QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan
         mentah.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
     q.selesai();
 
-    QList<QStringList> baris;
+    platform::ListRows baris;
     baris.reserve(qsizetype(mentah.size()));
     const int n = int(mentah.size());
     for (int i = 0; i < n; ++i) {
@@ -81,11 +86,17 @@ QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan
         if (kemajuan)
             kemajuan(i + 1, n, [&nama] { return nama; });
         const std::optional<double> jumlah = angka(m.jumlah), beli = angka(m.beli), jual = angka(m.jual);
-        QStringList c;
-        c.reserve(JumlahKolom);
-        c << QString::number(i + 1) << EnkripsiNamaBarang::Dekripsi(m.kode) << nama << teksTrim(m.kategori)
-          << sel(jumlah) << teksTrim(m.satuan) << sel(beli) << sel(jual) << kali(jumlah, beli) << kali(jumlah, jual);
-        baris << std::move(c);
+        baris.addNumber(i + 1);
+        baris.addCell(EnkripsiNamaBarang::Dekripsi(m.kode));
+        baris.addCell(nama);
+        baris.addCell(teksTrim(m.kategori));
+        baris.addCell(sel(jumlah));
+        baris.addCell(teksTrim(m.satuan));
+        baris.addCell(sel(beli));
+        baris.addCell(sel(jual));
+        baris.addCell(kali(jumlah, beli));
+        baris.addCell(kali(jumlah, jual));
+        baris.endRow();
     }
     return baris;
 }
@@ -106,6 +117,14 @@ QStringList suplier(const QSqlDatabase &db)
     QStringList k = BingkaiLaporan::pilihan("MASTERSUPLIER", "Kode", db);
     k.removeFirst(); // "SEMUA"
     return k;
+}
+
+Total totalDaftar(const platform::ListRows &baris)
+{
+    if (baris.isEmpty())
+        return {};
+    return {QStringLiteral("Total Nilai Beli : ") + Format::ribuanJauhNol(BingkaiLaporan::jumlah(baris, KolNilaiBeli)),
+            QStringLiteral("Total Nilai Jual : ") + Format::ribuanJauhNol(BingkaiLaporan::jumlah(baris, KolNilaiJual))};
 }
 
 Total total(const QList<QStringList> &baris)

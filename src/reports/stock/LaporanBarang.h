@@ -50,6 +50,9 @@ struct Filter
 // value leaves its cells empty. Throws db::DbError when the read fails.
 QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan = {},
                        const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same rows as made, for the list to keep as they are (the same texts).
+platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan = {},
+                             const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The category filter's entries after "SEMUA": the categories items carry, each once, in the
 // order the database gives them (an item without one adds nothing).
@@ -64,6 +67,7 @@ struct Total
     QString beli, jual;
 };
 Total total(const QList<QStringList> &baris);
+Total totalDaftar(const platform::ListRows &baris);
 
 QString judul(); // "LAPORAN DATA BARANG"
 

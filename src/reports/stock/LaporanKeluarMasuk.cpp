@@ -37,6 +37,11 @@ const QList<JudulKolom> &kolom()
 
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 {
+    return isiDaftar(f, db).toList();
+}
+
+platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
+{
     Saringan::Syarat s;
     s.hari("Tanggal", f.mulai, f.sampai);
     s.sama("Status", f.arah, Saringan::Bentuk::Dipangkas);
@@ -47,16 +52,18 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
                                             "Operator, Status, Keterangan FROM KeluarMasuk")
                                  + s.where(),
                              s.nilai(), db);
-    QList<QStringList> baris;
+    platform::ListRows baris;
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
-        sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
-            << q.text(3);
+        baris.addNumber(baris.size() + 1);
+        baris.addUtf8(q.textUtf8(0));
+        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        baris.addUtf8(q.textUtf8(2));
+        baris.addUtf8(q.textUtf8(3));
         for (int i = 4; i <= 7; ++i)
-            sel << angka(q.value(i));
-        sel << q.text(8) << q.text(9) << q.text(10);
-        baris << std::move(sel);
+            baris.addCell(angka(q.value(i)));
+        for (int i = 8; i <= 10; ++i)
+            baris.addUtf8(q.textUtf8(i));
+        baris.endRow();
     }
     q.selesai();
     return baris;
@@ -82,6 +89,14 @@ QStringList kodeBarang(const QSqlDatabase &db)
     while (q.next())
         k << EnkripsiNamaBarang::Dekripsi(q.value(0));
     return k;
+}
+
+Total totalDaftar(const platform::ListRows &baris)
+{
+    if (baris.isEmpty())
+        return {};
+    return {Format::ribuanJauhNol(BingkaiLaporan::jumlah(baris, KolMasuk)),
+            Format::ribuanJauhNol(BingkaiLaporan::jumlah(baris, KolKeluar))};
 }
 
 Total total(const QList<QStringList> &baris)

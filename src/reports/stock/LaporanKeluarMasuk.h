@@ -4,6 +4,7 @@
 // and out, the title and print button by the direction, and the three printouts (all movements,
 // incoming, outgoing). The window EeLaporanKeluarMasuk only shows what these give.
 #include "db/ModVariableGlobal.h"
+#include "platform/ListRows.h"
 #include "reports/CetakLaporan.h"
 
 #include <QDate>
@@ -52,6 +53,8 @@ struct Filter
 
 // The listed rows, numbered from 1. Throws db::DbError when the read fails.
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same rows as read, for the list to keep as they are (the same texts).
+platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The item of the code filter's text, looked up as it stands (blanks not removed) in its stored
 // form: its decoded code and name and its category; none when no item has that code.
@@ -71,6 +74,7 @@ struct Total
     QString masuk, keluar;
 };
 Total total(const QList<QStringList> &baris);
+Total totalDaftar(const platform::ListRows &baris);
 
 // Which print button the direction shows.
 enum class Tombol { Semua, Masuk, Keluar, Tetap /* any other text: the buttons stay */ };
