@@ -4,6 +4,7 @@
 #include "common/Catatan.h"
 #include "db/Sql.h"
 #include "platform/StripedList.h"
+#include "platform/Twips.h"
 #include "kit/PesanGagal.h"
 
 #include <QKeyEvent>
@@ -74,6 +75,21 @@ void bukaLaci()
     } catch (const std::exception &e) {
         Catatan::gagal("cash drawer kick", e);
     }
+}
+
+DaftarEntri buatDaftar(QWidget *jendela, const QRect &twips)
+{
+    DaftarEntri d;
+    d.daftar = new platform::StripedList(jendela);
+    d.daftar->setObjectName(QStringLiteral("LV1"));
+    d.daftar->setGeometry(platform::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    d.daftar->setContextMenuPolicy(Qt::NoContextMenu);
+    d.daftar->hide();
+    d.menu = new QMenu(jendela);
+    d.menu->setObjectName(QStringLiteral("mnuMenu"));
+    d.hapus = d.menu->addAction(QStringLiteral("Hapus"));
+    d.hapus->setObjectName(QStringLiteral("mnuHapus"));
+    return d;
 }
 
 bool tombolHapus(QObject *watched, const QEvent *event, const platform::StripedList *daftar)

@@ -10,8 +10,10 @@
 #include <QList>
 #include <QString>
 
+class QAction;
 class QEvent;
 class QMenu;
+class QRect;
 class QObject;
 class QWidget;
 
@@ -60,6 +62,16 @@ void tampilPanel(const KotakBayar &k, const QWidget *jendela, bool cukup, bool t
 // The drawer kick after a save: the entry is saved whatever the drawer does, so a failed kick is
 // only logged and changes nothing on screen.
 void bukaLaci();
+
+// The entry list (the cart, the purchase's lines) at its place in twips, hidden until the load
+// shows it, with its delete menu; the window's right press opens the menu (tekanKanan).
+struct DaftarEntri
+{
+    platform::StripedList *daftar = nullptr;
+    QMenu *menu = nullptr;
+    QAction *hapus = nullptr;
+};
+DaftarEntri buatDaftar(QWidget *jendela, const QRect &twips);
 
 // The entry list's key and press a window's event filter hands on. Delete pressed on the list:
 // the window deletes the chosen line.

@@ -205,15 +205,10 @@ void BbBeli::bangun()
     CmdBaru = tombol("CmdBaru");
 
     // The purchase list: the striped list, hidden until the load shows it.
-    LV1 = new platform::StripedList(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setGeometry(platform::twipsRect(120, 2880, 14295, 3915));
-    LV1->setContextMenuPolicy(Qt::NoContextMenu);
-    LV1->hide();
-    mnuMenu = new QMenu(this);
-    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
-    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+    const EntriTransaksi::DaftarEntri daftar = EntriTransaksi::buatDaftar(this, QRect(120, 2880, 14295, 3915));
+    LV1 = daftar.daftar;
+    mnuMenu = daftar.menu;
+    mnuHapus = daftar.hapus;
 
     TxtTunaiKredit->addItems(DaftarTunaiKredit);
     TxtTunaiKredit->setEditText(QStringLiteral("TUNAI"));

@@ -3,6 +3,7 @@
 // rule that stretches the table to the screen the till fills (CcJual::AturUkuran). The window's
 // logic is in CcJual.cpp, the cart list in DaftarKeranjang.cpp.
 #include "CcJual.h"
+#include "kit/EntriTransaksi.h"
 #include "KontrolKasir.h"
 
 #include "platform/PolaJendela.h"
@@ -253,15 +254,10 @@ void CcJual::bangun()
     Line4 = m_ui.widget("Line4");
 
     // The cart list: the striped list, hidden until the load shows it.
-    LV1 = new platform::StripedList(this);
-    LV1->setObjectName(QStringLiteral("LV1"));
-    LV1->setGeometry(platform::twipsRect(480, 3960, 14900, 2770));
-    LV1->setContextMenuPolicy(Qt::NoContextMenu);
-    LV1->hide();
-    mnuMenu = new QMenu(this);
-    mnuMenu->setObjectName(QStringLiteral("mnuMenu"));
-    mnuHapus = mnuMenu->addAction(QStringLiteral("Hapus"));
-    mnuHapus->setObjectName(QStringLiteral("mnuHapus"));
+    const EntriTransaksi::DaftarEntri daftar = EntriTransaksi::buatDaftar(this, QRect(480, 3960, 14900, 2770));
+    LV1 = daftar.daftar;
+    mnuMenu = daftar.menu;
+    mnuHapus = daftar.hapus;
 
     // Lists of the drop-downs, with their design texts.
     TxtTunaiKredit->addItems(DaftarTunaiKredit);
