@@ -63,7 +63,10 @@ bool semua(const QString &t)
     return Teks::trim(t).compare(Semua, Qt::CaseInsensitive) == 0;
 }
 
-QList<Baris> isiKas(const SaringanKas &s, const QSqlDatabase &database)
+namespace {
+
+// The cash book's statement by the fill table, run.
+db::Query bacaKas(const SaringanKas &s, const QSqlDatabase &database)
 {
     const QString arah = Teks::trim(s.arah);
     const QString op = Teks::trim(s.namaOperator);
@@ -89,7 +92,62 @@ QList<Baris> isiKas(const SaringanKas &s, const QSqlDatabase &database)
     }
     db::Query q = db::Query::siap(sql, database);
     q.bindAll(nilai).run();
+    return q;
+}
+
+// A stored text as the lists show it in capitals; the stored bytes as they are when they are
+// capitals already (the directions as the entries write them).
+void tambahKapital(platform::ListRows &baris, QByteArrayView b)
+{
+    const bool sudah = std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80 && !(c >= 'a' && c <= 'z'); });
+    if (sudah)
+        baris.addUtf8(b);
+    else
+        baris.addCell(QString::fromUtf8(b).toUpper());
+}
+
+// A stored date as tampilTanggal shows it, moved byte by byte where its first ten are ASCII.
+void tambahTanggal(platform::ListRows &baris, db::Query &q, int kolom)
+{
+    const QByteArrayView b = q.textUtf8(kolom);
+    const bool ascii = b.size() >= 10 && std::all_of(b.begin(), b.begin() + 10, [](char c) { return uchar(c) < 0x80; });
+    if (ascii && b[4] == '-' && b[7] == '-') {
+        baris.appendUtf8(b.sliced(8, 2));
+        baris.appendLatin1(QLatin1StringView("-"));
+        baris.appendUtf8(b.sliced(5, 2));
+        baris.appendLatin1(QLatin1StringView("-"));
+        baris.appendUtf8(b.first(4));
+        baris.endCell();
+    } else {
+        baris.addCell(tampilTanggal(q.value(kolom)));
+    }
+}
+
+} // namespace
+
+QList<Baris> isiKas(const SaringanKas &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaKas(s, database);
     return baca(q, true);
+}
+
+platform::ListRows isiKasDaftar(const SaringanKas &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaKas(s, database);
+    platform::ListRows baris;
+    while (q.next()) {
+        baris.addNumber(baris.size() + 1);
+        baris.addUtf8(q.textUtf8(1));
+        tambahTanggal(baris, q, 2);
+        tambahKapital(baris, q.textUtf8(3));
+        baris.addUtf8(q.textUtf8(4));
+        baris.addCell(Angka::polosAtauKosong(q.value(5)));
+        baris.addCell(Angka::polosAtauKosong(q.value(6)));
+        baris.addUtf8(q.textUtf8(7));
+        baris.addUtf8(q.textUtf8(8));
+        baris.endRow();
+    }
+    return baris;
 }
 
 QList<Baris> isiBiaya(const SaringanBiaya &s, const QSqlDatabase &database)

@@ -51,6 +51,10 @@ struct SaringanKas
     bool tanpaArahKeluar = true;
 };
 QList<Baris> isiKas(const SaringanKas &saringan, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+// The same rows' cells as read, for a list that keeps them as they are (the cash report: its
+// texts those of isiKas, without the rowids). Throws db::DbError.
+platform::ListRows isiKasDaftar(const SaringanKas &saringan,
+                                const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // The expense book's fill: the Biaya rows of the period, of the category and of the operator
 // unless either reads SEMUA. Throws db::DbError.

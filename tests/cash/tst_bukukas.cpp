@@ -118,6 +118,8 @@ void TstBukuKas::isiKas()
     simpan("Kas", QStringLiteral("N1"), Hari, QVariant(), 0, 50, QStringLiteral("ani"));
     const QList<Baris> rows = BukuKas::isiKas({Hari.addDays(-30), Hari, arah, op});
     QCOMPARE(faktur(rows), hasil);
+    // The report's kept rows are the same cells.
+    QCOMPARE(BukuKas::isiKasDaftar({Hari.addDays(-30), Hari, arah, op}).toList(), sel(rows));
     QCOMPARE(BukuKas::judul(arah).teks, judul);
     QCOMPARE(BukuKas::judul(arah).tombol == BukuKas::TombolCetak::Tetap, judul.isEmpty());
     for (const Baris &b : rows)
@@ -141,6 +143,15 @@ void TstBukuKas::periodeDanSel()
                             {"2", "akhir, tengah malam", "05-03-2024", "PEMASUKAN", "K", "2500", "0", "ket", "ani"},
                             {"3", "null", "05-03-2024", "", "K", "", "", "ket", "ani"},
                         }));
+    QCOMPARE(BukuKas::isiKasDaftar({Hari.addDays(-30), Hari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")}).toList(),
+             sel(rows));
+    // A direction beyond ASCII in capitals as the list of texts has it, a text beyond ASCII kept.
+    simpan("Kas", QStringLiteral("Fé"), Hari, QStringLiteral("pémasukan"), 7, 0, QStringLiteral("ánï"),
+           QStringLiteral("Kå"), QStringLiteral("ketè"));
+    const BukuKas::SaringanKas semua{Hari.addDays(-30), Hari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")};
+    const QList<QStringList> lagi = sel(BukuKas::isiKas(semua));
+    QCOMPARE(lagi.last(), (QStringList{"4", "Fé", "05-03-2024", "PÉMASUKAN", "Kå", "7", "0", "ketè", "ánï"}));
+    QCOMPARE(BukuKas::isiKasDaftar(semua).toList(), lagi);
     // Each list row names its stored row.
     QCOMPARE(rows.at(2).id, db::scalar(QStringLiteral("SELECT rowid FROM Kas WHERE Faktur = 'null'")).toLongLong());
     // A start after the end lists nothing.

@@ -103,11 +103,10 @@ void EeLaporanKas::IsiLV1()
     BukuKas::SaringanKas s{TxtTanggal1->date(), TxtTanggal2->date(), TxtPemasukanPengeluaran->currentText(),
                            TxtOperator->currentText()};
     s.tanpaArahKeluar = false;
-    QList<QStringList> baris;
+    platform::ListRows baris;
     bool gagal = false;
     try {
-        for (const BukuKas::Baris &b : BukuKas::isiKas(s))
-            baris << b.sel;
+        baris = BukuKas::isiKasDaftar(s);
     } catch (const db::DbError &e) {
         gagal = true;
         tampilkan({});
@@ -116,12 +115,13 @@ void EeLaporanKas::IsiLV1()
         bacaGagal("cash report fill", e);
     }
     if (!gagal) {
-        tampilkan(baris);
-        if (baris.isEmpty()) {
+        const BukuKas::Total t = BukuKas::hitungTotalDaftar(baris, baris.size());
+        const bool kosong = baris.isEmpty();
+        tampilkanBaris(std::move(baris));
+        if (kosong) {
             for (QLabel *l : {TxtPemasukan, TxtPengeluaran, TxtSaldo})
                 l->clear();
         } else {
-            const BukuKas::Total t = BukuKas::hitungTotal(baris);
             TxtPemasukan->setText(BukuKas::tampilTotal(t.masuk));
             TxtPengeluaran->setText(BukuKas::tampilTotal(t.keluar));
             TxtSaldo->setText(BukuKas::tampilTotal(t.saldo()));

@@ -62,9 +62,9 @@ void EeLaporanBeli::IsiLV1()
     f.sampai = TxtTanggal2->date();
     f.tunaiKredit = TxtTunaiKredit->currentText();
     f.operatorNama = TxtOperator->currentText();
-    LaporanBeli::Hasil h;
+    LaporanBeli::HasilDaftar h;
     try {
-        h = LaporanBeli::isiDenganTotal(f);
+        h = LaporanBeli::isiDaftar(f);
     } catch (const db::DbError &e) {
         tampilkan({});
         TxtTotalGrandTotal->clear();
@@ -72,7 +72,7 @@ void EeLaporanBeli::IsiLV1()
         bacaGagal("purchase report fill", e);
         return;
     }
-    tampilkan(h.baris);
+    tampilkanBaris(std::move(h.baris));
     TxtTotalGrandTotal->setText(h.total);
     TxtHeader->setText(LaporanBeli::judul(f.tunaiKredit));
 }

@@ -85,16 +85,16 @@ void JendelaLaporanBayar::IsiLV1()
     f.mulai = TxtTanggal1->date();
     f.sampai = TxtTanggal2->date();
     f.pihak = TxtPihakKode->currentText();
-    LaporanBayar::Hasil h;
+    LaporanBayar::HasilDaftar h;
     try {
-        h = LaporanBayar::isiDenganTotal(m_sisi, f);
+        h = LaporanBayar::isiDaftar(m_sisi, f);
     } catch (const db::DbError &e) {
         tampilkan({});
         TxtTotalTunai->clear();
         bacaGagal(m_sisi == Sisi::Hutang ? "payable instalments fill" : "receivable instalments fill", e);
         return;
     }
-    tampilkan(h.baris);
+    tampilkanBaris(std::move(h.baris));
     TxtTotalTunai->setText(h.total);
 }
 

@@ -63,9 +63,9 @@ void JendelaLaporanHutang::IsiLV1()
     f.mulai = TxtTanggal1->date();
     f.sampai = TxtTanggal2->date();
     f.status = TxtLunasBelumLunas->currentText();
-    LaporanHutang::Hasil h;
+    LaporanHutang::HasilDaftar h;
     try {
-        h = LaporanHutang::isiDenganTotal(m_sisi, f);
+        h = LaporanHutang::isiDaftar(m_sisi, f);
     } catch (const db::DbError &e) {
         tampilkan({});
         for (QLabel *l : total)
@@ -74,7 +74,7 @@ void JendelaLaporanHutang::IsiLV1()
         bacaGagal(m_sisi == Sisi::Hutang ? "payables report fill" : "receivables report fill", e);
         return;
     }
-    tampilkan(h.baris);
+    tampilkanBaris(std::move(h.baris));
     for (int i = 0; i < 3; ++i)
         total[i]->setText(h.total[i]);
     TxtHeader->setText(LaporanHutang::judul(m_sisi, f.status));

@@ -72,23 +72,32 @@ Pernyataan pernyataan(Sisi sisi, const Filter &f)
 
 QList<QStringList> isi(Sisi sisi, const Filter &f, const QSqlDatabase &db)
 {
-    return isiDenganTotal(sisi, f, db).baris;
+    return isiDaftar(sisi, f, db).baris.toList();
 }
 
 Hasil isiDenganTotal(Sisi sisi, const Filter &f, const QSqlDatabase &db)
 {
+    HasilDaftar h = isiDaftar(sisi, f, db);
+    return {h.baris.toList(), std::move(h.total)};
+}
+
+HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db)
+{
     const Pernyataan p = pernyataan(sisi, f);
     db::Query q = BingkaiLaporan::baca(p.sql, p.nilai, db);
-    QList<QStringList> baris;
+    platform::ListRows baris;
     double jumlah = 0;
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
+        baris.addNumber(baris.size() + 1);
+        baris.addUtf8(q.textUtf8(0));
+        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        for (int i = 2; i <= 4; ++i)
+            baris.addUtf8(q.textUtf8(i));
         double v = 0;
-        sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
-            << q.text(3) << q.text(4) << BingkaiLaporan::angkaBulat(q.value(5), &v) << q.text(6);
+        baris.addCell(BingkaiLaporan::angkaBulat(q.value(5), &v));
         jumlah += v;
-        baris << std::move(sel);
+        baris.addUtf8(q.textUtf8(6));
+        baris.endRow();
     }
     q.selesai();
     QString teks = baris.isEmpty() ? QString() : DaftarDokumen::teksTotal(jumlah);

@@ -8,6 +8,7 @@
 #include "core/CariPihak.h"
 #include "db/ModVariableGlobal.h"
 #include "debts/DaftarHutang.h"
+#include "platform/ListRows.h"
 #include "reports/CetakLaporan.h"
 
 #include <QDate>
@@ -81,6 +82,13 @@ struct Hasil
     QString total;
 };
 Hasil isiDenganTotal(Sisi sisi, const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same with the rows as read, for the list to keep as they are (their texts the same).
+struct HasilDaftar
+{
+    platform::ListRows baris;
+    QString total;
+};
+HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The party card of the filter's text: the first party whose code equals the text trimmed, its
 // four values trimmed; with none, the text as typed and three empty values. Throws db::DbError

@@ -37,23 +37,34 @@ Pernyataan pernyataan(const Filter &f)
 
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 {
-    return isiDenganTotal(f, db).baris;
+    return isiDaftar(f, db).baris.toList();
 }
 
 Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db)
 {
+    HasilDaftar h = isiDaftar(f, db);
+    return {h.baris.toList(), std::move(h.total)};
+}
+
+HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
+{
     const Pernyataan p = pernyataan(f);
     db::Query q = BingkaiLaporan::baca(p.sql, p.nilai, db);
-    QList<QStringList> baris;
+    platform::ListRows baris;
     double jumlah = 0;
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
-        const QString grandTotal = q.text(6);
-        jumlah += Angka::baca(grandTotal);
-        sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
-            << BingkaiLaporan::tanggal(q.value(3)) << q.text(4) << q.text(5) << grandTotal << q.text(7);
-        baris << std::move(sel);
+        baris.addNumber(baris.size() + 1);
+        baris.addUtf8(q.textUtf8(0));
+        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        baris.addUtf8(q.textUtf8(2));
+        baris.addCell(BingkaiLaporan::tanggal(q.value(3)));
+        baris.addUtf8(q.textUtf8(4));
+        baris.addUtf8(q.textUtf8(5));
+        const QByteArrayView grandTotal = q.textUtf8(6);
+        jumlah += Angka::baca(grandTotal.data(), grandTotal.size());
+        baris.addUtf8(grandTotal);
+        baris.addUtf8(q.textUtf8(7));
+        baris.endRow();
     }
     q.selesai();
     QString teks = baris.isEmpty() ? QString() : DaftarDokumen::teksTotal(jumlah);

@@ -4,6 +4,7 @@
 // nine cells of a row, the grand total read back from the listed cells, the title by the terms
 // filter, and the printed report. The window EeLaporanBeli only shows what these give.
 #include "db/ModVariableGlobal.h"
+#include "platform/ListRows.h"
 #include "reports/CetakLaporan.h"
 
 #include <QDate>
@@ -71,6 +72,13 @@ struct Hasil
     QString total;
 };
 Hasil isiDenganTotal(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same with the rows as read, for the list to keep as they are (their texts the same).
+struct HasilDaftar
+{
+    platform::ListRows baris;
+    QString total;
+};
+HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The title by the terms text, trimmed, letter case ignored: "LAPORAN PEMBELIAN" for "semua",
 // "... TUNAI" for "tunai", "... KREDIT" for "kredit", empty for any other text.

@@ -58,7 +58,7 @@ Pernyataan pernyataan(Sisi sisi, const Filter &f)
 
 QList<QStringList> isi(Sisi sisi, const Filter &f, const QSqlDatabase &db)
 {
-    return isiDenganTotal(sisi, f, db).baris;
+    return isiDaftar(sisi, f, db).baris.toList();
 }
 
 namespace {
@@ -76,26 +76,35 @@ std::array<QString, 3> teksTotal(const std::array<double, 3> &j, bool ada)
 
 Hasil isiDenganTotal(Sisi sisi, const Filter &f, const QSqlDatabase &db)
 {
+    HasilDaftar h = isiDaftar(sisi, f, db);
+    return {h.baris.toList(), std::move(h.total)};
+}
+
+HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db)
+{
     const Pernyataan p = pernyataan(sisi, f);
     db::Query q = BingkaiLaporan::baca(p.sql, p.nilai, db);
-    QList<QStringList> baris;
+    platform::ListRows baris;
     std::array<double, 3> jumlah{};
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
-        sel << QString::number(baris.size() + 1) << q.text(0) << BingkaiLaporan::tanggal(q.value(1)) << q.text(2)
-            << BingkaiLaporan::tanggal(q.value(3));
+        baris.addNumber(baris.size() + 1);
+        baris.addUtf8(q.textUtf8(0));
+        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        baris.addUtf8(q.textUtf8(2));
+        baris.addCell(BingkaiLaporan::tanggal(q.value(3)));
         for (int i = 0; i < 3; ++i) {
             double v = 0;
-            sel << BingkaiLaporan::angkaBulat(q.value(4 + i), &v);
+            baris.addCell(BingkaiLaporan::angkaBulat(q.value(4 + i), &v));
             jumlah[std::size_t(i)] += v;
         }
-        sel << q.text(7) << q.text(8);
-        baris << std::move(sel);
+        baris.addUtf8(q.textUtf8(7));
+        baris.addUtf8(q.textUtf8(8));
+        baris.endRow();
     }
     q.selesai();
     const bool ada = !baris.isEmpty();
-    return {std::move(baris), teksTotal(jumlah, ada)};
+    std::array<QString, 3> total = teksTotal(jumlah, ada);
+    return {std::move(baris), std::move(total)};
 }
 
 std::array<QString, 3> total(const QList<QStringList> &baris)

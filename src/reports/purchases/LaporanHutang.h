@@ -6,6 +6,7 @@
 // on A4. The windows EeLaporanHutang and EeLaporanPiutang only show what these give.
 #include "db/ModVariableGlobal.h"
 #include "debts/DaftarHutang.h"
+#include "platform/ListRows.h"
 #include "reports/CetakLaporan.h"
 
 #include <QDate>
@@ -85,6 +86,13 @@ struct Hasil
     std::array<QString, 3> total;
 };
 Hasil isiDenganTotal(Sisi sisi, const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same with the rows as read, for the list to keep as they are (their texts the same).
+struct HasilDaftar
+{
+    platform::ListRows baris;
+    std::array<QString, 3> total;
+};
+HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The title by the status text, trimmed, letter case ignored: "LAPORAN HUTANG" for "semua",
 // "... LUNAS" for "lunas", "... BELUM LUNAS" for "belum lunas", empty for any other text.
