@@ -6,6 +6,7 @@
 #include "core/Saringan.h"
 #include "db/Sql.h"
 
+#include <QTime>
 #include <cmath>
 
 namespace BingkaiLaporan {
@@ -35,6 +36,57 @@ QString angkaBulat(const QVariant &nilai, double *bulat)
 QString tanggal(const QVariant &nilai)
 {
     return Format::tanggalAngka(Tanggal::bacaTanggal(nilai));
+}
+
+namespace {
+
+// The number of `n` ASCII digits from `awal`; -1 where one is not a digit.
+int digit(QByteArrayView b, qsizetype awal, qsizetype n)
+{
+    int hasil = 0;
+    for (qsizetype i = awal; i < awal + n; ++i) {
+        if (b[i] < '0' || b[i] > '9')
+            return -1;
+        hasil = hasil * 10 + (b[i] - '0');
+    }
+    return hasil;
+}
+
+// The stored form ("yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", a real day and time, nothing around
+// it): the texts Tanggal::bacaTanggal reads as that day, so the cell is the bytes moved.
+bool bentukSimpan(QByteArrayView b)
+{
+    if (b.size() != 10 && b.size() != 19)
+        return false;
+    if (b[4] != '-' || b[7] != '-')
+        return false;
+    const int y = digit(b, 0, 4), m = digit(b, 5, 2), d = digit(b, 8, 2);
+    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
+        return false;
+    if (b.size() == 10)
+        return true;
+    if (b[10] != ' ' || b[13] != ':' || b[16] != ':')
+        return false;
+    const int h = digit(b, 11, 2), mi = digit(b, 14, 2), sd = digit(b, 17, 2);
+    return h >= 0 && mi >= 0 && sd >= 0 && QTime::isValid(h, mi, sd);
+}
+
+} // namespace
+
+void tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    const QByteArrayView b = q.textUtf8(kolom);
+    if (!bentukSimpan(b)) {
+        baris.addCell(tanggal(q.value(kolom)));
+        return;
+    }
+    const QLatin1StringView pisah("-");
+    baris.appendUtf8(b.sliced(8, 2));
+    baris.appendLatin1(pisah);
+    baris.appendUtf8(b.sliced(5, 2));
+    baris.appendLatin1(pisah);
+    baris.appendUtf8(b.first(4));
+    baris.endCell();
 }
 
 QString salinanTanggal(const QDate &tgl)

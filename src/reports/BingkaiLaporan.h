@@ -26,6 +26,9 @@ QString angkaBulat(const QVariant &nilai);
 QString angkaBulat(const QVariant &nilai, double *bulat);
 // A stored date as "dd-mm-yyyy"; null or no date: the empty text.
 QString tanggal(const QVariant &nilai);
+// The same date as a fill's cell, from the column's stored bytes where they are the stored form
+// (no text made on the way), through tanggal() otherwise.
+void tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom);
 // The printable copy of a date picker's day: "dd mmmm yyyy" with the month's English name
 // ("05 March 2024").
 QString salinanTanggal(const QDate &tanggal);

@@ -11,6 +11,7 @@
 #include "db/Sql.h"
 #include "debts/Angsuran.h"
 #include "purchasing/PembelianKasir.h"
+#include "reports/BingkaiLaporan.h"
 #include "reports/purchases/LaporanBayar.h"
 #include "reports/purchases/LaporanHutang.h"
 #include "till/PenjualanKasir.h"
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void periodBounds();
     void cellsRoundedAndTotalsOfTheCells();
     void failedReadThrows();
+    void storedDatesAsTheirCells();
     void postedDebtsAndInstalments();
 
     void printedPages_data();
@@ -221,6 +223,35 @@ void TstLaporanHutang::failedReadThrows()
     db::execute(QStringLiteral("DROP TABLE Piutang"));
     QVERIFY_THROWS_EXCEPTION(db::DbError, LaporanHutang::isi(Sisi::Piutang, periode()));
     QCOMPARE(LaporanHutang::isi(Sisi::Hutang, periode()).size(), 0);
+}
+
+// A date cell written from the stored bytes is the cell the date's text gives, for the stored
+// form and for every near miss of it.
+void TstLaporanHutang::storedDatesAsTheirCells()
+{
+    testing::TestDatabase base;
+    const QVariantList tanggal = {QStringLiteral("2024-03-05"), QStringLiteral("2024-03-05 13:45:09"),
+                                  QStringLiteral("2024-02-29 00:00:00"), QStringLiteral("2023-02-29"),
+                                  QStringLiteral("2024-03-05 24:00:00"), QStringLiteral("2024-03-05 10:00"),
+                                  QStringLiteral(" 2024-03-05 "), QStringLiteral("2024-03-05T10:00:00"),
+                                  QStringLiteral("05-03-2024"), QStringLiteral("2024/03/05"),
+                                  QStringLiteral("\uFF12024-03-05"), QStringLiteral("0000-01-01"), QStringLiteral(""),
+                                  QVariant(), qint64(20240305), 2024.5};
+    for (const QVariant &v : tanggal) {
+        db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT ?"), {v});
+        QVERIFY(q.next());
+        platform::ListRows baris;
+        BingkaiLaporan::tambahTanggal(baris, q, 0);
+        baris.endRow();
+        QCOMPARE(baris.text(0, 0), BingkaiLaporan::tanggal(q.value(0)));
+        q.selesai();
+    }
+    db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT '2024-03-05 13:45:09'"), {});
+    QVERIFY(q.next());
+    platform::ListRows baris;
+    BingkaiLaporan::tambahTanggal(baris, q, 0);
+    baris.endRow();
+    QCOMPARE(baris.text(0, 0), QStringLiteral("05-03-2024"));
 }
 
 void TstLaporanHutang::postedDebtsAndInstalments()

@@ -90,7 +90,7 @@ HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db)
     while (q.next()) {
         baris.addNumber(baris.size() + 1);
         baris.addUtf8(q.textUtf8(0));
-        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        BingkaiLaporan::tambahTanggal(baris, q, 1);
         for (int i = 2; i <= 4; ++i)
             baris.addUtf8(q.textUtf8(i));
         double v = 0;

@@ -55,9 +55,9 @@ HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
     while (q.next()) {
         baris.addNumber(baris.size() + 1);
         baris.addUtf8(q.textUtf8(0));
-        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        BingkaiLaporan::tambahTanggal(baris, q, 1);
         baris.addUtf8(q.textUtf8(2));
-        baris.addCell(BingkaiLaporan::tanggal(q.value(3)));
+        BingkaiLaporan::tambahTanggal(baris, q, 3);
         baris.addUtf8(q.textUtf8(4));
         baris.addUtf8(q.textUtf8(5));
         const QByteArrayView grandTotal = q.textUtf8(6);

@@ -89,9 +89,9 @@ HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db)
     while (q.next()) {
         baris.addNumber(baris.size() + 1);
         baris.addUtf8(q.textUtf8(0));
-        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        BingkaiLaporan::tambahTanggal(baris, q, 1);
         baris.addUtf8(q.textUtf8(2));
-        baris.addCell(BingkaiLaporan::tanggal(q.value(3)));
+        BingkaiLaporan::tambahTanggal(baris, q, 3);
         for (int i = 0; i < 3; ++i) {
             double v = 0;
             baris.addCell(BingkaiLaporan::angkaBulat(q.value(4 + i), &v));
