@@ -20,10 +20,11 @@ namespace {
 
 void sel(platform::ListRows &baris, const std::optional<double> &v)
 {
+    thread_local QByteArray teks;
+    teks.clear();
     if (v)
-        baris.addCell(Angka::tulisSel(*v));
-    else
-        baris.addUtf8({});
+        Angka::tulisSelUtf8(*v, teks);
+    baris.addUtf8(teks);
 }
 
 std::optional<double> kali(const std::optional<double> &a, const std::optional<double> &b)

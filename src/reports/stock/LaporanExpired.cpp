@@ -56,12 +56,12 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
         if (tersimpan.isEmpty()) {
             mentah.addUtf8({});
         } else {
-            const QByteArray kunci = tersimpan.toByteArray();
-            auto it = tanggalTampil.constFind(kunci);
+            // Looked up without a copy; a new date keeps one.
+            auto it = tanggalTampil.constFind(QByteArray::fromRawData(tersimpan.data(), tersimpan.size()));
             if (it == tanggalTampil.constEnd()) {
                 const QDate d = Tanggal::bacaTanggal(q.value(5));
                 it = tanggalTampil.insert(
-                    kunci, d.isValid() ? Format::tanggal(d, QStringLiteral("dd-MMM-yyyy")).toUtf8() : QByteArray());
+                    tersimpan.toByteArray(), d.isValid() ? Format::tanggal(d, QStringLiteral("dd-MMM-yyyy")).toUtf8() : QByteArray());
             }
             mentah.addUtf8(*it);
         }
