@@ -30,58 +30,36 @@ QString kaliAtauKosong(const QVariant &a, const QVariant &b)
     return Angka::tulis(Angka::baca(a) * Angka::baca(b));
 }
 
-// Teks::trim of a column's UTF-8 bytes: a blank is one byte there and no other character's.
-QByteArrayView dipangkas(QByteArrayView b)
-{
-    while (!b.isEmpty() && b.front() == ' ')
-        b = b.sliced(1);
-    while (!b.isEmpty() && b.back() == ' ')
-        b.chop(1);
-    return b;
-}
-
-// A listed row written into the kept rows: the names decoded and the texts taken from the
-// columns' bytes, the numbers from their values. The decoded name's bytes stay in *nama.
-void barisDari(const db::Query &q, int nomor, platform::ListRows &rows, QByteArray *nama)
+QStringList barisDari(const db::Query &q, int nomor, QString *nama)
 {
     const QVariant jumlah = q.value(3);
     const QVariant hargaBeli = q.value(5);
     const QVariant hargaJual = q.value(6);
-    thread_local QByteArray kode;
-    kode.clear();
-    EnkripsiNamaBarang::DekripsiUtf8(q.textUtf8(0), kode);
-    nama->clear();
-    EnkripsiNamaBarang::DekripsiUtf8(q.textUtf8(1), *nama);
-    rows.addNumber(nomor);
-    rows.addUtf8(kode);
-    rows.addUtf8(*nama);
-    rows.addUtf8(dipangkas(q.textUtf8(2)));
-    rows.addCell(Angka::bulatAtauKosong(jumlah));
-    rows.addUtf8(dipangkas(q.textUtf8(4)));
-    rows.addCell(Angka::bulatAtauKosong(hargaBeli));
-    rows.addCell(Angka::bulatAtauKosong(hargaJual));
-    rows.appendUtf8(q.textUtf8(7));
-    rows.appendLatin1(QLatin1StringView("  "));
-    rows.addUtf8(q.textUtf8(8));
-    rows.addCell(kaliAtauKosong(jumlah, hargaBeli));
-    rows.addCell(kaliAtauKosong(jumlah, hargaJual));
-    rows.endRow();
+    *nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
+    QStringList cells;
+    cells.reserve(JumlahKolom);
+    cells << QString::number(nomor) << EnkripsiNamaBarang::Dekripsi(q.value(0)) << *nama
+          << Teks::trim(q.text(2)) << Angka::bulatAtauKosong(jumlah) << Teks::trim(q.text(4))
+          << Angka::bulatAtauKosong(hargaBeli) << Angka::bulatAtauKosong(hargaJual)
+          << (q.text(7) + QStringLiteral("  ") + q.text(8)) << kaliAtauKosong(jumlah, hargaBeli)
+          << kaliAtauKosong(jumlah, hargaJual);
+    return cells;
 }
 
 platform::ListRows baca(db::Query &q, const Kemajuan &kemajuan)
 {
-    // Each row's cells go into the kept rows as soon as they are made.
+    // Each row's texts go into the kept rows as soon as they are made.
     platform::ListRows rows;
     if (!q.exec()) {
         Catatan::gagal("item list", q.error());
         return rows;
     }
-    QByteArray nama;
+    QString nama;
     while (q.next()) {
         const int nomor = int(rows.size()) + 1;
-        barisDari(q, nomor, rows, &nama);
+        rows.append(barisDari(q, nomor, &nama));
         if (kemajuan)
-            kemajuan(nomor, QString::fromUtf8(nama));
+            kemajuan(nomor, nama);
     }
     return rows;
 }
