@@ -32,8 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qsizetype m = teks.size() / 2;
         HARUS(EnkripsiNamaBarang::Enkripsi(teks.left(m)) == tersimpan.left(m));
     }
-    // Anything read from a column decodes.
+    // Anything read from a column decodes, from its text and from its bytes alike.
     const QString dibaca = EnkripsiNamaBarang::Dekripsi(satuByte);
     HARUS(dibaca.size() <= satuByte.size());
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QByteArray dariBytes;
+    EnkripsiNamaBarang::DekripsiUtf8(bytes, dariBytes);
+    HARUS(dariBytes == EnkripsiNamaBarang::Dekripsi(QString::fromUtf8(bytes)).toUtf8());
     return 0;
 }

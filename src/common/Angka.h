@@ -55,6 +55,9 @@ QString bulatAtauKosong(const QVariant &nilai);
 // significant digits, and the exponent form (digits, "E", a sign and at least two exponent
 // digits: "1.5E+15", "2E-05") from 10^15 in size and for non-zero sizes below 10^-4.
 QString tulisSel(double nilai);
+// The same text as bytes, appended to `keluar` (a list keeps its cells so): a whole number is
+// written without making a text.
+void tulisSelUtf8(double nilai, QByteArray &keluar);
 
 // Rounding to a whole number sends halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double bulat(double nilai);

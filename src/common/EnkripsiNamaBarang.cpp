@@ -3,6 +3,8 @@
 #include "Cp1252.h"
 #include "Teks.h"
 
+#include <cstring>
+
 namespace EnkripsiNamaBarang {
 
 namespace {
@@ -154,6 +156,61 @@ QString Dekripsi(const QString &tersimpan)
 QString Dekripsi(const QVariant &nilai)
 {
     return Dekripsi(Teks::dari(nilai));
+}
+
+void DekripsiUtf8(QByteArrayView tersimpan, QByteArray &keluar)
+{
+    // Without a "#" there is no marker to remove and no token to complete: each character is
+    // shifted back by its position's offset alone. A stored form with one, a character outside
+    // the Basic Multilingual Plane (two positions as a text) or bytes that are not UTF-8 go the
+    // way of the text.
+    const char *b = tersimpan.data();
+    const qsizetype nb = tersimpan.size();
+    if (nb > 0 && std::memchr(b, '#', size_t(nb)) != nullptr) {
+        keluar += Dekripsi(QString::fromUtf8(tersimpan)).toUtf8();
+        return;
+    }
+    const qsizetype awal = keluar.size();
+    qsizetype i = 0;
+    for (size_t posisi = 0; i < nb && posisi < size_t(PanjangMaks); ++posisi) {
+        const unsigned char c0 = static_cast<unsigned char>(b[i]);
+        char32_t cp;
+        if (c0 < 0x80) {
+            cp = c0;
+            i += 1;
+        } else if (c0 >= 0xC2 && c0 <= 0xDF && i + 1 < nb && (static_cast<unsigned char>(b[i + 1]) & 0xC0) == 0x80) {
+            cp = char32_t(c0 & 0x1F) << 6 | char32_t(static_cast<unsigned char>(b[i + 1]) & 0x3F);
+            i += 2;
+        } else if (c0 >= 0xE0 && c0 <= 0xEF && i + 2 < nb && (static_cast<unsigned char>(b[i + 1]) & 0xC0) == 0x80
+                   && (static_cast<unsigned char>(b[i + 2]) & 0xC0) == 0x80) {
+            cp = char32_t(c0 & 0x0F) << 12 | char32_t(static_cast<unsigned char>(b[i + 1]) & 0x3F) << 6
+                | char32_t(static_cast<unsigned char>(b[i + 2]) & 0x3F);
+            i += 3;
+            // Overlong forms and surrogates are not UTF-8; the noncharacters and the byte-order
+            // mark are left to the text's own decoder too.
+            if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) || (cp >= 0xFDD0 && cp <= 0xFDEF) || cp >= 0xFFFE
+                || cp == 0xFEFF) {
+                keluar.truncate(awal);
+                keluar += Dekripsi(QString::fromUtf8(tersimpan)).toUtf8();
+                return;
+            }
+        } else {
+            keluar.truncate(awal);
+            keluar += Dekripsi(QString::fromUtf8(tersimpan)).toUtf8();
+            return;
+        }
+        const char16_t u = Cp1252::karakter(putar(kodeAtauTanya(QChar(char16_t(cp))), posisi, -1)).unicode();
+        if (u < 0x80) {
+            keluar += char(u);
+        } else if (u < 0x800) {
+            keluar += char(0xC0 | (u >> 6));
+            keluar += char(0x80 | (u & 0x3F));
+        } else {
+            keluar += char(0xE0 | (u >> 12));
+            keluar += char(0x80 | ((u >> 6) & 0x3F));
+            keluar += char(0x80 | (u & 0x3F));
+        }
+    }
 }
 
 QString BuangPenanda(const QString &tersimpan)

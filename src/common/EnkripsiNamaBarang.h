@@ -16,6 +16,8 @@
 //
 // A character that has no code in that set (a CJK character, each half of an emoji, NUL) is
 // stored as "?": the text keeps its length and everything else in it round-trips.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -29,6 +31,9 @@ QString Enkripsi(const QString &teks);
 QString Enkripsi(const QVariant &nilai); // a null value counts as the empty text
 QString Dekripsi(const QString &tersimpan);
 QString Dekripsi(const QVariant &nilai);
+// Dekripsi of a stored form given as UTF-8 (as a column's bytes are read), its text appended to
+// `keluar` as UTF-8: a list keeps the decoded name without making a text of either form.
+void DekripsiUtf8(QByteArrayView tersimpan, QByteArray &keluar);
 // Removes every marker token from a stored form (Dekripsi does this first).
 QString BuangPenanda(const QString &tersimpan);
 QString BuangPenanda(const QVariant &nilai);

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 namespace BingkaiLaporan {
 
@@ -24,6 +25,11 @@ QString angkaBulat(const QVariant &nilai);
 // The same, with the rounded number in *bulat (0 for a missing value), for a fill that sums its
 // cells as it writes them.
 QString angkaBulat(const QVariant &nilai, double *bulat);
+// A number column of the row a fill is at, as Angka::baca reads its value (std::nullopt for SQL
+// NULL), read from the column's bytes where it can be without making a value or a text.
+std::optional<double> angka(const db::Query &q, int kolom);
+// Teks::trim of a text's UTF-8 bytes.
+QByteArrayView trimSpasi(QByteArrayView bytes);
 // A stored date as "dd-mm-yyyy"; null or no date: the empty text.
 QString tanggal(const QVariant &nilai);
 // The same date as a fill's cell, from the column's stored bytes where they are the stored form

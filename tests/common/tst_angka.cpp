@@ -8,9 +8,11 @@
 #include "db/Sql.h"
 #include "support/TestSupport.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 #include <cmath>
 #include <clocale>
+#include <limits>
 
 class TstAngka : public QObject
 {
@@ -40,6 +42,9 @@ private Q_SLOTS:
     void ribuanJauhNol();
     void tulisSel_data();
     void tulisSel();
+    void tulisSelUtf8_data() { tulisSel_data(); }
+    void tulisSelUtf8();
+    void tulisSelUtf8SamaDenganTeks();
     void tidakTergantungLocale();
     void tanggalTersimpan();
     void tanggalTakMungkin_data();
@@ -382,6 +387,36 @@ void TstAngka::tulisSel()
     QFETCH(double, nilai);
     QFETCH(QString, teks);
     QCOMPARE(Angka::tulisSel(nilai), teks);
+}
+
+void TstAngka::tulisSelUtf8()
+{
+    QFETCH(double, nilai);
+    QFETCH(QString, teks);
+    QByteArray keluar("x");
+    Angka::tulisSelUtf8(nilai, keluar);
+    QCOMPARE(keluar, "x" + teks.toLatin1());
+}
+
+// The bytes are the text's for whole numbers at every size about 10^15, the fractions beside
+// them, the edges of the range and values that are no number.
+void TstAngka::tulisSelUtf8SamaDenganTeks()
+{
+    QList<double> nilai = {-0.0, 1e15 - 1, -(1e15 - 1), 1e15, 1e15 + 2, 999999999999999.5, 0.5, -0.5, 9.007199254740993e15,
+                           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::denorm_min()};
+    QRandomGenerator acak(7);
+    for (int i = 0; i < 5000; ++i) {
+        const double besar = std::pow(10.0, acak.bounded(0, 18));
+        const double v = (acak.generateDouble() - 0.5) * besar;
+        nilai << v << std::trunc(v);
+    }
+    for (const double v : nilai) {
+        QByteArray keluar;
+        Angka::tulisSelUtf8(v, keluar);
+        QCOMPARE(keluar, Angka::tulisSel(v).toLatin1());
+    }
 }
 
 void TstAngka::ribuan_data()

@@ -109,6 +109,7 @@ private Q_SLOTS:
     void bentukLamaTetapTerbaca();
     void melaluiDatabase();
     void himpunanSekaligus();
+    void dariBytesSamaDenganTeks();
 };
 
 void TstEnkripsiNamaBarang::pulangPergi_data()
@@ -469,6 +470,39 @@ void TstEnkripsiNamaBarang::himpunanSekaligus()
         QByteArray tetap("xy");
         QVERIFY2(!Cp1252::tambahkanBytesUtf8(tetap, QByteArray(QByteArray("z") + b)), b.toHex().constData());
         QCOMPARE(tetap, QByteArray("xy"));
+    }
+}
+
+// A stored form read as a column's bytes decodes to the bytes of the text Dekripsi gives: plain
+// stored forms, ones with markers, ones beyond the length kept, characters of two and three
+// bytes, ones outside the plane or the set, and bytes that are no UTF-8 at all.
+void TstEnkripsiNamaBarang::dariBytesSamaDenganTeks()
+{
+    const auto periksa = [](const QByteArray &bytes) {
+        QByteArray keluar("awal");
+        EnkripsiNamaBarang::DekripsiUtf8(bytes, keluar);
+        QCOMPARE(keluar, QByteArray("awal") + Dekripsi(QString::fromUtf8(bytes)).toUtf8());
+    };
+    const auto &penanda = EnkripsiNamaBarang::Penanda();
+    for (const QString &teks : {QString(), QStringLiteral("Barang nomor 12"), QStringLiteral("Caf\u00e9 \u20ac5 \u2122"),
+                                QString(250, u'x'), QStringLiteral("Teh \U0001F600 \u4E2D"), QStringLiteral("a#b")}) {
+        const QString tersimpan = Enkripsi(teks);
+        periksa(tersimpan.toUtf8());
+        periksa((penanda[1] + tersimpan.left(3) + penanda[5] + tersimpan.mid(3)).toUtf8());
+        periksa((tersimpan + QString(230, u'z')).toUtf8());
+    }
+    for (const char *mentah : {"\xC3", "ab\xC3(", "\xE2\x82", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80x",
+                               "\xEF\xBB\xBF" "ab", "\xEF\xBF\xBE", "\xF0\x9F\x98\x80z", "\xFF\xFE", "a\x80" "b"})
+        periksa(QByteArray(mentah));
+    periksa(QByteArray("a\0b", 3));
+    QRandomGenerator acak(29);
+    for (int n = 0; n < 3000; ++n) {
+        QByteArray bytes;
+        const int panjang = int(acak.bounded(0, 60));
+        for (int i = 0; i < panjang; ++i)
+            bytes += char(acak.bounded(n % 2 ? 128 : 256));
+        periksa(bytes);
+        periksa(Enkripsi(QString::fromUtf8(bytes)).toUtf8());
     }
 }
 

@@ -82,15 +82,16 @@ void EeLaporanBarangExpired::IsiLV1()
         return;
     const LaporanExpired::Filter f{TxtTanggal1->date(), TxtTanggal2->date(), TxtKategori->currentText(),
                                    TxtSuplierKode->currentText()};
-    QList<QStringList> baris;
+    platform::ListRows baris;
     std::optional<db::DbError> gagal;
     try {
-        baris = LaporanExpired::isi(f, pelaporKemajuan());
+        baris = LaporanExpired::isiDaftar(f, pelaporKemajuan());
     } catch (const db::DbError &e) {
         gagal = e;
     }
-    tampilkan(baris);
-    TxtTotalGrandTotal->setText(LaporanExpired::total(baris));
+    const QString total = LaporanExpired::totalDaftar(baris);
+    tampilkanBaris(std::move(baris));
+    TxtTotalGrandTotal->setText(total);
     TxtTotalGrandTotal->adjustSize();
     selesaiIsi();
     if (gagal)

@@ -61,14 +61,14 @@ void EeLaporanBarangStokLimit::IsiLV1()
     if (!mulaiIsi())
         return;
     const LaporanStokLimit::Filter f{TxtKategori->currentText(), TxtSuplier->currentText()};
-    QList<QStringList> baris;
+    platform::ListRows baris;
     std::optional<db::DbError> gagal;
     try {
-        baris = LaporanStokLimit::isi(f, pelaporKemajuan());
+        baris = LaporanStokLimit::isiDaftar(f, pelaporKemajuan());
     } catch (const db::DbError &e) {
         gagal = e;
     }
-    tampilkan(baris);
+    tampilkanBaris(std::move(baris));
     TxtHeader->setText(LaporanStokLimit::judul());
     TxtHeader->adjustSize();
     selesaiIsi();

@@ -10,6 +10,7 @@
 #include "platform/Printer.h"
 #include "reports/BingkaiLaporan.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -17,26 +18,20 @@ namespace LaporanBarang {
 
 namespace {
 
-std::optional<double> angka(const QVariant &v)
+void sel(platform::ListRows &baris, const std::optional<double> &v)
 {
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return Angka::baca(v);
+    thread_local QByteArray teks;
+    teks.clear();
+    if (v)
+        Angka::tulisSelUtf8(*v, teks);
+    baris.addUtf8(teks);
 }
 
-QString sel(const std::optional<double> &v)
+std::optional<double> kali(const std::optional<double> &a, const std::optional<double> &b)
 {
-    return v ? Angka::tulisSel(*v) : QString();
-}
-
-QString kali(const std::optional<double> &a, const std::optional<double> &b)
-{
-    return a && b ? Angka::tulisSel(*a * *b) : QString();
-}
-
-QString teksTrim(const QVariant &v)
-{
-    return v.isNull() ? QString() : Teks::trim(v.toString());
+    if (a && b)
+        return *a * *b;
+    return std::nullopt;
 }
 
 } // namespace
@@ -67,35 +62,43 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
         QStringLiteral("SELECT Kode, Nama, Kategori, Jumlah, Satuan, HargaBeli, HargaJual FROM MASTERBARANG")
             + s.where(),
         s.nilai(), db);
-    // The whole result first, so the progress knows the count.
-    struct Mentah
-    {
-        QVariant kode, nama, kategori, jumlah, satuan, beli, jual;
-    };
-    std::vector<Mentah> mentah;
-    while (q.next())
-        mentah.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
+    // The whole result first, so the progress knows the count: the text columns as their
+    // stored bytes, the numbers as read.
+    platform::ListRows mentah;
+    std::vector<std::array<std::optional<double>, 3>> nilai;
+    while (q.next()) {
+        mentah.addUtf8(q.textUtf8(0));
+        mentah.addUtf8(q.textUtf8(1));
+        mentah.addUtf8(BingkaiLaporan::trimSpasi(q.textUtf8(2)));
+        mentah.addUtf8(BingkaiLaporan::trimSpasi(q.textUtf8(4)));
+        mentah.endRow();
+        nilai.push_back({BingkaiLaporan::angka(q, 3), BingkaiLaporan::angka(q, 5), BingkaiLaporan::angka(q, 6)});
+    }
     q.selesai();
 
     platform::ListRows baris;
-    baris.reserve(qsizetype(mentah.size()));
-    const int n = int(mentah.size());
+    baris.reserve(qsizetype(nilai.size()));
+    const int n = int(nilai.size());
+    QByteArray nama;
+    QByteArray kode;
     for (int i = 0; i < n; ++i) {
-        const Mentah &m = mentah[size_t(i)];
-        const QString nama = EnkripsiNamaBarang::Dekripsi(m.nama);
+        nama.clear();
+        EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 1), nama);
         if (kemajuan)
-            kemajuan(i + 1, n, [&nama] { return nama; });
-        const std::optional<double> jumlah = angka(m.jumlah), beli = angka(m.beli), jual = angka(m.jual);
+            kemajuan(i + 1, n, [&nama] { return QString::fromUtf8(nama); });
+        const auto &[jumlah, beli, jual] = nilai[size_t(i)];
+        kode.clear();
+        EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 0), kode);
         baris.addNumber(i + 1);
-        baris.addCell(EnkripsiNamaBarang::Dekripsi(m.kode));
-        baris.addCell(nama);
-        baris.addCell(teksTrim(m.kategori));
-        baris.addCell(sel(jumlah));
-        baris.addCell(teksTrim(m.satuan));
-        baris.addCell(sel(beli));
-        baris.addCell(sel(jual));
-        baris.addCell(kali(jumlah, beli));
-        baris.addCell(kali(jumlah, jual));
+        baris.addUtf8(kode);
+        baris.addUtf8(nama);
+        baris.addUtf8(mentah.utf8(i, 2));
+        sel(baris, jumlah);
+        baris.addUtf8(mentah.utf8(i, 3));
+        sel(baris, beli);
+        sel(baris, jual);
+        sel(baris, kali(jumlah, beli));
+        sel(baris, kali(jumlah, jual));
         baris.endRow();
     }
     return baris;

@@ -25,6 +25,11 @@ const QList<JudulKolom> &kolom()
 
 QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan, const QSqlDatabase &db)
 {
+    return isiDaftar(f, kemajuan, db).toList();
+}
+
+platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan, const QSqlDatabase &db)
+{
     Saringan::Syarat s;
     if (f.mulai.isValid() && f.sampai.isValid())
         // A bare stored day or one at midnight sorts at or after the bare first day; the last
@@ -40,33 +45,50 @@ QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan
                                             "Satuan FROM MASTERBARANG")
                                  + s.where(),
                              s.nilai(), db);
-    std::vector<std::array<QVariant, 8>> mentah;
-    while (q.next())
-        mentah.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), q.value(7)});
-    q.selesai();
-    QList<QStringList> baris;
-    baris.reserve(qsizetype(mentah.size()));
-    const int n = int(mentah.size());
-    // Many items share an expiry date: each stored date is read and written once.
-    QHash<QString, QString> tanggalTampil;
-    const auto tampil = [&tanggalTampil](const QVariant &v) {
-        if (v.isNull())
-            return QString();
-        const QString tersimpan = v.toString();
-        auto it = tanggalTampil.constFind(tersimpan);
-        if (it == tanggalTampil.constEnd()) {
-            const QDate d = Tanggal::bacaTanggal(v);
-            it = tanggalTampil.insert(tersimpan, d.isValid() ? Format::tanggal(d, QStringLiteral("dd-MMM-yyyy")) : QString());
+    // Each record's columns as their bytes, its expiry as it is shown. Many items share an
+    // expiry date: each stored date is read and written once.
+    platform::ListRows mentah;
+    QHash<QByteArray, QByteArray> tanggalTampil;
+    while (q.next()) {
+        for (const int k : {0, 1, 2, 3, 4})
+            mentah.addUtf8(q.textUtf8(k));
+        const QByteArrayView tersimpan = q.textUtf8(5);
+        if (tersimpan.isEmpty()) {
+            mentah.addUtf8({});
+        } else {
+            // Looked up without a copy; a new date keeps one.
+            auto it = tanggalTampil.constFind(QByteArray::fromRawData(tersimpan.data(), tersimpan.size()));
+            if (it == tanggalTampil.constEnd()) {
+                const QDate d = Tanggal::bacaTanggal(q.value(5));
+                it = tanggalTampil.insert(
+                    tersimpan.toByteArray(), d.isValid() ? Format::tanggal(d, QStringLiteral("dd-MMM-yyyy")).toUtf8() : QByteArray());
+            }
+            mentah.addUtf8(*it);
         }
-        return *it;
-    };
+        mentah.addUtf8(q.textUtf8(6));
+        mentah.addUtf8(q.textUtf8(7));
+        mentah.endRow();
+    }
+    q.selesai();
+
+    platform::ListRows baris;
+    baris.reserve(mentah.size());
+    const int n = int(mentah.size());
+    QByteArray nama;
+    QByteArray kode;
     for (int i = 0; i < n; ++i) {
-        const auto &m = mentah[size_t(i)];
-        const QString nama = EnkripsiNamaBarang::Dekripsi(m[1]);
+        nama.clear();
+        EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 1), nama);
         if (kemajuan)
-            kemajuan(i + 1, n, [&nama] { return nama; });
-        baris << QStringList{QString::number(i + 1), EnkripsiNamaBarang::Dekripsi(m[0]), nama, m[2].toString(),
-                             m[3].toString(), m[4].toString(), tampil(m[5]), m[6].toString(), m[7].toString()};
+            kemajuan(i + 1, n, [&nama] { return QString::fromUtf8(nama); });
+        kode.clear();
+        EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 0), kode);
+        baris.addNumber(i + 1);
+        baris.addUtf8(kode);
+        baris.addUtf8(nama);
+        for (int k = 2; k < 8; ++k)
+            baris.addUtf8(mentah.utf8(i, k));
+        baris.endRow();
     }
     return baris;
 }
@@ -83,6 +105,11 @@ QStringList kategori(const QSqlDatabase &db)
 }
 
 QString total(const QList<QStringList> &baris)
+{
+    return Format::ribuanJauhNol(BingkaiLaporan::jumlah(baris, KolJumlah));
+}
+
+QString totalDaftar(const platform::ListRows &baris)
 {
     return Format::ribuanJauhNol(BingkaiLaporan::jumlah(baris, KolJumlah));
 }

@@ -50,6 +50,9 @@ struct Filter
 // Throws db::DbError when the read fails.
 QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan = {},
                        const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same rows kept as read, for the list.
+platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan = {},
+                             const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The category filter's entries after "SEMUA": every row of the category list, in its order (a
 // row without a value adds nothing).
@@ -57,6 +60,7 @@ QStringList kategori(const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The total of the stock cells, rounded half away from zero and grouped; "0" for an empty list.
 QString total(const QList<QStringList> &baris);
+QString totalDaftar(const platform::ListRows &baris);
 
 struct Cetak
 {

@@ -34,6 +34,11 @@ bool diBawahMinimum(const QVariant &stokMin, const QVariant &jumlah)
 
 QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan, const QSqlDatabase &db)
 {
+    return isiDaftar(f, kemajuan, db).toList();
+}
+
+platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan, const QSqlDatabase &db)
+{
     Saringan::Syarat s;
     s.sama("Kategori", f.kategori, Saringan::Bentuk::Dipangkas);
     s.sama("SuplierKode", f.suplier, Saringan::Bentuk::Dipangkas);
@@ -42,26 +47,40 @@ QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan
                                             "FROM MASTERBARANG")
                                  + s.where(),
                              s.nilai(), db);
-    struct Mentah
-    {
-        QVariant kode, nama, kategori, suplierKode, suplierNama, stokMin, jumlah;
-    };
-    std::vector<Mentah> mentah;
-    while (q.next())
-        mentah.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
+    // Every record's stored name (the progress tells each), and a listed record's other columns,
+    // as their bytes; diBawahMinimum decided from the columns themselves.
+    platform::ListRows mentah;
+    while (q.next()) {
+        bool didaftar = false;
+        if (!BingkaiLaporan::trimSpasi(q.textUtf8(5)).isEmpty()) {
+            const std::optional<double> jumlah = BingkaiLaporan::angka(q, 6);
+            didaftar = !jumlah || BingkaiLaporan::angka(q, 5).value_or(0.0) > *jumlah;
+        }
+        mentah.addUtf8(q.textUtf8(1));
+        if (didaftar)
+            for (const int k : {0, 2, 3, 4, 5, 6})
+                mentah.addUtf8(q.textUtf8(k));
+        mentah.endRow();
+    }
     q.selesai();
-    QList<QStringList> baris;
+
+    platform::ListRows baris;
     const int n = int(mentah.size());
+    QByteArray teks;
     for (int i = 0; i < n; ++i) {
-        const Mentah &m = mentah[size_t(i)];
         if (kemajuan)
-            kemajuan(i + 1, n, [&m] { return EnkripsiNamaBarang::Dekripsi(m.nama); });
-        if (!diBawahMinimum(m.stokMin, m.jumlah))
+            kemajuan(i + 1, n, [&mentah, i] { return EnkripsiNamaBarang::Dekripsi(QString::fromUtf8(mentah.utf8(i, 0))); });
+        if (mentah.cellCount(i) == 1)
             continue;
-        baris << QStringList{QString::number(i + 1),           EnkripsiNamaBarang::Dekripsi(m.kode),
-                             EnkripsiNamaBarang::Dekripsi(m.nama), m.kategori.toString(),
-                             m.suplierKode.toString(),          m.suplierNama.toString(),
-                             m.stokMin.toString(),              m.jumlah.toString()};
+        baris.addNumber(i + 1);
+        for (const int k : {1, 0}) {
+            teks.clear();
+            EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, k), teks);
+            baris.addUtf8(teks);
+        }
+        for (int k = 2; k < 7; ++k)
+            baris.addUtf8(mentah.utf8(i, k));
+        baris.endRow();
     }
     return baris;
 }

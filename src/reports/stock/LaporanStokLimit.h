@@ -40,6 +40,9 @@ bool diBawahMinimum(const QVariant &stokMin, const QVariant &jumlah);
 // told to `kemajuan`, listed or not. Throws db::DbError when the read fails.
 QList<QStringList> isi(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan = {},
                        const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same rows kept as read, for the list.
+platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &kemajuan = {},
+                             const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 QString judul(); // "LAPORAN BARANG DI BAWAH STOK MINIMUM", the title after a fill
 
