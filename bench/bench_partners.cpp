@@ -5,7 +5,7 @@
 //
 // Timed: the whole fill (an activation's IsiLV1, painted), the first 100 rows on the screen (from
 // the start of the fill to the list's first paint that shows rows), and a search by a word of a
-// name and the start of its number, painted; the search of every row is shown for comparison.
+// name and the start of its number, painted, and the search of every row (the empty box).
 #include "masters/partners/AaPelanggan.h"
 #include "masters/partners/DataMaster.h"
 #include "platform/StripedList.h"
@@ -173,6 +173,12 @@ int main(int argc, char *argv[])
     tabel.target(tIsi, 100000, 1000, QStringLiteral("at 100,000 customers, the full fill < 1 s"));
     tabel.target(tPertama, 100000, 100, QStringLiteral("at 100,000 customers, the first 100 rows shown < 100 ms"));
     tabel.target(tCari, 100000, 150, QStringLiteral("at 100,000 customers, a search < 150 ms"));
+    tabel.targetRasio(tIsi, tLantaiIsi, 100000, 1.5,
+                      QStringLiteral("at 100,000 customers, the full fill within 1.5 times its floor"));
+    tabel.targetRasio(tCari, tLantaiCari, 100000, 1.5,
+                      QStringLiteral("at 100,000 customers, a search within 1.5 times its floor"));
+    tabel.targetRasio(tCariSemua, tLantaiCariSemua, 100000, 1.5,
+                      QStringLiteral("at 100,000 customers, the search of every row within 1.5 times its floor"));
     const int gagal = tabel.cetak();
     if (!sizes.contains(1000000))
         std::printf("(run with --1m for 1,000,000 customers)\n");

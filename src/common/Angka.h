@@ -1,6 +1,8 @@
 #pragma once
 // The one codec for numbers kept as text: every stored quantity, price, amount, counter and
 // every figure read from a box goes through baca(); everything written goes through tulis().
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -48,6 +50,11 @@ double tersimpan(double nilai);
 QString polos(const QVariant &nilai);
 // The same, except that a value that is not there (SQL NULL, an unset value) stays an empty text.
 QString polosAtauKosong(const QVariant &nilai);
+// polos() of a stored number from its bytes, appended to `keluar` without making a text, where
+// the bytes are plain digits (an optional minus, at most 15 digits): true. Any other bytes
+// (empty, a fraction, blanks, letters) append nothing and give false: the caller takes polos()
+// or polosAtauKosong() of the value then.
+bool polosUtf8(QByteArrayView tersimpan, QByteArray &keluar);
 // A stored number rounded half to even to a whole number, as the codec writes it; a value that
 // is not there stays an empty text.
 QString bulatAtauKosong(const QVariant &nilai);
