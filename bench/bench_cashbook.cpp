@@ -291,6 +291,16 @@ int main(int argc, char *argv[])
     tabel.target(tCari, 150000, 300, QStringLiteral("at 150,000 rows, a search < 300 ms"));
     // Listing every row is a year's fill: it has the year's target.
     tabel.target(tCariSemua, 150000, 1000, QStringLiteral("at 150,000 rows, the empty search listing every row < 1 s"));
+    tabel.targetRasio(tBuka, tLantaiBuka, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, opening on 30 days within 1.5 times its fill's floor"));
+    tabel.targetRasio(tKetik, tLantaiKetik, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, the two filter keystrokes within 1.5 times their floor"));
+    tabel.targetRasio(tTahun, tLantaiTahun, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, the year's fill within 1.5 times its floor"));
+    tabel.targetRasio(tCari, tLantaiCari, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, a search within 1.5 times its floor"));
+    tabel.targetRasio(tCariSemua, tLantaiCariSemua, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, the empty search within 1.5 times its floor"));
     tabel.cetak();
     return 0;
 }
