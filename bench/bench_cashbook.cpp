@@ -132,6 +132,7 @@ int main(int argc, char *argv[])
     const QString tLantaiKetik = QStringLiteral("  raw SQLite: the same statements");
     const QString tTahun = QStringLiteral("the whole year's fill");
     const QString tLantaiTahun = QStringLiteral("  raw SQLite: the same statement");
+    const QString tLantaiTahunByte = QStringLiteral("  raw SQLite: the same statement, each column's bytes (no text)");
     const QString tCari = QStringLiteral("search over the whole ledger: a day's sales by their number");
     const QString tLantaiCari = QStringLiteral("  raw SQLite: the same statement ");
     const QString tCariSemua = QStringLiteral("search over the whole ledger: the empty search, every row listed");
@@ -256,6 +257,16 @@ int main(int argc, char *argv[])
         tabel.isi(tTahun, n, bench::medianMs(n >= 100000 ? 5 : 11, kembali, tahun));
         tabel.isi(tLantaiTahun, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
             lantaiIsi(sqlTahun.first(), hariIni.addDays(-Hari), hariIni);
+        }));
+        // For comparison: the same rows taken as the stored bytes the list keeps, no text made.
+        tabel.isi(tLantaiTahunByte, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
+            bench::Mentah::Pernyataan &p = lantai->sql(sqlTahun.first()).bind(tanggal(hariIni.addDays(-Hari))).bind(tanggal(hariIni));
+            qint64 panjang = 0;
+            while (p.step())
+                for (int k = 0; k < 9; ++k)
+                    panjang += p.blob(k);
+            p.reset();
+            periksa(panjang > 0, "the rows were read");
         }));
 
         // The search, typed into the box and run by Enter.

@@ -83,6 +83,7 @@ int main(int argc, char *argv[])
     bench::TabelTumbuh tabel(QStringLiteral("Customer list (median ms; the window's own path, painted)"), sizes);
     const QString tIsi = QStringLiteral("full fill, painted");
     const QString tLantaiIsi = QStringLiteral("  raw SQLite: the same statement, every row");
+    const QString tLantaiIsiByte = QStringLiteral("  raw SQLite: the same, each column's bytes (no text)");
     const QString tPertama = QStringLiteral("first 100 rows on the screen");
     const QString tLantaiPertama = QStringLiteral("  raw SQLite: the same statement, 100 rows");
     const QString tCari = QStringLiteral("search \"sari 123\", painted");
@@ -132,6 +133,16 @@ int main(int argc, char *argv[])
         periksa(pengamat.ms() >= 0, "the first rows were painted");
         tabel.isi(tPertama, n, bench::median(pertama));
         tabel.isi(tLantaiIsi, n, bench::medianMs(runs, [&] { lantai->sql(pernyataanIsi.first()).semua(); }));
+        // For comparison: the same rows taken as the stored bytes the list keeps, no text made.
+        tabel.isi(tLantaiIsiByte, n, bench::medianMs(runs, [&] {
+            bench::Mentah::Pernyataan &p = lantai->sql(pernyataanIsi.first());
+            qint64 panjang = 0;
+            while (p.step())
+                for (int k = 0; k < 7; ++k)
+                    panjang += p.blob(k);
+            p.reset();
+            periksa(panjang > 0, "the rows were read");
+        }));
         tabel.isi(tLantaiPertama, n, bench::medianMs(runs, [&] {
             bench::Mentah::Pernyataan &p = lantai->sql(pernyataanIsi.first());
             for (int i = 0; i < DataMaster::BarisPertama && p.step(); ++i)

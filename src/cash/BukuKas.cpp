@@ -126,9 +126,9 @@ void tambahTanggal(platform::ListRows &baris, db::Query &q, int kolom)
 // An amount as polosAtauKosong shows it, from the stored bytes where they are plain digits.
 void tambahAngka(platform::ListRows &baris, db::Query &q, int kolom, QByteArray &sementara)
 {
-    sementara.clear();
-    if (Angka::polosUtf8(q.textUtf8(kolom), sementara))
-        baris.addUtf8(sementara);
+    const QByteArrayView polos = Angka::polosUtf8(q.textUtf8(kolom), sementara);
+    if (!polos.isNull())
+        baris.addUtf8(polos);
     else
         baris.addCell(Angka::polosAtauKosong(q.value(kolom)));
 }

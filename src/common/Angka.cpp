@@ -333,25 +333,29 @@ QString polosAtauKosong(const QVariant &nilai)
     return nilai.isNull() || !nilai.isValid() ? QString() : polos(nilai);
 }
 
-bool polosUtf8(QByteArrayView b, QByteArray &keluar)
+QByteArrayView polosUtf8(QByteArrayView b, QByteArray &sementara)
 {
     const qsizetype awal = !b.isEmpty() && b.front() == '-' ? 1 : 0;
     const qsizetype digit = b.size() - awal;
     if (digit < 1 || digit > 15)
-        return false;
+        return {};
     long long n = 0;
     for (qsizetype i = awal; i < b.size(); ++i) {
         if (b[i] < '0' || b[i] > '9')
-            return false;
+            return {};
         n = n * 10 + (b[i] - '0');
     }
     // What tulis() makes of it: no leading zeros, and no minus on a zero.
+    if (b[awal] != '0' || digit == 1) {
+        if (!(awal && n == 0))
+            return b;
+    }
     if (awal && n != 0)
         n = -n;
     char teks[24];
     const auto res = std::to_chars(teks, teks + sizeof teks, n);
-    keluar.append(teks, res.ptr - teks);
-    return true;
+    sementara = QByteArray(teks, res.ptr - teks);
+    return sementara;
 }
 
 QString bulatAtauKosong(const QVariant &nilai)

@@ -314,10 +314,11 @@ void TstAngka::polosUtf8()
 {
     QFETCH(QByteArray, tersimpan);
     QFETCH(bool, diambil);
-    QByteArray keluar("awal:");
-    QCOMPARE(Angka::polosUtf8(tersimpan, keluar), diambil);
-    const QByteArray harus = diambil ? Angka::polos(QString::fromUtf8(tersimpan)).toLatin1() : QByteArray();
-    QCOMPARE(keluar, "awal:" + harus);
+    QByteArray sementara("lama");
+    const QByteArrayView polos = Angka::polosUtf8(tersimpan, sementara);
+    QCOMPARE(!polos.isNull(), diambil);
+    if (diambil)
+        QCOMPARE(polos.toByteArray(), Angka::polos(QString::fromUtf8(tersimpan)).toLatin1());
 }
 
 void TstAngka::bulat_data()

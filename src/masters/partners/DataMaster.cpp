@@ -160,21 +160,22 @@ void bacaBaris(const Definisi &d, db::Query &q, platform::ListRows &baris, const
                 baris.addUtf8(q.textUtf8(kolom));
                 continue;
             }
-            angka.clear();
-            if (!Angka::polosUtf8(q.textUtf8(kolom), angka)) {
+            QByteArrayView polos = Angka::polosUtf8(q.textUtf8(kolom), angka);
+            if (polos.isNull()) {
                 const QVariant v = q.value(kolom);
                 if (v.isNull()) {
                     baris.addUtf8({});
                     continue;
                 }
                 angka = Angka::polos(v).toUtf8();
+                polos = angka;
             }
             if (bentuk == Kolom::Bentuk::KaliTransaksi) {
-                baris.appendUtf8(angka);
+                baris.appendUtf8(polos);
                 baris.appendLatin1(kali);
             } else {
                 baris.appendLatin1(nilai);
-                baris.appendUtf8(angka);
+                baris.appendUtf8(polos);
             }
             baris.endCell();
         }
