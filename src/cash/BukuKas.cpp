@@ -123,34 +123,49 @@ void tambahTanggal(platform::ListRows &baris, db::Query &q, int kolom)
     }
 }
 
-} // namespace
-
-QList<Baris> isiKas(const SaringanKas &s, const QSqlDatabase &database)
+// An amount as polosAtauKosong shows it, from the stored bytes where they are plain digits.
+void tambahAngka(platform::ListRows &baris, db::Query &q, int kolom, QByteArray &sementara)
 {
-    db::Query q = bacaKas(s, database);
-    return baca(q, true);
+    const QByteArrayView polos = Angka::polosUtf8(q.textUtf8(kolom), sementara);
+    if (!polos.isNull())
+        baris.addUtf8(polos);
+    else
+        baris.addCell(Angka::polosAtauKosong(q.value(kolom)));
 }
 
-platform::ListRows isiKasDaftar(const SaringanKas &s, const QSqlDatabase &database)
+// The rows of a statement of PilihKolom as baca() shows them, kept as read; the rowids into
+// `id` when it is given.
+void bacaDaftar(db::Query &q, bool jenisKapital, platform::ListRows &baris, QList<qint64> *id)
 {
-    db::Query q = bacaKas(s, database);
-    platform::ListRows baris;
+    QByteArray sementara;
     while (q.next()) {
+        if (id)
+            id->append(q.value(0).toLongLong());
         baris.addNumber(baris.size() + 1);
         baris.addUtf8(q.textUtf8(1));
         tambahTanggal(baris, q, 2);
-        tambahKapital(baris, q.textUtf8(3));
+        if (jenisKapital)
+            tambahKapital(baris, q.textUtf8(3));
+        else
+            baris.addUtf8(q.textUtf8(3));
         baris.addUtf8(q.textUtf8(4));
-        baris.addCell(Angka::polosAtauKosong(q.value(5)));
-        baris.addCell(Angka::polosAtauKosong(q.value(6)));
+        tambahAngka(baris, q, 5, sementara);
+        tambahAngka(baris, q, 6, sementara);
         baris.addUtf8(q.textUtf8(7));
         baris.addUtf8(q.textUtf8(8));
         baris.endRow();
     }
-    return baris;
 }
 
-QList<Baris> isiBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
+Daftar bacaDaftar(db::Query &q, bool jenisKapital)
+{
+    Daftar d;
+    bacaDaftar(q, jenisKapital, d.sel, &d.id);
+    return d;
+}
+
+// The expense book's statement, run.
+db::Query bacaBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
 {
     QString sql = PilihKolom + QStringLiteral("Biaya") + periode();
     QVariantList nilai{QDateTime(s.mulai, QTime(0, 0)), QDateTime(s.akhir, QTime(0, 0))};
@@ -164,10 +179,11 @@ QList<Baris> isiBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
     }
     db::Query q = db::Query::siap(sql, database);
     q.bindAll(nilai).run();
-    return baca(q, true);
+    return q;
 }
 
-QList<Baris> cari(Buku buku, const QString &t, const QSqlDatabase &database)
+// The search's statement over a whole book, run.
+db::Query bacaCari(Buku buku, const QString &t, const QSqlDatabase &database)
 {
     QString pola = t;
     pola.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
@@ -176,7 +192,53 @@ QList<Baris> cari(Buku buku, const QString &t, const QSqlDatabase &database)
                                                        "coalesce(Kategori, '') LIKE ? ESCAPE '\\'"),
                                   database);
     q.bind(QString(u'%' + pola + u'%')).run();
+    return q;
+}
+
+} // namespace
+
+QList<Baris> isiKas(const SaringanKas &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaKas(s, database);
+    return baca(q, true);
+}
+
+platform::ListRows isiKasDaftar(const SaringanKas &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaKas(s, database);
+    platform::ListRows baris;
+    bacaDaftar(q, true, baris, nullptr);
+    return baris;
+}
+
+Daftar daftarKas(const SaringanKas &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaKas(s, database);
+    return bacaDaftar(q, true);
+}
+
+QList<Baris> isiBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaBiaya(s, database);
+    return baca(q, true);
+}
+
+Daftar daftarBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaBiaya(s, database);
+    return bacaDaftar(q, true);
+}
+
+QList<Baris> cari(Buku buku, const QString &t, const QSqlDatabase &database)
+{
+    db::Query q = bacaCari(buku, t, database);
     return baca(q, false);
+}
+
+Daftar cariDaftar(Buku buku, const QString &t, const QSqlDatabase &database)
+{
+    db::Query q = bacaCari(buku, t, database);
+    return bacaDaftar(q, false);
 }
 
 Total hitungTotal(const QList<QStringList> &sel)

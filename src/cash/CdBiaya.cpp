@@ -71,9 +71,9 @@ void CdBiaya::IsiKATEGORI2()
     TxtKategori->setEditText(teks);
 }
 
-QList<BukuKas::Baris> CdBiaya::baris()
+BukuKas::Daftar CdBiaya::baris()
 {
-    return BukuKas::isiBiaya({TxtTanggal1->date(), TxtTanggal2->date(), TxtKategori->currentText(),
+    return BukuKas::daftarBiaya({TxtTanggal1->date(), TxtTanggal2->date(), TxtKategori->currentText(),
                               TxtOperator->currentText()});
 }
 

@@ -5,7 +5,7 @@
 // box, the add, edit and delete buttons by the operator's rights, and "Keluar". The rows, the
 // totals and the print buttons are each window's own.
 //
-// Each list row carries the rowid of its stored row (BukuKas::Baris), so the edit and the
+// Each list row carries the rowid of its stored row (BukuKas::Daftar), so the edit and the
 // delete act on the row the operator chose; after a fill the first row counts as chosen. The
 // list refills only on the events that change what it shows (the dates, the filters, a delete,
 // the entry window closing), never merely because the window comes to the front.
@@ -85,7 +85,7 @@ protected:
 
     // What differs: the fill's query, what follows each fill, and the entry window (an id for
     // an edit, nullopt for a new entry).
-    virtual QList<BukuKas::Baris> baris() = 0;
+    virtual BukuKas::Daftar baris() = 0;
     virtual void setelahIsi() = 0;
     virtual void bukaEntri(std::optional<qint64> id) = 0;
 
@@ -106,7 +106,7 @@ protected:
     QList<QWidget *> m_tombolBawah; // the bottom row's buttons besides the common ones
 
 private:
-    void tampilkan(const QList<BukuKas::Baris> &rows);
+    void tampilkan(BukuKas::Daftar rows);
     void gagalBaca(const char *where, const std::exception &e);
 
     Konfigurasi m_k;

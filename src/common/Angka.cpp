@@ -333,6 +333,31 @@ QString polosAtauKosong(const QVariant &nilai)
     return nilai.isNull() || !nilai.isValid() ? QString() : polos(nilai);
 }
 
+QByteArrayView polosUtf8(QByteArrayView b, QByteArray &sementara)
+{
+    const qsizetype awal = !b.isEmpty() && b.front() == '-' ? 1 : 0;
+    const qsizetype digit = b.size() - awal;
+    if (digit < 1 || digit > 15)
+        return {};
+    long long n = 0;
+    for (qsizetype i = awal; i < b.size(); ++i) {
+        if (b[i] < '0' || b[i] > '9')
+            return {};
+        n = n * 10 + (b[i] - '0');
+    }
+    // What tulis() makes of it: no leading zeros, and no minus on a zero.
+    if (b[awal] != '0' || digit == 1) {
+        if (!(awal && n == 0))
+            return b;
+    }
+    if (awal && n != 0)
+        n = -n;
+    char teks[24];
+    const auto res = std::to_chars(teks, teks + sizeof teks, n);
+    sementara = QByteArray(teks, res.ptr - teks);
+    return sementara;
+}
+
 QString bulatAtauKosong(const QVariant &nilai)
 {
     return nilai.isNull() || !nilai.isValid() ? QString() : tulis(bulat(baca(nilai)));

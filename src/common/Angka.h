@@ -1,6 +1,8 @@
 #pragma once
 // The one codec for numbers kept as text: every stored quantity, price, amount, counter and
 // every figure read from a box goes through baca(); everything written goes through tulis().
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -48,6 +50,11 @@ double tersimpan(double nilai);
 QString polos(const QVariant &nilai);
 // The same, except that a value that is not there (SQL NULL, an unset value) stays an empty text.
 QString polosAtauKosong(const QVariant &nilai);
+// polos() of a stored number as bytes, made without a text where the stored bytes are plain
+// digits (an optional minus, at most 15 digits): the stored bytes themselves when they are that
+// form already, else the form written into `sementara`. Any other bytes (empty, a fraction,
+// blanks, letters) give the null view: the caller takes polos() or polosAtauKosong() of the value.
+QByteArrayView polosUtf8(QByteArrayView tersimpan, QByteArray &sementara);
 // A stored number rounded half to even to a whole number, as the codec writes it; a value that
 // is not there stays an empty text.
 QString bulatAtauKosong(const QVariant &nilai);

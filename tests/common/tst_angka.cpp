@@ -32,6 +32,8 @@ private Q_SLOTS:
     void tulis_data();
     void tulis();
     void polosDariKolom();
+    void polosUtf8_data();
+    void polosUtf8();
     void bulat_data();
     void bulat();
     void bulatJauhNol_data();
@@ -291,6 +293,32 @@ void TstAngka::polosDariKolom()
     QCOMPARE(Angka::polosAtauKosong(QVariant()), QString());
     QCOMPARE(Angka::bulatAtauKosong(QVariant()), QString());
     QCOMPARE(Angka::polos(QVariant()), QStringLiteral("0"));
+}
+
+void TstAngka::polosUtf8_data()
+{
+    QTest::addColumn<QByteArray>("tersimpan");
+    QTest::addColumn<bool>("diambil");
+    // Plain digits are written from the bytes, as polos() writes them: leading zeros gone, no
+    // minus on a zero, 15 digits at most.
+    for (const char *t : {"0", "7", "5000", "-42", "007", "-0", "-000", "999999999999999", "-999999999999999",
+                          "000000000000001"})
+        QTest::newRow(t) << QByteArray(t) << true;
+    // Anything else is left to the value.
+    for (const char *t : {"", "-", "1.5", "1.50", " 12", "12 ", "12abc", "1e3", "+5", "1,000", "1000000000000000",
+                          "0x10", "\xd9\xa1"})
+        QTest::newRow(t) << QByteArray(t) << false;
+}
+
+void TstAngka::polosUtf8()
+{
+    QFETCH(QByteArray, tersimpan);
+    QFETCH(bool, diambil);
+    QByteArray sementara("lama");
+    const QByteArrayView polos = Angka::polosUtf8(tersimpan, sementara);
+    QCOMPARE(!polos.isNull(), diambil);
+    if (diambil)
+        QCOMPARE(polos.toByteArray(), Angka::polos(QString::fromUtf8(tersimpan)).toLatin1());
 }
 
 void TstAngka::bulat_data()

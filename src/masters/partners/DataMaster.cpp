@@ -142,46 +142,62 @@ QString daftarKolom(const Definisi &d)
     return f.join(QStringLiteral(", "));
 }
 
-// Reads the rows of a statement that has run, as the list shows them.
-void bacaBaris(const Definisi &d, db::Query &q, const Penerima &terima)
+// Writes the rows of a statement that has run into `baris` as the list shows them, from the
+// columns' bytes; `pertama` once the first BarisPertama rows are in.
+void bacaBaris(const Definisi &d, db::Query &q, platform::ListRows &baris, const std::function<void()> &pertama)
 {
     const qsizetype jumlahKolom = d.kolom.size();
-    QList<QStringList> bagian;
-    bagian.reserve(BarisPertama);
-    qint64 nomor = 0;
-    bool pertama = true;
+    QByteArray angka;
+    const QLatin1StringView kali(" kali transaksi");
+    const QLatin1StringView nilai("Nilai Penjualan = ");
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(jumlahKolom);
-        sel << QString::number(++nomor);
+        baris.addNumber(baris.size() + 1);
         for (qsizetype k = 1; k < jumlahKolom; ++k) {
-            const QVariant v = q.value(int(k - 1));
-            if (v.isNull()) {
-                sel << QString();
+            const int kolom = int(k - 1);
+            const Kolom::Bentuk bentuk = d.kolom.at(k).bentuk;
+            if (bentuk == Kolom::Bentuk::Teks) {
+                // A column without a value is an empty cell, as an empty text is.
+                baris.addUtf8(q.textUtf8(kolom));
                 continue;
             }
-            switch (d.kolom.at(k).bentuk) {
-            case Kolom::Bentuk::Teks:
-                sel << v.toString();
-                break;
-            case Kolom::Bentuk::KaliTransaksi:
-                sel << Angka::polos(v) + QStringLiteral(" kali transaksi");
-                break;
-            case Kolom::Bentuk::NilaiPenjualan:
-                sel << QStringLiteral("Nilai Penjualan = ") + Angka::polos(v);
-                break;
+            QByteArrayView polos = Angka::polosUtf8(q.textUtf8(kolom), angka);
+            if (polos.isNull()) {
+                const QVariant v = q.value(kolom);
+                if (v.isNull()) {
+                    baris.addUtf8({});
+                    continue;
+                }
+                angka = Angka::polos(v).toUtf8();
+                polos = angka;
             }
+            if (bentuk == Kolom::Bentuk::KaliTransaksi) {
+                baris.appendUtf8(polos);
+                baris.appendLatin1(kali);
+            } else {
+                baris.appendLatin1(nilai);
+                baris.appendUtf8(polos);
+            }
+            baris.endCell();
         }
-        bagian << std::move(sel);
-        if (pertama && bagian.size() == BarisPertama) {
-            pertama = false;
-            terima(std::move(bagian));
-            bagian = {};
-        }
+        baris.endRow();
+        if (baris.size() == BarisPertama && pertama)
+            pertama();
     }
     q.selesai();
-    if (!bagian.isEmpty())
-        terima(std::move(bagian));
+}
+
+// The rows read as parts of texts: the first BarisPertama, then the rest.
+void dalamBagian(const std::function<void(platform::ListRows &, const std::function<void()> &)> &baca,
+                 const Penerima &terima)
+{
+    platform::ListRows baris;
+    qsizetype diberikan = 0;
+    baca(baris, [&] {
+        terima(baris.toList());
+        diberikan = baris.size();
+    });
+    if (baris.size() > diberikan)
+        terima(baris.toList(diberikan));
 }
 
 HasilTulis gagal(const char *di, const db::DbError &e)
@@ -271,7 +287,8 @@ const Definisi &definisi(Tabel tabel)
     return s.first();
 }
 
-void isi(const Definisi &d, const Penerima &terima, const QSqlDatabase &database)
+void isiDaftar(const Definisi &d, platform::ListRows &baris, const std::function<void()> &pertama,
+               const QSqlDatabase &database)
 {
     QString sql = QStringLiteral("SELECT ") + daftarKolom(d) + QStringLiteral(" FROM ") + d.namaTabel;
     if (d.hanyaBernama)
@@ -279,10 +296,11 @@ void isi(const Definisi &d, const Penerima &terima, const QSqlDatabase &database
     sql += QStringLiteral(" ORDER BY ") + d.urutan;
     db::Query q = db::Query::siap(sql, database);
     q.run();
-    bacaBaris(d, q, terima);
+    bacaBaris(d, q, baris, pertama);
 }
 
-void cari(const Definisi &d, const QString &diketik, const Penerima &terima, const QSqlDatabase &database)
+void cariDaftar(const Definisi &d, const QString &diketik, platform::ListRows &baris,
+                const std::function<void()> &pertama, const QSqlDatabase &database)
 {
     QStringList gabung;
     for (const QString &k : d.kolomCari)
@@ -292,7 +310,21 @@ void cari(const Definisi &d, const QString &diketik, const Penerima &terima, con
         + QStringLiteral(" WHERE (") + gabung.join(QStringLiteral(" || ")) + QStringLiteral(") LIKE ? ORDER BY rowid");
     db::Query q = db::Query::siap(sql, database);
     q.bind(QString(u'%' + diketik + u'%')).run();
-    bacaBaris(d, q, terima);
+    bacaBaris(d, q, baris, pertama);
+}
+
+void isi(const Definisi &d, const Penerima &terima, const QSqlDatabase &database)
+{
+    dalamBagian([&](platform::ListRows &baris, const std::function<void()> &pertama) {
+        isiDaftar(d, baris, pertama, database);
+    }, terima);
+}
+
+void cari(const Definisi &d, const QString &diketik, const Penerima &terima, const QSqlDatabase &database)
+{
+    dalamBagian([&](platform::ListRows &baris, const std::function<void()> &pertama) {
+        cariDaftar(d, diketik, baris, pertama, database);
+    }, terima);
 }
 
 QList<QStringList> semua(const Definisi &d, const QSqlDatabase &database)
