@@ -387,6 +387,18 @@ QString tulisSel(double nilai)
     return QString::fromLatin1(mantisa + akhir);
 }
 
+void tulisUtf8(double nilai, QByteArray &keluar)
+{
+    // A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit.
+    if (nilai == std::trunc(nilai) && std::fabs(nilai) < 1e15) {
+        char teks[24];
+        const auto res = std::to_chars(teks, teks + sizeof teks, nilai == 0.0 ? 0LL : static_cast<long long>(nilai));
+        keluar.append(teks, res.ptr - teks);
+        return;
+    }
+    keluar += tulis(nilai).toLatin1();
+}
+
 void tulisSelUtf8(double nilai, QByteArray &keluar)
 {
     // A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit.

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -111,6 +112,9 @@ public:
     QString text(int column) const;
     double number(const QString &column) const;
     double number(int column) const;
+    // A number field as number() reads it, std::nullopt for SQL NULL: from the field's bytes
+    // where they give the same number, without making a value or a text (a fill of many rows).
+    std::optional<double> angka(int column) const;
     QDateTime date(const QString &column) const;
     // A field's bytes as they are stored, without a copy where the statement runs through SQLite
     // itself: valid until the next call of next() or bytes().
