@@ -121,7 +121,8 @@ public:
     QByteArrayView bytes(int column) const;
     // A field as text(column) gives it, in UTF-8: a stored text's own bytes without a copy where
     // the statement runs through SQLite itself (a list keeps them as they are). Valid until the
-    // next call of next(), bytes() or textUtf8().
+    // next call of next(), bytes() or textUtf8(), or of value() on the same field (which makes
+    // SQLite convert it in place).
     QByteArrayView textUtf8(int column) const;
 
     int rowsAffected() const;

@@ -56,12 +56,14 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
         if (tersimpan.isEmpty()) {
             mentah.addUtf8({});
         } else {
-            // Looked up without a copy; a new date keeps one.
+            // Looked up without a copy; a new date keeps one, taken before the value is read (the
+            // value's text takes the place of the bytes read).
             auto it = tanggalTampil.constFind(QByteArray::fromRawData(tersimpan.data(), tersimpan.size()));
             if (it == tanggalTampil.constEnd()) {
+                QByteArray kunci = tersimpan.toByteArray();
                 const QDate d = Tanggal::bacaTanggal(q.value(5));
-                it = tanggalTampil.insert(
-                    tersimpan.toByteArray(), d.isValid() ? Format::tanggal(d, QStringLiteral("dd-MMM-yyyy")).toUtf8() : QByteArray());
+                it = tanggalTampil.insert(std::move(kunci),
+                                          d.isValid() ? Format::tanggal(d, QStringLiteral("dd-MMM-yyyy")).toUtf8() : QByteArray());
             }
             mentah.addUtf8(*it);
         }
