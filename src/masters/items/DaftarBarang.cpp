@@ -27,7 +27,7 @@ const QString KolomBaca = QStringLiteral(
 void sel(platform::ListRows &rows, const std::optional<double> &nilai)
 {
     thread_local QByteArray teks;
-    teks.clear();
+    teks.resize(0); // keeps its room, where clear() gives it back
     if (nilai)
         Angka::tulisUtf8(*nilai, teks);
     rows.addUtf8(teks);
@@ -57,9 +57,9 @@ void barisDari(const db::Query &q, int nomor, platform::ListRows &rows, QByteArr
     const std::optional<double> hargaBeli = q.angka(5);
     const std::optional<double> hargaJual = q.angka(6);
     thread_local QByteArray kode;
-    kode.clear();
+    kode.resize(0);
     EnkripsiNamaBarang::DekripsiUtf8(q.textUtf8(0), kode);
-    nama->clear();
+    nama->resize(0);
     EnkripsiNamaBarang::DekripsiUtf8(q.textUtf8(1), *nama);
     rows.addNumber(nomor);
     rows.addUtf8(kode);

@@ -79,11 +79,11 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
     QByteArray nama;
     QByteArray kode;
     for (int i = 0; i < n; ++i) {
-        nama.clear();
+        nama.resize(0); // keeps its room, where clear() gives it back
         EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 1), nama);
         if (kemajuan)
             kemajuan(i + 1, n, [&nama] { return QString::fromUtf8(nama); });
-        kode.clear();
+        kode.resize(0);
         EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 0), kode);
         baris.addNumber(i + 1);
         baris.addUtf8(kode);
