@@ -42,6 +42,9 @@ bool diawaliAngka(const QString &teks);
 QString tulis(double nilai);
 QString tulis(qint64 nilai);
 inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
+// The same text as bytes, appended to `keluar` (a list keeps its cells so): a whole number is
+// written without making a text.
+void tulisUtf8(double nilai, QByteArray &keluar);
 // A computed number as its stored text reads back, the same as baca(tulis(nilai)): at 15
 // significant digits, so what is stored is what is computed with (0.1 + 0.2 -> 0.3).
 double tersimpan(double nilai);

@@ -3,6 +3,7 @@
 #include "common/Angka.h"
 #include "common/Format.h"
 #include "common/Tanggal.h"
+#include "common/Teks.h"
 #include "core/Saringan.h"
 #include "db/Sql.h"
 
@@ -110,31 +111,12 @@ double jumlah(const QList<QStringList> &baris, int kolom)
 
 std::optional<double> angka(const db::Query &q, int kolom)
 {
-    // Plain digits read the same from the bytes as from the value: a stored text is those bytes,
-    // and a real's shortest form reads back as the real. An empty field (SQL NULL or an empty
-    // text) and one holding a letter (a real's exponent, "inf", "nan", which its text would not
-    // give back) are read from the value itself.
-    const QByteArrayView b = q.textUtf8(kolom);
-    bool polos = !b.isEmpty();
-    for (const char c : b)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            polos = false;
-    if (polos)
-        return Angka::baca(b.data(), b.size());
-    const QVariant v = q.value(kolom);
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return Angka::baca(v);
+    return q.angka(kolom);
 }
 
 QByteArrayView trimSpasi(QByteArrayView b)
 {
-    // A blank is one byte in UTF-8, and no other character's.
-    while (!b.isEmpty() && b.front() == ' ')
-        b = b.sliced(1);
-    while (!b.isEmpty() && b.back() == ' ')
-        b.chop(1);
-    return b;
+    return Teks::trimUtf8(b);
 }
 
 double jumlah(const platform::ListRows &baris, int kolom)

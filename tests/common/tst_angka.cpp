@@ -426,8 +426,8 @@ void TstAngka::tulisSelUtf8()
     QCOMPARE(keluar, "x" + teks.toLatin1());
 }
 
-// The bytes are the text's for whole numbers at every size about 10^15, the fractions beside
-// them, the edges of the range and values that are no number.
+// The bytes are the text's, for both written forms, for whole numbers at every size about 10^15,
+// the fractions beside them, the edges of the range and values that are no number.
 void TstAngka::tulisSelUtf8SamaDenganTeks()
 {
     QList<double> nilai = {-0.0, 1e15 - 1, -(1e15 - 1), 1e15, 1e15 + 2, 999999999999999.5, 0.5, -0.5, 9.007199254740993e15,
@@ -444,6 +444,9 @@ void TstAngka::tulisSelUtf8SamaDenganTeks()
         QByteArray keluar;
         Angka::tulisSelUtf8(v, keluar);
         QCOMPARE(keluar, Angka::tulisSel(v).toLatin1());
+        keluar.clear();
+        Angka::tulisUtf8(v, keluar);
+        QCOMPARE(keluar, Angka::tulis(v).toLatin1());
     }
 }
 
