@@ -21,6 +21,45 @@ QString tanggalPendek(const QVariant &nilai)
     return Format::tanggalPendek(Tanggal::bacaTanggal(nilai));
 }
 
+namespace {
+
+// The bytes of a cell being written, kept between cells.
+QByteArray &sel()
+{
+    static thread_local QByteArray b;
+    b.clear();
+    return b;
+}
+
+} // namespace
+
+void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    QDate tanggal;
+    QTime jam;
+    if (!Tanggal::bagianSimpan(q.textUtf8(kolom), &tanggal, &jam)) {
+        baris.addCell(tanggalPendek(q.value(kolom)));
+        return;
+    }
+    QByteArray &b = sel();
+    Format::tanggalPendekUtf8(tanggal, b);
+    baris.addUtf8(b);
+}
+
+void tambahWaktuPendek(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    QDate tanggal;
+    QTime jam;
+    // A time of day the local clock skips is read as Tanggal::baca reads it.
+    if (!Tanggal::bagianSimpan(q.textUtf8(kolom), &tanggal, &jam) || !QDateTime(tanggal, jam).isValid()) {
+        baris.addCell(Format::tanggalPendek(Tanggal::baca(q.value(kolom))));
+        return;
+    }
+    QByteArray &b = sel();
+    Format::tanggalPendekUtf8(tanggal, jam, b);
+    baris.addUtf8(b);
+}
+
 QString teksTotal(double total)
 {
     return Format::ribuan(total);
@@ -80,11 +119,6 @@ NaskahCetak susunDetail(const QString &judul, const QStringList &judulKolom, con
     n.diTab(1, QStringLiteral(" "));
     n.barisBaru();
     return n;
-}
-
-HasilDaftar simpan(const Hasil &hasil)
-{
-    return {platform::ListRows::from(hasil.baris), hasil.total};
 }
 
 } // namespace DaftarDokumen
