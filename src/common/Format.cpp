@@ -108,7 +108,8 @@ void tanggalPendekUtf8(const QDate &tgl, QByteArray &keluar)
 {
     if (!tgl.isValid())
         return;
-    const int tahun = tgl.year();
+    int tahun = 0, bulan = 0, hari = 0;
+    tgl.getDate(&tahun, &bulan, &hari);
     if (tahun < 0 || tahun > 9999) {
         keluar += tanggalPendek(tgl).toUtf8();
         return;
@@ -120,9 +121,9 @@ void tanggalPendekUtf8(const QDate &tgl, QByteArray &keluar)
             *c++ = char('0' + n / 10);
         *c++ = char('0' + n % 10);
     };
-    angka(tgl.month());
+    angka(bulan);
     *c++ = '/';
-    angka(tgl.day());
+    angka(hari);
     *c++ = '/';
     for (int bagi = 1000; bagi > 0; bagi /= 10)
         *c++ = char('0' + tahun / bagi % 10);

@@ -46,12 +46,23 @@ void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolo
     baris.addUtf8(b);
 }
 
-void tambahWaktuPendek(platform::ListRows &baris, const db::Query &q, int kolom)
+void PenulisWaktu::tambah(platform::ListRows &baris, const db::Query &q, int kolom)
 {
     QDate tanggal;
     QTime jam;
-    // A time of day the local clock skips is read as Tanggal::baca reads it.
-    if (!Tanggal::bagianSimpan(q.textUtf8(kolom), &tanggal, &jam) || !QDateTime(tanggal, jam).isValid()) {
+    bool sah = Tanggal::bagianSimpan(q.textUtf8(kolom), &tanggal, &jam);
+    if (sah) {
+        // A day whose midnights lie a whole day apart has no clock change, so every time of day
+        // in it is one the clock shows.
+        auto hari = m_hariRata.constFind(tanggal.toJulianDay());
+        if (hari == m_hariRata.constEnd()) {
+            const QDateTime awal(tanggal, QTime(0, 0)), akhir(tanggal.addDays(1), QTime(0, 0));
+            hari = m_hariRata.insert(tanggal.toJulianDay(), awal.isValid() && akhir.isValid()
+                                                                && awal.secsTo(akhir) == 24 * 60 * 60);
+        }
+        sah = *hari;
+    }
+    if (!sah) {
         baris.addCell(Format::tanggalPendek(Tanggal::baca(q.value(kolom))));
         return;
     }

@@ -18,13 +18,14 @@ HasilDaftar baca(db::Query &q)
 {
     HasilDaftar h;
     platform::ListRows &b = h.baris;
+    DaftarDokumen::PenulisWaktu waktu;
     while (q.next()) {
         b.addNumber(b.size() + 1);
         for (int k = 0; k < KolTanggal - 1; ++k)
             b.addUtf8(q.textUtf8(k));
         const QByteArrayView selisih = q.textUtf8(KolTotalSelisih - 1);
         h.total += Angka::baca(selisih.data(), selisih.size());
-        DaftarDokumen::tambahWaktuPendek(b, q, KolTanggal - 1);
+        waktu.tambah(b, q, KolTanggal - 1);
         b.addUtf8(q.textUtf8(KolOperator - 1));
         b.endRow();
     }
