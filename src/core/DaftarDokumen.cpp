@@ -7,6 +7,7 @@
 #include "platform/Printer.h"
 
 #include <QColor>
+#include <algorithm>
 
 namespace DaftarDokumen {
 
@@ -37,13 +38,22 @@ void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolo
 {
     QDate tanggal;
     QTime jam;
-    if (!Tanggal::bagianSimpan(q.textUtf8(kolom), &tanggal, &jam)) {
+    const QByteArrayView b = q.textUtf8(kolom);
+    if (!Tanggal::bagianSimpan(b, &tanggal, &jam)) {
         baris.addCell(tanggalPendek(q.value(kolom)));
         return;
     }
-    QByteArray &b = sel();
-    Format::tanggalPendekUtf8(tanggal, b);
-    baris.addUtf8(b);
+    // M/d/yyyy moved from the stored digits: the month and the day without a leading zero.
+    char teks[10];
+    char *c = teks;
+    for (const qsizetype awal : {qsizetype(5), qsizetype(8)}) {
+        if (b[awal] != '0')
+            *c++ = b[awal];
+        *c++ = b[awal + 1];
+        *c++ = '/';
+    }
+    std::copy(b.data(), b.data() + 4, c);
+    baris.addUtf8(QByteArrayView(teks, c + 4 - teks));
 }
 
 void PenulisWaktu::tambah(platform::ListRows &baris, const db::Query &q, int kolom)
