@@ -104,6 +104,60 @@ QString tanggalPendek(const QDateTime &waktu)
         + (t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
 
+void tanggalPendekUtf8(const QDate &tgl, QByteArray &keluar)
+{
+    if (!tgl.isValid())
+        return;
+    int tahun = 0, bulan = 0, hari = 0;
+    tgl.getDate(&tahun, &bulan, &hari);
+    if (tahun < 0 || tahun > 9999) {
+        keluar += tanggalPendek(tgl).toUtf8();
+        return;
+    }
+    char teks[16];
+    char *c = teks;
+    const auto angka = [&c](int n) {
+        if (n >= 10)
+            *c++ = char('0' + n / 10);
+        *c++ = char('0' + n % 10);
+    };
+    angka(bulan);
+    *c++ = '/';
+    angka(hari);
+    *c++ = '/';
+    for (int bagi = 1000; bagi > 0; bagi /= 10)
+        *c++ = char('0' + tahun / bagi % 10);
+    keluar.append(teks, c - teks);
+}
+
+void tanggalPendekUtf8(const QDate &tgl, const QTime &jam, QByteArray &keluar)
+{
+    if (!tgl.isValid())
+        return;
+    tanggalPendekUtf8(tgl, keluar);
+    if (jam == QTime(0, 0))
+        return;
+    char teks[16];
+    char *c = teks;
+    const auto dua = [&c](int n) {
+        *c++ = char('0' + n / 10);
+        *c++ = char('0' + n % 10);
+    };
+    const int j = jam.hour() % 12 == 0 ? 12 : jam.hour() % 12;
+    *c++ = ' ';
+    if (j >= 10)
+        *c++ = '1';
+    *c++ = char('0' + j % 10);
+    *c++ = ':';
+    dua(jam.minute());
+    *c++ = ':';
+    dua(jam.second());
+    *c++ = ' ';
+    *c++ = jam.hour() < 12 ? 'A' : 'P';
+    *c++ = 'M';
+    keluar.append(teks, c - teks);
+}
+
 QString tanggalAngka(const QDate &tgl)
 {
     if (!tgl.isValid())

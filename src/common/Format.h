@@ -1,6 +1,7 @@
 #pragma once
 // Display formats of the system, fixed to English (United States) rules whatever the machine's
 // locale: grouped amounts "1,250,000", English month and day names.
+#include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -28,6 +29,10 @@ QString tanggalPendek(const QDate &tanggal);
 // A date column as the lists show it: the short date, followed by the time of day
 // ("8/24/2023 2:05:33 PM") unless it is midnight; no date: empty.
 QString tanggalPendek(const QDateTime &waktu);
+// The same two forms as bytes appended to `keluar` (a list keeps its cells so), the day and the
+// time of day as they are given (no time zone is consulted).
+void tanggalPendekUtf8(const QDate &tanggal, QByteArray &keluar);
+void tanggalPendekUtf8(const QDate &tanggal, const QTime &jam, QByteArray &keluar);
 // The date as "dd-mm-yyyy" ("05-03-2024"), the form of the report lists; no date: empty. Built
 // without a locale lookup, for lists of many dates.
 QString tanggalAngka(const QDate &tanggal);

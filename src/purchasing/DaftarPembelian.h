@@ -62,6 +62,10 @@ Hasil isi(const Filter &filter, const QSqlDatabase &db = ModVariableGlobal::Kone
 // "%" and "_" typed are searched for as themselves. An empty text lists every purchase. Throws
 // db::DbError.
 Hasil cari(const QString &teks, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// isi() and cari() with the rows as read, for the list to keep as they are (the same texts).
+using DaftarDokumen::HasilDaftar;
+HasilDaftar isiDaftar(const Filter &filter, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+HasilDaftar cariDaftar(const QString &teks, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The sum of the leading numbers of the rows' grand totals.
 double total(const QList<QStringList> &baris);

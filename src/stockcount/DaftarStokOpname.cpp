@@ -14,25 +14,38 @@ namespace {
 const QString Pilih = QStringLiteral("SELECT Id, Kode, Nama, Satuan, HargaBeli, StokKomputer, StokNyata, Selisih, "
                                      "TotalSelisih, Alasan, Tanggal, Operator FROM StokOpname");
 
-QList<QStringList> baca(db::Query &q)
+HasilDaftar baca(db::Query &q)
 {
-    QList<QStringList> hasil;
+    HasilDaftar h;
+    platform::ListRows &b = h.baris;
+    DaftarDokumen::PenulisWaktu waktu;
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
-        sel << QString::number(hasil.size() + 1);
+        b.addNumber(b.size() + 1);
         for (int k = 0; k < KolTanggal - 1; ++k)
-            sel << q.text(k);
-        sel << Format::tanggalPendek(Tanggal::baca(q.value(KolTanggal - 1)));
-        sel << q.text(KolOperator - 1);
-        hasil << sel;
+            b.addUtf8(q.textUtf8(k));
+        const QByteArrayView selisih = q.textUtf8(KolTotalSelisih - 1);
+        h.total += Angka::baca(selisih.data(), selisih.size());
+        waktu.tambah(b, q, KolTanggal - 1);
+        b.addUtf8(q.textUtf8(KolOperator - 1));
+        b.endRow();
     }
-    return hasil;
+    q.selesai();
+    return h;
 }
 
 } // namespace
 
 QList<QStringList> isi(const Filter &f)
+{
+    return isiDaftar(f).baris.toList();
+}
+
+QList<QStringList> cari(const QString &diketik)
+{
+    return cariDaftar(diketik).baris.toList();
+}
+
+HasilDaftar isiDaftar(const Filter &f)
 {
     if (!f.mulai.isValid() || !f.sampai.isValid() || f.mulai > f.sampai)
         return {};
@@ -51,12 +64,17 @@ QList<QStringList> isi(const Filter &f)
     return baca(q);
 }
 
-QList<QStringList> cari(const QString &diketik)
+HasilDaftar cariDaftar(const QString &diketik)
 {
     db::Query q = db::Query::siap(Pilih + QStringLiteral(" WHERE (ifnull(Alasan, '') || ifnull(Kode, '') || "
                                                          "ifnull(Nama, '')) LIKE ? ORDER BY rowid"));
     q.bind(QString(u'%' + diketik + u'%')).run();
     return baca(q);
+}
+
+QString teksTotal(double jumlah)
+{
+    return Format::ribuan(jumlah);
 }
 
 QString total(const QList<QStringList> &baris)
@@ -65,7 +83,7 @@ QString total(const QList<QStringList> &baris)
     for (const QStringList &sel : baris)
         if (KolTotalSelisih < sel.size())
             jumlah += Angka::baca(sel.at(KolTotalSelisih));
-    return Format::ribuan(jumlah);
+    return teksTotal(jumlah);
 }
 
 QStringList pilihanOperator()

@@ -51,6 +51,9 @@ private Q_SLOTS:
     void tanggalTersimpan();
     void tanggalTakMungkin_data();
     void tanggalTakMungkin();
+    void tanggalDariBytes_data() { tanggalTakMungkin_data(); }
+    void tanggalDariBytes();
+    void tanggalPendekUtf8();
 };
 
 void TstAngka::baca_data()
@@ -565,6 +568,38 @@ void TstAngka::tanggalTakMungkin()
     if (waktu.isValid())
         QCOMPARE(dibaca, waktu);
     QCOMPARE(Tanggal::bacaTanggal(tersimpan), waktu.date());
+}
+
+// The stored bytes read as the text of them reads, where they are exactly the stored form or a
+// bare date; anything else (blanks around it too) is left to the text's reading.
+void TstAngka::tanggalDariBytes()
+{
+    QFETCH(QString, tersimpan);
+    QFETCH(QDateTime, waktu);
+    QDate tanggal;
+    QTime jam;
+    const bool dibaca = Tanggal::bagianSimpan(tersimpan.toUtf8(), &tanggal, &jam);
+    QCOMPARE(dibaca, waktu.isValid() && tersimpan.trimmed() == tersimpan);
+    if (dibaca)
+        QCOMPARE(QDateTime(tanggal, jam), waktu);
+}
+
+// The short forms as bytes are the texts, at one- and two-digit months, days and hours, the
+// ends of the day and of the range; appended after what the buffer holds.
+void TstAngka::tanggalPendekUtf8()
+{
+    for (const QDate &d : {QDate(2023, 8, 4), QDate(2024, 1, 22), QDate(2024, 12, 31), QDate(1, 1, 1), QDate(999, 3, 4),
+                           QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()}) {
+        QByteArray keluar("x");
+        Format::tanggalPendekUtf8(d, keluar);
+        QCOMPARE(keluar, "x" + Format::tanggalPendek(d).toUtf8());
+        for (const QTime &t : {QTime(0, 0), QTime(0, 0, 1), QTime(0, 59, 5), QTime(9, 5, 7), QTime(10, 0), QTime(11, 59, 59),
+                               QTime(12, 0), QTime(13, 4, 5), QTime(22, 10, 10), QTime(23, 59, 59)}) {
+            QByteArray waktu("x");
+            Format::tanggalPendekUtf8(d, t, waktu);
+            QCOMPARE(waktu, "x" + (d.isValid() ? Format::tanggalPendek(QDateTime(d, t)).toUtf8() : QByteArray()));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstAngka)
