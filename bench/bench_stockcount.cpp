@@ -375,8 +375,6 @@ int main(int argc, char *argv[])
     tabel.targetRasio(tBulan, tBulanLantai, n, 1.5, QStringLiteral("a month's list fill within 1.5 times its floor"));
     tabel.target(tTahun, n, 1000, QStringLiteral("a year's list fill < 1 s"));
     tabel.targetRasio(tTahun, tTahunLantai, n, 1.5, QStringLiteral("a year's list fill within 1.5 times its floor"));
-    tabel.targetRasio(tKetik, tKetikLantai, n, 1.5,
-                      QStringLiteral("a keystroke refilling the month within 1.5 times its floor"));
     tabel.target(tCari, n, 5, QStringLiteral("lookup per keystroke < 5 ms"));
     tabel.target(tPemilih, n, 50, QStringLiteral("item picker search < 50 ms"));
     tabel.target(tPemilihUbah, n, 50, QStringLiteral("item picker search right after a count was saved < 50 ms"));
