@@ -12,10 +12,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QPushButton>
@@ -406,6 +409,66 @@ public:
 };
 
 } // namespace
+
+namespace {
+
+class PanelTersimpan : public QProxyStyle
+{
+public:
+    // Drawn as the application's own style draws, whatever style the desktop would name.
+    PanelTersimpan() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *bingkai = qstyleoption_cast<const QStyleOptionFrame *>(option);
+        if (element != PE_PanelLineEdit || !bingkai || option->rect.isEmpty() || !painter->transform().isIdentity()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Everything the panel's drawing depends on: the size, the state, the direction, the
+        // palette, the frame's widths and features, and the device's pixel ratio.
+        const qreal rasio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        const QString kunci = QStringLiteral("sadukel-panel-%1x%2-%3-%4-%5-%6-%7-%8-%9")
+                                  .arg(option->rect.width())
+                                  .arg(option->rect.height())
+                                  .arg(uint(option->state))
+                                  .arg(int(option->direction))
+                                  .arg(option->palette.cacheKey())
+                                  .arg(bingkai->lineWidth)
+                                  .arg(bingkai->midLineWidth)
+                                  .arg(uint(bingkai->features))
+                                  .arg(rasio);
+        QPixmap gambar;
+        if (!QPixmapCache::find(kunci, &gambar)) {
+            QImage kanvas(option->rect.size() * rasio, QImage::Format_ARGB32_Premultiplied);
+            kanvas.setDevicePixelRatio(rasio);
+            kanvas.fill(Qt::transparent);
+            QStyleOptionFrame salinan(*bingkai);
+            salinan.rect = QRect(QPoint(0, 0), option->rect.size());
+            {
+                QPainter p(&kanvas);
+                QProxyStyle::drawPrimitive(element, &salinan, &p, widget);
+            }
+            gambar = QPixmap::fromImage(std::move(kanvas));
+            QPixmapCache::insert(kunci, gambar);
+        }
+        painter->drawPixmap(option->rect.topLeft(), gambar);
+    }
+};
+
+} // namespace
+
+void setKeptPanel(QLineEdit *box)
+{
+    // One style for every such box, living as long as the application.
+    static QPointer<PanelTersimpan> gaya;
+    if (!gaya) {
+        gaya = new PanelTersimpan;
+        gaya->setParent(QApplication::instance());
+    }
+    box->setStyle(gaya);
+}
 
 void setPasswordBox(QLineEdit *box)
 {

@@ -478,18 +478,33 @@ void CcJual::isiKotakBarang(const QString &kode, bool jalankanEnter)
             TampilkanPencarianBarang(kode);
         return;
     }
-    TxtNama->setText(d->nama);
-    TxtSatuan->setText(d->satuan);
-    TxtHargaBeli->setText(Angka::tulis(d->hargaBeli));
-    TxtHargaJual->setText(Angka::tulis(d->hargaJual));
-    TxtDiskPersen->setText(Angka::tulis(d->diskonPersen));
+    // Enter after the last key finds the texts that key wrote.
+    aturTeks(TxtNama, d->nama);
+    aturTeks(TxtSatuan, d->satuan);
+    aturTeks(TxtHargaBeli, Angka::tulis(d->hargaBeli));
+    aturTeks(TxtHargaJual, Angka::tulis(d->hargaJual));
+    aturTeks(TxtDiskPersen, Angka::tulis(d->diskonPersen));
     if (jalankanEnter) {
-        AturHitungan();
-        // The stock check and the line go on from this read: the item is not read again.
+        // The stock check and the line go on from this read: the item is not read again. The
+        // line's figures are the recalculation's; the boxes, which the line's write clears, take
+        // them only if the cashier is asked or told something first.
         m_barangEnter = std::make_pair(kode, *d);
-        const auto selesai = qScopeGuard([this] { m_barangEnter.reset(); });
+        m_hitunganEnter = HitungJual::hitungTeksBaris(TxtHargaJual->text(), TxtHargaBeli->text(),
+                                                      TxtDiskPersen->text(), TxtJumlah->text());
+        const auto selesai = qScopeGuard([this] {
+            m_barangEnter.reset();
+            m_hitunganEnter.reset();
+        });
         CekBarangCukup();
     }
+}
+
+void CcJual::tampilkanHitunganEnter()
+{
+    if (!m_hitunganEnter)
+        return;
+    m_hitunganEnter.reset();
+    AturHitungan();
 }
 
 void CcJual::kosongkanKotakBarang()
@@ -515,6 +530,7 @@ void CcJual::CekBarangCukup()
     const QString kode = LIHATKODE();
     const double q = LIHATJUMLAH();
     if (!EntriKode::JumlahDalamBatas(EntriKode::LihatJumlahBeli(TxtKode->text()))) {
+        tampilkanHitunganEnter();
         platform::plain(pesanJumlahDiluarBatas());
         return;
     }
@@ -526,6 +542,7 @@ void CcJual::CekBarangCukup()
         else
             cukup = LIHATCUKUP(kode, q);
     } catch (const db::DbError &e) {
+        tampilkanHitunganEnter();
         PesanGagal::tampilkan("till stock check", pesanBarangGagalDibaca(), e);
         return;
     }
@@ -533,6 +550,7 @@ void CcJual::CekBarangCukup()
         IsiKolomBelanja();
         return;
     }
+    tampilkanHitunganEnter();
     const platform::Answer a = platform::show(
         {QStringLiteral("Barang tidak cukup, apakah dilanjutkan ?"), QString(), platform::Buttons::YesNo,
          platform::Icon::None, 1});
@@ -552,9 +570,15 @@ void CcJual::IsiKolomBelanja()
     m.satuan = TxtSatuan->text();
     m.hargaBeli = Angka::baca(TxtHargaBeli->text());
     m.hargaJual = Angka::baca(TxtHargaJual->text());
-    m.diskonRp = Angka::baca(TxtDiskRp->text());
-    m.hargaBersih = Angka::baca(TxtHargaBersih->text());
-    m.laba = Angka::baca(TxtLaba->text());
+    if (m_hitunganEnter) {
+        m.diskonRp = Angka::baca(m_hitunganEnter->diskonRp);
+        m.hargaBersih = Angka::baca(m_hitunganEnter->hargaBersih);
+        m.laba = Angka::baca(m_hitunganEnter->laba);
+    } else {
+        m.diskonRp = Angka::baca(TxtDiskRp->text());
+        m.hargaBersih = Angka::baca(TxtHargaBersih->text());
+        m.laba = Angka::baca(TxtLaba->text());
+    }
     m.level = TxtPelangganLevel->text();
     Keranjang::Hasil hasil;
     BarisTertulis tertulis;
@@ -562,19 +586,25 @@ void CcJual::IsiKolomBelanja()
         hasil = Keranjang(ModVariableGlobal::strNamaUser).tulis(m, &tertulis);
     } catch (const db::DbError &e) {
         // The typed entry stays, so the cashier can try again.
+        tampilkanHitunganEnter();
         PesanGagal::tampilkan("till cart write", pesanKeranjangGagal(), e);
         return;
     }
     if (hasil == Keranjang::Hasil::DiluarBatas) {
+        tampilkanHitunganEnter();
         platform::plain(pesanJumlahDiluarBatas());
         return;
     }
+    m_hitunganEnter.reset();
     {
-        // The quantity box's change recalculates once, below, with the line in the list.
+        // The quantity box's change recalculates once, below, with the line in the list; that
+        // recalculation writes the line's discount, profit, net price and total boxes from the
+        // emptied ones. A box already empty is left alone: it would be laid out and painted again
+        // for nothing.
         const QSignalBlocker jumlah(TxtJumlah);
-        for (QLineEdit *k : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen,
-                             TxtDiskRp, TxtHargaBersih, TxtTotal, TxtLaba})
-            k->clear();
+        for (QLineEdit *k : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtHargaBeli, TxtHargaJual, TxtDiskPersen})
+            if (!k->text().isEmpty())
+                k->clear();
     }
     tampilkanBarisTertulis(tertulis);
     AturHitungan();

@@ -201,6 +201,9 @@ private:
     EntriTransaksi::KotakBayar kotakBayar() const;
     void isiKotakBarang(const QString &kode, bool jalankanEnter);
     void kosongkanKotakBarang();
+    // The line boxes and the figures as the recalculation has them, when Enter has kept the line's
+    // figures back: before any question or message while Enter's line is on its way to the cart.
+    void tampilkanHitunganEnter();
     void kotakJumlahEnter(QLineEdit *kotak);
     // The Pending button's hold; false when it failed.
     bool tahan();
@@ -227,6 +230,10 @@ private:
     // The item Enter in the code box read (its code and record), while the stock check and
     // the line that Enter goes on to run.
     std::optional<std::pair<QString, BarangKasir::DataBarang>> m_barangEnter;
+    // The line's figures Enter computed and has not yet written into the line boxes: the line
+    // goes to the cart from them and the boxes are cleared, so the boxes take them only when
+    // something is shown before (a question or a message), as they stand then.
+    std::optional<HitungJual::TeksBaris> m_hitunganEnter;
     bool m_hargaTerkunci = true;
     bool m_pembulatanGagal = false;
     // The key press being delivered and the control it reached last.

@@ -4,6 +4,8 @@
 #include "common/Format.h"
 #include "core/PengaturanToko.h"
 
+#include <utility>
+
 
 namespace HitungJual {
 
@@ -15,6 +17,14 @@ Baris hitungBaris(double hargaJual, double hargaBeli, double diskonPersen, doubl
     b.hargaBersih = Angka::bulat(hargaJual - b.diskonRp);
     b.total = Angka::bulat(jumlah * b.hargaBersih);
     return b;
+}
+
+TeksBaris hitungTeksBaris(const QString &hargaJual, const QString &hargaBeli, const QString &diskonPersen,
+                          const QString &jumlah)
+{
+    const Baris b = hitungBaris(Angka::baca(hargaJual), Angka::baca(hargaBeli), Angka::baca(diskonPersen),
+                                Angka::baca(jumlah));
+    return {Angka::tulis(b.diskonRp), Angka::tulis(b.laba), Angka::tulis(b.hargaBersih), Angka::tulis(b.total)};
 }
 
 Jumlah jumlahkan(const QList<BarisKeranjang> &baris)
@@ -31,12 +41,11 @@ Jumlah jumlahkan(const QList<BarisKeranjang> &baris)
 Hasil hitung(const Masukan &m, const std::function<double()> &satuanPembulatan)
 {
     Hasil h;
-    const Baris b = hitungBaris(Angka::baca(m.hargaJual), Angka::baca(m.hargaBeli), Angka::baca(m.diskonPersen),
-                                Angka::baca(m.jumlah));
-    h.diskonRpBaris = Angka::tulis(b.diskonRp);
-    h.laba = Angka::tulis(b.laba);
-    h.hargaBersih = Angka::tulis(b.hargaBersih);
-    h.total = Angka::tulis(b.total);
+    TeksBaris b = hitungTeksBaris(m.hargaJual, m.hargaBeli, m.diskonPersen, m.jumlah);
+    h.diskonRpBaris = std::move(b.diskonRp);
+    h.laba = std::move(b.laba);
+    h.hargaBersih = std::move(b.hargaBersih);
+    h.total = std::move(b.total);
 
     if (m.baris.isEmpty()) {
         h.subTotalBerubah = !m.subTotal.isEmpty();

@@ -22,6 +22,14 @@ struct Baris
     double total = 0;       // round(quantity x net price)
 };
 Baris hitungBaris(double hargaJual, double hargaBeli, double diskonPersen, double jumlah);
+// The same from the line boxes' texts, as the texts the recalculation writes into the line's
+// discount, profit, net price and total boxes.
+struct TeksBaris
+{
+    QString diskonRp, laba, hargaBersih, total;
+};
+TeksBaris hitungTeksBaris(const QString &hargaJual, const QString &hargaBeli, const QString &diskonPersen,
+                          const QString &jumlah);
 
 // The sums of the cart's line costs, line totals and line profits, plain additions.
 struct Jumlah

@@ -267,6 +267,11 @@ void CcJual::bangun()
     TxtFontSize->addItems(DaftarFontSize);
     TxtFontSize->setEditText(QStringLiteral("7"));
 
+    // The boxes a scan writes keep their drawn panel: a new text does not draw the frame again.
+    for (QLineEdit *k : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtHargaJual, TxtDiskRp, TxtDiskPersen, TxtHargaBersih,
+                         TxtTotal, TxtPembulatan, TxtDiskonRp, TxtTunai})
+        platform::setKeptPanel(k);
+
     // Limits, read-only boxes and what is hidden at design.
     platform::setTypingLimit(TxtHari, 3);
     platform::setTypingLimit(TxtJumlah, 7);

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void frameWithoutMinimiseComesBack();
     void tabOrderBegins();
     void typingLimitBindsTypingOnly();
+    void keptPanelDrawsTheSame_data();
+    void keptPanelDrawsTheSame();
     void comboKeepsWhatIsTyped();
     void enterPressesFocusedButton();
     void twipsAndColours();
@@ -314,6 +316,60 @@ void TstPlatform::typingLimitBindsTypingOnly()
     QCOMPARE(platform::typingLimit(&box), 0);
     QTest::keyClicks(&box, QStringLiteral("yz"));
     QCOMPARE(box.text().size(), 5);
+}
+
+void TstPlatform::keptPanelDrawsTheSame_data()
+{
+    QTest::addColumn<QSize>("ukuran");
+    QTest::addColumn<QColor>("warna");
+    QTest::addColumn<int>("keadaan"); // 0 plain, 1 focused, 2 read-only, 3 disabled
+    for (const QSize &u : {QSize(241, 33), QSize(37, 16), QSize(133, 22)})
+        for (const QColor &w : {QColor(Qt::white), QColor(255, 255, 192)})
+            for (int k = 0; k < 4; ++k)
+                QTest::addRow("%dx%d %s %d", u.width(), u.height(), qPrintable(w.name()), k) << u << w << k;
+}
+
+// A box that keeps its drawn panel shows the same pixels as one the style draws each time, at
+// the first paint and at the next ones (drawn from what was kept), also after its text changed.
+void TstPlatform::keptPanelDrawsTheSame()
+{
+    QFETCH(QSize, ukuran);
+    QFETCH(QColor, warna);
+    QFETCH(int, keadaan);
+    auto gambar = [&](bool disimpan, const QString &teks) {
+        QWidget induk;
+        QPalette pi = induk.palette();
+        pi.setColor(QPalette::Window, QColor(212, 208, 200));
+        induk.setPalette(pi);
+        induk.setAutoFillBackground(true);
+        induk.resize(ukuran + QSize(20, 20));
+        QLineEdit kotak(&induk);
+        if (disimpan)
+            platform::setKeptPanel(&kotak);
+        kotak.setGeometry(QRect(QPoint(10, 10), ukuran));
+        QPalette p = kotak.palette();
+        p.setColor(QPalette::Base, warna);
+        kotak.setPalette(p);
+        kotak.setReadOnly(keadaan == 2);
+        kotak.setEnabled(keadaan != 3);
+        induk.show();
+        if (keadaan == 1) {
+            induk.activateWindow();
+            kotak.setFocus();
+        }
+        kotak.setText(QStringLiteral("12036"));
+        QCoreApplication::processEvents();
+        QList<QImage> hasil{induk.grab().toImage()};
+        kotak.setText(teks);
+        hasil << induk.grab().toImage();
+        return hasil;
+    };
+    for (const QString &teks : {QStringLiteral("12036"), QStringLiteral("Minyak Goreng")}) {
+        const QList<QImage> biasa = gambar(false, teks);
+        const QList<QImage> disimpan = gambar(true, teks);
+        QCOMPARE(disimpan.at(0), biasa.at(0));
+        QCOMPARE(disimpan.at(1), biasa.at(1));
+    }
 }
 
 void TstPlatform::enterPressesFocusedButton()

@@ -43,6 +43,12 @@ void ketik(CcJual *till, const QString &entri)
     QTest::keyClick(till->TxtKode, Qt::Key_Return);
 }
 
+// The line's figures in its boxes: discount, profit (hidden), net price and total.
+QStringList kotakHitungan(const CcJual *till)
+{
+    return {till->TxtDiskRp->text(), till->TxtLaba->text(), till->TxtHargaBersih->text(), till->TxtTotal->text()};
+}
+
 void tutupSemua()
 {
     CcJualBarang::Unload();
@@ -267,6 +273,10 @@ void TstCcJual::stokKurangBertanya()
     QCOMPARE(platform::buttonAt(m.buttons, m.defaultButton), platform::Answer::Yes);
     QCOMPARE(till->TxtKode->text(), QStringLiteral("6*ABC")); // No: the entry stays
     QCOMPARE(till->LV1->text(0, 3), QStringLiteral("10"));
+    // Asked, the line boxes show the line's figures as the recalculation has them.
+    QCOMPARE(kotakHitungan(till), (QStringList{"0", "500", "1500", "0"}));
+    till->AturHitungan();
+    QCOMPARE(kotakHitungan(till), (QStringList{"0", "500", "1500", "0"}));
 
     m_pesan->answerNext(platform::Answer::Yes);
     QTest::keyClick(till->TxtKode, Qt::Key_Return);
@@ -393,6 +403,7 @@ void TstCcJual::keranjangGagalDitulis()
     QCOMPARE(m_pesan->texts(), QStringList{QStringLiteral("    Barang gagal dimasukkan ke daftar belanja, silakan ulangi     ")});
     QCOMPARE(till->TxtKode->text(), QStringLiteral("2*ABC"));
     QCOMPARE(till->TxtNama->text(), QStringLiteral("Sabun Mandi"));
+    QCOMPARE(kotakHitungan(till), (QStringList{"0", "500", "1500", "0"})); // the line's figures as they were
     QCOMPARE(till->LV1->itemCount(), 0);
     db::execute(QStringLiteral("DROP TRIGGER tolak"));
     QTest::keyClick(till->TxtKode, Qt::Key_Return);
