@@ -6,6 +6,7 @@
 #include "core/Saringan.h"
 #include "db/Sql.h"
 
+#include <QDateTime>
 #include <QTime>
 #include <cmath>
 
@@ -89,6 +90,32 @@ void tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom)
     baris.endCell();
 }
 
+void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    const QByteArrayView b = q.textUtf8(kolom);
+    // Midnight as the codec reads it: a day whose midnight the local clock skips shows the hour
+    // it gives instead, through the codec.
+    const auto tengahMalam = [&b] {
+        if (b.size() == 19 && b.sliced(11) != QByteArrayView("00:00:00"))
+            return false;
+        const QDate d(digit(b, 0, 4), digit(b, 5, 2), digit(b, 8, 2));
+        return QDateTime(d, QTime(0, 0)).isValid();
+    };
+    if (!bentukSimpan(b) || !tengahMalam()) {
+        const QVariant v = q.value(kolom);
+        baris.addCell(v.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(v)));
+        return;
+    }
+    // Month and day without a leading zero, the year's four digits.
+    const QLatin1StringView garis("/");
+    baris.appendUtf8(b[5] == '0' ? b.sliced(6, 1) : b.sliced(5, 2));
+    baris.appendLatin1(garis);
+    baris.appendUtf8(b[8] == '0' ? b.sliced(9, 1) : b.sliced(8, 2));
+    baris.appendLatin1(garis);
+    baris.appendUtf8(b.first(4));
+    baris.endCell();
+}
+
 QString salinanTanggal(const QDate &tgl)
 {
     return Format::tanggal(tgl, QStringLiteral("dd MMMM yyyy"));
@@ -125,6 +152,23 @@ std::optional<double> angka(const db::Query &q, int kolom)
     if (v.isNull() || !v.isValid())
         return std::nullopt;
     return Angka::baca(v);
+}
+
+double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    const std::optional<double> a = angka(q, kolom);
+    if (!a) {
+        baris.addUtf8({});
+        return 0;
+    }
+    const double v = Angka::bulat(*a);
+    // The digits angkaBulat() writes for a whole number a 64-bit integer holds exactly.
+    if (std::fabs(v) < 9.0e15) {
+        baris.addNumber(qint64(v));
+        return v;
+    }
+    baris.addCell(Angka::tulis(v));
+    return Angka::tersimpan(v);
 }
 
 QByteArrayView trimSpasi(QByteArrayView b)

@@ -2,7 +2,6 @@
 
 #include "common/Angka.h"
 #include "common/Format.h"
-#include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "core/DaftarDokumen.h"
 #include "core/Saringan.h"
@@ -58,8 +57,7 @@ platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
         baris.addNumber(baris.size() + 1);
         for (int i = 0; i < JumlahKolom - 1; ++i) {
             if (i == KolTanggal - 1 || i == KolJatuhTempo - 1) {
-                const QVariant v = q.value(i);
-                baris.addCell(v.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(v)));
+                BingkaiLaporan::tambahTanggalPendek(baris, q, i);
             } else {
                 baris.addUtf8(q.textUtf8(i));
             }
