@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "core/Saringan.h"
+#include "db/SelDaftar.h"
 #include "db/Sql.h"
 
 #include <QDateTime>
@@ -39,55 +40,10 @@ QString tanggal(const QVariant &nilai)
     return Format::tanggalAngka(Tanggal::bacaTanggal(nilai));
 }
 
-namespace {
-
-// The number of `n` ASCII digits from `awal`; -1 where one is not a digit.
-int digit(QByteArrayView b, qsizetype awal, qsizetype n)
-{
-    int hasil = 0;
-    for (qsizetype i = awal; i < awal + n; ++i) {
-        if (b[i] < '0' || b[i] > '9')
-            return -1;
-        hasil = hasil * 10 + (b[i] - '0');
-    }
-    return hasil;
-}
-
-// The stored form ("yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", a real day and time, nothing around
-// it): the texts Tanggal::bacaTanggal reads as that day, so the cell is the bytes moved.
-bool bentukSimpan(QByteArrayView b)
-{
-    if (b.size() != 10 && b.size() != 19)
-        return false;
-    if (b[4] != '-' || b[7] != '-')
-        return false;
-    const int y = digit(b, 0, 4), m = digit(b, 5, 2), d = digit(b, 8, 2);
-    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
-        return false;
-    if (b.size() == 10)
-        return true;
-    if (b[10] != ' ' || b[13] != ':' || b[16] != ':')
-        return false;
-    const int h = digit(b, 11, 2), mi = digit(b, 14, 2), sd = digit(b, 17, 2);
-    return h >= 0 && mi >= 0 && sd >= 0 && QTime::isValid(h, mi, sd);
-}
-
-} // namespace
-
 void tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom)
 {
-    const QByteArrayView b = q.textUtf8(kolom);
-    if (!bentukSimpan(b)) {
+    if (!SelDaftar::tambahTanggal(baris, q.textUtf8(kolom)))
         baris.addCell(tanggal(q.value(kolom)));
-        return;
-    }
-    const QLatin1StringView pisah("-");
-    baris.appendUtf8(b.sliced(8, 2));
-    baris.appendLatin1(pisah);
-    baris.appendUtf8(b.sliced(5, 2));
-    baris.appendLatin1(pisah);
-    baris.appendUtf8(b.first(4));
-    baris.endCell();
 }
 
 void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom)
@@ -95,13 +51,9 @@ void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolo
     const QByteArrayView b = q.textUtf8(kolom);
     // Midnight as the codec reads it: a day whose midnight the local clock skips shows the hour
     // it gives instead, through the codec.
-    const auto tengahMalam = [&b] {
-        if (b.size() == 19 && b.sliced(11) != QByteArrayView("00:00:00"))
-            return false;
-        const QDate d(digit(b, 0, 4), digit(b, 5, 2), digit(b, 8, 2));
-        return QDateTime(d, QTime(0, 0)).isValid();
-    };
-    if (!bentukSimpan(b) || !tengahMalam()) {
+    const QDate d = SelDaftar::hari(b);
+    if (!d.isValid() || (b.size() == 19 && b.sliced(11) != QByteArrayView("00:00:00"))
+        || !QDateTime(d, QTime(0, 0)).isValid()) {
         const QVariant v = q.value(kolom);
         baris.addCell(v.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(v)));
         return;
@@ -137,21 +89,7 @@ double jumlah(const QList<QStringList> &baris, int kolom)
 
 std::optional<double> angka(const db::Query &q, int kolom)
 {
-    // Plain digits read the same from the bytes as from the value: a stored text is those bytes,
-    // and a real's shortest form reads back as the real. An empty field (SQL NULL or an empty
-    // text) and one holding a letter (a real's exponent, "inf", "nan", which its text would not
-    // give back) are read from the value itself.
-    const QByteArrayView b = q.textUtf8(kolom);
-    bool polos = !b.isEmpty();
-    for (const char c : b)
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            polos = false;
-    if (polos)
-        return Angka::baca(b.data(), b.size());
-    const QVariant v = q.value(kolom);
-    if (v.isNull() || !v.isValid())
-        return std::nullopt;
-    return Angka::baca(v);
+    return SelDaftar::angka(q, kolom);
 }
 
 double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom)

@@ -26,7 +26,8 @@ QString angkaBulat(const QVariant &nilai);
 // cells as it writes them.
 QString angkaBulat(const QVariant &nilai, double *bulat);
 // A number column of the row a fill is at, as Angka::baca reads its value (std::nullopt for SQL
-// NULL), read from the column's bytes where it can be without making a value or a text.
+// NULL), read from the column's bytes where it can be without making a value or a text
+// (SelDaftar::angka).
 std::optional<double> angka(const db::Query &q, int kolom);
 // angkaBulat()'s cell of a number column, written into the row a fill is at from the column's
 // bytes (no value or text made for a whole number's digits); the number the cell reads as back

@@ -1,0 +1,105 @@
+#include "SelDaftar.h"
+
+#include "common/Angka.h"
+#include "common/Format.h"
+
+#include <QTime>
+#include <QVariant>
+#include <cmath>
+
+namespace SelDaftar {
+
+std::optional<double> angka(const db::Query &q, int kolom)
+{
+    // Plain digits read the same from the bytes as from the value: a stored text is those bytes,
+    // and a real's shortest form reads back as the real. An empty field (SQL NULL or an empty
+    // text) and one holding a letter (a real's exponent, "inf", "nan", which its text would not
+    // give back) are read from the value itself.
+    const QByteArrayView b = q.textUtf8(kolom);
+    bool polos = !b.isEmpty();
+    for (const char c : b)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            polos = false;
+    if (polos)
+        return Angka::baca(b.data(), b.size());
+    const QVariant v = q.value(kolom);
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return Angka::baca(v);
+}
+
+namespace {
+
+// The number of `n` ASCII digits from `awal`; -1 where one is not a digit.
+int digit(QByteArrayView b, qsizetype awal, qsizetype n)
+{
+    int hasil = 0;
+    for (qsizetype i = awal; i < awal + n; ++i) {
+        if (b[i] < '0' || b[i] > '9')
+            return -1;
+        hasil = hasil * 10 + (b[i] - '0');
+    }
+    return hasil;
+}
+
+} // namespace
+
+QDate hari(QByteArrayView b)
+{
+    if (b.size() != 10 && b.size() != 19)
+        return {};
+    if (b[4] != '-' || b[7] != '-')
+        return {};
+    const int y = digit(b, 0, 4), m = digit(b, 5, 2), d = digit(b, 8, 2);
+    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
+        return {};
+    if (b.size() == 19) {
+        if (b[10] != ' ' || b[13] != ':' || b[16] != ':')
+            return {};
+        const int h = digit(b, 11, 2), mi = digit(b, 14, 2), sd = digit(b, 17, 2);
+        if (h < 0 || mi < 0 || sd < 0 || !QTime::isValid(h, mi, sd))
+            return {};
+    }
+    return QDate(y, m, d);
+}
+
+bool tambahTanggal(platform::ListRows &baris, QByteArrayView b)
+{
+    if (!hari(b).isValid())
+        return false;
+    const QLatin1StringView pisah("-");
+    baris.appendUtf8(b.sliced(8, 2));
+    baris.appendLatin1(pisah);
+    baris.appendUtf8(b.sliced(5, 2));
+    baris.appendLatin1(pisah);
+    baris.appendUtf8(b.first(4));
+    baris.endCell();
+    return true;
+}
+
+void tambahRibuan(platform::ListRows &baris, double nilai)
+{
+    const double r = Angka::bulat(nilai);
+    if (!(std::fabs(r) < 1e15)) {
+        baris.addCell(Format::ribuan(nilai));
+        return;
+    }
+    qint64 v = qint64(r);
+    const bool negatif = v < 0;
+    if (negatif)
+        v = -v;
+    char buf[32];
+    int i = 32, n = 0;
+    do {
+        if (n > 0 && n % 3 == 0)
+            buf[--i] = ',';
+        buf[--i] = char('0' + v % 10);
+        v /= 10;
+        ++n;
+    } while (v > 0);
+    if (negatif)
+        buf[--i] = '-';
+    baris.addUtf8(QByteArrayView(buf + i, 32 - i));
+}
+
+} // namespace SelDaftar

@@ -1,0 +1,31 @@
+#pragma once
+// The cells a list fill writes from a row's stored bytes (platform::ListRows), without making a
+// value or a text on the way where the stored form allows: a number column read from its bytes,
+// a stored date's day and its "dd-mm-yyyy" cell, a grouped whole number. The report frame
+// (BingkaiLaporan) and the debt lists write their cells through these.
+#include "Sql.h"
+#include "platform/ListRows.h"
+
+#include <QByteArrayView>
+#include <QDate>
+#include <optional>
+
+namespace SelDaftar {
+
+// A number column of the row a fill is at, as Angka::baca reads its value (std::nullopt for SQL
+// NULL), read from the column's bytes where it can be.
+std::optional<double> angka(const db::Query &q, int kolom);
+
+// The day of a date's bytes in the stored form ("yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", a real
+// day and time, nothing around it): the day Tanggal::bacaTanggal reads from that text. Any other
+// bytes: an invalid date (the caller reads them through the codec).
+QDate hari(QByteArrayView simpan);
+// The cell "dd-mm-yyyy" of a date in the stored form, its bytes moved: true. False, with nothing
+// written, for any other bytes.
+bool tambahTanggal(platform::ListRows &baris, QByteArrayView simpan);
+
+// Format::ribuan(nilai)'s cell ("-1,234,568"), written as bytes for a whole number of fewer than
+// 16 digits.
+void tambahRibuan(platform::ListRows &baris, double nilai);
+
+} // namespace SelDaftar
