@@ -56,6 +56,15 @@ QList<Baris> isiKas(const SaringanKas &saringan, const QSqlDatabase &database = 
 platform::ListRows isiKasDaftar(const SaringanKas &saringan,
                                 const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
+// The rows of a fill or a search as they are read, for a list that keeps them as they are (the
+// cells of Baris::sel, a cell's text made when it is shown), each row's rowid beside them.
+struct Daftar
+{
+    platform::ListRows baris;
+    QList<qint64> id;
+};
+Daftar daftarKas(const SaringanKas &saringan, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+
 // The expense book's fill: the Biaya rows of the period, of the category and of the operator
 // unless either reads SEMUA. Throws db::DbError.
 struct SaringanBiaya
@@ -64,11 +73,13 @@ struct SaringanBiaya
     QString kategori, namaOperator;
 };
 QList<Baris> isiBiaya(const SaringanBiaya &saringan, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+Daftar daftarBiaya(const SaringanBiaya &saringan, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // The search over a whole book: the rows whose number, remark and category joined contain the
 // text as typed (not trimmed, empty allowed; "%" and "_" are themselves, letter case ignored).
 // JENIS as stored. Throws db::DbError.
 QList<Baris> cari(Buku buku, const QString &teks, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+Daftar cariDaftar(Buku buku, const QString &teks, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // The totals of the listed rows: each amount cell read by the leading-number rule.
 struct Total

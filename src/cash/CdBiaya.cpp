@@ -71,10 +71,10 @@ void CdBiaya::IsiKATEGORI2()
     TxtKategori->setEditText(teks);
 }
 
-QList<BukuKas::Baris> CdBiaya::baris()
+BukuKas::Daftar CdBiaya::baris()
 {
-    return BukuKas::isiBiaya({TxtTanggal1->date(), TxtTanggal2->date(), TxtKategori->currentText(),
-                              TxtOperator->currentText()});
+    return BukuKas::daftarBiaya({TxtTanggal1->date(), TxtTanggal2->date(), TxtKategori->currentText(),
+                                 TxtOperator->currentText()});
 }
 
 void CdBiaya::setelahIsi()

@@ -25,7 +25,7 @@ public:
     QPushButton *CmdCetak = nullptr;
 
 protected:
-    QList<BukuKas::Baris> baris() override;
+    BukuKas::Daftar baris() override;
     void setelahIsi() override;
     void bukaEntri(std::optional<qint64> id) override;
 };

@@ -74,10 +74,10 @@ void FrmKas::Header()
           {QStringLiteral("OPERATOR"), QStringLiteral("1500")}});
 }
 
-QList<BukuKas::Baris> FrmKas::baris()
+BukuKas::Daftar FrmKas::baris()
 {
-    return BukuKas::isiKas({TxtTanggal1->date(), TxtTanggal2->date(), TxtPemasukanPengeluaran->currentText(),
-                            TxtOperator->currentText()});
+    return BukuKas::daftarKas({TxtTanggal1->date(), TxtTanggal2->date(), TxtPemasukanPengeluaran->currentText(),
+                               TxtOperator->currentText()});
 }
 
 void FrmKas::setelahIsi()

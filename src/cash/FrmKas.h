@@ -28,7 +28,7 @@ public:
     QPushButton *CmdCetak = nullptr, *CmdCetakPemasukan = nullptr, *CmdCetakPengeluaran = nullptr;
 
 protected:
-    QList<BukuKas::Baris> baris() override;
+    BukuKas::Daftar baris() override;
     void setelahIsi() override;
     void bukaEntri(std::optional<qint64> id) override;
 };

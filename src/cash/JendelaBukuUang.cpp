@@ -137,19 +137,13 @@ void JendelaBukuUang::gagalBaca(const char *where, const std::exception &e)
     PesanGagal::tampilkan(where, QStringLiteral("Data gagal dibaca, silakan ulangi   "), e, platform::Icon::Warning);
 }
 
-void JendelaBukuUang::tampilkan(const QList<BukuKas::Baris> &rows)
+void JendelaBukuUang::tampilkan(BukuKas::Daftar rows)
 {
-    QList<QStringList> sel;
-    sel.reserve(rows.size());
-    m_id.clear();
-    m_id.reserve(rows.size());
-    for (const BukuKas::Baris &b : rows) {
-        sel.append(b.sel);
-        m_id.append(b.id);
-    }
-    LV1->setRows(std::move(sel));
+    const bool ada = !rows.id.isEmpty();
+    m_id = std::move(rows.id);
+    LV1->setStoredRows(std::move(rows.baris));
     // After a fill the first row counts as chosen.
-    if (!rows.isEmpty())
+    if (ada)
         LV1->setCurrentRow(0);
 }
 
@@ -157,26 +151,26 @@ void JendelaBukuUang::IsiLV1()
 {
     if (!m_dimuat)
         return;
-    QList<BukuKas::Baris> rows;
+    BukuKas::Daftar rows;
     try {
         rows = baris();
     } catch (const db::DbError &e) {
         // A failed read leaves the list and the totals empty; the title still follows the filter.
         gagalBaca("cash list fill", e);
     }
-    tampilkan(rows);
+    tampilkan(std::move(rows));
     setelahIsi();
 }
 
 void JendelaBukuUang::LakukanPencarian()
 {
-    QList<BukuKas::Baris> rows;
+    BukuKas::Daftar rows;
     try {
-        rows = BukuKas::cari(m_k.buku, TxtCari->text());
+        rows = BukuKas::cariDaftar(m_k.buku, TxtCari->text());
     } catch (const db::DbError &e) {
         gagalBaca("cash list search", e);
     }
-    tampilkan(rows);
+    tampilkan(std::move(rows));
 }
 
 void JendelaBukuUang::AturKetersediaanTombol()

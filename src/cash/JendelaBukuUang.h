@@ -85,7 +85,7 @@ protected:
 
     // What differs: the fill's query, what follows each fill, and the entry window (an id for
     // an edit, nullopt for a new entry).
-    virtual QList<BukuKas::Baris> baris() = 0;
+    virtual BukuKas::Daftar baris() = 0;
     virtual void setelahIsi() = 0;
     virtual void bukaEntri(std::optional<qint64> id) = 0;
 
@@ -106,7 +106,7 @@ protected:
     QList<QWidget *> m_tombolBawah; // the bottom row's buttons besides the common ones
 
 private:
-    void tampilkan(const QList<BukuKas::Baris> &rows);
+    void tampilkan(BukuKas::Daftar rows);
     void gagalBaca(const char *where, const std::exception &e);
 
     Konfigurasi m_k;

@@ -77,6 +77,15 @@ bool tambahTanggal(platform::ListRows &baris, QByteArrayView b)
     return true;
 }
 
+void tambahPolos(platform::ListRows &baris, double nilai)
+{
+    // A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit.
+    if (nilai == std::trunc(nilai) && std::fabs(nilai) < 1e15)
+        baris.addNumber(qint64(nilai));
+    else
+        baris.addCell(Angka::tulis(nilai));
+}
+
 void tambahRibuan(platform::ListRows &baris, double nilai)
 {
     const double r = Angka::bulat(nilai);

@@ -1,7 +1,7 @@
 #pragma once
 // The cells a list fill writes from a row's stored bytes (platform::ListRows), without making a
 // value or a text on the way where the stored form allows: a number column read from its bytes,
-// a stored date's day and its "dd-mm-yyyy" cell, a grouped whole number. The report frame
+// a stored date's day and its "dd-mm-yyyy" cell, a number in its plain or grouped form. The report frame
 // (BingkaiLaporan) and the debt lists write their cells through these.
 #include "Sql.h"
 #include "platform/ListRows.h"
@@ -24,6 +24,9 @@ QDate hari(QByteArrayView simpan);
 // written, for any other bytes.
 bool tambahTanggal(platform::ListRows &baris, QByteArrayView simpan);
 
+// Angka::tulis(nilai)'s cell (the plain form), written as bytes for a whole number of fewer than
+// 16 digits.
+void tambahPolos(platform::ListRows &baris, double nilai);
 // Format::ribuan(nilai)'s cell ("-1,234,568"), written as bytes for a whole number of fewer than
 // 16 digits.
 void tambahRibuan(platform::ListRows &baris, double nilai);

@@ -18,7 +18,7 @@ private Q_SLOTS:
     void init() { testing::resetGlobals(); }
     void numbersAsTheCodecReadsThem();
     void datesAsTheCodecReadsThem();
-    void groupedWholeNumbers();
+    void numbersAsTheirCells();
 };
 
 namespace {
@@ -87,17 +87,20 @@ void TstSelDaftar::datesAsTheCodecReadsThem()
     QVERIFY(!SelDaftar::hari("2024-03-05 13:45:60").isValid());
 }
 
-void TstSelDaftar::groupedWholeNumbers()
+// The plain and the grouped cell of a number are the codec's texts, whole or not, large or not.
+void TstSelDaftar::numbersAsTheirCells()
 {
     const double nilai[] = {0,      -0.0,        0.5,      1.5,         2.5,     -2.5,   999.5,
                             1000,   1234567.4,   -50000,   999999999999999.0, 1e15, -1e15, 1.5e20,
-                            -123456789012.5, std::numeric_limits<double>::infinity(),
+                            -123456789012.5, 1000.25, 0.00001, 1234567890123456.0, std::numeric_limits<double>::infinity(),
                             std::numeric_limits<double>::quiet_NaN()};
     for (const double v : nilai) {
         platform::ListRows baris;
         SelDaftar::tambahRibuan(baris, v);
+        SelDaftar::tambahPolos(baris, v);
         baris.endRow();
         QCOMPARE(baris.text(0, 0), Format::ribuan(v));
+        QCOMPARE(baris.text(0, 1), Angka::tulis(v));
     }
 }
 
