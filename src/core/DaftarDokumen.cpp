@@ -3,6 +3,7 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Angka.h"
+#include "db/SelDaftar.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
 
@@ -19,6 +20,12 @@ QVariantList batasHari(const QDate &mulai, const QDate &sampai)
 QString tanggalPendek(const QVariant &nilai)
 {
     return Format::tanggalPendek(Tanggal::bacaTanggal(nilai));
+}
+
+void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    if (!SelDaftar::tambahTanggalPendek(baris, q.textUtf8(kolom)))
+        baris.addCell(tanggalPendek(q.value(kolom)));
 }
 
 QString teksTotal(double total)
@@ -80,11 +87,6 @@ NaskahCetak susunDetail(const QString &judul, const QStringList &judulKolom, con
     n.diTab(1, QStringLiteral(" "));
     n.barisBaru();
     return n;
-}
-
-HasilDaftar simpan(const Hasil &hasil)
-{
-    return {platform::ListRows::from(hasil.baris), hasil.total};
 }
 
 } // namespace DaftarDokumen

@@ -16,6 +16,10 @@
 #include <QVariant>
 #include <QVariantList>
 
+namespace db {
+class Query;
+}
+
 namespace DaftarDokumen {
 
 // A column's title and width in twips.
@@ -43,8 +47,6 @@ struct HasilDaftar
     platform::ListRows baris;
     double total = 0;
 };
-// A fill's texts as kept rows.
-HasilDaftar simpan(const Hasil &hasil);
 
 // The days from `mulai` to `sampai`, both included, as the two values of
 // "Tanggal >= ? AND Tanggal < ?": bare dates, so a stored "yyyy-MM-dd HH:mm:ss" (or a bare date)
@@ -53,6 +55,8 @@ QVariantList batasHari(const QDate &mulai, const QDate &sampai);
 
 // A stored date in the short date form of the enforced formats (8/24/2023); no date: empty.
 QString tanggalPendek(const QVariant &nilai);
+// The same as a fill's cell, moved from the column's stored bytes where they are the stored form.
+void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom);
 
 // A total as the lists show it: rounded half to even to whole units, grouped ("1,250,000").
 QString teksTotal(double total);

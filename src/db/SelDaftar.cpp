@@ -77,6 +77,21 @@ bool tambahTanggal(platform::ListRows &baris, QByteArrayView b)
     return true;
 }
 
+bool tambahTanggalPendek(platform::ListRows &baris, QByteArrayView b)
+{
+    if (!hari(b).isValid())
+        return false;
+    // Month and day without a leading zero, the year's four digits.
+    const QLatin1StringView garis("/");
+    baris.appendUtf8(b[5] == '0' ? b.sliced(6, 1) : b.sliced(5, 2));
+    baris.appendLatin1(garis);
+    baris.appendUtf8(b[8] == '0' ? b.sliced(9, 1) : b.sliced(8, 2));
+    baris.appendLatin1(garis);
+    baris.appendUtf8(b.first(4));
+    baris.endCell();
+    return true;
+}
+
 void tambahPolos(platform::ListRows &baris, double nilai)
 {
     // A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit.

@@ -1,7 +1,7 @@
 #pragma once
 // The cells a list fill writes from a row's stored bytes (platform::ListRows), without making a
 // value or a text on the way where the stored form allows: a number column read from its bytes,
-// a stored date's day and its "dd-mm-yyyy" cell, a number in its plain or grouped form. The report frame
+// a stored date's day and its "dd-mm-yyyy" or short cell, a number in its plain or grouped form. The report frame
 // (BingkaiLaporan) and the debt lists write their cells through these.
 #include "Sql.h"
 #include "platform/ListRows.h"
@@ -23,6 +23,8 @@ QDate hari(QByteArrayView simpan);
 // The cell "dd-mm-yyyy" of a date in the stored form, its bytes moved: true. False, with nothing
 // written, for any other bytes.
 bool tambahTanggal(platform::ListRows &baris, QByteArrayView simpan);
+// The same with the day's short form "M/d/yyyy" (Format::tanggalPendek of the day: "3/5/2024").
+bool tambahTanggalPendek(platform::ListRows &baris, QByteArrayView simpan);
 
 // Angka::tulis(nilai)'s cell (the plain form), written as bytes for a whole number of fewer than
 // 16 digits.

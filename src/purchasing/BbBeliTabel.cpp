@@ -87,12 +87,12 @@ DaftarDokumen::HasilDaftar BbBeliTabel::bacaIsi()
     f.mulai = TxtTanggal1->date();
     f.sampai = TxtTanggal2->date();
     f.operatorNama = TxtOperator->currentText();
-    return DaftarDokumen::simpan(DaftarPembelian::isi(f));
+    return DaftarPembelian::isiDaftar(f);
 }
 
 DaftarDokumen::HasilDaftar BbBeliTabel::bacaCari(const QString &teks)
 {
-    return DaftarDokumen::simpan(DaftarPembelian::cari(teks));
+    return DaftarPembelian::cariDaftar(teks);
 }
 
 void BbBeliTabel::TampilkanUserName()

@@ -16,19 +16,33 @@ const char *const KolomBaca =
     "SELECT Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, SuplierKode, SuplierNama, GrandTotal, Operator "
     "FROM PembelianGlobal";
 
-Hasil baca(db::Query &q)
+HasilDaftar baca(db::Query &q)
 {
     q.run();
-    Hasil h;
+    HasilDaftar h;
+    platform::ListRows &b = h.baris;
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
-        sel << QString::number(h.baris.size() + 1) << q.text(0) << DaftarDokumen::tanggalPendek(q.value(1)) << q.text(2)
-            << q.text(3) << DaftarDokumen::tanggalPendek(q.value(4)) << q.text(5) << q.text(6) << q.text(7) << q.text(8);
-        h.total += Angka::baca(sel.at(KolGrandTotal));
-        h.baris << std::move(sel);
+        b.addNumber(b.size() + 1);
+        b.addUtf8(q.textUtf8(0));
+        DaftarDokumen::tambahTanggalPendek(b, q, 1);
+        b.addUtf8(q.textUtf8(2));
+        b.addUtf8(q.textUtf8(3));
+        DaftarDokumen::tambahTanggalPendek(b, q, 4);
+        b.addUtf8(q.textUtf8(5));
+        b.addUtf8(q.textUtf8(6));
+        const QByteArrayView grand = q.textUtf8(7);
+        h.total += Angka::baca(grand.data(), grand.size());
+        b.addUtf8(grand);
+        b.addUtf8(q.textUtf8(8));
+        b.endRow();
     }
+    q.selesai();
     return h;
+}
+
+Hasil sebagaiTeks(HasilDaftar h)
+{
+    return {h.baris.toList(), h.total};
 }
 
 } // namespace
@@ -46,6 +60,16 @@ const QList<JudulKolom> &kolom()
 
 Hasil isi(const Filter &filter, const QSqlDatabase &database)
 {
+    return sebagaiTeks(isiDaftar(filter, database));
+}
+
+Hasil cari(const QString &teks, const QSqlDatabase &database)
+{
+    return sebagaiTeks(cariDaftar(teks, database));
+}
+
+HasilDaftar isiDaftar(const Filter &filter, const QSqlDatabase &database)
+{
     if (!filter.mulai.isValid() || !filter.sampai.isValid())
         return {};
     QString sql = QLatin1String(KolomBaca) + QStringLiteral(" WHERE Tanggal >= ? AND Tanggal < ?");
@@ -54,16 +78,18 @@ Hasil isi(const Filter &filter, const QSqlDatabase &database)
         sql += QStringLiteral(" AND Operator = ?");
         nilai << filter.operatorNama;
     }
-    db::Query q(database, sql);
+    db::Query q = db::Query::siap(sql, database);
     q.bindAll(nilai);
     return baca(q);
 }
 
-Hasil cari(const QString &teks, const QSqlDatabase &database)
+HasilDaftar cariDaftar(const QString &teks, const QSqlDatabase &database)
 {
-    db::Query q(database, QLatin1String(KolomBaca)
-                              + QStringLiteral(" WHERE ifnull(Faktur, '') || ifnull(TunaiKredit, '') || "
-                                               "ifnull(SuplierKode, '') || ifnull(SuplierNama, '') LIKE ? ESCAPE '\\'"));
+    db::Query q = db::Query::siap(QLatin1String(KolomBaca)
+                                      + QStringLiteral(" WHERE ifnull(Faktur, '') || ifnull(TunaiKredit, '') || "
+                                                       "ifnull(SuplierKode, '') || ifnull(SuplierNama, '') LIKE ? "
+                                                       "ESCAPE '\\'"),
+                                  database);
     q.bind(QString(u'%' + Teks::polaLike(teks) + u'%'));
     return baca(q);
 }

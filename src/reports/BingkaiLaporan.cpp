@@ -58,14 +58,7 @@ void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolo
         baris.addCell(v.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(v)));
         return;
     }
-    // Month and day without a leading zero, the year's four digits.
-    const QLatin1StringView garis("/");
-    baris.appendUtf8(b[5] == '0' ? b.sliced(6, 1) : b.sliced(5, 2));
-    baris.appendLatin1(garis);
-    baris.appendUtf8(b[8] == '0' ? b.sliced(9, 1) : b.sliced(8, 2));
-    baris.appendLatin1(garis);
-    baris.appendUtf8(b.first(4));
-    baris.endCell();
+    SelDaftar::tambahTanggalPendek(baris, b);
 }
 
 QString salinanTanggal(const QDate &tgl)

@@ -16,8 +16,6 @@ const char *const KolomBaca = "Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, 
                               "SalesKode, SalesNama, SalesTelpon, PelangganKode, PelangganNama, PelangganAlamat, "
                               "PelangganTelpon";
 
-using DaftarDokumen::tanggalPendek;
-
 // The returned value as a plain number; no value (no return yet): empty.
 QString returRp(const QVariant &nilai)
 {
@@ -34,10 +32,10 @@ HasilDaftar baca(db::Query &q, bool keterangan)
         platform::ListRows &b = h.baris;
         b.addNumber(b.size() + 1);
         b.addUtf8(q.textUtf8(0));
-        b.addCell(tanggalPendek(q.value(1)));
+        DaftarDokumen::tambahTanggalPendek(b, q, 1);
         b.addUtf8(q.textUtf8(2));
         b.addUtf8(q.textUtf8(3));
-        b.addCell(tanggalPendek(q.value(4)));
+        DaftarDokumen::tambahTanggalPendek(b, q, 4);
         const QByteArrayView grand = q.textUtf8(5);
         h.total += Angka::baca(grand.data(), grand.size());
         b.addUtf8(grand);

@@ -60,7 +60,7 @@ void TstSelDaftar::datesAsTheCodecReadsThem()
 {
     testing::TestDatabase base;
     const QVariantList tanggal = {QStringLiteral("2024-03-05"), QStringLiteral("2024-03-05 13:45:09"),
-                                  QStringLiteral("2024-02-29 00:00:00"), QStringLiteral("0999-12-31"),
+                                  QStringLiteral("2024-02-29 00:00:00"), QStringLiteral("0999-12-31"), QStringLiteral("2024-11-25"), QStringLiteral("2024-10-01 08:00:00"),
                                   QStringLiteral("2023-02-29"), QStringLiteral("2024-03-05 24:00:00"),
                                   QStringLiteral("2024-03-05 10:00"), QStringLiteral(" 2024-03-05"),
                                   QStringLiteral("2024-03-05T10:00:00"), QStringLiteral("2024-3-5"),
@@ -73,11 +73,13 @@ void TstSelDaftar::datesAsTheCodecReadsThem()
         platform::ListRows baris;
         const bool ditulis = SelDaftar::tambahTanggal(baris, b);
         QCOMPARE(ditulis, hari.isValid());
+        QCOMPARE(SelDaftar::tambahTanggalPendek(baris, b), ditulis);
         if (ditulis) {
-            // Only a text the codec reads as that day is moved, and the cell is its text.
+            // Only a text the codec reads as that day is moved, and the cells are its texts.
             QCOMPARE(hari, Tanggal::bacaTanggal(q.value(0)));
             baris.endRow();
             QCOMPARE(baris.text(0, 0), Format::tanggalAngka(hari));
+            QCOMPARE(baris.text(0, 1), Format::tanggalPendek(hari));
         } else {
             QCOMPARE(baris.size(), 0);
         }
