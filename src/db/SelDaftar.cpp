@@ -4,6 +4,7 @@
 #include "common/Format.h"
 
 #include <QTime>
+#include <charconv>
 #include <QVariant>
 #include <cmath>
 
@@ -92,13 +93,19 @@ bool tambahTanggalPendek(platform::ListRows &baris, QByteArrayView b)
     return true;
 }
 
-void tambahPolos(platform::ListRows &baris, double nilai)
+void tambahPolos(platform::ListRows &baris, double nilai, QLatin1StringView sebelum, QLatin1StringView sesudah)
 {
+    baris.appendLatin1(sebelum);
     // A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit.
-    if (nilai == std::trunc(nilai) && std::fabs(nilai) < 1e15)
-        baris.addNumber(qint64(nilai));
-    else
-        baris.addCell(Angka::tulis(nilai));
+    if (nilai == std::trunc(nilai) && std::fabs(nilai) < 1e15) {
+        char teks[24];
+        const auto res = std::to_chars(teks, teks + sizeof teks, nilai == 0.0 ? 0LL : static_cast<long long>(nilai));
+        baris.appendUtf8(QByteArrayView(teks, res.ptr - teks));
+    } else {
+        baris.appendText(Angka::tulis(nilai));
+    }
+    baris.appendLatin1(sesudah);
+    baris.endCell();
 }
 
 void tambahRibuan(platform::ListRows &baris, double nilai)

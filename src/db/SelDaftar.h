@@ -27,8 +27,9 @@ bool tambahTanggal(platform::ListRows &baris, QByteArrayView simpan);
 bool tambahTanggalPendek(platform::ListRows &baris, QByteArrayView simpan);
 
 // Angka::tulis(nilai)'s cell (the plain form), written as bytes for a whole number of fewer than
-// 16 digits.
-void tambahPolos(platform::ListRows &baris, double nilai);
+// 16 digits; a text before and after it in the same cell when given ("12 kali transaksi").
+void tambahPolos(platform::ListRows &baris, double nilai, QLatin1StringView sebelum = {},
+                 QLatin1StringView sesudah = {});
 // Format::ribuan(nilai)'s cell ("-1,234,568"), written as bytes for a whole number of fewer than
 // 16 digits.
 void tambahRibuan(platform::ListRows &baris, double nilai);

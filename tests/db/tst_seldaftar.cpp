@@ -100,9 +100,11 @@ void TstSelDaftar::numbersAsTheirCells()
         platform::ListRows baris;
         SelDaftar::tambahRibuan(baris, v);
         SelDaftar::tambahPolos(baris, v);
+        SelDaftar::tambahPolos(baris, v, QLatin1StringView("Nilai = "), QLatin1StringView(" kali"));
         baris.endRow();
         QCOMPARE(baris.text(0, 0), Format::ribuan(v));
         QCOMPARE(baris.text(0, 1), Angka::tulis(v));
+        QCOMPARE(baris.text(0, 2), QStringLiteral("Nilai = ") + Angka::tulis(v) + QStringLiteral(" kali"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/Angka.h"
 #include "common/Catatan.h"
+#include "db/SelDaftar.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
@@ -142,46 +143,50 @@ QString daftarKolom(const Definisi &d)
     return f.join(QStringLiteral(", "));
 }
 
-// Reads the rows of a statement that has run, as the list shows them.
-void bacaBaris(const Definisi &d, db::Query &q, const Penerima &terima)
+// Reads the rows of a statement that has run, as the list shows them, into `baris`; `pertama`
+// once the first BarisPertama rows are in.
+void bacaBaris(const Definisi &d, db::Query &q, platform::ListRows &baris, const std::function<void()> &pertama)
 {
     const qsizetype jumlahKolom = d.kolom.size();
-    QList<QStringList> bagian;
-    bagian.reserve(BarisPertama);
-    qint64 nomor = 0;
-    bool pertama = true;
+    const qsizetype awal = baris.size();
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(jumlahKolom);
-        sel << QString::number(++nomor);
+        baris.addNumber(baris.size() - awal + 1);
         for (qsizetype k = 1; k < jumlahKolom; ++k) {
-            const QVariant v = q.value(int(k - 1));
-            if (v.isNull()) {
-                sel << QString();
+            const int kolom = int(k - 1);
+            const Kolom::Bentuk bentuk = d.kolom.at(k).bentuk;
+            if (bentuk == Kolom::Bentuk::Teks) {
+                // A stored text's bytes; no value: the empty cell.
+                baris.addUtf8(q.textUtf8(kolom));
                 continue;
             }
-            switch (d.kolom.at(k).bentuk) {
-            case Kolom::Bentuk::Teks:
-                sel << v.toString();
-                break;
-            case Kolom::Bentuk::KaliTransaksi:
-                sel << Angka::polos(v) + QStringLiteral(" kali transaksi");
-                break;
-            case Kolom::Bentuk::NilaiPenjualan:
-                sel << QStringLiteral("Nilai Penjualan = ") + Angka::polos(v);
-                break;
-            }
+            const std::optional<double> v = SelDaftar::angka(q, kolom);
+            if (!v)
+                baris.addUtf8({});
+            else if (bentuk == Kolom::Bentuk::KaliTransaksi)
+                SelDaftar::tambahPolos(baris, *v, {}, QLatin1StringView(" kali transaksi"));
+            else
+                SelDaftar::tambahPolos(baris, *v, QLatin1StringView("Nilai Penjualan = "));
         }
-        bagian << std::move(sel);
-        if (pertama && bagian.size() == BarisPertama) {
-            pertama = false;
-            terima(std::move(bagian));
-            bagian = {};
-        }
+        baris.endRow();
+        if (pertama && baris.size() - awal == BarisPertama)
+            pertama();
     }
     q.selesai();
-    if (!bagian.isEmpty())
-        terima(std::move(bagian));
+}
+
+// A fill's rows handed over in parts as texts: the first BarisPertama, then the rest.
+void dalamBagian(const std::function<void(platform::ListRows &, const std::function<void()> &)> &isi,
+                 const Penerima &terima)
+{
+    platform::ListRows baris;
+    bool dikirim = false;
+    isi(baris, [&] {
+        terima(baris.toList());
+        dikirim = true;
+    });
+    const qsizetype dari = dikirim ? BarisPertama : 0;
+    if (baris.size() > dari)
+        terima(baris.toList(dari));
 }
 
 HasilTulis gagal(const char *di, const db::DbError &e)
@@ -273,16 +278,32 @@ const Definisi &definisi(Tabel tabel)
 
 void isi(const Definisi &d, const Penerima &terima, const QSqlDatabase &database)
 {
+    dalamBagian([&](platform::ListRows &baris, const std::function<void()> &pertama) {
+        isiDaftar(d, baris, pertama, database);
+    }, terima);
+}
+
+void cari(const Definisi &d, const QString &diketik, const Penerima &terima, const QSqlDatabase &database)
+{
+    dalamBagian([&](platform::ListRows &baris, const std::function<void()> &pertama) {
+        cariDaftar(d, diketik, baris, pertama, database);
+    }, terima);
+}
+
+void isiDaftar(const Definisi &d, platform::ListRows &baris, const std::function<void()> &pertama,
+               const QSqlDatabase &database)
+{
     QString sql = QStringLiteral("SELECT ") + daftarKolom(d) + QStringLiteral(" FROM ") + d.namaTabel;
     if (d.hanyaBernama)
         sql += QStringLiteral(" WHERE Nama <> ''");
     sql += QStringLiteral(" ORDER BY ") + d.urutan;
     db::Query q = db::Query::siap(sql, database);
     q.run();
-    bacaBaris(d, q, terima);
+    bacaBaris(d, q, baris, pertama);
 }
 
-void cari(const Definisi &d, const QString &diketik, const Penerima &terima, const QSqlDatabase &database)
+void cariDaftar(const Definisi &d, const QString &diketik, platform::ListRows &baris,
+                const std::function<void()> &pertama, const QSqlDatabase &database)
 {
     QStringList gabung;
     for (const QString &k : d.kolomCari)
@@ -292,7 +313,7 @@ void cari(const Definisi &d, const QString &diketik, const Penerima &terima, con
         + QStringLiteral(" WHERE (") + gabung.join(QStringLiteral(" || ")) + QStringLiteral(") LIKE ? ORDER BY rowid");
     db::Query q = db::Query::siap(sql, database);
     q.bind(QString(u'%' + diketik + u'%')).run();
-    bacaBaris(d, q, terima);
+    bacaBaris(d, q, baris, pertama);
 }
 
 QList<QStringList> semua(const Definisi &d, const QSqlDatabase &database)

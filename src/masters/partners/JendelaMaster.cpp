@@ -104,24 +104,18 @@ void JendelaMaster::FormLoad()
     AturKetersediaanTombol();
 }
 
-bool JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima &)> &baca, const char *di)
+bool JendelaMaster::isiDari(const std::function<void(platform::ListRows &, const std::function<void()> &)> &baca,
+                           const char *di)
 {
     // The rows shown so far are let go only once the new ones are on the screen: freeing a
     // long list costs more than showing the first rows of the next.
     platform::ListRows lama = m_lv1->storedRows();
     m_lv1->clear();
-    // Each part goes into the kept rows as it comes (its texts let go at once).
+    // The rows go into the kept rows as they are read.
     platform::ListRows semua;
-    bool tampil = false;
     try {
-        baca([this, &semua, &lama, &tampil](QList<QStringList> &&bagian) {
-            for (const QStringList &r : std::as_const(bagian))
-                semua.append(r);
-            bagian = {};
-            if (tampil)
-                return;
+        baca(semua, [this, &semua, &lama] {
             // The first rows show while the rest are read.
-            tampil = true;
             m_lv1->setStoredRows(semua);
             if (isVisible()) {
                 repaint();
@@ -143,7 +137,9 @@ bool JendelaMaster::isiDari(const std::function<void(const DataMaster::Penerima 
 
 void JendelaMaster::IsiLV1()
 {
-    if (isiDari([this](const DataMaster::Penerima &terima) { DataMaster::isi(m_def, terima); }, "master list fill"))
+    if (isiDari([this](platform::ListRows &baris, const std::function<void()> &pertama) {
+            DataMaster::isiDaftar(m_def, baris, pertama);
+        }, "master list fill"))
         m_lv1->fillDone();
 }
 
@@ -151,8 +147,9 @@ void JendelaMaster::LakukanPencarian()
 {
     const QString teks = m_ui.get<QLineEdit>("TxtCari")->text();
     // The bands of the last fill stay; an empty result leaves the list without rows.
-    isiDari([this, &teks](const DataMaster::Penerima &terima) { DataMaster::cari(m_def, teks, terima); },
-            "master list search");
+    isiDari([this, &teks](platform::ListRows &baris, const std::function<void()> &pertama) {
+        DataMaster::cariDaftar(m_def, teks, baris, pertama);
+    }, "master list search");
 }
 
 void JendelaMaster::AturKetersediaanTombol()

@@ -55,7 +55,8 @@ protected:
 private:
     // Empties the list and fills it from `baca`, showing the first rows before the rest are read;
     // false (the failure told) when the rows could not be read.
-    bool isiDari(const std::function<void(const DataMaster::Penerima &)> &baca, const char *di);
+    bool isiDari(const std::function<void(platform::ListRows &, const std::function<void()> &)> &baca,
+                 const char *di);
     void aturTampil();
 
     const DataMaster::Definisi &m_def;
