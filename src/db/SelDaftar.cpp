@@ -2,7 +2,9 @@
 
 #include "common/Angka.h"
 #include "common/Format.h"
+#include "common/Tanggal.h"
 
+#include <QDateTime>
 #include <QTime>
 #include <charconv>
 #include <QVariant>
@@ -41,6 +43,19 @@ int digit(QByteArrayView b, qsizetype awal, qsizetype n)
         hasil = hasil * 10 + (b[i] - '0');
     }
     return hasil;
+}
+
+// Whether the local clock shows midnight on the day, the last day's answer kept: a list's rows
+// come day after day, and each answer asks the time zone.
+bool adaTengahMalam(const QDate &d)
+{
+    thread_local QDate hariLalu;
+    thread_local bool adaLalu = false;
+    if (d != hariLalu) {
+        hariLalu = d;
+        adaLalu = QDateTime(d, QTime(0, 0)).isValid();
+    }
+    return adaLalu;
 }
 
 } // namespace
@@ -91,6 +106,20 @@ bool tambahTanggalPendek(platform::ListRows &baris, QByteArrayView b)
     baris.appendUtf8(b.first(4));
     baris.endCell();
     return true;
+}
+
+void tambahWaktuPendek(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    const QByteArrayView b = q.textUtf8(kolom);
+    // Midnight as the codec reads it: a day whose midnight the local clock skips shows the hour
+    // it gives instead, through the codec.
+    const QDate d = hari(b);
+    if (!d.isValid() || (b.size() == 19 && b.sliced(11) != QByteArrayView("00:00:00")) || !adaTengahMalam(d)) {
+        const QVariant v = q.value(kolom);
+        baris.addCell(v.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(v)));
+        return;
+    }
+    tambahTanggalPendek(baris, b);
 }
 
 void tambahPolos(platform::ListRows &baris, double nilai, QLatin1StringView sebelum, QLatin1StringView sesudah)

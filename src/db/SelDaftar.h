@@ -26,6 +26,11 @@ bool tambahTanggal(platform::ListRows &baris, QByteArrayView simpan);
 // The same with the day's short form "M/d/yyyy" (Format::tanggalPendek of the day: "3/5/2024").
 bool tambahTanggalPendek(platform::ListRows &baris, QByteArrayView simpan);
 
+// A stored date and time as Format::tanggalPendek(Tanggal::baca(...)) shows it ("3/5/2024"; a
+// time of day other than midnight follows), moved from the column's bytes where they are the
+// stored form at midnight, through the codec otherwise; no value: the empty cell.
+void tambahWaktuPendek(platform::ListRows &baris, const db::Query &q, int kolom);
+
 // Angka::tulis(nilai)'s cell (the plain form), written as bytes for a whole number of fewer than
 // 16 digits; a text before and after it in the same cell when given ("12 kali transaksi").
 void tambahPolos(platform::ListRows &baris, double nilai, QLatin1StringView sebelum = {},

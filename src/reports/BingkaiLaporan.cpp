@@ -48,17 +48,7 @@ void tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom)
 
 void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom)
 {
-    const QByteArrayView b = q.textUtf8(kolom);
-    // Midnight as the codec reads it: a day whose midnight the local clock skips shows the hour
-    // it gives instead, through the codec.
-    const QDate d = SelDaftar::hari(b);
-    if (!d.isValid() || (b.size() == 19 && b.sliced(11) != QByteArrayView("00:00:00"))
-        || !QDateTime(d, QTime(0, 0)).isValid()) {
-        const QVariant v = q.value(kolom);
-        baris.addCell(v.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(v)));
-        return;
-    }
-    SelDaftar::tambahTanggalPendek(baris, b);
+    SelDaftar::tambahWaktuPendek(baris, q, kolom);
 }
 
 QString salinanTanggal(const QDate &tgl)

@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
+#include "db/SelDaftar.h"
 #include "db/Sql.h"
 #include "core/DataOperator.h"
 
@@ -14,25 +15,34 @@ namespace {
 const QString Pilih = QStringLiteral("SELECT Id, Kode, Nama, Satuan, HargaBeli, StokKomputer, StokNyata, Selisih, "
                                      "TotalSelisih, Alasan, Tanggal, Operator FROM StokOpname");
 
-QList<QStringList> baca(db::Query &q)
+platform::ListRows baca(db::Query &q)
 {
-    QList<QStringList> hasil;
+    platform::ListRows baris;
     while (q.next()) {
-        QStringList sel;
-        sel.reserve(JumlahKolom);
-        sel << QString::number(hasil.size() + 1);
+        baris.addNumber(baris.size() + 1);
         for (int k = 0; k < KolTanggal - 1; ++k)
-            sel << q.text(k);
-        sel << Format::tanggalPendek(Tanggal::baca(q.value(KolTanggal - 1)));
-        sel << q.text(KolOperator - 1);
-        hasil << sel;
+            baris.addUtf8(q.textUtf8(k));
+        SelDaftar::tambahWaktuPendek(baris, q, KolTanggal - 1);
+        baris.addUtf8(q.textUtf8(KolOperator - 1));
+        baris.endRow();
     }
-    return hasil;
+    q.selesai();
+    return baris;
 }
 
 } // namespace
 
 QList<QStringList> isi(const Filter &f)
+{
+    return isiDaftar(f).toList();
+}
+
+QList<QStringList> cari(const QString &diketik)
+{
+    return cariDaftar(diketik).toList();
+}
+
+platform::ListRows isiDaftar(const Filter &f)
 {
     if (!f.mulai.isValid() || !f.sampai.isValid() || f.mulai > f.sampai)
         return {};
@@ -51,7 +61,7 @@ QList<QStringList> isi(const Filter &f)
     return baca(q);
 }
 
-QList<QStringList> cari(const QString &diketik)
+platform::ListRows cariDaftar(const QString &diketik)
 {
     db::Query q = db::Query::siap(Pilih + QStringLiteral(" WHERE (ifnull(Alasan, '') || ifnull(Kode, '') || "
                                                          "ifnull(Nama, '')) LIKE ? ORDER BY rowid"));
@@ -65,6 +75,16 @@ QString total(const QList<QStringList> &baris)
     for (const QStringList &sel : baris)
         if (KolTotalSelisih < sel.size())
             jumlah += Angka::baca(sel.at(KolTotalSelisih));
+    return Format::ribuan(jumlah);
+}
+
+QString totalDaftar(const platform::ListRows &baris)
+{
+    double jumlah = 0;
+    for (qsizetype i = 0; i < baris.size(); ++i) {
+        const QByteArrayView b = baris.utf8(i, KolTotalSelisih);
+        jumlah += Angka::baca(b.data(), b.size());
+    }
     return Format::ribuan(jumlah);
 }
 

@@ -164,11 +164,11 @@ void DjStokOpname::FormLoad()
     aturTampil();
 }
 
-void DjStokOpname::tampilkan(QList<QStringList> baris)
+void DjStokOpname::tampilkan(platform::ListRows baris)
 {
-    TxtTotalGrandTotal->setText(DaftarStokOpname::total(baris));
+    TxtTotalGrandTotal->setText(DaftarStokOpname::totalDaftar(baris));
     TxtTotalGrandTotal->adjustSize();
-    LV1->setRows(std::move(baris));
+    LV1->setStoredRows(std::move(baris));
 }
 
 void DjStokOpname::IsiLV1()
@@ -179,7 +179,7 @@ void DjStokOpname::IsiLV1()
     f.alasan = TxtAlasan->currentText();
     f.namaOperator = TxtOperator->currentText();
     try {
-        tampilkan(DaftarStokOpname::isi(f));
+        tampilkan(DaftarStokOpname::isiDaftar(f));
         m_gagalDaftar.berhasil();
     } catch (const db::DbError &e) {
         gagalBaca("stock count list", e);
@@ -189,7 +189,7 @@ void DjStokOpname::IsiLV1()
 void DjStokOpname::LakukanPencarian()
 {
     try {
-        tampilkan(DaftarStokOpname::cari(TxtCari->text()));
+        tampilkan(DaftarStokOpname::cariDaftar(TxtCari->text()));
         m_gagalDaftar.berhasil();
     } catch (const db::DbError &e) {
         gagalBaca("stock count search", e);

@@ -11,6 +11,7 @@
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 #include "platform/JendelaDaftar.h"
+#include "platform/ListRows.h"
 #include "kit/PesanGagal.h"
 
 class QComboBox;
@@ -68,7 +69,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void tampilkan(QList<QStringList> baris);
+    void tampilkan(platform::ListRows baris);
     // A fill or a search that failed: no rows and no total, and the operator is told (once
     // while the reads keep failing, as each keystroke in a filter box refills).
     void gagalBaca(const char *di, const std::exception &e);
