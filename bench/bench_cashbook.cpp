@@ -132,6 +132,7 @@ int main(int argc, char *argv[])
     const QString tLantaiKetik = QStringLiteral("  raw SQLite: the same statements");
     const QString tTahun = QStringLiteral("the whole year's fill");
     const QString tLantaiTahun = QStringLiteral("  raw SQLite: the same statement");
+    const QString tLantaiTahunByte = QStringLiteral("  raw SQLite: the same statement, each column's bytes (no text)");
     const QString tCari = QStringLiteral("search over the whole ledger: a day's sales by their number");
     const QString tLantaiCari = QStringLiteral("  raw SQLite: the same statement ");
     const QString tCariSemua = QStringLiteral("search over the whole ledger: the empty search, every row listed");
@@ -257,6 +258,16 @@ int main(int argc, char *argv[])
         tabel.isi(tLantaiTahun, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
             lantaiIsi(sqlTahun.first(), hariIni.addDays(-Hari), hariIni);
         }));
+        // For comparison: the same rows taken as the stored bytes the list keeps, no text made.
+        tabel.isi(tLantaiTahunByte, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
+            bench::Mentah::Pernyataan &p = lantai->sql(sqlTahun.first()).bind(tanggal(hariIni.addDays(-Hari))).bind(tanggal(hariIni));
+            qint64 panjang = 0;
+            while (p.step())
+                for (int k = 0; k < 9; ++k)
+                    panjang += p.blob(k);
+            p.reset();
+            periksa(panjang > 0, "the rows were read");
+        }));
 
         // The search, typed into the box and run by Enter.
         auto cari = [&](const QString &teks) {
@@ -291,6 +302,16 @@ int main(int argc, char *argv[])
     tabel.target(tCari, 150000, 300, QStringLiteral("at 150,000 rows, a search < 300 ms"));
     // Listing every row is a year's fill: it has the year's target.
     tabel.target(tCariSemua, 150000, 1000, QStringLiteral("at 150,000 rows, the empty search listing every row < 1 s"));
+    tabel.targetRasio(tBuka, tLantaiBuka, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, opening on 30 days within 1.5 times its fill's floor"));
+    tabel.targetRasio(tKetik, tLantaiKetik, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, the two filter keystrokes within 1.5 times their floor"));
+    tabel.targetRasio(tTahun, tLantaiTahun, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, the year's fill within 1.5 times its floor"));
+    tabel.targetRasio(tCari, tLantaiCari, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, a search within 1.5 times its floor"));
+    tabel.targetRasio(tCariSemua, tLantaiCariSemua, 150000, 1.5,
+                      QStringLiteral("at 150,000 rows, the empty search within 1.5 times its floor"));
     tabel.cetak();
     return 0;
 }

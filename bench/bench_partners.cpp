@@ -5,7 +5,7 @@
 //
 // Timed: the whole fill (an activation's IsiLV1, painted), the first 100 rows on the screen (from
 // the start of the fill to the list's first paint that shows rows), and a search by a word of a
-// name and the start of its number, painted; the search of every row is shown for comparison.
+// name and the start of its number, painted, and the search of every row (the empty box).
 #include "masters/partners/AaPelanggan.h"
 #include "masters/partners/DataMaster.h"
 #include "platform/StripedList.h"
@@ -83,6 +83,7 @@ int main(int argc, char *argv[])
     bench::TabelTumbuh tabel(QStringLiteral("Customer list (median ms; the window's own path, painted)"), sizes);
     const QString tIsi = QStringLiteral("full fill, painted");
     const QString tLantaiIsi = QStringLiteral("  raw SQLite: the same statement, every row");
+    const QString tLantaiIsiByte = QStringLiteral("  raw SQLite: the same, each column's bytes (no text)");
     const QString tPertama = QStringLiteral("first 100 rows on the screen");
     const QString tLantaiPertama = QStringLiteral("  raw SQLite: the same statement, 100 rows");
     const QString tCari = QStringLiteral("search \"sari 123\", painted");
@@ -132,6 +133,16 @@ int main(int argc, char *argv[])
         periksa(pengamat.ms() >= 0, "the first rows were painted");
         tabel.isi(tPertama, n, bench::median(pertama));
         tabel.isi(tLantaiIsi, n, bench::medianMs(runs, [&] { lantai->sql(pernyataanIsi.first()).semua(); }));
+        // For comparison: the same rows taken as the stored bytes the list keeps, no text made.
+        tabel.isi(tLantaiIsiByte, n, bench::medianMs(runs, [&] {
+            bench::Mentah::Pernyataan &p = lantai->sql(pernyataanIsi.first());
+            qint64 panjang = 0;
+            while (p.step())
+                for (int k = 0; k < 7; ++k)
+                    panjang += p.blob(k);
+            p.reset();
+            periksa(panjang > 0, "the rows were read");
+        }));
         tabel.isi(tLantaiPertama, n, bench::medianMs(runs, [&] {
             bench::Mentah::Pernyataan &p = lantai->sql(pernyataanIsi.first());
             for (int i = 0; i < DataMaster::BarisPertama && p.step(); ++i)
@@ -173,6 +184,12 @@ int main(int argc, char *argv[])
     tabel.target(tIsi, 100000, 1000, QStringLiteral("at 100,000 customers, the full fill < 1 s"));
     tabel.target(tPertama, 100000, 100, QStringLiteral("at 100,000 customers, the first 100 rows shown < 100 ms"));
     tabel.target(tCari, 100000, 150, QStringLiteral("at 100,000 customers, a search < 150 ms"));
+    tabel.targetRasio(tIsi, tLantaiIsi, 100000, 1.5,
+                      QStringLiteral("at 100,000 customers, the full fill within 1.5 times its floor"));
+    tabel.targetRasio(tCari, tLantaiCari, 100000, 1.5,
+                      QStringLiteral("at 100,000 customers, a search within 1.5 times its floor"));
+    tabel.targetRasio(tCariSemua, tLantaiCariSemua, 100000, 1.5,
+                      QStringLiteral("at 100,000 customers, the search of every row within 1.5 times its floor"));
     const int gagal = tabel.cetak();
     if (!sizes.contains(1000000))
         std::printf("(run with --1m for 1,000,000 customers)\n");

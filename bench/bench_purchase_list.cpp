@@ -371,6 +371,8 @@ int main(int argc, char *argv[])
     tabel.target(tBulan, n, 100, QStringLiteral("a month's fill < 100 ms"));
     tabel.target(tTahun, n, 1000, QStringLiteral("a year's fill < 1 s"));
     tabel.target(tCari, n, 300, QStringLiteral("a search < 300 ms"));
+    tabel.targetRasio(tTahun, tLantaiTahun, n, 1.5, QStringLiteral("a year's fill within 1.5 times its floor"));
+    tabel.targetRasio(tCari, tLantaiCari, n, 1.5, QStringLiteral("a search within 1.5 times its floor"));
     tabel.target(tDetail, n, 20, QStringLiteral("the detail refill < 20 ms"));
     tabel.target(tBatal, n, 500, QStringLiteral("a 600-line cancel < 500 ms"));
     tabel.cetak();

@@ -1,7 +1,7 @@
 // The stock count on 100,000 items and 50,000 stored counts (spread over 2023, about 4,100 a
 // month), each figure through the windows' own paths on windows shown offscreen:
 // - a month's fill of the count list until it is painted, right after another copy saved a
-//   count, and a keystroke in the reason box that refills the month;
+//   count, a keystroke in the reason box that refills the month, and a year's fill;
 // - the entry window's lookup per keystroke: the last key of a code typed into the code box
 //   until the item's boxes are filled (the lookup and the check that no longer code continues
 //   it);
@@ -135,6 +135,8 @@ int main(int argc, char *argv[])
     const QString tBulanLantai = QStringLiteral("  raw SQLite: the same statement");
     const QString tKetik = QStringLiteral("a keystroke in the reason box, the month refilled");
     const QString tKetikLantai = QStringLiteral("  raw SQLite: the same statement ");
+    const QString tTahun = QStringLiteral("a year's list fill (every count of 2023)");
+    const QString tTahunLantai = QStringLiteral("  raw SQLite: the same statement  ");
     const QString tCari = QStringLiteral("lookup per keystroke: the last key of a code to its boxes filled");
     const QString tCariLantai = QStringLiteral("  raw SQLite: the same statements");
     const QString tPemilih = QStringLiteral("item picker search to its painted list");
@@ -248,6 +250,37 @@ int main(int argc, char *argv[])
     }
     tabel.isi(tKetik, n, bench::median(ketikan));
     tabel.isi(tKetikLantai, n, bench::median(ketikanLantai));
+    // A year: every count of 2023, whatever the reason.
+    kotak->setText(QStringLiteral("SEMUA"));
+    {
+        const QSignalBlocker b1(daftar->TxtTanggal1), b2(daftar->TxtTanggal2);
+        daftar->TxtTanggal1->setDate(QDate(2023, 1, 1));
+        daftar->TxtTanggal2->setDate(QDate(2023, 12, 31));
+    }
+    QStringList sqlTahun;
+    {
+        bench::Rekaman rekam;
+        isi();
+        sqlTahun = rekam.pernyataan();
+    }
+    periksa(sqlTahun.size() == 1 && daftar->LV1->itemCount() >= JumlahHitungan, "a year's fill lists every count");
+    std::vector<double> tahun, tahunLantai;
+    for (int i = 0; i < 7; ++i) {
+        tahun.push_back(isi());
+        QElapsedTimer t;
+        t.start();
+        lantai->sql(sqlTahun.first()).bind(QStringLiteral("2023-01-01 00:00:00")).bind(QStringLiteral("2024-01-01 00:00:00")).semua();
+        tahunLantai.push_back(msSejak(t));
+    }
+    tabel.isi(tTahun, n, bench::median(tahun));
+    tabel.isi(tTahunLantai, n, bench::median(tahunLantai));
+    {
+        // Back to December for what follows.
+        const QSignalBlocker b1(daftar->TxtTanggal1), b2(daftar->TxtTanggal2);
+        daftar->TxtTanggal1->setDate(QDate(2023, 12, 1));
+        daftar->TxtTanggal2->setDate(QDate(2023, 12, 31));
+    }
+    isi();
     daftar->LV1->viewport()->removeEventFilter(&lukisDaftar);
 
     // The entry window: the code typed key by key; the last key is timed.
@@ -339,6 +372,9 @@ int main(int argc, char *argv[])
     lantai.reset();
 
     tabel.target(tBulan, n, 100, QStringLiteral("a month's list fill < 100 ms"));
+    tabel.targetRasio(tBulan, tBulanLantai, n, 1.5, QStringLiteral("a month's list fill within 1.5 times its floor"));
+    tabel.target(tTahun, n, 1000, QStringLiteral("a year's list fill < 1 s"));
+    tabel.targetRasio(tTahun, tTahunLantai, n, 1.5, QStringLiteral("a year's list fill within 1.5 times its floor"));
     tabel.target(tCari, n, 5, QStringLiteral("lookup per keystroke < 5 ms"));
     tabel.target(tPemilih, n, 50, QStringLiteral("item picker search < 50 ms"));
     tabel.target(tPemilihUbah, n, 50, QStringLiteral("item picker search right after a count was saved < 50 ms"));

@@ -5,7 +5,6 @@
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/Hak.h"
-#include "db/SelDaftar.h"
 #include "db/Sql.h"
 
 #include <algorithm>
@@ -34,6 +33,21 @@ QString tampilTanggal(const QVariant &nilai)
 QString teks(const QVariant &nilai)
 {
     return nilai.isNull() ? QString() : nilai.toString();
+}
+
+QList<Baris> baca(db::Query &q, bool jenisKapital)
+{
+    QList<Baris> hasil;
+    int nomor = 0;
+    while (q.next()) {
+        const QVariant arah = q.value(3);
+        hasil.append({q.value(0).toLongLong(),
+                      {QString::number(++nomor), teks(q.value(1)), tampilTanggal(q.value(2)),
+                       jenisKapital ? teks(arah).toUpper() : teks(arah), teks(q.value(4)),
+                       Angka::polosAtauKosong(q.value(5)), Angka::polosAtauKosong(q.value(6)), teks(q.value(7)),
+                       teks(q.value(8))}});
+    }
+    return hasil;
 }
 
 // The period, both ends at midnight: a row dated on the last day later than midnight is out.
@@ -82,32 +96,14 @@ db::Query bacaKas(const SaringanKas &s, const QSqlDatabase &database)
 }
 
 // A stored text as the lists show it in capitals; the stored bytes as they are when they are
-// capitals already (the directions as the entries write them), an ASCII text's letters raised
-// byte by byte (what toUpper() does to them).
+// capitals already (the directions as the entries write them).
 void tambahKapital(platform::ListRows &baris, QByteArrayView b)
 {
-    if (!std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80; })) {
-        baris.addCell(QString::fromUtf8(b).toUpper());
-        return;
-    }
-    if (std::none_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+    const bool sudah = std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80 && !(c >= 'a' && c <= 'z'); });
+    if (sudah)
         baris.addUtf8(b);
-        return;
-    }
-    QByteArray besar(b.data(), b.size());
-    for (char &c : besar)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    baris.addUtf8(besar);
-}
-
-// A stored amount as Angka::polosAtauKosong shows it, read from the column's bytes.
-void tambahPolos(platform::ListRows &baris, const db::Query &q, int kolom)
-{
-    if (const std::optional<double> a = SelDaftar::angka(q, kolom))
-        SelDaftar::tambahPolos(baris, *a);
     else
-        baris.addUtf8({});
+        baris.addCell(QString::fromUtf8(b).toUpper());
 }
 
 // A stored date as tampilTanggal shows it, moved byte by byte where its first ten are ASCII.
@@ -127,17 +123,24 @@ void tambahTanggal(platform::ListRows &baris, db::Query &q, int kolom)
     }
 }
 
-} // namespace
-
-namespace {
-
-// The rows as read, JENIS in capitals or as stored.
-Daftar baca(db::Query &q, bool jenisKapital)
+// An amount as polosAtauKosong shows it, from the stored bytes where they are plain digits.
+void tambahAngka(platform::ListRows &baris, db::Query &q, int kolom, QByteArray &sementara)
 {
-    Daftar hasil;
-    platform::ListRows &baris = hasil.baris;
+    const QByteArrayView polos = Angka::polosUtf8(q.textUtf8(kolom), sementara);
+    if (!polos.isNull())
+        baris.addUtf8(polos);
+    else
+        baris.addCell(Angka::polosAtauKosong(q.value(kolom)));
+}
+
+// The rows of a statement of PilihKolom as baca() shows them, kept as read; the rowids into
+// `id` when it is given.
+void bacaDaftar(db::Query &q, bool jenisKapital, platform::ListRows &baris, QList<qint64> *id)
+{
+    QByteArray sementara;
     while (q.next()) {
-        hasil.id << q.textUtf8(0).toLongLong();
+        if (id)
+            id->append(q.value(0).toLongLong());
         baris.addNumber(baris.size() + 1);
         baris.addUtf8(q.textUtf8(1));
         tambahTanggal(baris, q, 2);
@@ -146,48 +149,23 @@ Daftar baca(db::Query &q, bool jenisKapital)
         else
             baris.addUtf8(q.textUtf8(3));
         baris.addUtf8(q.textUtf8(4));
-        tambahPolos(baris, q, 5);
-        tambahPolos(baris, q, 6);
+        tambahAngka(baris, q, 5, sementara);
+        tambahAngka(baris, q, 6, sementara);
         baris.addUtf8(q.textUtf8(7));
         baris.addUtf8(q.textUtf8(8));
         baris.endRow();
     }
-    return hasil;
 }
 
-QList<Baris> keBaris(const Daftar &d)
+Daftar bacaDaftar(db::Query &q, bool jenisKapital)
 {
-    QList<Baris> hasil;
-    hasil.reserve(d.baris.size());
-    for (qsizetype i = 0; i < d.baris.size(); ++i)
-        hasil.append({d.id.at(i), d.baris.row(i)});
-    return hasil;
+    Daftar d;
+    bacaDaftar(q, jenisKapital, d.sel, &d.id);
+    return d;
 }
 
-} // namespace
-
-QList<Baris> isiKas(const SaringanKas &s, const QSqlDatabase &database)
-{
-    return keBaris(daftarKas(s, database));
-}
-
-platform::ListRows isiKasDaftar(const SaringanKas &s, const QSqlDatabase &database)
-{
-    return daftarKas(s, database).baris;
-}
-
-Daftar daftarKas(const SaringanKas &s, const QSqlDatabase &database)
-{
-    db::Query q = bacaKas(s, database);
-    return baca(q, true);
-}
-
-QList<Baris> isiBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
-{
-    return keBaris(daftarBiaya(s, database));
-}
-
-Daftar daftarBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
+// The expense book's statement, run.
+db::Query bacaBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
 {
     QString sql = PilihKolom + QStringLiteral("Biaya") + periode();
     QVariantList nilai{QDateTime(s.mulai, QTime(0, 0)), QDateTime(s.akhir, QTime(0, 0))};
@@ -201,15 +179,11 @@ Daftar daftarBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
     }
     db::Query q = db::Query::siap(sql, database);
     q.bindAll(nilai).run();
-    return baca(q, true);
+    return q;
 }
 
-QList<Baris> cari(Buku buku, const QString &t, const QSqlDatabase &database)
-{
-    return keBaris(cariDaftar(buku, t, database));
-}
-
-Daftar cariDaftar(Buku buku, const QString &t, const QSqlDatabase &database)
+// The search's statement over a whole book, run.
+db::Query bacaCari(Buku buku, const QString &t, const QSqlDatabase &database)
 {
     QString pola = t;
     pola.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
@@ -218,7 +192,53 @@ Daftar cariDaftar(Buku buku, const QString &t, const QSqlDatabase &database)
                                                        "coalesce(Kategori, '') LIKE ? ESCAPE '\\'"),
                                   database);
     q.bind(QString(u'%' + pola + u'%')).run();
+    return q;
+}
+
+} // namespace
+
+QList<Baris> isiKas(const SaringanKas &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaKas(s, database);
+    return baca(q, true);
+}
+
+platform::ListRows isiKasDaftar(const SaringanKas &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaKas(s, database);
+    platform::ListRows baris;
+    bacaDaftar(q, true, baris, nullptr);
+    return baris;
+}
+
+Daftar daftarKas(const SaringanKas &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaKas(s, database);
+    return bacaDaftar(q, true);
+}
+
+QList<Baris> isiBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaBiaya(s, database);
+    return baca(q, true);
+}
+
+Daftar daftarBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
+{
+    db::Query q = bacaBiaya(s, database);
+    return bacaDaftar(q, true);
+}
+
+QList<Baris> cari(Buku buku, const QString &t, const QSqlDatabase &database)
+{
+    db::Query q = bacaCari(buku, t, database);
     return baca(q, false);
+}
+
+Daftar cariDaftar(Buku buku, const QString &t, const QSqlDatabase &database)
+{
+    db::Query q = bacaCari(buku, t, database);
+    return bacaDaftar(q, false);
 }
 
 Total hitungTotal(const QList<QStringList> &sel)

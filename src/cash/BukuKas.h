@@ -56,11 +56,11 @@ QList<Baris> isiKas(const SaringanKas &saringan, const QSqlDatabase &database = 
 platform::ListRows isiKasDaftar(const SaringanKas &saringan,
                                 const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
-// The rows of a fill or a search as they are read, for a list that keeps them as they are (the
-// cells of Baris::sel, a cell's text made when it is shown), each row's rowid beside them.
+// A book's list as the windows keep it: the cells as read (their texts those of the Baris
+// forms), and the rowid of each row beside them.
 struct Daftar
 {
-    platform::ListRows baris;
+    platform::ListRows sel;
     QList<qint64> id;
 };
 Daftar daftarKas(const SaringanKas &saringan, const QSqlDatabase &database = ModVariableGlobal::Koneksi());

@@ -74,7 +74,7 @@ void CdBiaya::IsiKATEGORI2()
 BukuKas::Daftar CdBiaya::baris()
 {
     return BukuKas::daftarBiaya({TxtTanggal1->date(), TxtTanggal2->date(), TxtKategori->currentText(),
-                                 TxtOperator->currentText()});
+                              TxtOperator->currentText()});
 }
 
 void CdBiaya::setelahIsi()

@@ -77,7 +77,7 @@ void FrmKas::Header()
 BukuKas::Daftar FrmKas::baris()
 {
     return BukuKas::daftarKas({TxtTanggal1->date(), TxtTanggal2->date(), TxtPemasukanPengeluaran->currentText(),
-                               TxtOperator->currentText()});
+                            TxtOperator->currentText()});
 }
 
 void FrmKas::setelahIsi()

@@ -139,9 +139,10 @@ void JendelaBukuUang::gagalBaca(const char *where, const std::exception &e)
 
 void JendelaBukuUang::tampilkan(BukuKas::Daftar rows)
 {
-    const bool ada = !rows.id.isEmpty();
+    // The rows as read: a cell's text is made when it is painted, printed or exported.
     m_id = std::move(rows.id);
-    LV1->setStoredRows(std::move(rows.baris));
+    const bool ada = !rows.sel.isEmpty();
+    LV1->setStoredRows(std::move(rows.sel));
     // After a fill the first row counts as chosen.
     if (ada)
         LV1->setCurrentRow(0);

@@ -5,7 +5,7 @@
 // box, the add, edit and delete buttons by the operator's rights, and "Keluar". The rows, the
 // totals and the print buttons are each window's own.
 //
-// Each list row carries the rowid of its stored row (BukuKas::Baris), so the edit and the
+// Each list row carries the rowid of its stored row (BukuKas::Daftar), so the edit and the
 // delete act on the row the operator chose; after a fill the first row counts as chosen. The
 // list refills only on the events that change what it shows (the dates, the filters, a delete,
 // the entry window closing), never merely because the window comes to the front.

@@ -274,43 +274,66 @@ double baca(const QVariant &nilai)
     }
 }
 
-QString tulis(double nilai)
+namespace {
+
+// The most tulis() writes: a minus, "0." and 323 zeros before 15 digits, or 309 digits.
+constexpr int TulisMaks = 400;
+
+// tulis() into `keluar` (room for TulisMaks characters); the count of characters written.
+int tulisKe(double nilai, char *keluar)
 {
-    if (!std::isfinite(nilai) || nilai == 0.0)
-        return QStringLiteral("0");
+    if (!std::isfinite(nilai) || nilai == 0.0) {
+        keluar[0] = '0';
+        return 1;
+    }
     // Shortest form at 15 significant digits, then spelled out without an exponent.
     char sci[64];
     const auto res = std::to_chars(sci, sci + sizeof sci, nilai, std::chars_format::scientific, 14);
     *res.ptr = '\0';
     // sci: [-]d.dddddddddddddde[+-]xx
     const char *p = sci;
-    bool negatif = false;
-    if (*p == '-') {
-        negatif = true;
+    const bool negatif = *p == '-';
+    if (negatif)
         ++p;
-    }
-    std::string digit;
+    char digit[24];
+    int n = 0;
     const char *e = std::strchr(p, 'e');
     for (const char *q = p; q < e; ++q)
         if (*q != '.')
-            digit.push_back(*q);
-    int eksponen = std::atoi(e + 1);
-    while (digit.size() > 1 && digit.back() == '0')
-        digit.pop_back();
-    if (digit == "0")
-        return QStringLiteral("0");
-    std::string keluar;
+            digit[n++] = *q;
+    const int eksponen = std::atoi(e + 1);
+    while (n > 1 && digit[n - 1] == '0')
+        --n;
+    if (n == 1 && digit[0] == '0') {
+        keluar[0] = '0';
+        return 1;
+    }
+    char *o = keluar;
+    if (negatif)
+        *o++ = '-';
     const int titik = eksponen + 1; // digits before the decimal point
     if (titik <= 0) {
-        keluar = "0." + std::string(size_t(-titik), '0') + digit;
-    } else if (size_t(titik) >= digit.size()) {
-        keluar = digit + std::string(size_t(titik) - digit.size(), '0');
+        *o++ = '0';
+        *o++ = '.';
+        o = std::fill_n(o, -titik, '0');
+        o = std::copy_n(digit, n, o);
+    } else if (titik >= n) {
+        o = std::copy_n(digit, n, o);
+        o = std::fill_n(o, titik - n, '0');
     } else {
-        keluar = digit.substr(0, size_t(titik)) + "." + digit.substr(size_t(titik));
+        o = std::copy_n(digit, titik, o);
+        *o++ = '.';
+        o = std::copy_n(digit + titik, n - titik, o);
     }
-    if (negatif)
-        keluar.insert(keluar.begin(), '-');
-    return QString::fromLatin1(keluar.data(), qsizetype(keluar.size()));
+    return int(o - keluar);
+}
+
+} // namespace
+
+QString tulis(double nilai)
+{
+    char teks[TulisMaks];
+    return QString::fromLatin1(teks, tulisKe(nilai, teks));
 }
 
 QString tulis(qint64 nilai)
@@ -331,6 +354,31 @@ QString polos(const QVariant &nilai)
 QString polosAtauKosong(const QVariant &nilai)
 {
     return nilai.isNull() || !nilai.isValid() ? QString() : polos(nilai);
+}
+
+QByteArrayView polosUtf8(QByteArrayView b, QByteArray &sementara)
+{
+    const qsizetype awal = !b.isEmpty() && b.front() == '-' ? 1 : 0;
+    const qsizetype digit = b.size() - awal;
+    if (digit < 1 || digit > 15)
+        return {};
+    long long n = 0;
+    for (qsizetype i = awal; i < b.size(); ++i) {
+        if (b[i] < '0' || b[i] > '9')
+            return {};
+        n = n * 10 + (b[i] - '0');
+    }
+    // What tulis() makes of it: no leading zeros, and no minus on a zero.
+    if (b[awal] != '0' || digit == 1) {
+        if (!(awal && n == 0))
+            return b;
+    }
+    if (awal && n != 0)
+        n = -n;
+    char teks[24];
+    const auto res = std::to_chars(teks, teks + sizeof teks, n);
+    sementara = QByteArray(teks, res.ptr - teks);
+    return sementara;
 }
 
 QString bulatAtauKosong(const QVariant &nilai)
@@ -387,6 +435,19 @@ QString tulisSel(double nilai)
     return QString::fromLatin1(mantisa + akhir);
 }
 
+void tulisUtf8(double nilai, QByteArray &keluar)
+{
+    // A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit.
+    if (nilai == std::trunc(nilai) && std::fabs(nilai) < 1e15) {
+        char teks[24];
+        const auto res = std::to_chars(teks, teks + sizeof teks, nilai == 0.0 ? 0LL : static_cast<long long>(nilai));
+        keluar.append(teks, res.ptr - teks);
+        return;
+    }
+    char teks[TulisMaks];
+    keluar.append(teks, tulisKe(nilai, teks));
+}
+
 void tulisSelUtf8(double nilai, QByteArray &keluar)
 {
     // A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit.
@@ -394,6 +455,12 @@ void tulisSelUtf8(double nilai, QByteArray &keluar)
         char teks[24];
         const auto res = std::to_chars(teks, teks + sizeof teks, nilai == 0.0 ? 0LL : static_cast<long long>(nilai));
         keluar.append(teks, res.ptr - teks);
+        return;
+    }
+    const double besar = std::fabs(nilai);
+    if (!std::isfinite(nilai) || (besar >= 1e-4 && besar < 1e15)) {
+        char teks[TulisMaks];
+        keluar.append(teks, tulisKe(nilai, teks));
         return;
     }
     keluar += tulisSel(nilai).toLatin1();

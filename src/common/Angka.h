@@ -1,6 +1,8 @@
 #pragma once
 // The one codec for numbers kept as text: every stored quantity, price, amount, counter and
 // every figure read from a box goes through baca(); everything written goes through tulis().
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -40,6 +42,9 @@ bool diawaliAngka(const QString &teks);
 QString tulis(double nilai);
 QString tulis(qint64 nilai);
 inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
+// The same text as bytes, appended to `keluar` (a list keeps its cells so): a whole number is
+// written without making a text.
+void tulisUtf8(double nilai, QByteArray &keluar);
 // A computed number as its stored text reads back, the same as baca(tulis(nilai)): at 15
 // significant digits, so what is stored is what is computed with (0.1 + 0.2 -> 0.3).
 double tersimpan(double nilai);
@@ -48,6 +53,11 @@ double tersimpan(double nilai);
 QString polos(const QVariant &nilai);
 // The same, except that a value that is not there (SQL NULL, an unset value) stays an empty text.
 QString polosAtauKosong(const QVariant &nilai);
+// polos() of a stored number as bytes, made without a text where the stored bytes are plain
+// digits (an optional minus, at most 15 digits): the stored bytes themselves when they are that
+// form already, else the form written into `sementara`. Any other bytes (empty, a fraction,
+// blanks, letters) give the null view: the caller takes polos() or polosAtauKosong() of the value.
+QByteArrayView polosUtf8(QByteArrayView tersimpan, QByteArray &sementara);
 // A stored number rounded half to even to a whole number, as the codec writes it; a value that
 // is not there stays an empty text.
 QString bulatAtauKosong(const QVariant &nilai);

@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "Teks.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace EnkripsiNamaBarang {
@@ -171,6 +172,10 @@ void DekripsiUtf8(QByteArrayView tersimpan, QByteArray &keluar)
         return;
     }
     const qsizetype awal = keluar.size();
+    // A character of the stored form gives one of at most three bytes: the room for them all is
+    // made first and what is not written is cut off at the end.
+    keluar.resize(awal + 3 * std::min(nb, qsizetype(PanjangMaks)));
+    char *o = keluar.data() + awal;
     qsizetype i = 0;
     for (size_t posisi = 0; i < nb && posisi < size_t(PanjangMaks); ++posisi) {
         const unsigned char c0 = static_cast<unsigned char>(b[i]);
@@ -201,16 +206,17 @@ void DekripsiUtf8(QByteArrayView tersimpan, QByteArray &keluar)
         }
         const char16_t u = Cp1252::karakter(putar(kodeAtauTanya(QChar(char16_t(cp))), posisi, -1)).unicode();
         if (u < 0x80) {
-            keluar += char(u);
+            *o++ = char(u);
         } else if (u < 0x800) {
-            keluar += char(0xC0 | (u >> 6));
-            keluar += char(0x80 | (u & 0x3F));
+            *o++ = char(0xC0 | (u >> 6));
+            *o++ = char(0x80 | (u & 0x3F));
         } else {
-            keluar += char(0xE0 | (u >> 12));
-            keluar += char(0x80 | ((u >> 6) & 0x3F));
-            keluar += char(0x80 | (u & 0x3F));
+            *o++ = char(0xE0 | (u >> 12));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
         }
     }
+    keluar.truncate(o - keluar.constData());
 }
 
 QString BuangPenanda(const QString &tersimpan)

@@ -104,6 +104,60 @@ QString tanggalPendek(const QDateTime &waktu)
         + (t.hour() < 12 ? QStringLiteral(" AM") : QStringLiteral(" PM"));
 }
 
+void tanggalPendekUtf8(const QDate &tgl, QByteArray &keluar)
+{
+    if (!tgl.isValid())
+        return;
+    int tahun = 0, bulan = 0, hari = 0;
+    tgl.getDate(&tahun, &bulan, &hari);
+    if (tahun < 0 || tahun > 9999) {
+        keluar += tanggalPendek(tgl).toUtf8();
+        return;
+    }
+    char teks[16];
+    char *c = teks;
+    const auto angka = [&c](int n) {
+        if (n >= 10)
+            *c++ = char('0' + n / 10);
+        *c++ = char('0' + n % 10);
+    };
+    angka(bulan);
+    *c++ = '/';
+    angka(hari);
+    *c++ = '/';
+    for (int bagi = 1000; bagi > 0; bagi /= 10)
+        *c++ = char('0' + tahun / bagi % 10);
+    keluar.append(teks, c - teks);
+}
+
+void tanggalPendekUtf8(const QDate &tgl, const QTime &jam, QByteArray &keluar)
+{
+    if (!tgl.isValid())
+        return;
+    tanggalPendekUtf8(tgl, keluar);
+    if (jam == QTime(0, 0))
+        return;
+    char teks[16];
+    char *c = teks;
+    const auto dua = [&c](int n) {
+        *c++ = char('0' + n / 10);
+        *c++ = char('0' + n % 10);
+    };
+    const int j = jam.hour() % 12 == 0 ? 12 : jam.hour() % 12;
+    *c++ = ' ';
+    if (j >= 10)
+        *c++ = '1';
+    *c++ = char('0' + j % 10);
+    *c++ = ':';
+    dua(jam.minute());
+    *c++ = ':';
+    dua(jam.second());
+    *c++ = ' ';
+    *c++ = jam.hour() < 12 ? 'A' : 'P';
+    *c++ = 'M';
+    keluar.append(teks, c - teks);
+}
+
 QString tanggalAngka(const QDate &tgl)
 {
     if (!tgl.isValid())
@@ -123,6 +177,49 @@ QString tanggalAngka(const QDate &tgl)
     dua(c + 6, tahun / 100);
     dua(c + 8, tahun % 100);
     return t;
+}
+
+void ribuanUtf8(double nilai, QByteArray &keluar)
+{
+    const double r = Angka::bulat(nilai);
+    if (!(std::fabs(r) < 1e15)) {
+        keluar += ribuan(nilai).toUtf8();
+        return;
+    }
+    // The digits ribuan() groups for a whole number of fewer than 16 digits.
+    qint64 v = qint64(r);
+    const bool negatif = v < 0;
+    if (negatif)
+        v = -v;
+    char buf[32];
+    int i = 32, n = 0;
+    do {
+        if (n > 0 && n % 3 == 0)
+            buf[--i] = ',';
+        buf[--i] = char('0' + v % 10);
+        v /= 10;
+        ++n;
+    } while (v > 0);
+    if (negatif)
+        buf[--i] = '-';
+    keluar.append(buf + i, 32 - i);
+}
+
+void tanggalAngkaUtf8(const QDate &tgl, QByteArray &keluar)
+{
+    if (!tgl.isValid())
+        return;
+    int tahun = 0, bulan = 0, hari = 0;
+    tgl.getDate(&tahun, &bulan, &hari);
+    if (tahun < 0 || tahun > 9999) {
+        keluar += tanggalAngka(tgl).toUtf8();
+        return;
+    }
+    const char teks[10] = {char('0' + hari / 10),   char('0' + hari % 10),         '-',
+                           char('0' + bulan / 10),  char('0' + bulan % 10),        '-',
+                           char('0' + tahun / 1000), char('0' + tahun / 100 % 10), char('0' + tahun / 10 % 10),
+                           char('0' + tahun % 10)};
+    keluar.append(teks, 10);
 }
 
 } // namespace Format

@@ -53,12 +53,24 @@ QString simpan(const QDate &tanggal)
 
 namespace {
 
+// A character of a text or of stored bytes, as a code (a byte of a longer UTF-8 sequence is
+// above every ASCII sign, so it never reads as one).
+char16_t kode(QChar c)
+{
+    return c.unicode();
+}
+char16_t kode(char c)
+{
+    return char16_t(uchar(c));
+}
+
 // The number of `n` digits at `awal`, or -1 when any of them is not a digit.
-int digit(QStringView t, int awal, int n)
+template <typename Teks>
+int digit(Teks t, int awal, int n)
 {
     int hasil = 0;
     for (int i = awal; i < awal + n; ++i) {
-        const char16_t c = t[i].unicode();
+        const char16_t c = kode(t[i]);
         if (c < u'0' || c > u'9')
             return -1;
         hasil = hasil * 10 + (c - u'0');
@@ -69,15 +81,12 @@ int digit(QStringView t, int awal, int n)
 // The parts of the stored form ("yyyy-MM-dd HH:mm:ss") or of a bare date ("yyyy-MM-dd", at
 // midnight), read digit by digit: a list of many dates reads thousands of them. False for any
 // other text, and for an impossible date or time of day.
-bool bagian(const QVariant &nilai, QDate *tanggal, QTime *jam)
+template <typename Teks>
+bool bagianTeks(Teks t, QDate *tanggal, QTime *jam)
 {
-    if (nilai.isNull() || !nilai.isValid())
-        return false;
-    const QString teks = nilai.toString();
-    const QStringView t = QStringView(teks).trimmed();
     if (t.size() != 10 && t.size() != 19)
         return false;
-    if (t[4] != u'-' || t[7] != u'-')
+    if (kode(t[4]) != u'-' || kode(t[7]) != u'-')
         return false;
     const int y = digit(t, 0, 4), m = digit(t, 5, 2), d = digit(t, 8, 2);
     if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
@@ -87,13 +96,21 @@ bool bagian(const QVariant &nilai, QDate *tanggal, QTime *jam)
         *jam = QTime(0, 0);
         return true;
     }
-    if (t[10] != u' ' || t[13] != u':' || t[16] != u':')
+    if (kode(t[10]) != u' ' || kode(t[13]) != u':' || kode(t[16]) != u':')
         return false;
     const int h = digit(t, 11, 2), mi = digit(t, 14, 2), sd = digit(t, 17, 2);
     if (h < 0 || mi < 0 || sd < 0 || !QTime::isValid(h, mi, sd))
         return false;
     *jam = QTime(h, mi, sd);
     return true;
+}
+
+bool bagian(const QVariant &nilai, QDate *tanggal, QTime *jam)
+{
+    if (nilai.isNull() || !nilai.isValid())
+        return false;
+    const QString teks = nilai.toString();
+    return bagianTeks(QStringView(teks).trimmed(), tanggal, jam);
 }
 
 } // namespace
@@ -118,6 +135,11 @@ QDateTime baca(const QVariant &nilai)
     if (!hasil.isValid())
         hasil = tanggal.startOfDay().addSecs(jam.msecsSinceStartOfDay() / 1000);
     return hasil;
+}
+
+bool bagianSimpan(QByteArrayView bytes, QDate *tanggal, QTime *jam)
+{
+    return bagianTeks(bytes, tanggal, jam);
 }
 
 QDate bacaTanggal(const QVariant &nilai)

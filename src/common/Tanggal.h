@@ -1,6 +1,7 @@
 #pragma once
 // The one stored form of every DateTime column: "yyyy-MM-dd HH:mm:ss" (sortable, compared as
 // text). A date without a time of day is stored at 00:00:00.
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -19,6 +20,10 @@ QDateTime baca(const QVariant &nilai);
 // The date of a stored value (its date part: no time zone is consulted), as fast as a list of
 // many dates needs.
 QDate bacaTanggal(const QVariant &nilai);
+// The day and time of day of a column's stored bytes when they are the stored form or a bare date
+// (midnight) and nothing around it, read as baca() reads their text; false for any other bytes
+// (blanks around a date among them), which a list then reads through baca().
+bool bagianSimpan(QByteArrayView bytes, QDate *tanggal, QTime *jam);
 
 // A date typed or shown as text, read as the English (United States) regional rules read it:
 // month/day/year ("9/14/2023", "9/14/23", "9-14-2023"), the sortable "2023-09-14", or with an

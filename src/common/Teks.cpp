@@ -23,6 +23,16 @@ QString trim(const QString &teks)
     return ltrim(rtrim(teks));
 }
 
+QByteArrayView trimUtf8(QByteArrayView b)
+{
+    // A blank is one byte in UTF-8, and no other character's.
+    while (!b.isEmpty() && b.front() == ' ')
+        b = b.sliced(1);
+    while (!b.isEmpty() && b.back() == ' ')
+        b.chop(1);
+    return b;
+}
+
 QString dari(const QVariant &nilai)
 {
     if (nilai.isNull() || !nilai.isValid())

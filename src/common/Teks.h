@@ -1,5 +1,6 @@
 #pragma once
 // Small text rules shared by every window.
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -10,6 +11,8 @@ namespace Teks {
 QString trim(const QString &teks);
 QString ltrim(const QString &teks);
 QString rtrim(const QString &teks);
+// trim() of a text's UTF-8 bytes (a column's bytes as read).
+QByteArrayView trimUtf8(QByteArrayView bytes);
 
 // The text form of a field: a null value gives the empty text.
 QString dari(const QVariant &nilai);

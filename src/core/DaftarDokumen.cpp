@@ -3,11 +3,11 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Angka.h"
-#include "db/SelDaftar.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
 
 #include <QColor>
+#include <algorithm>
 
 namespace DaftarDokumen {
 
@@ -22,10 +22,63 @@ QString tanggalPendek(const QVariant &nilai)
     return Format::tanggalPendek(Tanggal::bacaTanggal(nilai));
 }
 
+namespace {
+
+// The bytes of a cell being written, kept between cells.
+QByteArray &sel()
+{
+    static thread_local QByteArray b;
+    b.clear();
+    return b;
+}
+
+} // namespace
+
 void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom)
 {
-    if (!SelDaftar::tambahTanggalPendek(baris, q.textUtf8(kolom)))
+    QDate tanggal;
+    QTime jam;
+    const QByteArrayView b = q.textUtf8(kolom);
+    if (!Tanggal::bagianSimpan(b, &tanggal, &jam)) {
         baris.addCell(tanggalPendek(q.value(kolom)));
+        return;
+    }
+    // M/d/yyyy moved from the stored digits: the month and the day without a leading zero.
+    char teks[10];
+    char *c = teks;
+    for (const qsizetype awal : {qsizetype(5), qsizetype(8)}) {
+        if (b[awal] != '0')
+            *c++ = b[awal];
+        *c++ = b[awal + 1];
+        *c++ = '/';
+    }
+    std::copy(b.data(), b.data() + 4, c);
+    baris.addUtf8(QByteArrayView(teks, c + 4 - teks));
+}
+
+void PenulisWaktu::tambah(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    QDate tanggal;
+    QTime jam;
+    bool sah = Tanggal::bagianSimpan(q.textUtf8(kolom), &tanggal, &jam);
+    if (sah) {
+        // A day whose midnights lie a whole day apart has no clock change, so every time of day
+        // in it is one the clock shows.
+        auto hari = m_hariRata.constFind(tanggal.toJulianDay());
+        if (hari == m_hariRata.constEnd()) {
+            const QDateTime awal(tanggal, QTime(0, 0)), akhir(tanggal.addDays(1), QTime(0, 0));
+            hari = m_hariRata.insert(tanggal.toJulianDay(), awal.isValid() && akhir.isValid()
+                                                                && awal.secsTo(akhir) == 24 * 60 * 60);
+        }
+        sah = *hari;
+    }
+    if (!sah) {
+        baris.addCell(Format::tanggalPendek(Tanggal::baca(q.value(kolom))));
+        return;
+    }
+    QByteArray &b = sel();
+    Format::tanggalPendekUtf8(tanggal, jam, b);
+    baris.addUtf8(b);
 }
 
 QString teksTotal(double total)

@@ -9,6 +9,7 @@
 #include "platform/NaskahCetak.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -55,8 +56,23 @@ QVariantList batasHari(const QDate &mulai, const QDate &sampai);
 
 // A stored date in the short date form of the enforced formats (8/24/2023); no date: empty.
 QString tanggalPendek(const QVariant &nilai);
-// The same as a fill's cell, moved from the column's stored bytes where they are the stored form.
+
+// The same for the date column `kolom` of the row a fill is at, as a cell of the kept rows:
+// written from the column's stored bytes where they are the stored form (no text made on the
+// way), through tanggalPendek() otherwise.
 void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom);
+// A stored moment as the lists show it (Format::tanggalPendek of Tanggal::baca: the short date,
+// then the time of day unless it is midnight), as a cell the same way. One writer serves one
+// fill: it keeps which days the local clock runs through without a change (a time of day a
+// change skips is shown as Tanggal::baca reads it), so a day's clock is looked up once.
+class PenulisWaktu
+{
+public:
+    void tambah(platform::ListRows &baris, const db::Query &q, int kolom);
+
+private:
+    QHash<qint64, bool> m_hariRata; // by Julian day: no clock change that day
+};
 
 // A total as the lists show it: rounded half to even to whole units, grouped ("1,250,000").
 QString teksTotal(double total);

@@ -504,6 +504,25 @@ double Query::number(int column) const
     return Angka::baca(value(column));
 }
 
+std::optional<double> Query::angka(int column) const
+{
+    // Plain digits read the same from the bytes as from the value: a stored text is those bytes,
+    // and a real's shortest form reads back as the real. An empty field (SQL NULL or an empty
+    // text) and one holding a letter (a real's exponent, "inf", "nan", which its text would not
+    // give back) are read from the value itself.
+    const QByteArrayView b = textUtf8(column);
+    bool polos = !b.isEmpty();
+    for (const char c : b)
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            polos = false;
+    if (polos)
+        return Angka::baca(b.data(), b.size());
+    const QVariant v = value(column);
+    if (v.isNull() || !v.isValid())
+        return std::nullopt;
+    return Angka::baca(v);
+}
+
 QDateTime Query::date(const QString &column) const
 {
     return Tanggal::baca(value(column));

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -111,13 +112,17 @@ public:
     QString text(int column) const;
     double number(const QString &column) const;
     double number(int column) const;
+    // A number field as number() reads it, std::nullopt for SQL NULL: from the field's bytes
+    // where they give the same number, without making a value or a text (a fill of many rows).
+    std::optional<double> angka(int column) const;
     QDateTime date(const QString &column) const;
     // A field's bytes as they are stored, without a copy where the statement runs through SQLite
     // itself: valid until the next call of next() or bytes().
     QByteArrayView bytes(int column) const;
     // A field as text(column) gives it, in UTF-8: a stored text's own bytes without a copy where
     // the statement runs through SQLite itself (a list keeps them as they are). Valid until the
-    // next call of next(), bytes() or textUtf8().
+    // next call of next(), bytes() or textUtf8(), or of value() on the same field (which makes
+    // SQLite convert it in place).
     QByteArrayView textUtf8(int column) const;
 
     int rowsAffected() const;

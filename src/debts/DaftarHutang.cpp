@@ -4,7 +4,6 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
-#include "db/SelDaftar.h"
 #include "db/Sql.h"
 
 namespace DaftarHutang {
@@ -171,13 +170,16 @@ QString pilihKolom(const Parameter &p)
         .arg(p.kolomKode, p.kolomNama, p.kolomAwal, p.kolomDibayar, p.kolomSisa, p.tabel);
 }
 
-// A date cell; its day back. The stored form is moved byte by byte, any other through the codec.
-QDate tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom)
+// A date cell; its day back. The stored form is moved from its bytes, any other through the
+// codec. `sementara` holds the cell's bytes on the way.
+QDate tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom, QByteArray &sementara)
 {
-    const QByteArrayView b = q.textUtf8(kolom);
-    const QDate hari = SelDaftar::hari(b);
-    if (hari.isValid()) {
-        SelDaftar::tambahTanggal(baris, b);
+    QDate hari;
+    QTime jam;
+    if (Tanggal::bagianSimpan(q.textUtf8(kolom), &hari, &jam)) {
+        sementara.resize(0);
+        Format::tanggalAngkaUtf8(hari, sementara);
+        baris.addUtf8(sementara);
         return hari;
     }
     const QDate d = bacaTanggal(q.value(kolom));
@@ -186,34 +188,37 @@ QDate tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom)
 }
 
 // An amount cell; its value back (0 for an empty cell).
-double tambahJumlah(platform::ListRows &baris, const db::Query &q, int kolom)
+double tambahJumlah(platform::ListRows &baris, const db::Query &q, int kolom, QByteArray &sementara)
 {
     if (q.textUtf8(kolom).isEmpty()) {
         baris.addUtf8({});
         return 0;
     }
-    const double v = SelDaftar::angka(q, kolom).value_or(0);
-    SelDaftar::tambahRibuan(baris, v);
+    const double v = q.angka(kolom).value_or(0);
+    sementara.resize(0);
+    Format::ribuanUtf8(v, sementara);
+    baris.addUtf8(sementara);
     return v;
 }
 
-// Reads the rows; adds them to the totals when given.
+// Reads the rows; adds them to the totals when `total`.
 Daftar baca(db::Query &q, const QDate &hariIni, bool total)
 {
     Daftar hasil;
     platform::ListRows &baris = hasil.baris;
+    QByteArray sementara;
     while (q.next()) {
         hasil.id << q.textUtf8(0).toLongLong();
         baris.addNumber(baris.size() + 1);
         baris.addUtf8(q.textUtf8(1));
-        tambahTanggal(baris, q, 2);
+        tambahTanggal(baris, q, 2, sementara);
         baris.addUtf8(q.textUtf8(3));
-        const QDate jatuh = tambahTanggal(baris, q, 4);
+        const QDate jatuh = tambahTanggal(baris, q, 4, sementara);
         baris.addUtf8(q.textUtf8(5));
         baris.addUtf8(q.textUtf8(6));
-        const double awal = tambahJumlah(baris, q, 7);
-        const double dibayar = tambahJumlah(baris, q, 8);
-        const double sisa = tambahJumlah(baris, q, 9);
+        const double awal = tambahJumlah(baris, q, 7, sementara);
+        const double dibayar = tambahJumlah(baris, q, 8, sementara);
+        const double sisa = tambahJumlah(baris, q, 9, sementara);
         for (int k = 10; k <= 12; ++k)
             baris.addUtf8(q.textUtf8(k));
         baris.endRow();
@@ -222,6 +227,7 @@ Daftar baca(db::Query &q, const QDate &hariIni, bool total)
         if (total)
             hasil.total.tambah(awal, dibayar, sisa);
     }
+    q.selesai();
     return hasil;
 }
 

@@ -37,7 +37,6 @@ enum Kolom {
 static_assert(KolFaktur == DaftarDokumen::KolomFaktur && KolSuplierKode == KolFaktur + DaftarDokumen::JumlahKepalaDetail - 1);
 
 using DaftarDokumen::Hasil;
-using DaftarDokumen::HasilDaftar;
 using DaftarDokumen::JudulKolom;
 using DaftarDokumen::teksTotal;
 
@@ -63,8 +62,8 @@ Hasil isi(const Filter &filter, const QSqlDatabase &db = ModVariableGlobal::Kone
 // "%" and "_" typed are searched for as themselves. An empty text lists every purchase. Throws
 // db::DbError.
 Hasil cari(const QString &teks, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
-// The same fill and search with the rows as read, for the list to keep as they are (the same
-// texts).
+// isi() and cari() with the rows as read, for the list to keep as they are (the same texts).
+using DaftarDokumen::HasilDaftar;
 HasilDaftar isiDaftar(const Filter &filter, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 HasilDaftar cariDaftar(const QString &teks, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 

@@ -3,11 +3,10 @@
 #include "common/Angka.h"
 #include "common/Format.h"
 #include "common/Tanggal.h"
+#include "common/Teks.h"
 #include "core/Saringan.h"
-#include "db/SelDaftar.h"
 #include "db/Sql.h"
 
-#include <QDateTime>
 #include <QTime>
 #include <cmath>
 
@@ -40,15 +39,55 @@ QString tanggal(const QVariant &nilai)
     return Format::tanggalAngka(Tanggal::bacaTanggal(nilai));
 }
 
-void tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom)
+namespace {
+
+// The number of `n` ASCII digits from `awal`; -1 where one is not a digit.
+int digit(QByteArrayView b, qsizetype awal, qsizetype n)
 {
-    if (!SelDaftar::tambahTanggal(baris, q.textUtf8(kolom)))
-        baris.addCell(tanggal(q.value(kolom)));
+    int hasil = 0;
+    for (qsizetype i = awal; i < awal + n; ++i) {
+        if (b[i] < '0' || b[i] > '9')
+            return -1;
+        hasil = hasil * 10 + (b[i] - '0');
+    }
+    return hasil;
 }
 
-void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom)
+// The stored form ("yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", a real day and time, nothing around
+// it): the texts Tanggal::bacaTanggal reads as that day, so the cell is the bytes moved.
+bool bentukSimpan(QByteArrayView b)
 {
-    SelDaftar::tambahWaktuPendek(baris, q, kolom);
+    if (b.size() != 10 && b.size() != 19)
+        return false;
+    if (b[4] != '-' || b[7] != '-')
+        return false;
+    const int y = digit(b, 0, 4), m = digit(b, 5, 2), d = digit(b, 8, 2);
+    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
+        return false;
+    if (b.size() == 10)
+        return true;
+    if (b[10] != ' ' || b[13] != ':' || b[16] != ':')
+        return false;
+    const int h = digit(b, 11, 2), mi = digit(b, 14, 2), sd = digit(b, 17, 2);
+    return h >= 0 && mi >= 0 && sd >= 0 && QTime::isValid(h, mi, sd);
+}
+
+} // namespace
+
+void tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    const QByteArrayView b = q.textUtf8(kolom);
+    if (!bentukSimpan(b)) {
+        baris.addCell(tanggal(q.value(kolom)));
+        return;
+    }
+    const QLatin1StringView pisah("-");
+    baris.appendUtf8(b.sliced(8, 2));
+    baris.appendLatin1(pisah);
+    baris.appendUtf8(b.sliced(5, 2));
+    baris.appendLatin1(pisah);
+    baris.appendUtf8(b.first(4));
+    baris.endCell();
 }
 
 QString salinanTanggal(const QDate &tgl)
@@ -72,12 +111,12 @@ double jumlah(const QList<QStringList> &baris, int kolom)
 
 std::optional<double> angka(const db::Query &q, int kolom)
 {
-    return SelDaftar::angka(q, kolom);
+    return q.angka(kolom);
 }
 
 double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom)
 {
-    const std::optional<double> a = angka(q, kolom);
+    const std::optional<double> a = q.angka(kolom);
     if (!a) {
         baris.addUtf8({});
         return 0;
@@ -94,12 +133,7 @@ double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom
 
 QByteArrayView trimSpasi(QByteArrayView b)
 {
-    // A blank is one byte in UTF-8, and no other character's.
-    while (!b.isEmpty() && b.front() == ' ')
-        b = b.sliced(1);
-    while (!b.isEmpty() && b.back() == ' ')
-        b.chop(1);
-    return b;
+    return Teks::trimUtf8(b);
 }
 
 double jumlah(const platform::ListRows &baris, int kolom)

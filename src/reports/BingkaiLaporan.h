@@ -26,8 +26,7 @@ QString angkaBulat(const QVariant &nilai);
 // cells as it writes them.
 QString angkaBulat(const QVariant &nilai, double *bulat);
 // A number column of the row a fill is at, as Angka::baca reads its value (std::nullopt for SQL
-// NULL), read from the column's bytes where it can be without making a value or a text
-// (SelDaftar::angka).
+// NULL), read from the column's bytes where it can be without making a value or a text.
 std::optional<double> angka(const db::Query &q, int kolom);
 // angkaBulat()'s cell of a number column, written into the row a fill is at from the column's
 // bytes (no value or text made for a whole number's digits); the number the cell reads as back
@@ -40,10 +39,6 @@ QString tanggal(const QVariant &nilai);
 // The same date as a fill's cell, from the column's stored bytes where they are the stored form
 // (no text made on the way), through tanggal() otherwise.
 void tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom);
-// A stored date in the short date form Format::tanggalPendek(Tanggal::baca(...)) gives ("3/5/2024";
-// a time of day other than midnight follows), from the column's bytes where they are the stored
-// form at midnight, through the codec otherwise; null: the empty text.
-void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom);
 // The printable copy of a date picker's day: "dd mmmm yyyy" with the month's English name
 // ("05 March 2024").
 QString salinanTanggal(const QDate &tanggal);

@@ -4,7 +4,6 @@
 #include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
-#include "db/SelDaftar.h"
 #include "db/Sql.h"
 #include "core/DataOperator.h"
 
@@ -15,34 +14,38 @@ namespace {
 const QString Pilih = QStringLiteral("SELECT Id, Kode, Nama, Satuan, HargaBeli, StokKomputer, StokNyata, Selisih, "
                                      "TotalSelisih, Alasan, Tanggal, Operator FROM StokOpname");
 
-platform::ListRows baca(db::Query &q)
+HasilDaftar baca(db::Query &q)
 {
-    platform::ListRows baris;
+    HasilDaftar h;
+    platform::ListRows &b = h.baris;
+    DaftarDokumen::PenulisWaktu waktu;
     while (q.next()) {
-        baris.addNumber(baris.size() + 1);
+        b.addNumber(b.size() + 1);
         for (int k = 0; k < KolTanggal - 1; ++k)
-            baris.addUtf8(q.textUtf8(k));
-        SelDaftar::tambahWaktuPendek(baris, q, KolTanggal - 1);
-        baris.addUtf8(q.textUtf8(KolOperator - 1));
-        baris.endRow();
+            b.addUtf8(q.textUtf8(k));
+        const QByteArrayView selisih = q.textUtf8(KolTotalSelisih - 1);
+        h.total += Angka::baca(selisih.data(), selisih.size());
+        waktu.tambah(b, q, KolTanggal - 1);
+        b.addUtf8(q.textUtf8(KolOperator - 1));
+        b.endRow();
     }
     q.selesai();
-    return baris;
+    return h;
 }
 
 } // namespace
 
 QList<QStringList> isi(const Filter &f)
 {
-    return isiDaftar(f).toList();
+    return isiDaftar(f).baris.toList();
 }
 
 QList<QStringList> cari(const QString &diketik)
 {
-    return cariDaftar(diketik).toList();
+    return cariDaftar(diketik).baris.toList();
 }
 
-platform::ListRows isiDaftar(const Filter &f)
+HasilDaftar isiDaftar(const Filter &f)
 {
     if (!f.mulai.isValid() || !f.sampai.isValid() || f.mulai > f.sampai)
         return {};
@@ -61,12 +64,17 @@ platform::ListRows isiDaftar(const Filter &f)
     return baca(q);
 }
 
-platform::ListRows cariDaftar(const QString &diketik)
+HasilDaftar cariDaftar(const QString &diketik)
 {
     db::Query q = db::Query::siap(Pilih + QStringLiteral(" WHERE (ifnull(Alasan, '') || ifnull(Kode, '') || "
                                                          "ifnull(Nama, '')) LIKE ? ORDER BY rowid"));
     q.bind(QString(u'%' + diketik + u'%')).run();
     return baca(q);
+}
+
+QString teksTotal(double jumlah)
+{
+    return Format::ribuan(jumlah);
 }
 
 QString total(const QList<QStringList> &baris)
@@ -75,17 +83,7 @@ QString total(const QList<QStringList> &baris)
     for (const QStringList &sel : baris)
         if (KolTotalSelisih < sel.size())
             jumlah += Angka::baca(sel.at(KolTotalSelisih));
-    return Format::ribuan(jumlah);
-}
-
-QString totalDaftar(const platform::ListRows &baris)
-{
-    double jumlah = 0;
-    for (qsizetype i = 0; i < baris.size(); ++i) {
-        const QByteArrayView b = baris.utf8(i, KolTotalSelisih);
-        jumlah += Angka::baca(b.data(), b.size());
-    }
-    return Format::ribuan(jumlah);
+    return teksTotal(jumlah);
 }
 
 QStringList pilihanOperator()

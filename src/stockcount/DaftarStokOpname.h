@@ -2,7 +2,7 @@
 // The count list's rules: which counts a fill lists (a date range, the reason and the operator
 // filters), what a search finds, the thirteen cells of a listed count and the total of the
 // differences. The list window (DjStokOpname) only shows what these give.
-#include "platform/ListRows.h"
+#include "core/DaftarDokumen.h"
 
 #include <QDate>
 #include <QList>
@@ -53,15 +53,17 @@ QList<QStringList> isi(const Filter &filter);
 // count. Throws db::DbError.
 QList<QStringList> cari(const QString &diketik);
 
+// isi() and cari() with the rows as read, for the list to keep as they are (the same texts), and
+// the sum of the leading numbers of their TotalSelisih cells, taken from the values as read.
+using DaftarDokumen::HasilDaftar;
+HasilDaftar isiDaftar(const Filter &filter);
+HasilDaftar cariDaftar(const QString &diketik);
+
 // The sum of the leading numbers of the TotalSelisih cells (a cell without one adds 0) over the
 // rows as they stand, shown rounded half to even and grouped ("-30,000"); no row shows "0".
 QString total(const QList<QStringList> &baris);
-
-// The same fill and search with the rows as they are read, for the list to keep as they are (the
-// same cells), and the same total over them (read from the cells' bytes).
-platform::ListRows isiDaftar(const Filter &filter);
-platform::ListRows cariDaftar(const QString &diketik);
-QString totalDaftar(const platform::ListRows &baris);
+// A sum as total() shows it.
+QString teksTotal(double jumlah);
 
 // The operator filter's choices: "SEMUA", then every operator name in the table's order. Throws
 // db::DbError when the table cannot be read.

@@ -164,11 +164,11 @@ void DjStokOpname::FormLoad()
     aturTampil();
 }
 
-void DjStokOpname::tampilkan(platform::ListRows baris)
+void DjStokOpname::tampilkan(DaftarStokOpname::HasilDaftar hasil)
 {
-    TxtTotalGrandTotal->setText(DaftarStokOpname::totalDaftar(baris));
+    TxtTotalGrandTotal->setText(DaftarStokOpname::teksTotal(hasil.total));
     TxtTotalGrandTotal->adjustSize();
-    LV1->setStoredRows(std::move(baris));
+    LV1->setStoredRows(std::move(hasil.baris));
 }
 
 void DjStokOpname::IsiLV1()

@@ -8,10 +8,10 @@
 // Its edit and delete buttons are hidden from the start and nothing shows them (their rights
 // StokOpnameB and StokOpnameC can only hide them, Hak::TampakTerbalik); CmdRubah_Click and
 // CmdHapus_Click are the entry points of the correction and the deletion windows all the same.
+#include "DaftarStokOpname.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 #include "platform/JendelaDaftar.h"
-#include "platform/ListRows.h"
 #include "kit/PesanGagal.h"
 
 class QComboBox;
@@ -69,7 +69,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void tampilkan(platform::ListRows baris);
+    void tampilkan(DaftarStokOpname::HasilDaftar hasil);
     // A fill or a search that failed: no rows and no total, and the operator is told (once
     // while the reads keep failing, as each keystroke in a filter box refills).
     void gagalBaca(const char *di, const std::exception &e);

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void periodeDanSel();
     void isiBiaya();
     void cari();
+    void daftarSamaDenganBaris();
     void total();
     void periksa_data();
     void periksa();
@@ -179,6 +180,43 @@ void TstBukuKas::isiBiaya()
     QCOMPARE(isi("Listr'ik", "SEMUA"), QStringList());
     QCOMPARE(sel(BukuKas::isiBiaya({Hari, Hari, QStringLiteral("Sewa"), QStringLiteral("SEMUA")})),
              (QList<QStringList>{{"1", "B2", "05-03-2024", "PENGELUARAN", "Sewa", "0", "100", "ket", "budi"}}));
+}
+
+// The windows' kept rows (cells from the stored bytes, rowids beside them) are the rows of texts,
+// whatever the stored amounts, dates and directions look like.
+void TstBukuKas::daftarSamaDenganBaris()
+{
+    testing::TestDatabase base;
+    const QList<QVariant> angka = {QStringLiteral("007"), QStringLiteral("-0"), QStringLiteral("1.50"), QStringLiteral(" 2 500"),
+                                   QString(), QVariant(), 42, 0.1 + 0.2, 1e21, QStringLiteral("-5"), QStringLiteral("Rp 5"),
+                                   QStringLiteral("999999999999999"), QStringLiteral("1000000000000000")};
+    const QList<QVariant> arah = {QStringLiteral("pemasukan"), QStringLiteral("PENGELUARAN"), QStringLiteral("pémasukan"),
+                                  QVariant(), QString()};
+    const QList<QVariant> tanggal = {Hari, QDateTime(Hari.addDays(-3), QTime(13, 5)), QStringLiteral("2024-03-04"),
+                                     QStringLiteral("2024-03-01 07:00:00.5")};
+    for (const char *tabel : {"Kas", "Biaya"})
+        for (int i = 0; i < angka.size(); ++i)
+            simpan(tabel, QStringLiteral("F%1").arg(i), tanggal.at(i % tanggal.size()), arah.at(i % arah.size()),
+                   angka.at(i), angka.at(angka.size() - 1 - i), i % 2 ? QStringLiteral("ánï") : QStringLiteral("budi"),
+                   i % 3 ? QStringLiteral("Kå") : QString(), i % 4 ? QStringLiteral("ket") : QString());
+    const auto sama = [](const BukuKas::Daftar &d, const QList<Baris> &b) {
+        QList<qint64> id;
+        for (const Baris &r : b)
+            id << r.id;
+        QCOMPARE(d.sel.toList(), sel(b));
+        QCOMPARE(d.id, id);
+    };
+    const BukuKas::SaringanKas kas{Hari.addDays(-30), Hari, QStringLiteral("SEMUA"), QStringLiteral("SEMUA")};
+    QCOMPARE(BukuKas::isiKas(kas).size(), angka.size());
+    sama(BukuKas::daftarKas(kas), BukuKas::isiKas(kas));
+    const BukuKas::SaringanKas masuk{Hari.addDays(-30), Hari, QStringLiteral("pemasukan"), QStringLiteral("SEMUA")};
+    sama(BukuKas::daftarKas(masuk), BukuKas::isiKas(masuk));
+    const BukuKas::SaringanBiaya biaya{Hari.addDays(-30), Hari, QStringLiteral("SEMUA"), QStringLiteral("ánï")};
+    QVERIFY(!BukuKas::isiBiaya(biaya).isEmpty());
+    sama(BukuKas::daftarBiaya(biaya), BukuKas::isiBiaya(biaya));
+    for (const BukuKas::Buku buku : {BukuKas::Buku::Kas, BukuKas::Buku::Biaya})
+        for (const QString &t : {QString(), QStringLiteral("f1"), QStringLiteral("kå")})
+            sama(BukuKas::cariDaftar(buku, t), BukuKas::cari(buku, t));
 }
 
 void TstBukuKas::cari()

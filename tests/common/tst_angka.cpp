@@ -32,6 +32,8 @@ private Q_SLOTS:
     void tulis_data();
     void tulis();
     void polosDariKolom();
+    void polosUtf8_data();
+    void polosUtf8();
     void bulat_data();
     void bulat();
     void bulatJauhNol_data();
@@ -49,6 +51,10 @@ private Q_SLOTS:
     void tanggalTersimpan();
     void tanggalTakMungkin_data();
     void tanggalTakMungkin();
+    void tanggalDariBytes_data() { tanggalTakMungkin_data(); }
+    void tanggalDariBytes();
+    void tanggalPendekUtf8();
+    void tanggalAngkaDanRibuanUtf8();
 };
 
 void TstAngka::baca_data()
@@ -293,6 +299,32 @@ void TstAngka::polosDariKolom()
     QCOMPARE(Angka::polos(QVariant()), QStringLiteral("0"));
 }
 
+void TstAngka::polosUtf8_data()
+{
+    QTest::addColumn<QByteArray>("tersimpan");
+    QTest::addColumn<bool>("diambil");
+    // Plain digits are written from the bytes, as polos() writes them: leading zeros gone, no
+    // minus on a zero, 15 digits at most.
+    for (const char *t : {"0", "7", "5000", "-42", "007", "-0", "-000", "999999999999999", "-999999999999999",
+                          "000000000000001"})
+        QTest::newRow(t) << QByteArray(t) << true;
+    // Anything else is left to the value.
+    for (const char *t : {"", "-", "1.5", "1.50", " 12", "12 ", "12abc", "1e3", "+5", "1,000", "1000000000000000",
+                          "0x10", "\xd9\xa1"})
+        QTest::newRow(t) << QByteArray(t) << false;
+}
+
+void TstAngka::polosUtf8()
+{
+    QFETCH(QByteArray, tersimpan);
+    QFETCH(bool, diambil);
+    QByteArray sementara("lama");
+    const QByteArrayView polos = Angka::polosUtf8(tersimpan, sementara);
+    QCOMPARE(!polos.isNull(), diambil);
+    if (diambil)
+        QCOMPARE(polos.toByteArray(), Angka::polos(QString::fromUtf8(tersimpan)).toLatin1());
+}
+
 void TstAngka::bulat_data()
 {
     QTest::addColumn<double>("nilai");
@@ -398,8 +430,8 @@ void TstAngka::tulisSelUtf8()
     QCOMPARE(keluar, "x" + teks.toLatin1());
 }
 
-// The bytes are the text's for whole numbers at every size about 10^15, the fractions beside
-// them, the edges of the range and values that are no number.
+// The bytes are the text's, for both written forms, for whole numbers at every size about 10^15,
+// the fractions beside them, the edges of the range and values that are no number.
 void TstAngka::tulisSelUtf8SamaDenganTeks()
 {
     QList<double> nilai = {-0.0, 1e15 - 1, -(1e15 - 1), 1e15, 1e15 + 2, 999999999999999.5, 0.5, -0.5, 9.007199254740993e15,
@@ -416,6 +448,9 @@ void TstAngka::tulisSelUtf8SamaDenganTeks()
         QByteArray keluar;
         Angka::tulisSelUtf8(v, keluar);
         QCOMPARE(keluar, Angka::tulisSel(v).toLatin1());
+        keluar.clear();
+        Angka::tulisUtf8(v, keluar);
+        QCOMPARE(keluar, Angka::tulis(v).toLatin1());
     }
 }
 
@@ -534,6 +569,58 @@ void TstAngka::tanggalTakMungkin()
     if (waktu.isValid())
         QCOMPARE(dibaca, waktu);
     QCOMPARE(Tanggal::bacaTanggal(tersimpan), waktu.date());
+}
+
+// The stored bytes read as the text of them reads, where they are exactly the stored form or a
+// bare date; anything else (blanks around it too) is left to the text's reading.
+void TstAngka::tanggalDariBytes()
+{
+    QFETCH(QString, tersimpan);
+    QFETCH(QDateTime, waktu);
+    QDate tanggal;
+    QTime jam;
+    const bool dibaca = Tanggal::bagianSimpan(tersimpan.toUtf8(), &tanggal, &jam);
+    QCOMPARE(dibaca, waktu.isValid() && tersimpan.trimmed() == tersimpan);
+    if (dibaca)
+        QCOMPARE(QDateTime(tanggal, jam), waktu);
+}
+
+// The short forms as bytes are the texts, at one- and two-digit months, days and hours, the
+// ends of the day and of the range; appended after what the buffer holds.
+void TstAngka::tanggalPendekUtf8()
+{
+    for (const QDate &d : {QDate(2023, 8, 4), QDate(2024, 1, 22), QDate(2024, 12, 31), QDate(1, 1, 1), QDate(999, 3, 4),
+                           QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()}) {
+        QByteArray keluar("x");
+        Format::tanggalPendekUtf8(d, keluar);
+        QCOMPARE(keluar, "x" + Format::tanggalPendek(d).toUtf8());
+        for (const QTime &t : {QTime(0, 0), QTime(0, 0, 1), QTime(0, 59, 5), QTime(9, 5, 7), QTime(10, 0), QTime(11, 59, 59),
+                               QTime(12, 0), QTime(13, 4, 5), QTime(22, 10, 10), QTime(23, 59, 59)}) {
+            QByteArray waktu("x");
+            Format::tanggalPendekUtf8(d, t, waktu);
+            QCOMPARE(waktu, "x" + (d.isValid() ? Format::tanggalPendek(QDateTime(d, t)).toUtf8() : QByteArray()));
+        }
+    }
+}
+
+// The report lists' date and the grouped whole amount as bytes are their texts, at the ends of
+// the year range and of the whole numbers written digit by digit; appended after what the buffer
+// holds.
+void TstAngka::tanggalAngkaDanRibuanUtf8()
+{
+    for (const QDate &d : {QDate(2023, 8, 4), QDate(2024, 12, 31), QDate(1, 1, 1), QDate(999, 3, 4), QDate(9999, 12, 31),
+                           QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()}) {
+        QByteArray keluar("x");
+        Format::tanggalAngkaUtf8(d, keluar);
+        QCOMPARE(keluar, "x" + Format::tanggalAngka(d).toUtf8());
+    }
+    for (const double v : {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 999.5, 1000.0, 1234567.4, -50000.0, 999999999999999.0, 1e15,
+                           -1e15, 1.5e20, -123456789012.5, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        QByteArray keluar("x");
+        Format::ribuanUtf8(v, keluar);
+        QCOMPARE(keluar, "x" + Format::ribuan(v).toUtf8());
+    }
 }
 
 QTEST_GUILESS_MAIN(TstAngka)

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void selDanTotal();
     void cari_data();
     void cari();
+    void selTanggal_data();
+    void selTanggal();
     void barisDetailDanHapus();
     void ekspor();
     void tersimpan();
@@ -255,6 +257,39 @@ void TstDaftarPembelian::tersimpan()
     QVERIFY(r.tersimpan);
     QVERIFY(r.baris.isEmpty());
     QCOMPARE(r.tanggal, QDate(2023, 9, 1));
+}
+
+// A date cell from each form a column may hold: the stored form and a bare date moved from their
+// digits, the forms only the text's reading takes (blanks around it) and no date at all (an
+// impossible day or time, another form, no value, a number) empty.
+void TstDaftarPembelian::selTanggal_data()
+{
+    QTest::addColumn<QVariant>("tersimpan");
+    QTest::addColumn<QString>("sel");
+    QTest::newRow("stored form") << QVariant(QStringLiteral("2023-08-05 00:00:00")) << "8/5/2023";
+    QTest::newRow("two-digit month and day") << QVariant(QStringLiteral("2023-10-31 23:59:59")) << "10/31/2023";
+    QTest::newRow("bare date") << QVariant(QStringLiteral("2023-12-01")) << "12/1/2023";
+    QTest::newRow("year below 1000") << QVariant(QStringLiteral("0999-01-02 00:00:00")) << "1/2/0999";
+    QTest::newRow("blanks around") << QVariant(QStringLiteral(" 2023-08-05 10:00:00 ")) << "8/5/2023";
+    QTest::newRow("30 February") << QVariant(QStringLiteral("2023-02-30 00:00:00")) << "";
+    QTest::newRow("hour 25") << QVariant(QStringLiteral("2023-08-05 25:00:00")) << "";
+    QTest::newRow("one-digit month") << QVariant(QStringLiteral("2023-8-05")) << "";
+    QTest::newRow("no value") << QVariant() << "";
+    QTest::newRow("a number") << QVariant(20230805) << "";
+}
+
+void TstDaftarPembelian::selTanggal()
+{
+    QFETCH(QVariant, tersimpan);
+    QFETCH(QString, sel);
+    posting::tambah(QStringLiteral("PembelianGlobal"), {{QStringLiteral("Faktur"), QStringLiteral("TGL1")},
+                                                        {QStringLiteral("Tanggal"), QStringLiteral("2023-08-21 00:00:00")},
+                                                        {QStringLiteral("JatuhTempo"), tersimpan},
+                                                        {QStringLiteral("Operator"), QStringLiteral("admin")}});
+    const DaftarPembelian::Hasil h = DaftarPembelian::cari(QStringLiteral("TGL1"));
+    QCOMPARE(h.baris.size(), 1);
+    QCOMPARE(h.baris.at(0).at(DaftarPembelian::KolJatuhTempo), sel);
+    QCOMPARE(h.baris.at(0).at(DaftarPembelian::KolTanggal), QStringLiteral("8/21/2023"));
 }
 
 QTEST_MAIN(TstDaftarPembelian)

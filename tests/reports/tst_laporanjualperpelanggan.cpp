@@ -2,10 +2,7 @@
 // as stored with the columns the table lacks empty, the seven totals, the title, the plain
 // printout and the seven amount printouts around their page limits.
 #include "LaporanUji.h"
-#include "common/Format.h"
-#include "common/Tanggal.h"
 #include "db/Sql.h"
-#include "reports/BingkaiLaporan.h"
 #include "reports/sales/LaporanJualPerPelanggan.h"
 #include "support/TestSupport.h"
 
@@ -28,7 +25,6 @@ private Q_SLOTS:
     void amountPrints_data();
     void amountPrints();
     void amountCells();
-    void storedDatesAsTheirCells();
 };
 
 namespace {
@@ -312,29 +308,6 @@ void TstLaporanJualPerPelanggan::amountCells()
     QCOMPARE(laba.at(r + 1), QStringLiteral("37:3/5/2024 | 53:1 Minggu | 70:3/12/2024 | 90:-300"));
     const QStringList semua = uji::rekam(L::susunCetakJumlah(c, L::Jumlah::Semua)).baris;
     QCOMPARE(semua.at(7), QStringLiteral("5:"));
-}
-
-// A short date cell written from the stored bytes is the cell the codec gives the value, for
-// the stored form at midnight and at another time and for every near miss of it.
-void TstLaporanJualPerPelanggan::storedDatesAsTheirCells()
-{
-    testing::TestDatabase base;
-    const QVariantList tanggal = {QStringLiteral("2024-03-05"), QStringLiteral("2024-11-25 00:00:00"),
-                                  QStringLiteral("2024-03-05 13:45:09"), QStringLiteral("2024-03-05 00:00:01"),
-                                  QStringLiteral("0999-01-10"), QStringLiteral("2023-02-29"),
-                                  QStringLiteral("2024-03-05 24:00:00"), QStringLiteral("2024-03-05 10:00"),
-                                  QStringLiteral(" 2024-03-05"), QStringLiteral("2024-03-05T10:00:00"),
-                                  QStringLiteral(""), QVariant(), qint64(20240305)};
-    for (const QVariant &v : tanggal) {
-        db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT ?"), {v});
-        QVERIFY(q.next());
-        platform::ListRows baris;
-        BingkaiLaporan::tambahTanggalPendek(baris, q, 0);
-        baris.endRow();
-        const QVariant nilai = q.value(0);
-        QCOMPARE(baris.text(0, 0), nilai.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(nilai)));
-        q.selesai();
-    }
 }
 
 QTEST_MAIN(TstLaporanJualPerPelanggan)

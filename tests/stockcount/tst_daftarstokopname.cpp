@@ -1,5 +1,6 @@
 // The count list's rules (the range, the two filters, the search with its wildcards, the cells
 // as stored, the total) and the printout of the list, line by line.
+#include "common/Format.h"
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
@@ -12,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+#include <ctime>
 
 namespace {
 
@@ -164,6 +166,9 @@ class TstDaftarStokOpname : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void selWaktu_data();
+    void selWaktu();
+    void selWaktuYangDilompatiJam();
     void init() { testing::resetGlobals(); }
 
     void isiMenurutFilter_data();
@@ -342,6 +347,71 @@ void TstDaftarStokOpname::laporanKosongTidakMencetak()
     platform::Printer printer(sink);
     QVERIFY(LaporanStokOpname::susun(laporan(0)).kosong());
     QCOMPARE(sink.recording().documents, 0);
+}
+
+// The date cell from each form the column may hold: the stored form and a bare date moved from
+// their digits (the time of day after the date unless it is midnight, on a twelve-hour clock),
+// blanks around it read as the text is, no date at all empty.
+void TstDaftarStokOpname::selWaktu_data()
+{
+    QTest::addColumn<QVariant>("tersimpan");
+    QTest::addColumn<QString>("sel");
+    QTest::newRow("midnight") << QVariant(QStringLiteral("2023-08-05 00:00:00")) << "8/5/2023";
+    QTest::newRow("bare date") << QVariant(QStringLiteral("2023-08-05")) << "8/5/2023";
+    QTest::newRow("a second past midnight") << QVariant(QStringLiteral("2023-08-05 00:00:01")) << "8/5/2023 12:00:01 AM";
+    QTest::newRow("noon") << QVariant(QStringLiteral("2023-08-05 12:00:00")) << "8/5/2023 12:00:00 PM";
+    QTest::newRow("morning") << QVariant(QStringLiteral("2023-11-25 09:05:07")) << "11/25/2023 9:05:07 AM";
+    QTest::newRow("ten in the morning") << QVariant(QStringLiteral("2023-11-25 10:00:00")) << "11/25/2023 10:00:00 AM";
+    QTest::newRow("last second") << QVariant(QStringLiteral("2023-12-31 23:59:59")) << "12/31/2023 11:59:59 PM";
+    QTest::newRow("blanks around") << QVariant(QStringLiteral(" 2023-11-25 13:00:00 ")) << "11/25/2023 1:00:00 PM";
+    QTest::newRow("hour 24") << QVariant(QStringLiteral("2023-11-25 24:00:00")) << "";
+    QTest::newRow("other text") << QVariant(QStringLiteral("kemarin")) << "";
+    QTest::newRow("no value") << QVariant() << "";
+}
+
+void TstDaftarStokOpname::selWaktu()
+{
+    QFETCH(QVariant, tersimpan);
+    QFETCH(QString, sel);
+    testing::TestDatabase db;
+    posting::tambah(QStringLiteral("StokOpname"), {{QStringLiteral("Id"), QStringLiteral("W1")},
+                                                   {QStringLiteral("Kode"), QStringLiteral("WAKTU1")},
+                                                   {QStringLiteral("Tanggal"), tersimpan}});
+    const QList<QStringList> baris = DaftarStokOpname::cari(QStringLiteral("WAKTU1"));
+    QCOMPARE(baris.size(), 1);
+    QCOMPARE(baris.at(0).at(K::KolTanggal), sel);
+}
+
+// Under a clock that skips an hour, a time of day in the skipped hour shows as the stored
+// moment's reading gives it, the other times of that day and the days around it as stored.
+void TstDaftarStokOpname::selWaktuYangDilompatiJam()
+{
+    const QByteArray tz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    testing::TestDatabase db;
+    const QStringList tersimpan = {QStringLiteral("2023-03-25 02:30:00"), QStringLiteral("2023-03-26 02:30:00"),
+                                   QStringLiteral("2023-03-26 01:59:59"), QStringLiteral("2023-03-26 04:00:00"),
+                                   QStringLiteral("2023-03-27 02:30:00")};
+    for (int i = 0; i < tersimpan.size(); ++i)
+        posting::tambah(QStringLiteral("StokOpname"), {{QStringLiteral("Id"), QString::number(i)},
+                                                       {QStringLiteral("Kode"), QStringLiteral("JAM")},
+                                                       {QStringLiteral("Tanggal"), tersimpan.at(i)}});
+    const QList<QStringList> baris = DaftarStokOpname::cari(QStringLiteral("JAM"));
+    QStringList sel, harap;
+    for (int i = 0; i < tersimpan.size(); ++i) {
+        sel << baris.value(i).value(K::KolTanggal);
+        harap << Format::tanggalPendek(Tanggal::baca(tersimpan.at(i)));
+    }
+    if (tz.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", tz);
+    tzset();
+    QCOMPARE(sel, harap);
+    QCOMPARE(sel.at(0), QStringLiteral("3/25/2023 2:30:00 AM"));
+    QCOMPARE(sel.at(1), QStringLiteral("3/26/2023 3:30:00 AM"));
+    QCOMPARE(sel.at(3), QStringLiteral("3/26/2023 4:00:00 AM"));
 }
 
 QTEST_MAIN(TstDaftarStokOpname)

@@ -23,43 +23,74 @@ namespace {
 const QString KolomBaca = QStringLiteral(
     "Kode, Nama, Kategori, Jumlah, Satuan, HargaBeli, HargaJual, SuplierKode, SuplierNama");
 
-QString kaliAtauKosong(const QVariant &a, const QVariant &b)
+// A number cell: nothing for a missing value, else the number as the codec writes it.
+void sel(platform::ListRows &rows, const std::optional<double> &nilai)
 {
-    if (a.isNull() || b.isNull())
-        return QString();
-    return Angka::tulis(Angka::baca(a) * Angka::baca(b));
+    thread_local QByteArray teks;
+    teks.resize(0); // keeps its room, where clear() gives it back
+    if (nilai)
+        Angka::tulisUtf8(*nilai, teks);
+    rows.addUtf8(teks);
 }
 
-QStringList barisDari(const db::Query &q, int nomor, QString *nama)
+std::optional<double> bulat(const std::optional<double> &nilai)
 {
-    const QVariant jumlah = q.value(3);
-    const QVariant hargaBeli = q.value(5);
-    const QVariant hargaJual = q.value(6);
-    *nama = EnkripsiNamaBarang::Dekripsi(q.value(1));
-    QStringList cells;
-    cells.reserve(JumlahKolom);
-    cells << QString::number(nomor) << EnkripsiNamaBarang::Dekripsi(q.value(0)) << *nama
-          << Teks::trim(q.text(2)) << Angka::bulatAtauKosong(jumlah) << Teks::trim(q.text(4))
-          << Angka::bulatAtauKosong(hargaBeli) << Angka::bulatAtauKosong(hargaJual)
-          << (q.text(7) + QStringLiteral("  ") + q.text(8)) << kaliAtauKosong(jumlah, hargaBeli)
-          << kaliAtauKosong(jumlah, hargaJual);
-    return cells;
+    if (nilai)
+        return Angka::bulat(*nilai);
+    return std::nullopt;
+}
+
+std::optional<double> kali(const std::optional<double> &a, const std::optional<double> &b)
+{
+    if (a && b)
+        return *a * *b;
+    return std::nullopt;
+}
+
+// A listed row written into the kept rows straight from the columns' bytes: the names decoded,
+// category and unit trimmed, the numbers read from their bytes and written by the codec (the
+// stock and the prices rounded half to even, the stock values unrounded). The decoded name's
+// bytes stay in *nama.
+void barisDari(const db::Query &q, int nomor, platform::ListRows &rows, QByteArray *nama)
+{
+    const std::optional<double> jumlah = q.angka(3);
+    const std::optional<double> hargaBeli = q.angka(5);
+    const std::optional<double> hargaJual = q.angka(6);
+    thread_local QByteArray kode;
+    kode.resize(0);
+    EnkripsiNamaBarang::DekripsiUtf8(q.textUtf8(0), kode);
+    nama->resize(0);
+    EnkripsiNamaBarang::DekripsiUtf8(q.textUtf8(1), *nama);
+    rows.addNumber(nomor);
+    rows.addUtf8(kode);
+    rows.addUtf8(*nama);
+    rows.addUtf8(Teks::trimUtf8(q.textUtf8(2)));
+    sel(rows, bulat(jumlah));
+    rows.addUtf8(Teks::trimUtf8(q.textUtf8(4)));
+    sel(rows, bulat(hargaBeli));
+    sel(rows, bulat(hargaJual));
+    rows.appendUtf8(q.textUtf8(7));
+    rows.appendLatin1(QLatin1StringView("  "));
+    rows.addUtf8(q.textUtf8(8));
+    sel(rows, kali(jumlah, hargaBeli));
+    sel(rows, kali(jumlah, hargaJual));
+    rows.endRow();
 }
 
 platform::ListRows baca(db::Query &q, const Kemajuan &kemajuan)
 {
-    // Each row's texts go into the kept rows as soon as they are made.
+    // Each row's cells go into the kept rows as soon as they are read.
     platform::ListRows rows;
     if (!q.exec()) {
         Catatan::gagal("item list", q.error());
         return rows;
     }
-    QString nama;
+    QByteArray nama;
     while (q.next()) {
         const int nomor = int(rows.size()) + 1;
-        rows.append(barisDari(q, nomor, &nama));
+        barisDari(q, nomor, rows, &nama);
         if (kemajuan)
-            kemajuan(nomor, nama);
+            kemajuan(nomor, QString::fromUtf8(nama));
     }
     return rows;
 }
@@ -133,7 +164,8 @@ platform::ListRows isiDaftar(const Filter &filter, int jumlah, const Kemajuan &k
     if (jumlah <= 0)
         return {};
     const PernyataanIsi p = pernyataanIsi(filter);
-    db::Query q(p.sql);
+    // Kept prepared: its rows are read from SQLite's own interface, their bytes as stored.
+    db::Query q = db::Query::siap(p.sql);
     q.bindAll(p.nilai).bind(qint64(jumlah));
     return baca(q, kemajuan);
 }
@@ -176,8 +208,8 @@ platform::ListRows cariDaftar(const QString &diketik)
     const SyaratCari syarat = syaratCari(EnkripsiNamaBarang::Enkripsi(diketik.toLower()));
     if (syarat.tidakAda)
         return {};
-    db::Query q(QStringLiteral("SELECT ") + KolomBaca + QStringLiteral(" FROM MASTERBARANG") + syarat.sql
-                + QStringLiteral(" ORDER BY Urut, rowid"));
+    db::Query q = db::Query::siap(QStringLiteral("SELECT ") + KolomBaca + QStringLiteral(" FROM MASTERBARANG")
+                                  + syarat.sql + QStringLiteral(" ORDER BY Urut, rowid"));
     if (!syarat.sql.isEmpty())
         q.bind(syarat.nilai);
     return baca(q, {});

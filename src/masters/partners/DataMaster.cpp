@@ -2,7 +2,6 @@
 
 #include "common/Angka.h"
 #include "common/Catatan.h"
-#include "db/SelDaftar.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
@@ -143,50 +142,62 @@ QString daftarKolom(const Definisi &d)
     return f.join(QStringLiteral(", "));
 }
 
-// Reads the rows of a statement that has run, as the list shows them, into `baris`; `pertama`
-// once the first BarisPertama rows are in.
+// Writes the rows of a statement that has run into `baris` as the list shows them, from the
+// columns' bytes; `pertama` once the first BarisPertama rows are in.
 void bacaBaris(const Definisi &d, db::Query &q, platform::ListRows &baris, const std::function<void()> &pertama)
 {
     const qsizetype jumlahKolom = d.kolom.size();
-    const qsizetype awal = baris.size();
+    QByteArray angka;
+    const QLatin1StringView kali(" kali transaksi");
+    const QLatin1StringView nilai("Nilai Penjualan = ");
     while (q.next()) {
-        baris.addNumber(baris.size() - awal + 1);
+        baris.addNumber(baris.size() + 1);
         for (qsizetype k = 1; k < jumlahKolom; ++k) {
             const int kolom = int(k - 1);
             const Kolom::Bentuk bentuk = d.kolom.at(k).bentuk;
             if (bentuk == Kolom::Bentuk::Teks) {
-                // A stored text's bytes; no value: the empty cell.
+                // A column without a value is an empty cell, as an empty text is.
                 baris.addUtf8(q.textUtf8(kolom));
                 continue;
             }
-            const std::optional<double> v = SelDaftar::angka(q, kolom);
-            if (!v)
-                baris.addUtf8({});
-            else if (bentuk == Kolom::Bentuk::KaliTransaksi)
-                SelDaftar::tambahPolos(baris, *v, {}, QLatin1StringView(" kali transaksi"));
-            else
-                SelDaftar::tambahPolos(baris, *v, QLatin1StringView("Nilai Penjualan = "));
+            QByteArrayView polos = Angka::polosUtf8(q.textUtf8(kolom), angka);
+            if (polos.isNull()) {
+                const QVariant v = q.value(kolom);
+                if (v.isNull()) {
+                    baris.addUtf8({});
+                    continue;
+                }
+                angka = Angka::polos(v).toUtf8();
+                polos = angka;
+            }
+            if (bentuk == Kolom::Bentuk::KaliTransaksi) {
+                baris.appendUtf8(polos);
+                baris.appendLatin1(kali);
+            } else {
+                baris.appendLatin1(nilai);
+                baris.appendUtf8(polos);
+            }
+            baris.endCell();
         }
         baris.endRow();
-        if (pertama && baris.size() - awal == BarisPertama)
+        if (baris.size() == BarisPertama && pertama)
             pertama();
     }
     q.selesai();
 }
 
-// A fill's rows handed over in parts as texts: the first BarisPertama, then the rest.
-void dalamBagian(const std::function<void(platform::ListRows &, const std::function<void()> &)> &isi,
+// The rows read as parts of texts: the first BarisPertama, then the rest.
+void dalamBagian(const std::function<void(platform::ListRows &, const std::function<void()> &)> &baca,
                  const Penerima &terima)
 {
     platform::ListRows baris;
-    bool dikirim = false;
-    isi(baris, [&] {
+    qsizetype diberikan = 0;
+    baca(baris, [&] {
         terima(baris.toList());
-        dikirim = true;
+        diberikan = baris.size();
     });
-    const qsizetype dari = dikirim ? BarisPertama : 0;
-    if (baris.size() > dari)
-        terima(baris.toList(dari));
+    if (baris.size() > diberikan)
+        terima(baris.toList(diberikan));
 }
 
 HasilTulis gagal(const char *di, const db::DbError &e)
@@ -276,20 +287,6 @@ const Definisi &definisi(Tabel tabel)
     return s.first();
 }
 
-void isi(const Definisi &d, const Penerima &terima, const QSqlDatabase &database)
-{
-    dalamBagian([&](platform::ListRows &baris, const std::function<void()> &pertama) {
-        isiDaftar(d, baris, pertama, database);
-    }, terima);
-}
-
-void cari(const Definisi &d, const QString &diketik, const Penerima &terima, const QSqlDatabase &database)
-{
-    dalamBagian([&](platform::ListRows &baris, const std::function<void()> &pertama) {
-        cariDaftar(d, diketik, baris, pertama, database);
-    }, terima);
-}
-
 void isiDaftar(const Definisi &d, platform::ListRows &baris, const std::function<void()> &pertama,
                const QSqlDatabase &database)
 {
@@ -314,6 +311,20 @@ void cariDaftar(const Definisi &d, const QString &diketik, platform::ListRows &b
     db::Query q = db::Query::siap(sql, database);
     q.bind(QString(u'%' + diketik + u'%')).run();
     bacaBaris(d, q, baris, pertama);
+}
+
+void isi(const Definisi &d, const Penerima &terima, const QSqlDatabase &database)
+{
+    dalamBagian([&](platform::ListRows &baris, const std::function<void()> &pertama) {
+        isiDaftar(d, baris, pertama, database);
+    }, terima);
+}
+
+void cari(const Definisi &d, const QString &diketik, const Penerima &terima, const QSqlDatabase &database)
+{
+    dalamBagian([&](platform::ListRows &baris, const std::function<void()> &pertama) {
+        cariDaftar(d, diketik, baris, pertama, database);
+    }, terima);
 }
 
 QList<QStringList> semua(const Definisi &d, const QSqlDatabase &database)

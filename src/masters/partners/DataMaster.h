@@ -11,8 +11,8 @@
 // that differs only in letter case is the same code.
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
-#include "platform/ListRows.h"
 #include "db/Sql.h"
+#include "platform/ListRows.h"
 
 #include <QHash>
 #include <QList>
@@ -101,9 +101,9 @@ void isi(const Definisi &d, const Penerima &terima, const QSqlDatabase &database
 // text lists every row, the unnamed customers too.
 void cari(const Definisi &d, const QString &diketik, const Penerima &terima,
           const QSqlDatabase &database = ModVariableGlobal::Koneksi());
-// The same fill and search into rows kept as they are read (the same cells, no text made for a
-// stored text): `baris` grows as they are read, and `pertama` (when given) is called once the
-// first BarisPertama rows are in, so the window can show them while the rest are read.
+// The same rows kept as read (the list window's fill): written into `baris` as they are read,
+// from the columns' bytes; `pertama` is called once the first BarisPertama rows are in (not for
+// a shorter list), so the window can show them while the rest are read.
 void isiDaftar(const Definisi &d, platform::ListRows &baris, const std::function<void()> &pertama,
                const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 void cariDaftar(const Definisi &d, const QString &diketik, platform::ListRows &baris,

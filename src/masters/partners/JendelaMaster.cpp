@@ -105,13 +105,13 @@ void JendelaMaster::FormLoad()
 }
 
 bool JendelaMaster::isiDari(const std::function<void(platform::ListRows &, const std::function<void()> &)> &baca,
-                           const char *di)
+                            const char *di)
 {
     // The rows shown so far are let go only once the new ones are on the screen: freeing a
     // long list costs more than showing the first rows of the next.
     platform::ListRows lama = m_lv1->storedRows();
     m_lv1->clear();
-    // The rows go into the kept rows as they are read.
+    // The rows go into the kept rows as they are read, their texts made only when painted.
     platform::ListRows semua;
     try {
         baca(semua, [this, &semua, &lama] {

@@ -53,11 +53,12 @@ platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
                                            + QStringLiteral(" FROM PenjualanGlobal") + s.where(),
                                        s.nilai(), db);
     platform::ListRows baris;
+    DaftarDokumen::PenulisWaktu waktu;
     while (q.next()) {
         baris.addNumber(baris.size() + 1);
         for (int i = 0; i < JumlahKolom - 1; ++i) {
             if (i == KolTanggal - 1 || i == KolJatuhTempo - 1) {
-                BingkaiLaporan::tambahTanggalPendek(baris, q, i);
+                waktu.tambah(baris, q, i);
             } else {
                 baris.addUtf8(q.textUtf8(i));
             }

@@ -7,7 +7,6 @@
 #include "core/EksporTabel.h"
 #include "core/Saringan.h"
 #include "db/Hak.h"
-#include "db/SelDaftar.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
 #include "posting/PenulisBaris.h"
@@ -122,16 +121,17 @@ platform::ListRows daftarBaris(const QString &kategori, const QSqlDatabase &db)
     }
     db::Query q = BingkaiLaporan::baca(sql, nilai, db);
     platform::ListRows baris;
+    QByteArray sementara;
     while (q.next()) {
         baris.addNumber(baris.size() + 1);
         for (int k = 0; k < 3; ++k)
             baris.addUtf8(q.textUtf8(k));
         // The counts in their plain form; no value: the empty cell.
         for (int k = 3; k < 5; ++k) {
-            if (const std::optional<double> v = BingkaiLaporan::angka(q, k))
-                SelDaftar::tambahPolos(baris, *v);
-            else
-                baris.addUtf8({});
+            sementara.resize(0);
+            if (const std::optional<double> v = q.angka(k))
+                Angka::tulisUtf8(*v, sementara);
+            baris.addUtf8(sementara);
         }
         baris.endRow();
     }

@@ -21,7 +21,7 @@ namespace {
 void sel(platform::ListRows &baris, const std::optional<double> &v)
 {
     thread_local QByteArray teks;
-    teks.clear();
+    teks.resize(0); // keeps its room, where clear() gives it back
     if (v)
         Angka::tulisSelUtf8(*v, teks);
     baris.addUtf8(teks);
@@ -82,12 +82,12 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
     QByteArray nama;
     QByteArray kode;
     for (int i = 0; i < n; ++i) {
-        nama.clear();
+        nama.resize(0);
         EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 1), nama);
         if (kemajuan)
             kemajuan(i + 1, n, [&nama] { return QString::fromUtf8(nama); });
         const auto &[jumlah, beli, jual] = nilai[size_t(i)];
-        kode.clear();
+        kode.resize(0);
         EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 0), kode);
         baris.addNumber(i + 1);
         baris.addUtf8(kode);

@@ -56,12 +56,14 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
         if (tersimpan.isEmpty()) {
             mentah.addUtf8({});
         } else {
-            // Looked up without a copy; a new date keeps one.
+            // Looked up without a copy; a new date keeps one, taken before the value is read (the
+            // value's text takes the place of the bytes read).
             auto it = tanggalTampil.constFind(QByteArray::fromRawData(tersimpan.data(), tersimpan.size()));
             if (it == tanggalTampil.constEnd()) {
+                QByteArray kunci = tersimpan.toByteArray();
                 const QDate d = Tanggal::bacaTanggal(q.value(5));
-                it = tanggalTampil.insert(
-                    tersimpan.toByteArray(), d.isValid() ? Format::tanggal(d, QStringLiteral("dd-MMM-yyyy")).toUtf8() : QByteArray());
+                it = tanggalTampil.insert(std::move(kunci),
+                                          d.isValid() ? Format::tanggal(d, QStringLiteral("dd-MMM-yyyy")).toUtf8() : QByteArray());
             }
             mentah.addUtf8(*it);
         }
@@ -77,11 +79,11 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
     QByteArray nama;
     QByteArray kode;
     for (int i = 0; i < n; ++i) {
-        nama.clear();
+        nama.resize(0); // keeps its room, where clear() gives it back
         EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 1), nama);
         if (kemajuan)
             kemajuan(i + 1, n, [&nama] { return QString::fromUtf8(nama); });
-        kode.clear();
+        kode.resize(0);
         EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, 0), kode);
         baris.addNumber(i + 1);
         baris.addUtf8(kode);

@@ -15,11 +15,13 @@ namespace LaporanKeluarMasuk {
 namespace {
 
 // A quantity cell: the leading number in its plain form; no value, an empty cell.
-QString angka(const QVariant &v)
+void angka(platform::ListRows &baris, const db::Query &q, int kolom)
 {
-    if (v.isNull() || !v.isValid())
-        return QString();
-    return Angka::tulisSel(Angka::baca(v));
+    thread_local QByteArray teks;
+    teks.resize(0); // keeps its room, where clear() gives it back
+    if (const std::optional<double> v = q.angka(kolom))
+        Angka::tulisSelUtf8(*v, teks);
+    baris.addUtf8(teks);
 }
 
 } // namespace
@@ -56,11 +58,11 @@ platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
     while (q.next()) {
         baris.addNumber(baris.size() + 1);
         baris.addUtf8(q.textUtf8(0));
-        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        BingkaiLaporan::tambahTanggal(baris, q, 1);
         baris.addUtf8(q.textUtf8(2));
         baris.addUtf8(q.textUtf8(3));
         for (int i = 4; i <= 7; ++i)
-            baris.addCell(angka(q.value(i)));
+            angka(baris, q, i);
         for (int i = 8; i <= 10; ++i)
             baris.addUtf8(q.textUtf8(i));
         baris.endRow();

@@ -74,7 +74,7 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
             continue;
         baris.addNumber(i + 1);
         for (const int k : {1, 0}) {
-            teks.clear();
+            teks.resize(0); // keeps its room, where clear() gives it back
             EnkripsiNamaBarang::DekripsiUtf8(mentah.utf8(i, k), teks);
             baris.addUtf8(teks);
         }

@@ -1,6 +1,7 @@
 // The item list's rules: filters, view count and order of a fill, the cells of a row, the
 // search over the scrambled columns, and the totals.
 #include "BarangUji.h"
+#include "common/Angka.h"
 #include "db/ModKoneksi.h"
 #include "db/SkemaDefinisi.h"
 #include "masters/items/DaftarBarang.h"
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void viewCountFromText_data();
     void viewCountFromText();
     void cellsOfARow();
+    void numberCellsOfEveryStoredKind_data();
+    void numberCellsOfEveryStoredKind();
     void searchFindsCodeAndNameStartsInAnyCase();
     void searchDoesNotFindTheTextFurtherInside();
     void searchTakesPercentAndUnderscoreAsThemselves();
@@ -179,6 +182,40 @@ void TstDaftarBarang::cellsOfARow()
     QCOMPARE(r.at(DaftarBarang::KolHargaJual), QStringLiteral("0"));
     QCOMPARE(r.at(DaftarBarang::KolTotalHB), QString());
     QCOMPARE(r.at(DaftarBarang::KolTotalHJ), QString());
+}
+
+// A fill reads its numbers from the columns' bytes: whatever a copy of the program or another
+// tool stored (an integer, a real, a text with an exponent or a word in it) shows as the codec
+// writes the stored value.
+void TstDaftarBarang::numberCellsOfEveryStoredKind_data()
+{
+    QTest::addColumn<QVariant>("jumlah");
+    QTest::addColumn<QVariant>("hargaBeli");
+    QTest::newRow("integers") << QVariant(qint64(7)) << QVariant(qint64(-1250));
+    QTest::newRow("reals") << QVariant(2.5) << QVariant(0.1);
+    QTest::newRow("large real") << QVariant(3.0) << QVariant(1.5e20);
+    QTest::newRow("tiny real") << QVariant(4.0) << QVariant(2e-7);
+    QTest::newRow("texts with exponent") << QVariant(QStringLiteral("1e3")) << QVariant(QStringLiteral("2.5D2"));
+    QTest::newRow("texts with words") << QVariant(QStringLiteral(" 12abc")) << QVariant(QStringLiteral("abc"));
+    QTest::newRow("many digits") << QVariant(QStringLiteral("123456789012345678")) << QVariant(QStringLiteral("0.3333333333333333"));
+}
+
+void TstDaftarBarang::numberCellsOfEveryStoredKind()
+{
+    QFETCH(QVariant, jumlah);
+    QFETCH(QVariant, hargaBeli);
+    testing::TestDatabase base;
+    uji::Item i;
+    i.kode = QStringLiteral("BRG0001");
+    i.nama = QStringLiteral("Gula Pasir");
+    uji::simpan(i);
+    db::Query u(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ?, HargaBeli = ?"));
+    u.bind(jumlah).bind(hargaBeli).run();
+    const QStringList r = DaftarBarang::isi({}, 10).value(0);
+    const double j = Angka::baca(jumlah), b = Angka::baca(hargaBeli);
+    QCOMPARE(r.at(DaftarBarang::KolJumlah), Angka::tulis(Angka::bulat(j)));
+    QCOMPARE(r.at(DaftarBarang::KolHargaBeli), Angka::tulis(Angka::bulat(b)));
+    QCOMPARE(r.at(DaftarBarang::KolTotalHB), Angka::tulis(j * b));
 }
 
 void TstDaftarBarang::searchFindsCodeAndNameStartsInAnyCase()
