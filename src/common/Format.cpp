@@ -179,4 +179,47 @@ QString tanggalAngka(const QDate &tgl)
     return t;
 }
 
+void ribuanUtf8(double nilai, QByteArray &keluar)
+{
+    const double r = Angka::bulat(nilai);
+    if (!(std::fabs(r) < 1e15)) {
+        keluar += ribuan(nilai).toUtf8();
+        return;
+    }
+    // The digits ribuan() groups for a whole number of fewer than 16 digits.
+    qint64 v = qint64(r);
+    const bool negatif = v < 0;
+    if (negatif)
+        v = -v;
+    char buf[32];
+    int i = 32, n = 0;
+    do {
+        if (n > 0 && n % 3 == 0)
+            buf[--i] = ',';
+        buf[--i] = char('0' + v % 10);
+        v /= 10;
+        ++n;
+    } while (v > 0);
+    if (negatif)
+        buf[--i] = '-';
+    keluar.append(buf + i, 32 - i);
+}
+
+void tanggalAngkaUtf8(const QDate &tgl, QByteArray &keluar)
+{
+    if (!tgl.isValid())
+        return;
+    int tahun = 0, bulan = 0, hari = 0;
+    tgl.getDate(&tahun, &bulan, &hari);
+    if (tahun < 0 || tahun > 9999) {
+        keluar += tanggalAngka(tgl).toUtf8();
+        return;
+    }
+    const char teks[10] = {char('0' + hari / 10),   char('0' + hari % 10),         '-',
+                           char('0' + bulan / 10),  char('0' + bulan % 10),        '-',
+                           char('0' + tahun / 1000), char('0' + tahun / 100 % 10), char('0' + tahun / 10 % 10),
+                           char('0' + tahun % 10)};
+    keluar.append(teks, 10);
+}
+
 } // namespace Format

@@ -14,6 +14,8 @@ const QLocale &enUS();
 // An amount rounded half to even to `desimal` decimals and grouped by three with commas:
 // 1250000 -> "1,250,000"; -5000 -> "-5,000"; 1234.5 at 2 -> "1,234.50".
 QString ribuan(double nilai, int desimal = 0);
+// The whole amount's form (desimal 0) as bytes appended to `keluar` (a list keeps its cells so).
+void ribuanUtf8(double nilai, QByteArray &keluar);
 // The same whole amount grouped with full stops, the form of the printouts and panels that
 // group so: 1234567 -> "1.234.567"; -5000 -> "-5.000".
 QString ribuanTitik(double nilai);
@@ -36,5 +38,7 @@ void tanggalPendekUtf8(const QDate &tanggal, const QTime &jam, QByteArray &kelua
 // The date as "dd-mm-yyyy" ("05-03-2024"), the form of the report lists; no date: empty. Built
 // without a locale lookup, for lists of many dates.
 QString tanggalAngka(const QDate &tanggal);
+// The same as bytes appended to `keluar`.
+void tanggalAngkaUtf8(const QDate &tanggal, QByteArray &keluar);
 
 } // namespace Format

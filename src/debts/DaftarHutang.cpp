@@ -170,24 +170,78 @@ QString pilihKolom(const Parameter &p)
         .arg(p.kolomKode, p.kolomNama, p.kolomAwal, p.kolomDibayar, p.kolomSisa, p.tabel);
 }
 
-// Reads the rows; adds them to the totals when given.
-QList<Baris> baca(db::Query &q, const QDate &hariIni, Total *total)
+// A date cell; its day back. The stored form is moved from its bytes, any other through the
+// codec. `sementara` holds the cell's bytes on the way.
+QDate tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom, QByteArray &sementara)
+{
+    QDate hari;
+    QTime jam;
+    if (Tanggal::bagianSimpan(q.textUtf8(kolom), &hari, &jam)) {
+        sementara.resize(0);
+        Format::tanggalAngkaUtf8(hari, sementara);
+        baris.addUtf8(sementara);
+        return hari;
+    }
+    const QDate d = bacaTanggal(q.value(kolom));
+    baris.addCell(selTanggal(d));
+    return d;
+}
+
+// An amount cell; its value back (0 for an empty cell).
+double tambahJumlah(platform::ListRows &baris, const db::Query &q, int kolom, QByteArray &sementara)
+{
+    if (q.textUtf8(kolom).isEmpty()) {
+        baris.addUtf8({});
+        return 0;
+    }
+    const double v = q.angka(kolom).value_or(0);
+    sementara.resize(0);
+    Format::ribuanUtf8(v, sementara);
+    baris.addUtf8(sementara);
+    return v;
+}
+
+// Reads the rows; adds them to the totals when `total`.
+Daftar baca(db::Query &q, const QDate &hariIni, bool total)
+{
+    Daftar hasil;
+    platform::ListRows &baris = hasil.baris;
+    QByteArray sementara;
+    while (q.next()) {
+        hasil.id << q.textUtf8(0).toLongLong();
+        baris.addNumber(baris.size() + 1);
+        baris.addUtf8(q.textUtf8(1));
+        tambahTanggal(baris, q, 2, sementara);
+        baris.addUtf8(q.textUtf8(3));
+        const QDate jatuh = tambahTanggal(baris, q, 4, sementara);
+        baris.addUtf8(q.textUtf8(5));
+        baris.addUtf8(q.textUtf8(6));
+        const double awal = tambahJumlah(baris, q, 7, sementara);
+        const double dibayar = tambahJumlah(baris, q, 8, sementara);
+        const double sisa = tambahJumlah(baris, q, 9, sementara);
+        for (int k = 10; k <= 12; ++k)
+            baris.addUtf8(q.textUtf8(k));
+        baris.endRow();
+        if (jatuh.isValid() && hariIni.daysTo(jatuh) <= 0)
+            hasil.jatuhTempo << int(baris.size() - 1);
+        if (total)
+            hasil.total.tambah(awal, dibayar, sisa);
+    }
+    q.selesai();
+    return hasil;
+}
+
+// The rows as texts.
+QList<Baris> keBaris(const Daftar &d)
 {
     QList<Baris> hasil;
-    while (q.next()) {
-        Baris b;
-        b.id = q.value(0).toLongLong();
-        b.sel.reserve(JumlahKolom);
-        const QDate jatuh = bacaTanggal(q.value(4));
-        b.sel << QString::number(hasil.size() + 1) << q.text(1) << selTanggal(bacaTanggal(q.value(2))) << q.text(3)
-              << selTanggal(jatuh) << q.text(5) << q.text(6);
-        double awal, dibayar, sisa;
-        b.sel << selJumlah(q.value(7), &awal) << selJumlah(q.value(8), &dibayar) << selJumlah(q.value(9), &sisa)
-              << q.text(10) << q.text(11) << q.text(12);
-        b.jatuhTempo = jatuh.isValid() && hariIni.daysTo(jatuh) <= 0;
-        if (total)
-            total->tambah(awal, dibayar, sisa);
-        hasil << std::move(b);
+    hasil.reserve(d.baris.size());
+    qsizetype berikut = 0;
+    for (qsizetype i = 0; i < d.baris.size(); ++i) {
+        const bool jatuh = berikut < d.jatuhTempo.size() && d.jatuhTempo.at(berikut) == i;
+        if (jatuh)
+            ++berikut;
+        hasil << Baris{d.id.at(i), d.baris.row(i), jatuh};
     }
     return hasil;
 }
@@ -203,6 +257,13 @@ QString selJumlah(const QVariant &nilai)
 Isi isi(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &pihak, const QDate &hariIni,
         const QSqlDatabase &database)
 {
+    const Daftar d = isiDaftar(sisi, mulai, sampai, pihak, hariIni, database);
+    return {keBaris(d), d.total};
+}
+
+Daftar isiDaftar(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &pihak, const QDate &hariIni,
+                 const QSqlDatabase &database)
+{
     const Parameter &p = parameter(sisi);
     QString sql = pilihKolom(p);
     const bool satuPihak = !Teks::tanpaFilter(pihak);
@@ -213,12 +274,16 @@ Isi isi(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &pihak
     if (satuPihak)
         q.bind(pihak);
     q.run();
-    Isi hasil;
-    hasil.baris = baca(q, hariIni, &hasil.total);
-    return hasil;
+    return baca(q, hariIni, true);
 }
 
 QList<Baris> cari(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &teks, const QDate &hariIni,
+                  const QSqlDatabase &database)
+{
+    return keBaris(cariDaftar(sisi, mulai, sampai, teks, hariIni, database));
+}
+
+Daftar cariDaftar(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &teks, const QDate &hariIni,
                   const QSqlDatabase &database)
 {
     const Parameter &p = parameter(sisi);
@@ -229,7 +294,7 @@ QList<Baris> cari(Sisi sisi, const QDate &mulai, const QDate &sampai, const QStr
                                   database);
     // A typed "%" or "_" keeps its wildcard meaning here, as the debt lists always had it.
     q.bind(mulai).bind(sampai).bind(QString(u'%' + teks + u'%')).run();
-    return baca(q, hariIni, nullptr);
+    return baca(q, hariIni, false);
 }
 
 QStringList pilihanPihak(Sisi sisi, const QSqlDatabase &database)

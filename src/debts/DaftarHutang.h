@@ -7,6 +7,7 @@
 // (JendelaHutang) only show what these give.
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
+#include "platform/ListRows.h"
 #include "posting/Saldo.h"
 
 #include <QDate>
@@ -101,6 +102,21 @@ Isi isi(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &pihak
 // is searched for as itself), in the table's order. No totals. Throws db::DbError: a failed
 // read is never an empty result.
 QList<Baris> cari(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &teks, const QDate &hariIni,
+                  const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+
+// The same fill and search with the rows as they are read, for the list to keep as they are (the
+// cells of Baris::sel; a cell's text made when it is painted or printed): each row's debt rowid
+// and the rows that are due beside them; the search's totals stay zero.
+struct Daftar
+{
+    platform::ListRows baris;
+    QList<qint64> id;
+    QList<int> jatuhTempo; // the due rows, in order
+    Total total;
+};
+Daftar isiDaftar(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &pihak, const QDate &hariIni,
+                 const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+Daftar cariDaftar(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &teks, const QDate &hariIni,
                   const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // A stored amount as a cell shows it: rounded half to even and grouped; empty when missing.

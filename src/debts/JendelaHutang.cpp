@@ -191,40 +191,35 @@ void JendelaHutang::muat()
     LV1->setFocus();
 }
 
-void JendelaHutang::tampilkan(const QList<DaftarHutang::Baris> &baris)
+void JendelaHutang::tampilkan(DaftarHutang::Daftar daftar)
 {
-    QList<QStringList> sel;
     QHash<int, QColor> merah;
-    m_id.clear();
-    sel.reserve(baris.size());
-    m_id.reserve(baris.size());
-    for (const DaftarHutang::Baris &b : baris) {
-        if (b.jatuhTempo)
-            merah.insert(int(sel.size()), QColor(255, 0, 0));
-        sel << b.sel;
-        m_id << b.id;
-    }
-    LV1->setRows(std::move(sel), std::move(merah));
+    merah.reserve(daftar.jatuhTempo.size());
+    for (const int baris : std::as_const(daftar.jatuhTempo))
+        merah.insert(baris, QColor(255, 0, 0));
+    m_id = std::move(daftar.id);
+    LV1->setStoredRows(std::move(daftar.baris), std::move(merah));
 }
 
 void JendelaHutang::IsiLV1()
 {
     TimerLV1->stop();
-    DaftarHutang::Isi isi;
+    DaftarHutang::Daftar isi;
     bool terbaca = true;
     try {
-        isi = DaftarHutang::isi(m_sisi, TxtTanggal1->date(), TxtTanggal2->date(), TxtPihakKode->currentText(),
-                                Tanggal::sekarang().date());
+        isi = DaftarHutang::isiDaftar(m_sisi, TxtTanggal1->date(), TxtTanggal2->date(), TxtPihakKode->currentText(),
+                                      Tanggal::sekarang().date());
         m_daftarGagal.berhasil();
     } catch (const db::DbError &e) {
         terbaca = false;
         m_daftarGagal.tampilkan("debt list", pesanBacaGagal(), e);
     }
-    tampilkan(isi.baris);
+    const DaftarHutang::Total total = isi.total;
+    tampilkan(std::move(isi));
     // Totals of a list that could not be read are not 0: they are not known.
-    for (const auto &[label, teks] : {std::pair{TxtTotalAwal, isi.total.teksAwal()},
-                                      std::pair{TxtTotalDibayar, isi.total.teksDibayar()},
-                                      std::pair{TxtTotalSisa, isi.total.teksSisa()}}) {
+    for (const auto &[label, teks] : {std::pair{TxtTotalAwal, total.teksAwal()},
+                                      std::pair{TxtTotalDibayar, total.teksDibayar()},
+                                      std::pair{TxtTotalSisa, total.teksSisa()}}) {
         label->setText(terbaca ? teks : QString());
         label->adjustSize();
     }
@@ -232,15 +227,15 @@ void JendelaHutang::IsiLV1()
 
 void JendelaHutang::LakukanPencarian()
 {
-    QList<DaftarHutang::Baris> baris;
+    DaftarHutang::Daftar baris;
     try {
-        baris = DaftarHutang::cari(m_sisi, TxtTanggal1->date(), TxtTanggal2->date(), TxtCari->text(),
-                                   Tanggal::sekarang().date());
+        baris = DaftarHutang::cariDaftar(m_sisi, TxtTanggal1->date(), TxtTanggal2->date(), TxtCari->text(),
+                                         Tanggal::sekarang().date());
         m_daftarGagal.berhasil();
     } catch (const db::DbError &e) {
         m_daftarGagal.tampilkan("debt search", pesanBacaGagal(), e);
     }
-    tampilkan(baris);
+    tampilkan(std::move(baris));
 }
 
 void JendelaHutang::TampilkanPihak()

@@ -81,7 +81,7 @@ protected:
     virtual void bukaRiwayat() = 0;
 
 private:
-    void tampilkan(const QList<DaftarHutang::Baris> &baris);
+    void tampilkan(DaftarHutang::Daftar daftar);
     void ukuranDanTataLetak();
 
     DaftarHutang::Sisi m_sisi;

@@ -114,6 +114,23 @@ std::optional<double> angka(const db::Query &q, int kolom)
     return q.angka(kolom);
 }
 
+double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom)
+{
+    const std::optional<double> a = q.angka(kolom);
+    if (!a) {
+        baris.addUtf8({});
+        return 0;
+    }
+    const double v = Angka::bulat(*a);
+    // The digits angkaBulat() writes for a whole number a 64-bit integer holds exactly.
+    if (std::fabs(v) < 9.0e15) {
+        baris.addNumber(qint64(v));
+        return v;
+    }
+    baris.addCell(Angka::tulis(v));
+    return Angka::tersimpan(v);
+}
+
 QByteArrayView trimSpasi(QByteArrayView b)
 {
     return Teks::trimUtf8(b);

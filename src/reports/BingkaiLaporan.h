@@ -28,6 +28,10 @@ QString angkaBulat(const QVariant &nilai, double *bulat);
 // A number column of the row a fill is at, as Angka::baca reads its value (std::nullopt for SQL
 // NULL), read from the column's bytes where it can be without making a value or a text.
 std::optional<double> angka(const db::Query &q, int kolom);
+// angkaBulat()'s cell of a number column, written into the row a fill is at from the column's
+// bytes (no value or text made for a whole number's digits); the number the cell reads as back
+// (0 for a missing value), for a fill that sums its cells as it writes them.
+double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom);
 // Teks::trim of a text's UTF-8 bytes.
 QByteArrayView trimSpasi(QByteArrayView bytes);
 // A stored date as "dd-mm-yyyy"; null or no date: the empty text.

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void tanggalDariBytes_data() { tanggalTakMungkin_data(); }
     void tanggalDariBytes();
     void tanggalPendekUtf8();
+    void tanggalAngkaDanRibuanUtf8();
 };
 
 void TstAngka::baca_data()
@@ -599,6 +600,26 @@ void TstAngka::tanggalPendekUtf8()
             Format::tanggalPendekUtf8(d, t, waktu);
             QCOMPARE(waktu, "x" + (d.isValid() ? Format::tanggalPendek(QDateTime(d, t)).toUtf8() : QByteArray()));
         }
+    }
+}
+
+// The report lists' date and the grouped whole amount as bytes are their texts, at the ends of
+// the year range and of the whole numbers written digit by digit; appended after what the buffer
+// holds.
+void TstAngka::tanggalAngkaDanRibuanUtf8()
+{
+    for (const QDate &d : {QDate(2023, 8, 4), QDate(2024, 12, 31), QDate(1, 1, 1), QDate(999, 3, 4), QDate(9999, 12, 31),
+                           QDate(10000, 1, 1), QDate(-44, 3, 15), QDate()}) {
+        QByteArray keluar("x");
+        Format::tanggalAngkaUtf8(d, keluar);
+        QCOMPARE(keluar, "x" + Format::tanggalAngka(d).toUtf8());
+    }
+    for (const double v : {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 999.5, 1000.0, 1234567.4, -50000.0, 999999999999999.0, 1e15,
+                           -1e15, 1.5e20, -123456789012.5, std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        QByteArray keluar("x");
+        Format::ribuanUtf8(v, keluar);
+        QCOMPARE(keluar, "x" + Format::ribuan(v).toUtf8());
     }
 }
 

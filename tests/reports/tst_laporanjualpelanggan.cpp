@@ -1,7 +1,10 @@
 // The per-customer sales report's rules: the sales a period, the terms and a customer list, the
 // rounded cells and their totals (returns not deducted), the title, the printed pages.
 #include "LaporanUji.h"
+#include "common/Angka.h"
 #include "common/Tanggal.h"
+#include "db/Sql.h"
+#include "reports/BingkaiLaporan.h"
 #include "reports/sales/LaporanJualPelanggan.h"
 #include "support/TestSupport.h"
 
@@ -19,6 +22,7 @@ private Q_SLOTS:
     void cellsAndTotals();
     void printedPages_data();
     void printedPages();
+    void roundedAmountsAsTheirCells();
 };
 
 namespace {
@@ -149,6 +153,29 @@ void TstLaporanJualPelanggan::printedPages()
     const uji::Tercetak t = uji::rekam(LaporanJualPelanggan::susunCetak(c));
     QCOMPARE(t.baris, lines);
     QCOMPARE(t.halaman, pages);
+}
+
+// A rounded amount written from the stored bytes is angkaBulat()'s cell of the value, and the
+// number the fill sums is the one its cell reads as.
+void TstLaporanJualPelanggan::roundedAmountsAsTheirCells()
+{
+    testing::TestDatabase base;
+    const QVariantList nilai = {QStringLiteral("1500.5"), QStringLiteral("2.5"),  QStringLiteral("-2.5"),
+                                QStringLiteral("12abc"),  QStringLiteral("abc"),  QStringLiteral(""),
+                                QStringLiteral(" 7 "),    QStringLiteral("1e3"),  QStringLiteral("9007199254740993"),
+                                QStringLiteral("-0.4"),   qint64(42),             1.5e20,
+                                2.5,                      QVariant()};
+    for (const QVariant &v : nilai) {
+        db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT ?"), {v});
+        QVERIFY(q.next());
+        platform::ListRows baris;
+        const double jumlah = BingkaiLaporan::tambahAngkaBulat(baris, q, 0);
+        baris.endRow();
+        const QString sel = BingkaiLaporan::angkaBulat(q.value(0));
+        QCOMPARE(baris.text(0, 0), sel);
+        QCOMPARE(jumlah, Angka::baca(sel));
+        q.selesai();
+    }
 }
 
 QTEST_MAIN(TstLaporanJualPelanggan)

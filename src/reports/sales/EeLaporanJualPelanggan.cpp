@@ -72,9 +72,9 @@ void EeLaporanJualPelanggan::IsiLV1()
     f.tunaiKredit = TxtTunaiKredit->currentText();
     f.pelangganKode = TxtPelangganKode->currentText();
     TxtHeader->setText(LaporanJualPelanggan::judul(f.tunaiKredit));
-    QList<QStringList> baris;
+    LaporanJualPelanggan::HasilDaftar h;
     try {
-        baris = LaporanJualPelanggan::isi(f);
+        h = LaporanJualPelanggan::isiDaftar(f);
     } catch (const db::DbError &e) {
         tampilkan({});
         TxtTotalGrandTotal->clear();
@@ -82,10 +82,9 @@ void EeLaporanJualPelanggan::IsiLV1()
         bacaGagal("per-customer sales report fill", e);
         return;
     }
-    tampilkan(baris);
-    const std::array<QString, 2> t = LaporanJualPelanggan::total(baris);
-    TxtTotalGrandTotal->setText(t[0]);
-    TxtTotalLaba->setText(t[1]);
+    tampilkanBaris(std::move(h.baris));
+    TxtTotalGrandTotal->setText(h.total[0]);
+    TxtTotalLaba->setText(h.total[1]);
 }
 
 void EeLaporanJualPelanggan::CetakLAPORAN()

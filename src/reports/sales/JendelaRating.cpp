@@ -63,7 +63,7 @@ JendelaRating::Ragam JendelaRating::ragamBarang()
     r.proses = [](const QDate &mulai, const QDate &sampai, std::optional<Hak::Kolom>) {
         RatingBarang::proses(mulai, sampai);
     };
-    r.daftar = [](const QString &kategori, const QString &) { return RatingBarang::daftar(kategori); };
+    r.daftar = [](const QString &kategori, const QString &) { return RatingBarang::daftarBaris(kategori); };
     r.susunCetak = [](const RatingBarang::Cetak &c) { return RatingBarang::susunCetak(c); };
     r.ekspor = [](std::optional<Hak::Kolom>) { return RatingBarang::ekspor(); };
     return r;
@@ -93,7 +93,7 @@ JendelaRating::Ragam JendelaRating::ragamJumlah(RatingJumlah::Jenis jenis)
         RatingJumlah::proses(jenis, mulai, sampai, hak);
     };
     r.daftar = [jenis](const QString &kategori, const QString &suplier) {
-        return RatingJumlah::daftar(jenis, kategori, suplier);
+        return RatingJumlah::daftarBaris(jenis, kategori, suplier);
     };
     r.susunCetak = [jenis](const RatingBarang::Cetak &c) { return RatingJumlah::susunCetak(jenis, c); };
     r.ekspor = [jenis](std::optional<Hak::Kolom> hak) { return RatingJumlah::ekspor(jenis, hak); };
@@ -169,7 +169,7 @@ void JendelaRating::ProsesLihat()
 void JendelaRating::IsiLV1()
 {
     try {
-        tampilkan(m_ragam.daftar(TxtKategori->currentText(), TxtSuplier ? TxtSuplier->currentText() : QString()));
+        tampilkanBaris(m_ragam.daftar(TxtKategori->currentText(), TxtSuplier ? TxtSuplier->currentText() : QString()));
     } catch (const db::DbError &e) {
         tampilkan({});
         bacaGagal(m_ragam.catatanDaftar, e);

@@ -34,7 +34,7 @@ public:
         // supplier texts (empty where the window has no supplier box), the printout and the
         // export. The run and the export take the link's right (hakTautan).
         std::function<void(const QDate &, const QDate &, std::optional<Hak::Kolom>)> proses;
-        std::function<QList<QStringList>(const QString &kategori, const QString &suplier)> daftar;
+        std::function<platform::ListRows(const QString &kategori, const QString &suplier)> daftar;
         std::function<CetakLaporan::Cetakan(const RatingBarang::Cetak &)> susunCetak;
         std::function<platform::SpreadsheetResult(std::optional<Hak::Kolom>)> ekspor;
     };

@@ -98,14 +98,11 @@ HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
     while (q.next()) {
         baris.addNumber(baris.size() + 1);
         baris.addUtf8(q.textUtf8(0));
-        baris.addCell(BingkaiLaporan::tanggal(q.value(1)));
+        BingkaiLaporan::tambahTanggal(baris, q, 1);
         baris.addUtf8(q.textUtf8(2));
-        baris.addCell(BingkaiLaporan::tanggal(q.value(3)));
-        for (int i = 4; i <= 9; ++i) {
-            double v = 0;
-            baris.addCell(BingkaiLaporan::angkaBulat(q.value(i), &v));
-            jumlah[std::size_t(i - 4)] += v;
-        }
+        BingkaiLaporan::tambahTanggal(baris, q, 3);
+        for (int i = 4; i <= 9; ++i)
+            jumlah[std::size_t(i - 4)] += BingkaiLaporan::tambahAngkaBulat(baris, q, i);
         baris.addUtf8(q.textUtf8(10));
         baris.addCell(arah);
         for (int i = 11; i <= 13; ++i) {

@@ -24,6 +24,11 @@ const QList<JudulKolom> &kolom()
 
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
 {
+    return isiDaftar(f, db).baris.toList();
+}
+
+HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
+{
     Saringan::Syarat s;
     s.hari("Tanggal", f.mulai, f.sampai);
     const QString tunai = QStringLiteral("TUNAI");
@@ -51,20 +56,25 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
             "FROM PenjualanGlobal")
             + s.where(),
         s.nilai(), db);
-    QList<QStringList> baris;
+    HasilDaftar h;
+    platform::ListRows &baris = h.baris;
+    double grandTotal = 0, laba = 0;
     while (q.next()) {
-        baris << QStringList{QString::number(baris.size() + 1),
-                             q.text(0),
-                             BingkaiLaporan::tanggal(q.value(1)),
-                             q.text(2),
-                             BingkaiLaporan::tanggal(q.value(3)),
-                             BingkaiLaporan::angkaBulat(q.value(4)),
-                             BingkaiLaporan::angkaBulat(q.value(5)),
-                             q.text(6),
-                             q.text(7)};
+        baris.addNumber(baris.size() + 1);
+        baris.addUtf8(q.textUtf8(0));
+        BingkaiLaporan::tambahTanggal(baris, q, 1);
+        baris.addUtf8(q.textUtf8(2));
+        BingkaiLaporan::tambahTanggal(baris, q, 3);
+        grandTotal += BingkaiLaporan::tambahAngkaBulat(baris, q, 4);
+        laba += BingkaiLaporan::tambahAngkaBulat(baris, q, 5);
+        baris.addUtf8(q.textUtf8(6));
+        baris.addUtf8(q.textUtf8(7));
+        baris.endRow();
     }
     q.selesai();
-    return baris;
+    if (!baris.isEmpty())
+        h.total = {DaftarDokumen::teksTotal(grandTotal), DaftarDokumen::teksTotal(laba)};
+    return h;
 }
 
 std::array<QString, 2> total(const QList<QStringList> &baris)

@@ -4,6 +4,7 @@
 // are neither shown nor deducted), the nine cells of a row, the two totals read back from the
 // rounded cells, the title by the terms filter, and the printed report.
 #include "db/ModVariableGlobal.h"
+#include "platform/ListRows.h"
 #include "reports/CetakLaporan.h"
 
 #include <QDate>
@@ -48,6 +49,15 @@ struct Filter
 
 // The listed rows. Throws db::DbError when the read fails.
 QList<QStringList> isi(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same rows as the fill read them, for the list to keep as they are (the same texts), and
+// the two totals summed from the rounded values as the fill reads them (what total() gives for
+// the same rows).
+struct HasilDaftar
+{
+    platform::ListRows baris;
+    std::array<QString, 2> total;
+};
+HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The two totals as their labels show them (grand total, profit); both empty for an empty list.
 std::array<QString, 2> total(const QList<QStringList> &baris);

@@ -2,7 +2,6 @@
 
 #include "common/Angka.h"
 #include "common/Format.h"
-#include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "core/DaftarDokumen.h"
 #include "core/Saringan.h"
@@ -54,12 +53,12 @@ platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
                                            + QStringLiteral(" FROM PenjualanGlobal") + s.where(),
                                        s.nilai(), db);
     platform::ListRows baris;
+    DaftarDokumen::PenulisWaktu waktu;
     while (q.next()) {
         baris.addNumber(baris.size() + 1);
         for (int i = 0; i < JumlahKolom - 1; ++i) {
             if (i == KolTanggal - 1 || i == KolJatuhTempo - 1) {
-                const QVariant v = q.value(i);
-                baris.addCell(v.isNull() ? QString() : Format::tanggalPendek(Tanggal::baca(v)));
+                waktu.tambah(baris, q, i);
             } else {
                 baris.addUtf8(q.textUtf8(i));
             }

@@ -73,8 +73,8 @@ void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSql
     if (b.stokAkhir)
         kolomTulis << QStringLiteral("StokAkhir");
     posting::PenulisBaris tulis(b.tujuan, kolomTulis, db);
-    db::Query barang(db, QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG "
-                                        "ORDER BY rowid"));
+    db::Query barang = db::Query::siap(
+        QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid"), db);
     barang.run();
     while (barang.next()) {
         const QString kode = EnkripsiNamaBarang::Dekripsi(barang.value(0));
@@ -87,6 +87,7 @@ void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSql
             baris << Angka::polos(barang.value(5));
         tulis.tulis(baris);
     }
+    barang.selesai();
     trx.commit();
 }
 
@@ -105,6 +106,11 @@ const QList<JudulKolom> &kolom()
 
 QList<QStringList> daftar(const QString &kategori, const QSqlDatabase &db)
 {
+    return daftarBaris(kategori, db).toList();
+}
+
+platform::ListRows daftarBaris(const QString &kategori, const QSqlDatabase &db)
+{
     QString sql = QStringLiteral("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp");
     QVariantList nilai;
     if (Teks::tanpaFilter(kategori)) {
@@ -114,10 +120,22 @@ QList<QStringList> daftar(const QString &kategori, const QSqlDatabase &db)
         nilai << Teks::trim(kategori);
     }
     db::Query q = BingkaiLaporan::baca(sql, nilai, db);
-    QList<QStringList> baris;
-    while (q.next())
-        baris << QStringList{QString::number(baris.size() + 1), q.text(0), q.text(1), q.text(2),
-                             Angka::polosAtauKosong(q.value(3)), Angka::polosAtauKosong(q.value(4))};
+    platform::ListRows baris;
+    QByteArray sementara;
+    while (q.next()) {
+        baris.addNumber(baris.size() + 1);
+        for (int k = 0; k < 3; ++k)
+            baris.addUtf8(q.textUtf8(k));
+        // The counts in their plain form; no value: the empty cell.
+        for (int k = 3; k < 5; ++k) {
+            sementara.resize(0);
+            if (const std::optional<double> v = q.angka(k))
+                Angka::tulisUtf8(*v, sementara);
+            baris.addUtf8(sementara);
+        }
+        baris.endRow();
+    }
+    q.selesai();
     return baris;
 }
 

@@ -4,6 +4,7 @@
 // the program on the database shares. A run replaces the table's whole content with the rows of
 // one period; the list, the printout and the export read the table as the last run left it.
 #include "db/ModVariableGlobal.h"
+#include "platform/ListRows.h"
 #include "platform/Spreadsheet.h"
 #include "reports/CetakLaporan.h"
 
@@ -54,6 +55,8 @@ const QList<JudulKolom> &kolom();
 // (the text without the blanks around it, letter case ignored) in the order they were written.
 // Throws db::DbError.
 QList<QStringList> daftar(const QString &kategori, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same rows as read, for the list to keep as they are (the same texts).
+platform::ListRows daftarBaris(const QString &kategori, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // What the printout reads from the window.
 struct Cetak

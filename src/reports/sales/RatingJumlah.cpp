@@ -49,6 +49,11 @@ QList<JudulKolom> kolom(Jenis jenis)
 
 QList<QStringList> daftar(Jenis jenis, const QString &kategori, const QString &suplier, const QSqlDatabase &db)
 {
+    return daftarBaris(jenis, kategori, suplier, db).toList();
+}
+
+platform::ListRows daftarBaris(Jenis jenis, const QString &kategori, const QString &suplier, const QSqlDatabase &db)
+{
     Saringan::Syarat s;
     const bool semuaKategori = Teks::tanpaFilter(kategori), semuaSuplier = Teks::tanpaFilter(suplier);
     if (!semuaKategori)
@@ -62,17 +67,16 @@ QList<QStringList> daftar(Jenis jenis, const QString &kategori, const QString &s
                        "FROM ")
             + tabel(jenis) + s.where() + urut,
         s.nilai(), db);
-    QList<QStringList> baris;
-    while (q.next())
-        baris << QStringList{QString::number(baris.size() + 1),
-                             q.text(0),
-                             q.text(1),
-                             q.text(2),
-                             q.text(3),
-                             q.text(4),
-                             BingkaiLaporan::angkaBulat(q.value(5)),
-                             BingkaiLaporan::angkaBulat(q.value(6)),
-                             BingkaiLaporan::angkaBulat(q.value(7))};
+    platform::ListRows baris;
+    while (q.next()) {
+        baris.addNumber(baris.size() + 1);
+        for (int k = 0; k < 5; ++k)
+            baris.addUtf8(q.textUtf8(k));
+        for (int k = 5; k < 8; ++k)
+            BingkaiLaporan::tambahAngkaBulat(baris, q, k);
+        baris.endRow();
+    }
+    q.selesai();
     return baris;
 }
 

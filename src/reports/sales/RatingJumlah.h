@@ -50,6 +50,9 @@ QList<JudulKolom> kolom(Jenis jenis);
 // halves to the even neighbour. Throws db::DbError.
 QList<QStringList> daftar(Jenis jenis, const QString &kategori, const QString &suplier,
                           const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The same rows as read, for the list to keep as they are (the same texts).
+platform::ListRows daftarBaris(Jenis jenis, const QString &kategori, const QString &suplier,
+                               const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The title every listing sets.
 QString judul(Jenis jenis);
