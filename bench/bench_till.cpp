@@ -234,6 +234,11 @@ void lantaiSimpan(bench::Mentah &m, const DataPenjualan &d, int nomor)
         m.sql("INSERT INTO FakturPenjualan (Tanggal,Nilai) VALUES (?,?)").bind(hari).bind("1").step();
     }
     for (const BarisKeranjang &b : d.baris) {
+        // The line's code found as stored (the blanks rule looks for the exact code first).
+        bench::Mentah::Pernyataan &kunci = m.sql("SELECT 1 FROM MASTERBARANG WHERE Kode = ? LIMIT 1");
+        kunci.bind(Enkripsi(b.kode));
+        kunci.step();
+        kunci.reset();
         bench::Mentah::Pernyataan &stok = m.sql("SELECT rowid, Jumlah FROM MASTERBARANG WHERE Kode = ? LIMIT 1");
         stok.bind(Enkripsi(b.kode));
         if (!stok.step()) {
