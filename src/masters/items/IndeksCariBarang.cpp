@@ -231,8 +231,8 @@ struct Indeks
 };
 
 // The room taken at once for a whole read, made ready before it is written: on Linux in large
-// pages where the system gives them, their pages filled on a thread of its own while the blocks
-// are read, so that a read of a million items neither stops at each of the pages it writes for
+// pages where the system gives them, their pages filled (for a large read on a thread of its own
+// while the blocks are read), so that a read of a million items neither stops at each of the pages it writes for
 // the first time nor waits for the system to clear them. The ranges are filled a part of each at
 // a time, in the order the read writes them, so the filling stays ahead of the read; a page the
 // read reaches first it takes itself. The filling is waited for when the room goes.
@@ -279,29 +279,41 @@ public:
     void mulai()
     {
 #ifdef Q_OS_LINUX
-        if (m_rentang.empty())
-            return;
-        m_isi = std::thread([r = m_rentang] {
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
-            constexpr uintptr_t Bagian = 64;
-            for (uintptr_t k = 0; k < Bagian; ++k)
-                for (const auto &[dari, sampai] : r) {
-                    // Whole pages of the range, the last part up to its end.
-                    const uintptr_t panjang = ((sampai - dari) / Bagian) & ~uintptr_t(4095);
-                    const uintptr_t a = dari + k * panjang;
-                    const uintptr_t b = k + 1 == Bagian ? sampai : a + panjang;
-                    // A kernel without it (before 5.14) refuses the call: the pages then come as
-                    // they are written.
-                    if (b > a && madvise(reinterpret_cast<void *>(a), b - a, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
-                        return;
-                }
-        });
+        size_t byte = 0;
+        for (const auto &[dari, sampai] : m_rentang)
+            byte += sampai - dari;
+        // Room that the system clears in about a millisecond is not worth a thread.
+        if (byte < (size_t(16) << 20))
+            isi(m_rentang);
+        else
+            m_isi = std::thread([r = m_rentang] { isi(r); });
 #endif
     }
 
 private:
+    static void isi(const std::vector<std::pair<uintptr_t, uintptr_t>> &r)
+    {
+#ifdef Q_OS_LINUX
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+        constexpr uintptr_t Bagian = 64;
+        for (uintptr_t k = 0; k < Bagian; ++k)
+            for (const auto &[dari, sampai] : r) {
+                // Whole pages of the range, the last part up to its end.
+                const uintptr_t panjang = ((sampai - dari) / Bagian) & ~uintptr_t(4095);
+                const uintptr_t a = dari + k * panjang;
+                const uintptr_t b = k + 1 == Bagian ? sampai : a + panjang;
+                // A kernel without it (before 5.14) refuses the call: the pages then come as they
+                // are written.
+                if (b > a && madvise(reinterpret_cast<void *>(a), b - a, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+                    return;
+            }
+#else
+        (void)r;
+#endif
+    }
+
     std::vector<std::pair<uintptr_t, uintptr_t>> m_rentang;
     std::thread m_isi;
 };
