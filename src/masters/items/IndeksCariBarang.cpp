@@ -284,26 +284,26 @@ public:
             byte += sampai - dari;
         // Room that the system clears in about a millisecond is not worth a thread.
         if (byte < (size_t(16) << 20))
-            isi(m_rentang);
+            isi(m_rentang, 1);
         else
-            m_isi = std::thread([r = m_rentang] { isi(r); });
+            m_isi = std::thread([r = m_rentang] { isi(r, 64); });
 #endif
     }
 
 private:
-    static void isi(const std::vector<std::pair<uintptr_t, uintptr_t>> &r)
+    // Each range in `bagian` parts.
+    static void isi(const std::vector<std::pair<uintptr_t, uintptr_t>> &r, uintptr_t bagian)
     {
 #ifdef Q_OS_LINUX
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif
-        constexpr uintptr_t Bagian = 64;
-        for (uintptr_t k = 0; k < Bagian; ++k)
+        for (uintptr_t k = 0; k < bagian; ++k)
             for (const auto &[dari, sampai] : r) {
                 // Whole pages of the range, the last part up to its end.
-                const uintptr_t panjang = ((sampai - dari) / Bagian) & ~uintptr_t(4095);
+                const uintptr_t panjang = ((sampai - dari) / bagian) & ~uintptr_t(4095);
                 const uintptr_t a = dari + k * panjang;
-                const uintptr_t b = k + 1 == Bagian ? sampai : a + panjang;
+                const uintptr_t b = k + 1 == bagian ? sampai : a + panjang;
                 // A kernel without it (before 5.14) refuses the call: the pages then come as they
                 // are written.
                 if (b > a && madvise(reinterpret_cast<void *>(a), b - a, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
@@ -311,6 +311,7 @@ private:
             }
 #else
         (void)r;
+        (void)bagian;
 #endif
     }
 
