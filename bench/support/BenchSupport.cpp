@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "db/Tabel.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Processes.h"
 #include "platform/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,11 @@
 #include <sys/resource.h>
 
 namespace bench {
+
+namespace {
+// A benchmark's process keeps its heap as the program's does, from before its main on.
+const bool memoriProses = (platform::setUpProcessMemory(), true);
+} // namespace
 
 Database::Database()
 {

@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -26,6 +30,15 @@ ProcessEnder &ender()
     return e;
 }
 } // namespace
+
+void setUpProcessMemory()
+{
+#ifdef __GLIBC__
+    // A fixed threshold: the library would otherwise raise it to the largest block freed so far
+    // (up to 32 MiB), and keep such blocks in its heaps.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
 
 bool startProgram(const QString &fullPath, const QStringList &arguments)
 {

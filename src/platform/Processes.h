@@ -8,6 +8,12 @@
 
 namespace platform {
 
+// The C library's heap as this program uses it, set once as the process starts, before any
+// thread: a block of a megabyte or more gets pages of its own, given back to the system when it
+// is freed. The large parts of an index that is read, dropped and read again (the item search's,
+// on threads of its own) then do not stay behind in the process as free room.
+void setUpProcessMemory();
+
 // Starts a program given by its full path, detached; false when it could not be started.
 // A bare name is refused: programs come from settings that hold full paths.
 bool startProgram(const QString &fullPath, const QStringList &arguments = {});

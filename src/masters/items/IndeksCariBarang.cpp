@@ -10,18 +10,25 @@
 #include <QCoreApplication>
 #include <QtEndian>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
 #endif
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cerrno>
 #include <cstring>
 #include <future>
 #include <limits>
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace IndeksCariBarang {
@@ -42,6 +49,35 @@ struct Versi
     qint64 perubahan = -1;
 };
 
+// A vector whose resize() leaves the new elements as they are: a read writes each of them at
+// once, and clearing them first would be one more pass over the room.
+template <class T>
+struct TanpaNol : std::allocator<T>
+{
+    template <class U>
+    struct rebind
+    {
+        using other = TanpaNol<U>;
+    };
+    TanpaNol() = default;
+    template <class U>
+    TanpaNol(const TanpaNol<U> &) noexcept
+    {
+    }
+    template <class U>
+    void construct(U *p) noexcept
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U *p, A &&...a)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
+};
+template <class T>
+using Deret = std::vector<T, TanpaNol<T>>;
+
 // The joined fields of items one after another in one text, so a search is one pass over it.
 // Record k starts at awal[k] and ends where record k + 1 starts. A changed or removed item's
 // record is marked dead and a changed item gets a new record at the end; the records read whole
@@ -55,8 +91,8 @@ template <class Teks>
 struct Bagian
 {
     Teks teks;
-    std::vector<qsizetype> awal;
-    std::vector<qint64> rowid;
+    Deret<qsizetype> awal;
+    Deret<qint64> rowid;
     std::vector<char> hidup;
     size_t urut = 0; // records [0, urut) are in rowid order
     qsizetype mati = 0; // characters of dead records
@@ -112,15 +148,17 @@ struct Bagian
         *this = std::move(baru);
     }
 
-    // Adds the rowids of the live records that contain `cari` to `hasil`. `temukan(dari)` is
-    // where the next match starts from `dari` on, or -1.
+    // Adds the rowids of the live records that contain `cari` to `hasil`: of those whose text
+    // lies in [dari, sampai), every one when sampai is -1. `temukan(dari)` is where the next match
+    // starts from `dari` on, or -1.
     template <class Temukan>
-    void cocok(qsizetype n, Temukan temukan, QList<qint64> &hasil) const
+    void cocok(qsizetype n, Temukan temukan, QList<qint64> &hasil, qsizetype dari = 0, qsizetype sampai = -1) const
     {
-        qsizetype dari = 0;
-        while (dari < teks.size()) {
+        if (sampai < 0)
+            sampai = teks.size();
+        while (dari < sampai) {
             const qsizetype pos = temukan(dari);
-            if (pos < 0)
+            if (pos < 0 || pos >= sampai)
                 break;
             // The record the match starts in; a match that runs on into the next record is none.
             const size_t k = size_t(std::upper_bound(awal.begin(), awal.end(), pos) - awal.begin()) - 1;
@@ -193,38 +231,126 @@ struct Indeks
 };
 
 // The room taken at once for a whole read, made ready before it is written: on Linux in large
-// pages where the system gives them, and filled in one call, so that a read of a million items
-// does not stop at each of the thousands of small pages it writes for the first time.
-void sediakan(const void *awal, size_t byte)
+// pages where the system gives them, their pages filled (for a large read on a thread of its own
+// while the blocks are read), so that a read of a million items neither stops at each of the pages it writes for
+// the first time nor waits for the system to clear them. The ranges are filled a part of each at
+// a time, in the order the read writes them, so the filling stays ahead of the read; a page the
+// read reaches first it takes itself. The filling is waited for when the room goes.
+class Ruang
 {
+public:
+    Ruang() = default;
+    Ruang(const Ruang &) = delete;
+    Ruang &operator=(const Ruang &) = delete;
+    ~Ruang()
+    {
+        if (m_isi.joinable())
+            m_isi.join();
+    }
+
+    void tambah(const void *awal, size_t byte)
+    {
 #ifdef Q_OS_LINUX
-    constexpr uintptr_t Besar = uintptr_t(2) << 20;
-    constexpr uintptr_t Kecil = 4096;
-    const uintptr_t dari = uintptr_t(awal);
-    const uintptr_t sampai = dari + byte;
-    const uintptr_t besarDari = (dari + Besar - 1) & ~(Besar - 1);
-    const uintptr_t besarSampai = sampai & ~(Besar - 1);
-    if (besarSampai > besarDari)
-        madvise(reinterpret_cast<void *>(besarDari), besarSampai - besarDari, MADV_HUGEPAGE);
-    const uintptr_t kecilDari = (dari + Kecil - 1) & ~(Kecil - 1);
-    const uintptr_t kecilSampai = sampai & ~(Kecil - 1);
+        constexpr uintptr_t Besar = uintptr_t(2) << 20;
+        constexpr uintptr_t Kecil = 4096;
+        const uintptr_t dari = uintptr_t(awal);
+        const uintptr_t sampai = dari + byte;
+        const uintptr_t besarDari = (dari + Besar - 1) & ~(Besar - 1);
+        const uintptr_t besarSampai = sampai & ~(Besar - 1);
+        if (besarSampai > besarDari)
+            madvise(reinterpret_cast<void *>(besarDari), besarSampai - besarDari, MADV_HUGEPAGE);
+        const uintptr_t kecilDari = (dari + Kecil - 1) & ~(Kecil - 1);
+        const uintptr_t kecilSampai = sampai & ~(Kecil - 1);
+        if (kecilSampai > kecilDari)
+            m_rentang.push_back({kecilDari, kecilSampai});
+#else
+        (void)awal;
+        (void)byte;
+#endif
+    }
+
+    template <class T, class A>
+    void tambah(std::vector<T, A> &v, size_t n)
+    {
+        v.reserve(n);
+        tambah(v.data(), v.capacity() * sizeof(T));
+    }
+
+    void mulai()
+    {
+#ifdef Q_OS_LINUX
+        size_t byte = 0;
+        for (const auto &[dari, sampai] : m_rentang)
+            byte += sampai - dari;
+        // Room that the system clears in about a millisecond is not worth a thread.
+        if (byte < (size_t(16) << 20))
+            isi(m_rentang, 1);
+        else
+            m_isi = std::thread([r = m_rentang] { isi(r, 64); });
+#endif
+    }
+
+private:
+    // Each range in `bagian` parts.
+    static void isi(const std::vector<std::pair<uintptr_t, uintptr_t>> &r, uintptr_t bagian)
+    {
+#ifdef Q_OS_LINUX
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif
-    // A kernel without it (before 5.14) refuses the call: the pages then come as they are written.
-    if (kecilSampai > kecilDari)
-        madvise(reinterpret_cast<void *>(kecilDari), kecilSampai - kecilDari, MADV_POPULATE_WRITE);
+        for (uintptr_t k = 0; k < bagian; ++k)
+            for (const auto &[dari, sampai] : r) {
+                // Whole pages of the range, the last part up to its end.
+                const uintptr_t panjang = ((sampai - dari) / bagian) & ~uintptr_t(4095);
+                const uintptr_t a = dari + k * panjang;
+                const uintptr_t b = k + 1 == bagian ? sampai : a + panjang;
+                // A kernel without it (before 5.14) refuses the call: the pages then come as they
+                // are written.
+                if (b > a && madvise(reinterpret_cast<void *>(a), b - a, MADV_POPULATE_WRITE) != 0 && errno == EINVAL)
+                    return;
+            }
 #else
-    (void)awal;
-    (void)byte;
+        (void)r;
+        (void)bagian;
 #endif
-}
+    }
 
-template <class T>
-void sediakan(std::vector<T> &v, size_t n)
+    std::vector<std::pair<uintptr_t, uintptr_t>> m_rentang;
+    std::thread m_isi;
+};
+
+// Where `cari` (3 bytes or more) first occurs in the `n` bytes from `h`, or null. The places
+// whose first and last bytes are those of `cari` are found 32 at a time, and only they are
+// compared whole: a pass over the index about twice as fast as the library's search, which works
+// out a shift at each step.
+const char *temukanPanjang(const char *h, size_t n, const char *cari, size_t m)
 {
-    v.reserve(n);
-    sediakan(v.data(), v.capacity() * sizeof(T));
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i pertama = _mm_set1_epi8(cari[0]);
+    const __m128i terakhir = _mm_set1_epi8(cari[m - 1]);
+    auto calon = [&](const char *p) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + m - 1));
+        return _mm_and_si128(_mm_cmpeq_epi8(a, pertama), _mm_cmpeq_epi8(b, terakhir));
+    };
+    size_t i = 0;
+    for (; i + m + 31 <= n; i += 32) {
+        const __m128i x = calon(h + i);
+        const __m128i y = calon(h + i + 16);
+        if (_mm_movemask_epi8(_mm_or_si128(x, y)) != 0) [[unlikely]] {
+            unsigned tanda = unsigned(_mm_movemask_epi8(x)) | (unsigned(_mm_movemask_epi8(y)) << 16);
+            while (tanda) {
+                const size_t k = i + size_t(std::countr_zero(tanda));
+                if (std::memcmp(h + k + 1, cari + 1, m - 2) == 0)
+                    return h + k;
+                tanda &= tanda - 1;
+            }
+        }
+    }
+    return static_cast<const char *>(memmem(h + i, n - i, cari, m));
+#else
+    return static_cast<const char *>(memmem(h, n, cari, m));
+#endif
 }
 
 // Where `cari` next occurs in `teks` from `dari` on, or -1.
@@ -232,16 +358,75 @@ qsizetype temukanByte(QByteArrayView teks, QByteArrayView cari, qsizetype dari)
 {
     const char *awal = teks.data();
     const size_t sisa = size_t(teks.size() - dari);
-    const char *p = nullptr;
     if (cari.size() <= 2) {
         // memchr carries the short ones best.
         const std::string_view t(awal + dari, sisa);
         const size_t pos = t.find(std::string_view(cari.data(), size_t(cari.size())));
         return pos == std::string_view::npos ? -1 : dari + qsizetype(pos);
     }
-    p = static_cast<const char *>(memmem(awal + dari, sisa, cari.data(), size_t(cari.size())));
+    const char *p = temukanPanjang(awal + dari, sisa, cari.data(), size_t(cari.size()));
     return p ? qsizetype(p - awal) : -1;
 }
+
+// Copies a block's text into the index past the processor's cache: the index is far larger than
+// the cache, so the copy neither reads the room before writing it nor pushes out of the cache the
+// block's bytes, which the first search then passes over.
+void salinLangsung(char *ke, const char *dari, size_t n)
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    const size_t kepala = std::min(n, size_t(-uintptr_t(ke) & 15));
+    std::memcpy(ke, dari, kepala);
+    size_t k = kepala;
+    for (; k + 64 <= n; k += 64) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dari + k));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dari + k + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dari + k + 32));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dari + k + 48));
+        _mm_stream_si128(reinterpret_cast<__m128i *>(ke + k), a);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(ke + k + 16), b);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(ke + k + 32), c);
+        _mm_stream_si128(reinterpret_cast<__m128i *>(ke + k + 48), d);
+    }
+    std::memcpy(ke + k, dari + k, n - k);
+    // The streamed bytes are in memory before anything after the copy, the thread that takes the
+    // index included, reads them.
+    _mm_sfence();
+#else
+    std::memcpy(ke, dari, n);
+#endif
+}
+
+// The first search's pass, run while a whole read appends the blocks: each block's text is
+// searched as it is read, while its bytes are still in the processor's cache, rather than the
+// whole text read again from memory after. `sampai` is where the one-byte text is searched up to;
+// the search after the read starts there.
+struct CariSambil
+{
+    QByteArrayView cari;
+    QList<qint64> hasil;
+    qsizetype sampai = 0;
+
+    // The records of `t` up to its end, of which the text from `dari` on is also at `sumber`.
+    void lanjut(const Bagian<QByteArray> &t, qsizetype dari, const char *sumber)
+    {
+        if (sampai < dari) {
+            const QByteArrayView teks(t.teks.constData(), dari);
+            t.cocok(cari.size(), [&](qsizetype d) { return temukanByte(teks, cari, d); }, hasil, sampai, dari);
+        }
+        const QByteArrayView blok(sumber, t.teks.size() - dari);
+        t.cocok(cari.size(), [&](qsizetype d) {
+            const qsizetype pos = temukanByte(blok, cari, d - dari);
+            return pos < 0 ? -1 : pos + dari;
+        }, hasil, dari);
+        sampai = t.teks.size();
+    }
+
+    void ulang()
+    {
+        hasil.clear();
+        sampai = 0;
+    }
+};
 
 // The program ends: work in the background stops at its next step, and what it has not done
 // waits for another start.
@@ -376,8 +561,9 @@ QByteArray tulisBlok(qint64 blok, const Indeks &isi)
 }
 
 // Appends the items of a block to the index (whose records so far lie below the block). False,
-// with nothing appended, when the bytes are not a block of this form.
-bool bacaBlok(Indeks &i, qint64 blok, QByteArrayView b)
+// with nothing appended, when the bytes are not a block of this form. With `sambil`, the search
+// passes over the block's text as it is appended.
+bool bacaBlok(Indeks &i, qint64 blok, QByteArrayView b, CariSambil *sambil = nullptr)
 {
     if (b.size() < KepalaBlok)
         return false;
@@ -387,11 +573,51 @@ bool bacaBlok(Indeks &i, qint64 blok, QByteArrayView b)
     if ((bentuk != BentukSatuByte && bentuk != BentukUtf16) || n > (qsizetype(1) << Geser)
         || b.size() < KepalaBlok + 6 * n)
         return false;
+    if ((!i.satu.rowid.empty() && i.satu.rowid.back() >= awalBlok(blok))
+        || (!i.lain.rowid.empty() && i.lain.rowid.back() >= awalBlok(blok)))
+        return false;
     const char *ofset = p + KepalaBlok;
     const char *panjang = ofset + 2 * n;
     const char *teks = panjang + 4 * n;
-    const qsizetype lebar = bentuk == BentukSatuByte ? 1 : 2;
     const qsizetype byteTeks = b.size() - (teks - p);
+
+    if (bentuk == BentukSatuByte) {
+        // The records are written as the block is checked, and taken back if it is not one.
+        Bagian<QByteArray> &t = i.satu;
+        const size_t dulu = t.rowid.size();
+        const qsizetype awalTeks = t.teks.size();
+        t.awal.resize(dulu + size_t(n));
+        t.rowid.resize(dulu + size_t(n));
+        qsizetype *const tAwal = t.awal.data() + dulu;
+        qint64 *const tRowid = t.rowid.data() + dulu;
+        const qint64 dasar = awalBlok(blok);
+        qsizetype awal = awalTeks;
+        qint64 sebelum = -1;
+        bool urut = true;
+        for (qsizetype k = 0; k < n; ++k) {
+            const qint64 o = qFromLittleEndian<quint16>(ofset + 2 * k);
+            urut &= o > sebelum;
+            sebelum = o;
+            tAwal[k] = awal;
+            tRowid[k] = dasar + o;
+            awal += qFromLittleEndian<quint32>(panjang + 4 * k);
+        }
+        if (!urut || sebelum >= (qint64(1) << Geser) || awal - awalTeks != byteTeks) {
+            t.awal.resize(dulu);
+            t.rowid.resize(dulu);
+            return false;
+        }
+        t.hidup.resize(dulu + size_t(n), 1);
+        // The text grows by doubling: a read of many blocks copies it only a few times.
+        if (t.teks.capacity() < awalTeks + byteTeks)
+            t.teks.reserve(std::max(awalTeks + byteTeks, 2 * t.teks.capacity()));
+        t.teks.resize(awalTeks + byteTeks);
+        salinLangsung(t.teks.data() + awalTeks, teks, size_t(byteTeks));
+        if (sambil)
+            sambil->lanjut(t, awalTeks, teks);
+        return true;
+    }
+
     qsizetype jumlah = 0;
     qint64 sebelum = -1;
     for (qsizetype k = 0; k < n; ++k) {
@@ -401,38 +627,15 @@ bool bacaBlok(Indeks &i, qint64 blok, QByteArrayView b)
         sebelum = o;
         jumlah += qFromLittleEndian<quint32>(panjang + 4 * k);
     }
-    if (jumlah * lebar != byteTeks || (!i.satu.rowid.empty() && i.satu.rowid.back() >= awalBlok(blok))
-        || (!i.lain.rowid.empty() && i.lain.rowid.back() >= awalBlok(blok)))
+    if (jumlah * 2 != byteTeks)
         return false;
-
-    if (bentuk == BentukSatuByte) {
-        Bagian<QByteArray> &t = i.satu;
-        // The text grows by doubling: a read of many blocks copies it only a few times.
-        if (t.teks.capacity() < t.teks.size() + jumlah)
-            t.teks.reserve(std::max(t.teks.size() + jumlah, 2 * t.teks.capacity()));
-        qsizetype awal = t.teks.size();
-        const size_t dulu = t.rowid.size();
-        t.awal.resize(dulu + size_t(n));
-        t.rowid.resize(dulu + size_t(n));
-        t.hidup.resize(dulu + size_t(n), 1);
-        qsizetype *const tAwal = t.awal.data() + dulu;
-        qint64 *const tRowid = t.rowid.data() + dulu;
-        const qint64 dasar = awalBlok(blok);
-        for (qsizetype k = 0; k < n; ++k) {
-            tAwal[k] = awal;
-            tRowid[k] = dasar + qFromLittleEndian<quint16>(ofset + 2 * k);
-            awal += qFromLittleEndian<quint32>(panjang + 4 * k);
-        }
-        t.teks.append(teks, byteTeks);
-    } else {
-        QString semua(jumlah, Qt::Uninitialized);
-        qFromLittleEndian<quint16>(teks, jumlah, semua.data());
-        qsizetype awal = 0;
-        for (qsizetype k = 0; k < n; ++k) {
-            const qsizetype p = qFromLittleEndian<quint32>(panjang + 4 * k);
-            i.tambah(awalBlok(blok) + qFromLittleEndian<quint16>(ofset + 2 * k), semua.mid(awal, p));
-            awal += p;
-        }
+    QString semua(jumlah, Qt::Uninitialized);
+    qFromLittleEndian<quint16>(teks, jumlah, semua.data());
+    qsizetype awal = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const qsizetype p = qFromLittleEndian<quint32>(panjang + 4 * k);
+        i.tambah(awalBlok(blok) + qFromLittleEndian<quint16>(ofset + 2 * k), semua.mid(awal, p));
+        awal += p;
     }
     return true;
 }
@@ -465,7 +668,7 @@ bool bacaRentang(Indeks &i, const QSqlDatabase &koneksi, qint64 dari, qint64 sam
 // whose bytes it cannot read) from the table. nullopt when the file keeps no index (the caller
 // reads the table); else the blocks that were read from the table.
 std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase &koneksi, const Versi &versi,
-                                                qint64 &baris)
+                                                qint64 &baris, CariSambil *sambil)
 {
     db::Query blok = db::Query::siap(QStringLiteral("SELECT Blok, Isi FROM ") + QLatin1String(Skema::TabelBlokCariBarang)
                                          + QStringLiteral(" WHERE Skema = ? ORDER BY Blok"),
@@ -481,12 +684,14 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
     const qint64 item = ukuran.value(1).toLongLong();
     const qint64 teks = ukuran.value(2).toLongLong() - KepalaBlok * ukuran.value(0).toLongLong() - 6 * item;
     ukuran.selesai();
+    Ruang ruang;
     if (item > 0 && item <= (qint64(1) << 40) && teks > 0 && teks <= (qint64(1) << 40)) {
         baru.satu.teks.reserve(qsizetype(teks));
-        sediakan(baru.satu.teks.data(), size_t(baru.satu.teks.capacity()));
-        sediakan(baru.satu.awal, size_t(item));
-        sediakan(baru.satu.rowid, size_t(item));
-        sediakan(baru.satu.hidup, size_t(item));
+        ruang.tambah(baru.satu.teks.data(), size_t(baru.satu.teks.capacity()));
+        ruang.tambah(baru.satu.awal, size_t(item));
+        ruang.tambah(baru.satu.rowid, size_t(item));
+        ruang.tambah(baru.satu.hidup, size_t(item));
+        ruang.mulai();
     }
 
     blok.bind(versi.skema);
@@ -501,7 +706,7 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
         const qint64 b = blok.value(0).toLongLong();
         if (awalBlok(b) > dari && !bacaRentang(baru, koneksi, dari, awalBlok(b) - 1, kurang, baris))
             return std::nullopt;
-        if (!bacaBlok(baru, b, blok.bytes(1)) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
+        if (!bacaBlok(baru, b, blok.bytes(1), sambil) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
             return std::nullopt;
         if (b == BlokTerakhir) {
             habis = true;
@@ -643,16 +848,18 @@ bool layakBlok(const Indeks &i)
 }
 
 bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool hitung = true,
-               std::vector<qint64> *kurang = nullptr)
+               std::vector<qint64> *kurang = nullptr, CariSambil *sambil = nullptr)
 {
     Indeks baru;
     qint64 baris = 0;
     std::optional<std::vector<qint64>> dariTabel;
     if (versi.adaCatatan)
-        dariTabel = bacaDariBlok(baru, koneksi, versi, baris);
+        dariTabel = bacaDariBlok(baru, koneksi, versi, baris, sambil);
     if (!dariTabel) {
         if (dihentikan())
             return false;
+        if (sambil)
+            sambil->ulang();
         baru = Indeks();
         baris = 0;
         db::Query q = db::Query::siap(QStringLiteral("SELECT ") + Kolom + QStringLiteral(" FROM MASTERBARANG ORDER BY rowid"), koneksi);
@@ -954,6 +1161,10 @@ std::optional<QList<qint64>> cocok(const QString &tersimpan)
     if (!versi)
         return std::nullopt;
     Indeks &i = indeks();
+    const std::optional<QByteArray> b = Cp1252::keBytes(tersimpan);
+    CariSambil sambil;
+    if (b)
+        sambil.cari = *b;
     const Versi &lama = i.versi;
     const bool sama = i.ada && lama.koneksi == versi->koneksi && lama.adaCatatan == versi->adaCatatan;
     if (sama && versi->adaCatatan && lama.skema == versi->skema && lama.nomor == versi->nomor) {
@@ -964,15 +1175,16 @@ std::optional<QList<qint64>> cocok(const QString &tersimpan)
     } else if (sama && versi->adaCatatan && lama.skema == versi->skema && lama.nomor < versi->nomor
                && versi->nomor - lama.nomor <= BatasSebagian && bacaSebagian(i, koneksi, *versi)) {
         // The changed items were read again.
-    } else if (!bacaSemua(i, koneksi, *versi)) {
+    } else if (!bacaSemua(i, koneksi, *versi, true, nullptr, b ? &sambil : nullptr)) {
         i = Indeks();
         return std::nullopt;
     }
 
-    QList<qint64> hasil;
-    if (const std::optional<QByteArray> b = Cp1252::keBytes(tersimpan)) {
+    // What the read searched already, and the rest.
+    QList<qint64> hasil = std::move(sambil.hasil);
+    if (b) {
         const QByteArrayView teks(i.satu.teks);
-        i.satu.cocok(b->size(), [&](qsizetype dari) { return temukanByte(teks, *b, dari); }, hasil);
+        i.satu.cocok(b->size(), [&](qsizetype dari) { return temukanByte(teks, *b, dari); }, hasil, sambil.sampai);
     }
     const QStringView teks(i.lain.teks);
     i.lain.cocok(tersimpan.size(), [&](qsizetype dari) { return teks.indexOf(tersimpan, dari, Qt::CaseSensitive); }, hasil);

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void keptIndexFollowsTheTable();
     void startUpReadsTheIndexAheadAndKeepsIt();
     void keptBlocksAreNeverBehindAnotherCopysEdits();
+    void searchFindsATermAtEveryPlace();
     void totals_data();
     void totals();
     void totalsBeyond32Bits();
@@ -724,6 +725,75 @@ void TstDaftarBarang::keptBlocksAreNeverBehindAnotherCopysEdits()
     const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
     for (const QString &t : istilah)
         QCOMPARE(dariIndeks(t), dariTabel(t));
+    QCOMPARE(IndeksCariBarang::bacaan().barisTabel, awal.barisTabel);
+}
+
+void TstDaftarBarang::searchFindsATermAtEveryPlace()
+{
+    using EnkripsiNamaBarang::Enkripsi;
+    testing::TestDatabase base;
+    // Two items of long names, one amid the table and one last, among enough items for the file
+    // to keep an index.
+    const QString panjang = QStringLiteral("Sabun Cuci Piring JERUK NIPIS Isi Ulang KEMASAN Hemat 800 ML");
+    {
+        db::Transaksi trx;
+        for (int i = 0; i < 5000; ++i) {
+            uji::simpan(QStringLiteral("K%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("Nama %1").arg(i));
+            if (i == 2500)
+                uji::simpan(QStringLiteral("P1"), panjang);
+        }
+        uji::simpan(QStringLiteral("P2"), panjang + QStringLiteral(" PROMO"));
+        trx.commit();
+    }
+    const QString gabungan = QStringLiteral("ifnull(Kode, '') || ifnull(Nama, '') || ifnull(Kode2, '') || ifnull(Nama2, '')");
+    const auto tersimpan = [&](const char *kode) {
+        return db::scalar(QStringLiteral("SELECT ") + gabungan + QStringLiteral(" FROM MASTERBARANG WHERE Kode = ?"),
+                          {Enkripsi(QString::fromLatin1(kode))})
+            .toString();
+    };
+    // Every stored stretch of the long items of the lengths around the search's steps, at every
+    // place (of the last item, the places up to the end of the index); each also with one
+    // character in its middle changed, its first and last still those of a stretch; and one
+    // running from an item into the next, which no scan finds.
+    QStringList istilah;
+    for (const char *kode : {"P1", "P2"}) {
+        const QString teks = tersimpan(kode);
+        for (const qsizetype n : {3, 16, 17, 32, 33})
+            for (qsizetype dari = kode[1] == '1' ? 0 : teks.size() - 48; dari + n <= teks.size(); ++dari) {
+                QString t = teks.mid(dari, n);
+                istilah << t;
+                t[n / 2] = QChar(t.at(n / 2) == u'a' ? u'b' : u'a');
+                istilah << t;
+            }
+    }
+    istilah << tersimpan("P1").right(5) + tersimpan("K02501").left(3);
+    // What a scan finds, from the joined fields read once.
+    QList<std::pair<qint64, QString>> semua;
+    db::Query q(QStringLiteral("SELECT rowid, ") + gabungan + QStringLiteral(" FROM MASTERBARANG ORDER BY rowid"));
+    q.run();
+    while (q.next())
+        semua.append({q.value(0).toLongLong(), q.value(1).toString()});
+    const auto scan = [&](const QString &t) {
+        QList<qint64> hasil;
+        for (const auto &[rowid, teks] : std::as_const(semua))
+            if (teks.contains(t))
+                hasil << rowid;
+        return hasil;
+    };
+    QCOMPARE(scan(istilah.constLast()), QList<qint64>{});
+    QCOMPARE(dariTabel(istilah.constFirst()), scan(istilah.constFirst()));
+
+    // Through an index read from the table, then through each first search that reads the kept
+    // blocks.
+    for (const QString &t : std::as_const(istilah))
+        QCOMPARE(dariIndeks(t), scan(t));
+    IndeksCariBarang::lupakan(); // waits for the writing
+    QCOMPARE(blokTersimpan(), 5);
+    const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+    for (qsizetype k = 0; k < istilah.size(); ++k) {
+        IndeksCariBarang::lupakan();
+        QCOMPARE(dariIndeks(istilah.at(k)), scan(istilah.at(k)));
+    }
     QCOMPARE(IndeksCariBarang::bacaan().barisTabel, awal.barisTabel);
 }
 
