@@ -261,12 +261,7 @@ int main(int argc, char *argv[])
         // For comparison: the same rows taken as the stored bytes the list keeps, no text made.
         tabel.isi(tLantaiTahunByte, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
             bench::Mentah::Pernyataan &p = lantai->sql(sqlTahun.first()).bind(tanggal(hariIni.addDays(-Hari))).bind(tanggal(hariIni));
-            qint64 panjang = 0;
-            while (p.step())
-                for (int k = 0; k < 9; ++k)
-                    panjang += p.blob(k);
-            p.reset();
-            periksa(panjang > 0, "the rows were read");
+            periksa(p.semuaBytes() > 0, "the rows were read");
         }));
 
         // The search, typed into the box and run by Enter.

@@ -135,13 +135,7 @@ int main(int argc, char *argv[])
         tabel.isi(tLantaiIsi, n, bench::medianMs(runs, [&] { lantai->sql(pernyataanIsi.first()).semua(); }));
         // For comparison: the same rows taken as the stored bytes the list keeps, no text made.
         tabel.isi(tLantaiIsiByte, n, bench::medianMs(runs, [&] {
-            bench::Mentah::Pernyataan &p = lantai->sql(pernyataanIsi.first());
-            qint64 panjang = 0;
-            while (p.step())
-                for (int k = 0; k < 7; ++k)
-                    panjang += p.blob(k);
-            p.reset();
-            periksa(panjang > 0, "the rows were read");
+            periksa(lantai->sql(pernyataanIsi.first()).semuaBytes() > 0, "the rows were read");
         }));
         tabel.isi(tLantaiPertama, n, bench::medianMs(runs, [&] {
             bench::Mentah::Pernyataan &p = lantai->sql(pernyataanIsi.first());

@@ -275,6 +275,17 @@ qint64 Mentah::Pernyataan::blob(int kolom) const
     return data ? n : 0;
 }
 
+qint64 Mentah::Pernyataan::semuaBytes()
+{
+    const int kolom = sqlite3_column_count(m_stmt);
+    qint64 panjang = 0;
+    while (step())
+        for (int k = 0; k < kolom; ++k)
+            panjang += blob(k);
+    reset();
+    return panjang;
+}
+
 void Mentah::Pernyataan::reset()
 {
     sqlite3_reset(m_stmt);

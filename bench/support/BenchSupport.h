@@ -91,6 +91,9 @@ public:
         bool step();
         // Steps through every row, reading each column as text the way a reader would.
         int semua();
+        // Steps through every row taking each column's stored bytes, no text made (what a list
+        // keeping the rows as read does); the count of bytes, then resets.
+        qint64 semuaBytes();
         QString text(int kolom) const;
         qint64 integer(int kolom) const;
         double real(int kolom) const;
