@@ -435,28 +435,34 @@ QString tulisSel(double nilai)
     return QString::fromLatin1(mantisa + akhir);
 }
 
+namespace {
+
+// A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit, and
+// so does this. False, with nothing written, for any other value.
+bool tulisBulatUtf8(double nilai, QByteArray &keluar)
+{
+    if (nilai != std::trunc(nilai) || std::fabs(nilai) >= 1e15)
+        return false;
+    char teks[24];
+    const auto res = std::to_chars(teks, teks + sizeof teks, nilai == 0.0 ? 0LL : static_cast<long long>(nilai));
+    keluar.append(teks, res.ptr - teks);
+    return true;
+}
+
+} // namespace
+
 void tulisUtf8(double nilai, QByteArray &keluar)
 {
-    // A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit.
-    if (nilai == std::trunc(nilai) && std::fabs(nilai) < 1e15) {
-        char teks[24];
-        const auto res = std::to_chars(teks, teks + sizeof teks, nilai == 0.0 ? 0LL : static_cast<long long>(nilai));
-        keluar.append(teks, res.ptr - teks);
+    if (tulisBulatUtf8(nilai, keluar))
         return;
-    }
     char teks[TulisMaks];
     keluar.append(teks, tulisKe(nilai, teks));
 }
 
 void tulisSelUtf8(double nilai, QByteArray &keluar)
 {
-    // A whole number below 10^15 has at most 15 digits: tulis() spells it out digit for digit.
-    if (nilai == std::trunc(nilai) && std::fabs(nilai) < 1e15) {
-        char teks[24];
-        const auto res = std::to_chars(teks, teks + sizeof teks, nilai == 0.0 ? 0LL : static_cast<long long>(nilai));
-        keluar.append(teks, res.ptr - teks);
+    if (tulisBulatUtf8(nilai, keluar))
         return;
-    }
     const double besar = std::fabs(nilai);
     if (!std::isfinite(nilai) || (besar >= 1e-4 && besar < 1e15)) {
         char teks[TulisMaks];
