@@ -2,6 +2,7 @@
 
 #include "Twips.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QHash>
@@ -279,6 +280,42 @@ void setFrame(QWidget *window, const WindowFrame &frame)
     if (!frame.minButton
         && !window->findChild<TanpaMinimize *>(QStringLiteral("platform_no_minimise"), Qt::FindDirectChildrenOnly))
         new TanpaMinimize(window);
+}
+
+namespace {
+
+class SetelahLukis : public QObject
+{
+public:
+    explicit SetelahLukis(std::function<void()> kerja) : m_kerja(std::move(kerja)) {}
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint && !m_selesai) {
+            auto *w = qobject_cast<QWidget *>(obj);
+            if (w && w->window()->isVisible()) {
+                m_selesai = true;
+                // After the paint and what the event loop has queued behind it.
+                QTimer::singleShot(0, qApp, [kerja = std::move(m_kerja)] { kerja(); });
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_kerja;
+    bool m_selesai = false;
+};
+
+} // namespace
+
+void afterFirstPaint(std::function<void()> work)
+{
+    if (!qApp)
+        return work();
+    qApp->installEventFilter(new SetelahLukis(std::move(work)));
 }
 
 } // namespace platform

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 // Base of the single-instance windows. `T` derives from QWidget (or a subclass) and has a
@@ -115,5 +117,9 @@ void setFrame(QWidget *window, const WindowFrame &frame);
 // focus when the window opens with no control chosen), and every other control that Tab
 // reaches follows in its present order.
 void beginTabOrder(const QList<QWidget *> &first);
+
+// Runs `work` once, from the event loop, after the first widget of a visible window has been
+// painted: for work in the background that should not delay the first window the user sees.
+void afterFirstPaint(std::function<void()> work);
 
 } // namespace platform

@@ -113,13 +113,14 @@ void frmLogin::FormLoad()
     // Each step under its own trap: a failing step never stops the next. The schema pass runs
     // before the operator list, so the list is read from a table that exists; then the item
     // search index is read ahead (and the blocks the file lacks written) in the background, so
-    // that no first search waits for it.
+    // that no first search waits for it; it starts once the first window is painted, which a
+    // large read running beside the start-up would hold back.
     Langkah::jalankan([this] { AturSKIN(); });
     Langkah::jalankan([] { ModFungsi::CekRegionalSetting(); });
     Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
     Langkah::jalankan([] { Tabel::BuatTabel(); });
     Langkah::jalankan([] { Tabel::TambahKolom(); });
-    Langkah::jalankan([] { IndeksCariBarang::siapkanDiAwal(); });
+    platform::afterFirstPaint([] { Langkah::jalankan([] { IndeksCariBarang::siapkanDiAwal(); }); });
     Langkah::jalankan([this] { TampilkanUserName(); });
 }
 

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void disabledOwnerActivatesItsWindow();
     void frameWithoutMinimiseComesBack();
     void tabOrderBegins();
+    void workWaitsForTheFirstPaint();
     void typingLimitBindsTypingOnly();
     void keptPanelDrawsTheSame_data();
     void keptPanelDrawsTheSame();
@@ -221,6 +222,23 @@ void TstPlatform::frameWithoutMinimiseComesBack()
     QTRY_VERIFY(!(tanpa.windowState() & Qt::WindowMinimized));
     QVERIFY(tanpa.isVisible());
     QVERIFY(dengan.windowState() & Qt::WindowMinimized);
+}
+
+void TstPlatform::workWaitsForTheFirstPaint()
+{
+    int kali = 0;
+    platform::afterFirstPaint([&kali] { ++kali; });
+    QWidget w;
+    w.resize(200, 100);
+    QCoreApplication::processEvents();
+    QTest::qWait(20);
+    QCOMPARE(kali, 0); // nothing painted yet
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(kali, 1);
+    w.update();
+    QTest::qWait(50);
+    QCOMPARE(kali, 1); // once only
 }
 
 void TstPlatform::tabOrderBegins()
