@@ -750,7 +750,7 @@ constexpr qint64 RowidBerbagi = 65536;
 
 bool bacaBerbagi(Indeks &hasil, const QString &path, const QSqlDatabase &db, const Versi &versi, std::vector<qint64> &kurang)
 {
-    db::Query batas(db, QStringLiteral("SELECT min(rowid), max(rowid) FROM MASTERBARANG"));
+    db::Query batas(db, QStringLiteral("SELECT (SELECT min(rowid) FROM MASTERBARANG), (SELECT max(rowid) FROM MASTERBARANG)"));
     if (!batas.exec() || !batas.next() || batas.value(0).isNull())
         return false;
     const qint64 bawah = batas.value(0).toLongLong();
@@ -1241,7 +1241,9 @@ void siapkanDiAwal()
         return;
     // Rowids that span fewer than the items of a kept index: a table read at the first search
     // faster than the index is written, and a test's small file gets no work in the background.
-    db::Query q(koneksi, QStringLiteral("SELECT max(rowid) - min(rowid) >= CAST(? AS INTEGER) FROM MASTERBARANG"));
+    // Each end on its own: the two in one expression would scan the whole table.
+    db::Query q(koneksi, QStringLiteral("SELECT (SELECT max(rowid) FROM MASTERBARANG) - (SELECT min(rowid) FROM MASTERBARANG)"
+                                        " >= CAST(? AS INTEGER)"));
     q.bind(qint64(ItemBerblok) - 1);
     if (!q.exec() || !q.next() || !q.value(0).toBool()) {
             return;
