@@ -3,7 +3,7 @@
 // connection, the login window's loading with the schema pass, the first run's main window with
 // its ribbon and home page) on a database of 100,000 items (1,000,000 with --1m). Each child
 // reports the moment its window was first painted and its peak memory; the parent times the
-// whole process.
+// process from its start to that report.
 //   bench_startup [--1m] [--runs N]
 #include "common/EnkripsiNamaBarang.h"
 #include "db/ModKoneksi.h"
@@ -113,10 +113,15 @@ bool jalankan(const QStringList &args, Hasil *h)
     QElapsedTimer t;
     t.start();
     p.start(QCoreApplication::applicationFilePath(), args);
+    // From the start of the process to its report of the painted window: what the user waits
+    // for. The child's end (and whatever it started in the background) comes after.
+    QByteArray baris;
+    while (!baris.contains('\n') && p.waitForReadyRead(60000))
+        baris += p.readAllStandardOutput();
+    h->prosesMs = double(t.nsecsElapsed()) / 1e6;
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return false;
-    h->prosesMs = double(t.nsecsElapsed()) / 1e6;
-    const QString keluaran = QString::fromUtf8(p.readAllStandardOutput());
+    const QString keluaran = QString::fromUtf8(baris + p.readAllStandardOutput());
     double ms = 0, mib = 0;
     if (std::sscanf(keluaran.toUtf8().constData(), "painted %lf ms, peak %lf MiB", &ms, &mib) != 2)
         return false;
@@ -213,7 +218,7 @@ int main(int argc, char *argv[])
     std::printf("%-52s %12.1f %14.1f %10.1f\n", "the program: start-up, first run, main window", bench::median(kProses),
                 bench::median(kLukis), bench::median(kMem));
     const double r = bench::median(rasio);
-    std::printf("\nTargets\n  %-8s start-up within 3 times a bare Qt window (whole process, median of pairs): "
+    std::printf("\nTargets\n  %-8s start-up within 3 times a bare Qt window (process start to painted, median of pairs): "
                 "%.2f x <= 3 x\n",
                 r <= 3 ? "met" : "NOT MET", r);
     std::printf("  peak memory of the program's start-up: %.1f MiB (bare window %.1f MiB)\n", bench::median(kMem),
