@@ -3,26 +3,32 @@
 #include "Keyboard.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
+#include <QCompleter>
 #include <QDateEdit>
+#include <QElapsedTimer>
+#include <qdrawutil.h>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QStyleOption>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTreeWidget>
 #include <QValidator>
 
@@ -421,6 +427,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
+        if (element == PE_FrameGroupBox && bingkaiGrup(option, painter, widget))
+            return;
         const auto *bingkai = qstyleoption_cast<const QStyleOptionFrame *>(option);
         if (element != PE_PanelLineEdit || !bingkai || option->rect.isEmpty() || !painter->transform().isIdentity()) {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -429,37 +437,162 @@ public:
         // Everything the panel's drawing depends on: the size, the state, the direction, the
         // palette, the frame's widths and features, and the device's pixel ratio.
         const qreal rasio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
-        const QString kunci = QStringLiteral("sadukel-panel-%1x%2-%3-%4-%5-%6-%7-%8-%9")
-                                  .arg(option->rect.width())
-                                  .arg(option->rect.height())
-                                  .arg(uint(option->state))
-                                  .arg(int(option->direction))
-                                  .arg(option->palette.cacheKey())
-                                  .arg(bingkai->lineWidth)
-                                  .arg(bingkai->midLineWidth)
-                                  .arg(uint(bingkai->features))
-                                  .arg(rasio);
-        QPixmap gambar;
-        if (!QPixmapCache::find(kunci, &gambar)) {
-            QImage kanvas(option->rect.size() * rasio, QImage::Format_ARGB32_Premultiplied);
-            kanvas.setDevicePixelRatio(rasio);
-            kanvas.fill(Qt::transparent);
-            QStyleOptionFrame salinan(*bingkai);
-            salinan.rect = QRect(QPoint(0, 0), option->rect.size());
-            {
-                QPainter p(&kanvas);
-                QProxyStyle::drawPrimitive(element, &salinan, &p, widget);
-            }
-            gambar = QPixmap::fromImage(std::move(kanvas));
-            QPixmapCache::insert(kunci, gambar);
+        Kunci k;
+        k.lebar = option->rect.width();
+        k.tinggi = option->rect.height();
+        k.keadaan = uint(option->state);
+        k.arah = int(option->direction);
+        k.palet = option->palette.cacheKey();
+        k.garis = bingkai->lineWidth;
+        k.garisTengah = bingkai->midLineWidth;
+        k.fitur = uint(bingkai->features);
+        k.rasio = rasio;
+        auto it = m_simpanan.constFind(k);
+        if (it == m_simpanan.constEnd()) {
+            if (m_simpanan.size() >= 256)
+                m_simpanan.clear();
+            it = m_simpanan.insert(k, gambar(*bingkai, widget, rasio));
         }
-        painter->drawPixmap(option->rect.topLeft(), gambar);
+        painter->drawPixmap(option->rect.topLeft(), *it);
     }
+
+private:
+    struct Kunci
+    {
+        int lebar = 0;
+        int tinggi = 0;
+        uint keadaan = 0;
+        int arah = 0;
+        qint64 palet = 0;
+        int garis = 0;
+        int garisTengah = 0;
+        uint fitur = 0;
+        qreal rasio = 1.0;
+        bool operator==(const Kunci &) const = default;
+        friend size_t qHash(const Kunci &k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.lebar, k.tinggi, k.keadaan, k.arah, k.palet, k.garis, k.garisTengah, k.fitur,
+                              k.rasio);
+        }
+    };
+
+    QPixmap gambar(const QStyleOptionFrame &bingkai, const QWidget *widget, qreal rasio) const
+    {
+        QImage kanvas(bingkai.rect.size() * rasio, QImage::Format_ARGB32_Premultiplied);
+        kanvas.setDevicePixelRatio(rasio);
+        kanvas.fill(Qt::transparent);
+        QStyleOptionFrame salinan(bingkai);
+        salinan.rect = QRect(QPoint(0, 0), bingkai.rect.size());
+        {
+            QPainter p(&kanvas);
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &salinan, &p, widget);
+        }
+        return QPixmap::fromImage(std::move(kanvas));
+    }
+
+    // A group's frame as Fusion draws it: its frame image stretched around the group below the
+    // title's line, the image loaded once rather than looked up by its file at every paint. A
+    // frame drawn into a kept image and then onto the window would differ from it by a unit of
+    // rounding where the frame is half transparent.
+    bool bingkaiGrup(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+    {
+        if (!m_fusion)
+            return false;
+        static const QPixmap gambar(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        if (gambar.isNull())
+            return false;
+        constexpr int MargiAtas = 3; // Fusion's space above a group's frame
+        const auto *grup = qobject_cast<const QGroupBox *>(widget);
+        const int atas = grup && !grup->isCheckable() && grup->title().isEmpty()
+            ? MargiAtas
+            : qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + MargiAtas;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, atas, 0, 0), QMargins(6, 6, 6, 6), gambar);
+        return true;
+    }
+
+    const bool m_fusion = baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+
+    // Kept by the style itself: the pixmaps' shared cache would look them up by a text key made
+    // at every paint.
+    mutable QHash<Kunci, QPixmap> m_simpanan;
+};
+
+// Typing into a box without the box's own handling of each key, which asks the platform's key
+// bindings some thirty times per key (undo, copy, the cursor moves, ...) before it inserts a
+// character. A printable character with no modifier but Shift or the keypad's is inserted as
+// the box inserts it (deleting a selection, through the box's validator, into its undo
+// history), and its shortcut check answered as the box answers it. The box's own handling also
+// restarts the cursor's blinking, so that the cursor shows while a key is typed: a key takes
+// the full handling unless one did less than half a blink before, so the cursor never blinks
+// off while the operator types.
+class KetikCepat : public QObject
+{
+public:
+    static constexpr const char *Nama = "platform_quick_typing";
+
+    explicit KetikCepat(QLineEdit *box) : QObject(box), m_box(box)
+    {
+        setObjectName(QLatin1String(Nama));
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (watched != m_box || (t != QEvent::ShortcutOverride && t != QEvent::KeyPress && t != QEvent::KeyRelease))
+            return false;
+        auto *k = static_cast<QKeyEvent *>(event);
+        if (t == QEvent::KeyRelease) {
+            // The release of a key inserted here: the box's handling of it restarts the blinking
+            // too, and it has nothing else to do with a character.
+            const bool cepat = m_tombolCepat != 0 && k->key() == m_tombolCepat && polos(k);
+            m_tombolCepat = 0;
+            if (cepat)
+                k->accept();
+            return cepat;
+        }
+        if (!polos(k) || m_box->isReadOnly() || m_box->echoMode() != QLineEdit::Normal || !m_box->inputMask().isEmpty()
+            || m_box->completer())
+            return false;
+        if (t == QEvent::ShortcutOverride) {
+            k->accept();
+            return true;
+        }
+        m_tombolCepat = 0;
+        const int kedip = QGuiApplication::styleHints()->cursorFlashTime();
+        if (!m_penuh.isValid() || (kedip > 0 && m_penuh.elapsed() >= qMin(250, kedip / 2 - 50))) {
+            m_penuh.start();
+            return false;
+        }
+        m_box->insert(k->text());
+        m_tombolCepat = k->key();
+        k->accept();
+        return true;
+    }
+
+private:
+    // A plain character: printable Latin text (the codes a scanner types), no modifier but Shift
+    // or the keypad's.
+    static bool polos(const QKeyEvent *k)
+    {
+        const Qt::KeyboardModifiers m = k->modifiers();
+        if ((m != Qt::NoModifier && m != Qt::ShiftModifier && m != Qt::KeypadModifier) || k->key() >= Qt::Key_Escape
+            || k->text().isEmpty())
+            return false;
+        for (const QChar c : k->text())
+            if (!((c.unicode() >= 0x20 && c.unicode() < 0x7f) || (c.unicode() >= 0xa0 && c.unicode() <= 0xff)))
+                return false;
+        return true;
+    }
+
+    QLineEdit *m_box;
+    QElapsedTimer m_penuh; // since the last key the box handled itself
+    int m_tombolCepat = 0; // the key inserted here, until its release
 };
 
 } // namespace
 
-void setKeptPanel(QLineEdit *box)
+void setKeptPanel(QWidget *box)
 {
     // One style for every such box, living as long as the application.
     static QPointer<PanelTersimpan> gaya;
@@ -468,6 +601,12 @@ void setKeptPanel(QLineEdit *box)
         gaya->setParent(QApplication::instance());
     }
     box->setStyle(gaya);
+}
+
+void setQuickTyping(QLineEdit *box)
+{
+    if (box && !box->findChild<QObject *>(QLatin1String(KetikCepat::Nama), Qt::FindDirectChildrenOnly))
+        new KetikCepat(box);
 }
 
 void setPasswordBox(QLineEdit *box)

@@ -271,6 +271,11 @@ void CcJual::bangun()
     for (QLineEdit *k : {TxtKode, TxtNama, TxtJumlah, TxtSatuan, TxtHargaJual, TxtDiskRp, TxtDiskPersen, TxtHargaBersih,
                          TxtTotal, TxtPembulatan, TxtDiskonRp, TxtTunai})
         platform::setKeptPanel(k);
+    // Nor a total written into a group: the group's frame is kept too.
+    for (QGroupBox *g : findChildren<QGroupBox *>())
+        platform::setKeptPanel(g);
+    // The code box takes a scanner's keys without asking the key bindings about each.
+    platform::setQuickTyping(TxtKode);
 
     // Limits, read-only boxes and what is hidden at design.
     platform::setTypingLimit(TxtHari, 3);

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGuiApplication>
+#include <QRegularExpressionValidator>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,6 +58,11 @@ private Q_SLOTS:
     void typingLimitBindsTypingOnly();
     void keptPanelDrawsTheSame_data();
     void keptPanelDrawsTheSame();
+    void keptGroupFrameDrawsTheSame_data();
+    void keptGroupFrameDrawsTheSame();
+    void quickTypingTypesAsTheBox_data();
+    void quickTypingTypesAsTheBox();
+    void quickTypingLeavesAKeyAfterAPauseToTheBox();
     void comboKeepsWhatIsTyped();
     void enterPressesFocusedButton();
     void twipsAndColours();
@@ -388,6 +395,183 @@ void TstPlatform::keptPanelDrawsTheSame()
         QCOMPARE(disimpan.at(0), biasa.at(0));
         QCOMPARE(disimpan.at(1), biasa.at(1));
     }
+}
+
+void TstPlatform::keptGroupFrameDrawsTheSame_data()
+{
+    QTest::addColumn<QSize>("ukuran");
+    QTest::addColumn<int>("jenis"); // 0 no title, 1 a title, 2 a title with a check box
+    QTest::addColumn<bool>("aktif");
+    for (const QSize &u : {QSize(361, 95), QSize(160, 60)})
+        for (int j = 0; j < 3; ++j)
+            for (const bool a : {true, false})
+                QTest::addRow("%dx%d %d %s", u.width(), u.height(), j, a ? "enabled" : "disabled") << u << j << a;
+}
+
+// A group that keeps its drawn frame shows the same pixels as one the style draws each time: at
+// the first paint, after a label in it changed (the frame drawn again under the label from what
+// was kept) and after its title changed.
+void TstPlatform::keptGroupFrameDrawsTheSame()
+{
+    QFETCH(QSize, ukuran);
+    QFETCH(int, jenis);
+    QFETCH(bool, aktif);
+    auto gambar = [&](bool disimpan) {
+        QWidget induk;
+        QPalette pi = induk.palette();
+        pi.setColor(QPalette::Window, QColor(212, 208, 200));
+        induk.setPalette(pi);
+        induk.setAutoFillBackground(true);
+        induk.resize(ukuran + QSize(20, 20));
+        QGroupBox grup(jenis == 0 ? QString() : QStringLiteral("Total"), &induk);
+        grup.setCheckable(jenis == 2);
+        if (disimpan)
+            platform::setKeptPanel(&grup);
+        grup.setGeometry(QRect(QPoint(10, 10), ukuran));
+        grup.setEnabled(aktif);
+        QLabel label(QStringLiteral("125.000"), &grup);
+        label.setGeometry(10, ukuran.height() / 2, 100, 22);
+        induk.show();
+        QCoreApplication::processEvents();
+        QList<QImage> hasil{induk.grab().toImage()};
+        label.setText(QStringLiteral("1.250.500"));
+        hasil << induk.grab().toImage();
+        grup.setTitle(jenis == 0 ? QStringLiteral("Total") : QString());
+        hasil << induk.grab().toImage();
+        return hasil;
+    };
+    const QList<QImage> biasa = gambar(false);
+    const QList<QImage> disimpan = gambar(true);
+    for (int i = 0; i < biasa.size(); ++i)
+        QCOMPARE(disimpan.at(i), biasa.at(i));
+}
+
+void TstPlatform::quickTypingTypesAsTheBox_data()
+{
+    QTest::addColumn<QString>("awal");
+    QTest::addColumn<int>("pilihDari"); // the selection before typing: from, length (-1: none)
+    QTest::addColumn<int>("pilihPanjang");
+    QTest::addColumn<QString>("kunci"); // typed key by key; "<" Backspace, "^" Ctrl+Z, "!" Ctrl+A
+    QTest::addColumn<int>("jenis"); // 0 plain, 1 digits only (validator), 2 limit 5, 3 read-only, 4 max length 4
+    QTest::newRow("a scanned code") << QString() << -1 << 0 << QStringLiteral("8991234567890") << 0;
+    QTest::newRow("letters, capitals, blank and symbols") << QString() << -1 << 0 << QStringLiteral("2*Ab c-%_.") << 0;
+    QTest::newRow("into the middle of a text") << QStringLiteral("ABCDEF") << 3 << 0 << QStringLiteral("xy") << 0;
+    QTest::newRow("over a selection") << QStringLiteral("ABCDEF") << 1 << 3 << QStringLiteral("xy") << 0;
+    QTest::newRow("typed, deleted, undone") << QString() << -1 << 0 << QStringLiteral("123<<4^5") << 0;
+    QTest::newRow("select all, then type") << QStringLiteral("12036") << -1 << 0 << QStringLiteral("!77") << 0;
+    QTest::newRow("a validator's refusal") << QString() << -1 << 0 << QStringLiteral("12a3b") << 1;
+    QTest::newRow("a typing limit") << QStringLiteral("12") << -1 << 0 << QStringLiteral("34567<8") << 2;
+    QTest::newRow("a read-only box") << QStringLiteral("12036") << -1 << 0 << QStringLiteral("45") << 3;
+    QTest::newRow("the box's own length") << QString() << -1 << 0 << QStringLiteral("123456") << 4;
+}
+
+// A box that takes a scanner's keys ends as the box does by itself with the same keys: the text,
+// the cursor, the selection, what undo gives, the signals, and the keys its parent is handed.
+void TstPlatform::quickTypingTypesAsTheBox()
+{
+    QFETCH(QString, awal);
+    QFETCH(int, pilihDari);
+    QFETCH(int, pilihPanjang);
+    QFETCH(QString, kunci);
+    QFETCH(int, jenis);
+    struct Hasil
+    {
+        QString teks, terpilih, setelahUndo;
+        int kursor = 0, berubah = 0, disunting = 0, keInduk = 0;
+        bool diubah = false;
+        bool operator==(const Hasil &) const = default;
+    };
+    struct Induk : QWidget
+    {
+        int kunci = 0;
+        void keyPressEvent(QKeyEvent *e) override
+        {
+            ++kunci;
+            e->ignore();
+        }
+    };
+    auto ketik = [&](bool cepat) {
+        Induk induk;
+        auto *kotak = new QLineEdit(&induk);
+        if (cepat)
+            platform::setQuickTyping(kotak);
+        if (jenis == 1)
+            kotak->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), kotak));
+        if (jenis == 2)
+            platform::setTypingLimit(kotak, 5);
+        if (jenis == 4)
+            kotak->setMaxLength(4);
+        kotak->setText(awal);
+        kotak->setReadOnly(jenis == 3);
+        if (pilihDari >= 0) {
+            kotak->setCursorPosition(pilihDari);
+            if (pilihPanjang > 0)
+                kotak->setSelection(pilihDari, pilihPanjang);
+        }
+        Hasil h;
+        QObject::connect(kotak, &QLineEdit::textChanged, [&h] { ++h.berubah; });
+        QObject::connect(kotak, &QLineEdit::textEdited, [&h] { ++h.disunting; });
+        induk.show();
+        kotak->setFocus();
+        for (const QChar c : kunci) {
+            if (c == u'<')
+                QTest::keyClick(kotak, Qt::Key_Backspace);
+            else if (c == u'^')
+                QTest::keyClick(kotak, Qt::Key_Z, Qt::ControlModifier);
+            else if (c == u'!')
+                QTest::keyClick(kotak, Qt::Key_A, Qt::ControlModifier);
+            else
+                QTest::keyClicks(kotak, QString(c));
+        }
+        h.teks = kotak->text();
+        h.terpilih = kotak->selectedText();
+        h.kursor = kotak->cursorPosition();
+        h.diubah = kotak->isModified();
+        h.keInduk = induk.kunci;
+        kotak->undo();
+        h.setelahUndo = kotak->text();
+        return h;
+    };
+    const Hasil biasa = ketik(false);
+    const Hasil cepat = ketik(true);
+    QCOMPARE(cepat.teks, biasa.teks);
+    QCOMPARE(cepat.terpilih, biasa.terpilih);
+    QCOMPARE(cepat.kursor, biasa.kursor);
+    QCOMPARE(cepat.berubah, biasa.berubah);
+    QCOMPARE(cepat.disunting, biasa.disunting);
+    QCOMPARE(cepat.diubah, biasa.diubah);
+    QCOMPARE(cepat.keInduk, biasa.keInduk);
+    QCOMPARE(cepat.setelahUndo, biasa.setelahUndo);
+}
+
+// Of a burst of keys the box handles the first itself (which restarts the cursor's blinking) and
+// the others are inserted for it; after a pause of more than a quarter of a second the next key
+// is the box's again, so the cursor shows while the operator types.
+void TstPlatform::quickTypingLeavesAKeyAfterAPauseToTheBox()
+{
+    struct Kotak : QLineEdit
+    {
+        int kunci = 0;
+        void keyPressEvent(QKeyEvent *e) override
+        {
+            ++kunci;
+            QLineEdit::keyPressEvent(e);
+        }
+    };
+    Kotak kotak;
+    platform::setQuickTyping(&kotak);
+    platform::setQuickTyping(&kotak); // a second call changes nothing
+    kotak.show();
+    kotak.setFocus();
+    QTest::keyClicks(&kotak, QStringLiteral("8991234567890"));
+    QCOMPARE(kotak.text(), QStringLiteral("8991234567890"));
+    QCOMPARE(kotak.kunci, 1);
+    QTest::keyClick(&kotak, Qt::Key_Backspace); // not a character: always the box's
+    QCOMPARE(kotak.kunci, 2);
+    QTest::qWait(300);
+    QTest::keyClicks(&kotak, QStringLiteral("12"));
+    QCOMPARE(kotak.kunci, 3);
+    QCOMPARE(kotak.text(), QStringLiteral("89912345678912"));
 }
 
 void TstPlatform::enterPressesFocusedButton()
