@@ -523,8 +523,8 @@ private:
 // the box inserts it (deleting a selection, through the box's validator, into its undo
 // history), and its shortcut check answered as the box answers it. The box's own handling also
 // restarts the cursor's blinking, so that the cursor shows while a key is typed: a key takes
-// the full handling unless one did less than half a blink before, so the cursor never blinks
-// off while the operator types.
+// the full handling unless one took it less than a quarter of a second (and half a blink)
+// before, so the cursor never blinks off while the operator types.
 class KetikCepat : public QObject
 {
 public:
