@@ -343,6 +343,16 @@ void TstPlatform::typingLimitBindsTypingOnly()
     QCOMPARE(box.text().size(), 5);
 }
 
+// A parent in the windows' grey, 10 pixels wider than a control of the size on each side.
+static void latarAbu(QWidget &induk, const QSize &ukuran)
+{
+    QPalette pi = induk.palette();
+    pi.setColor(QPalette::Window, QColor(212, 208, 200));
+    induk.setPalette(pi);
+    induk.setAutoFillBackground(true);
+    induk.resize(ukuran + QSize(20, 20));
+}
+
 void TstPlatform::keptPanelDrawsTheSame_data()
 {
     QTest::addColumn<QSize>("ukuran");
@@ -363,11 +373,7 @@ void TstPlatform::keptPanelDrawsTheSame()
     QFETCH(int, keadaan);
     auto gambar = [&](bool disimpan, const QString &teks) {
         QWidget induk;
-        QPalette pi = induk.palette();
-        pi.setColor(QPalette::Window, QColor(212, 208, 200));
-        induk.setPalette(pi);
-        induk.setAutoFillBackground(true);
-        induk.resize(ukuran + QSize(20, 20));
+        latarAbu(induk, ukuran);
         QLineEdit kotak(&induk);
         if (disimpan)
             platform::setKeptPanel(&kotak);
@@ -418,11 +424,7 @@ void TstPlatform::keptGroupFrameDrawsTheSame()
     QFETCH(bool, aktif);
     auto gambar = [&](bool disimpan) {
         QWidget induk;
-        QPalette pi = induk.palette();
-        pi.setColor(QPalette::Window, QColor(212, 208, 200));
-        induk.setPalette(pi);
-        induk.setAutoFillBackground(true);
-        induk.resize(ukuran + QSize(20, 20));
+        latarAbu(induk, ukuran);
         QGroupBox grup(jenis == 0 ? QString() : QStringLiteral("Total"), &induk);
         grup.setCheckable(jenis == 2);
         if (disimpan)
