@@ -56,6 +56,16 @@ void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolo
     baris.addUtf8(QByteArrayView(teks, c + 4 - teks));
 }
 
+void tambahKepala(platform::ListRows &baris, const db::Query &q)
+{
+    baris.addNumber(baris.size() + 1);
+    baris.addUtf8(q.textUtf8(0));
+    tambahTanggalPendek(baris, q, 1);
+    baris.addUtf8(q.textUtf8(2));
+    baris.addUtf8(q.textUtf8(3));
+    tambahTanggalPendek(baris, q, 4);
+}
+
 void PenulisWaktu::tambah(platform::ListRows &baris, const db::Query &q, int kolom)
 {
     QDate tanggal;

@@ -61,6 +61,10 @@ QString tanggalPendek(const QVariant &nilai);
 // written from the column's stored bytes where they are the stored form (no text made on the
 // way), through tanggalPendek() otherwise.
 void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolom);
+// A listed document's first cells, from the fill's columns 0 to 4 (Faktur, Tanggal, TunaiKredit,
+// nHari, JatuhTempo): the row's running number, the document's number, its short date, the
+// terms, the days and the short due date.
+void tambahKepala(platform::ListRows &baris, const db::Query &q);
 // A stored moment as the lists show it (Format::tanggalPendek of Tanggal::baca: the short date,
 // then the time of day unless it is midnight), as a cell the same way. One writer serves one
 // fill: it keeps which days the local clock runs through without a change (a time of day a

@@ -22,12 +22,7 @@ HasilDaftar baca(db::Query &q)
     HasilDaftar h;
     platform::ListRows &b = h.baris;
     while (q.next()) {
-        b.addNumber(b.size() + 1);
-        b.addUtf8(q.textUtf8(0));
-        DaftarDokumen::tambahTanggalPendek(b, q, 1);
-        b.addUtf8(q.textUtf8(2));
-        b.addUtf8(q.textUtf8(3));
-        DaftarDokumen::tambahTanggalPendek(b, q, 4);
+        DaftarDokumen::tambahKepala(b, q);
         b.addUtf8(q.textUtf8(5));
         b.addUtf8(q.textUtf8(6));
         const QByteArrayView grand = q.textUtf8(7);

@@ -30,12 +30,7 @@ HasilDaftar baca(db::Query &q, bool keterangan)
     const QString panah = pemisah();
     while (q.next()) {
         platform::ListRows &b = h.baris;
-        b.addNumber(b.size() + 1);
-        b.addUtf8(q.textUtf8(0));
-        DaftarDokumen::tambahTanggalPendek(b, q, 1);
-        b.addUtf8(q.textUtf8(2));
-        b.addUtf8(q.textUtf8(3));
-        DaftarDokumen::tambahTanggalPendek(b, q, 4);
+        DaftarDokumen::tambahKepala(b, q);
         const QByteArrayView grand = q.textUtf8(5);
         h.total += Angka::baca(grand.data(), grand.size());
         b.addUtf8(grand);
