@@ -92,10 +92,11 @@ void setTypingLimit(QLineEdit *box, int characters);
 // A password box: every character shows as "*". The style's own dot is a large glyph that the
 // windows' tall password fonts (18 pt bold in a 375-twip box) cut at the box's edges.
 void setPasswordBox(QLineEdit *box);
-// A box that a window writes again and again (the till's line boxes, at every scan), or a group
-// around such boxes and labels: its panel or frame, the same pixels the application's style
-// draws, is drawn once for each size, state and palette and kept, so that a new text does not
-// draw the rounded frame again.
+// A box that a window writes again and again (the till's line boxes, at every scan): its panel
+// and frame, the same pixels the application's style draws, are drawn once for each size, state
+// and palette and kept, so that a new text does not draw the rounded frame again. A group around
+// such boxes and labels keeps its style's frame image loaded (drawn as the style draws it), so
+// that a new text inside it does not look the image up again.
 void setKeptPanel(QWidget *box);
 // A box a scanner types into (the till's code box): a printable character is inserted as the
 // box itself inserts a typed one, without the box's look-up of every key binding for each key;
