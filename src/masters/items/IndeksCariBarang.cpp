@@ -235,15 +235,20 @@ struct Indeks
 // while the blocks are read), so that a read of a million items neither stops at each of the pages it writes for
 // the first time nor waits for the system to clear them. The ranges are filled a part of each at
 // a time, in the order the read writes them, so the filling stays ahead of the read; a page the
-// read reaches first it takes itself. The filling is waited for when the room goes.
+// read reaches first it takes itself. The filling stops, and is waited for, when the room goes
+// or when the read is about to grow past it (items the room was not counted for).
 class Ruang
 {
 public:
     Ruang() = default;
     Ruang(const Ruang &) = delete;
     Ruang &operator=(const Ruang &) = delete;
-    ~Ruang()
+    ~Ruang() { hentikan(); }
+
+    // The filling stopped at its next part and waited for; the room may move after this.
+    void hentikan()
     {
+        m_berhenti.store(true, std::memory_order_relaxed);
         if (m_isi.joinable())
             m_isi.join();
     }
@@ -284,15 +289,16 @@ public:
             byte += sampai - dari;
         // Room that the system clears in about a millisecond is not worth a thread.
         if (byte < (size_t(16) << 20))
-            isi(m_rentang, 1);
+            isi(m_rentang, 1, m_berhenti);
         else
-            m_isi = std::thread([r = m_rentang] { isi(r, 64); });
+            m_isi = std::thread([this, r = m_rentang] { isi(r, 64, m_berhenti); });
 #endif
     }
 
 private:
     // Each range in `bagian` parts.
-    static void isi(const std::vector<std::pair<uintptr_t, uintptr_t>> &r, uintptr_t bagian)
+    static void isi(const std::vector<std::pair<uintptr_t, uintptr_t>> &r, uintptr_t bagian,
+                    const std::atomic<bool> &berhenti)
     {
 #ifdef Q_OS_LINUX
 #ifndef MADV_POPULATE_WRITE
@@ -300,6 +306,8 @@ private:
 #endif
         for (uintptr_t k = 0; k < bagian; ++k)
             for (const auto &[dari, sampai] : r) {
+                if (berhenti.load(std::memory_order_relaxed))
+                    return;
                 // Whole pages of the range, the last part up to its end.
                 const uintptr_t panjang = ((sampai - dari) / bagian) & ~uintptr_t(4095);
                 const uintptr_t a = dari + k * panjang;
@@ -312,10 +320,12 @@ private:
 #else
         (void)r;
         (void)bagian;
+        (void)berhenti;
 #endif
     }
 
     std::vector<std::pair<uintptr_t, uintptr_t>> m_rentang;
+    std::atomic<bool> m_berhenti{false};
     std::thread m_isi;
 };
 
@@ -698,15 +708,20 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
     if (!blok.exec())
         return std::nullopt;
     std::vector<qint64> kurang;
+    // Items read from the table are more than the room was taken for: the index may move.
+    auto dariTabel = [&](qint64 dari, qint64 sampai) {
+        ruang.hentikan();
+        return bacaRentang(baru, koneksi, dari, sampai, kurang, baris);
+    };
     qint64 dari = std::numeric_limits<qint64>::min(); // the first rowid not yet read
     bool habis = false;
     while (blok.next()) {
         if (dihentikan())
             return std::nullopt;
         const qint64 b = blok.value(0).toLongLong();
-        if (awalBlok(b) > dari && !bacaRentang(baru, koneksi, dari, awalBlok(b) - 1, kurang, baris))
+        if (awalBlok(b) > dari && !dariTabel(dari, awalBlok(b) - 1))
             return std::nullopt;
-        if (!bacaBlok(baru, b, blok.bytes(1), sambil) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
+        if (!bacaBlok(baru, b, blok.bytes(1), sambil) && !dariTabel(awalBlok(b), akhirBlok(b)))
             return std::nullopt;
         if (b == BlokTerakhir) {
             habis = true;
@@ -715,7 +730,7 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
         dari = awalBlok(b + 1);
     }
     blok.selesai();
-    if (!habis && !bacaRentang(baru, koneksi, dari, std::numeric_limits<qint64>::max(), kurang, baris))
+    if (!habis && !dariTabel(dari, std::numeric_limits<qint64>::max()))
         return std::nullopt;
     return kurang;
 }
