@@ -16,17 +16,9 @@ using Saringan::nama;
 
 QString angkaBulat(const QVariant &nilai)
 {
-    double v = 0;
-    return angkaBulat(nilai, &v);
-}
-
-QString angkaBulat(const QVariant &nilai, double *bulat)
-{
-    *bulat = 0;
     if (nilai.isNull() || !nilai.isValid())
         return QString();
     const double v = Angka::bulat(Angka::baca(nilai));
-    *bulat = v;
     // Whole numbers a 64-bit integer holds exactly print as their digits; larger ones through the
     // codec's plain form.
     if (std::fabs(v) < 9.0e15)
@@ -39,45 +31,14 @@ QString tanggal(const QVariant &nilai)
     return Format::tanggalAngka(Tanggal::bacaTanggal(nilai));
 }
 
-namespace {
-
-// The number of `n` ASCII digits from `awal`; -1 where one is not a digit.
-int digit(QByteArrayView b, qsizetype awal, qsizetype n)
-{
-    int hasil = 0;
-    for (qsizetype i = awal; i < awal + n; ++i) {
-        if (b[i] < '0' || b[i] > '9')
-            return -1;
-        hasil = hasil * 10 + (b[i] - '0');
-    }
-    return hasil;
-}
-
-// The stored form ("yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", a real day and time, nothing around
-// it): the texts Tanggal::bacaTanggal reads as that day, so the cell is the bytes moved.
-bool bentukSimpan(QByteArrayView b)
-{
-    if (b.size() != 10 && b.size() != 19)
-        return false;
-    if (b[4] != '-' || b[7] != '-')
-        return false;
-    const int y = digit(b, 0, 4), m = digit(b, 5, 2), d = digit(b, 8, 2);
-    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
-        return false;
-    if (b.size() == 10)
-        return true;
-    if (b[10] != ' ' || b[13] != ':' || b[16] != ':')
-        return false;
-    const int h = digit(b, 11, 2), mi = digit(b, 14, 2), sd = digit(b, 17, 2);
-    return h >= 0 && mi >= 0 && sd >= 0 && QTime::isValid(h, mi, sd);
-}
-
-} // namespace
-
 void tambahTanggal(platform::ListRows &baris, const db::Query &q, int kolom)
 {
+    // The stored form (a real day and time, nothing around it) is what Tanggal::bacaTanggal reads
+    // as that day: its digits are moved.
     const QByteArrayView b = q.textUtf8(kolom);
-    if (!bentukSimpan(b)) {
+    QDate hari;
+    QTime jam;
+    if (!Tanggal::bagianSimpan(b, &hari, &jam)) {
         baris.addCell(tanggal(q.value(kolom)));
         return;
     }
@@ -109,11 +70,6 @@ double jumlah(const QList<QStringList> &baris, int kolom)
     return total;
 }
 
-std::optional<double> angka(const db::Query &q, int kolom)
-{
-    return q.angka(kolom);
-}
-
 double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom)
 {
     const std::optional<double> a = q.angka(kolom);
@@ -131,9 +87,13 @@ double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom
     return Angka::tersimpan(v);
 }
 
-QByteArrayView trimSpasi(QByteArrayView b)
+void tambahAngkaSel(platform::ListRows &baris, const std::optional<double> &nilai)
 {
-    return Teks::trimUtf8(b);
+    thread_local QByteArray teks;
+    teks.resize(0); // keeps its room, where clear() gives it back
+    if (nilai)
+        Angka::tulisSelUtf8(*nilai, teks);
+    baris.addUtf8(teks);
 }
 
 double jumlah(const platform::ListRows &baris, int kolom)

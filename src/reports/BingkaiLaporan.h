@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <optional>
 
 namespace BingkaiLaporan {
 
@@ -22,18 +23,12 @@ namespace BingkaiLaporan {
 // with a leading minus, no grouping. A missing (null) value: the empty text; a text without a
 // leading number: 0.
 QString angkaBulat(const QVariant &nilai);
-// The same, with the rounded number in *bulat (0 for a missing value), for a fill that sums its
-// cells as it writes them.
-QString angkaBulat(const QVariant &nilai, double *bulat);
-// A number column of the row a fill is at, as Angka::baca reads its value (std::nullopt for SQL
-// NULL), read from the column's bytes where it can be without making a value or a text.
-std::optional<double> angka(const db::Query &q, int kolom);
 // angkaBulat()'s cell of a number column, written into the row a fill is at from the column's
 // bytes (no value or text made for a whole number's digits); the number the cell reads as back
 // (0 for a missing value), for a fill that sums its cells as it writes them.
 double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom);
-// Teks::trim of a text's UTF-8 bytes.
-QByteArrayView trimSpasi(QByteArrayView bytes);
+// A number as a cell in the codec's cell form (Angka::tulisSel); no number: the empty cell.
+void tambahAngkaSel(platform::ListRows &baris, const std::optional<double> &nilai);
 // A stored date as "dd-mm-yyyy"; null or no date: the empty text.
 QString tanggal(const QVariant &nilai);
 // The same date as a fill's cell, from the column's stored bytes where they are the stored form

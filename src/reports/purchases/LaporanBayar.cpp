@@ -93,9 +93,7 @@ HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db)
         BingkaiLaporan::tambahTanggal(baris, q, 1);
         for (int i = 2; i <= 4; ++i)
             baris.addUtf8(q.textUtf8(i));
-        double v = 0;
-        baris.addCell(BingkaiLaporan::angkaBulat(q.value(5), &v));
-        jumlah += v;
+        jumlah += BingkaiLaporan::tambahAngkaBulat(baris, q, 5);
         baris.addUtf8(q.textUtf8(6));
         baris.endRow();
     }

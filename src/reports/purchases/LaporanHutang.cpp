@@ -92,11 +92,8 @@ HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db)
         BingkaiLaporan::tambahTanggal(baris, q, 1);
         baris.addUtf8(q.textUtf8(2));
         BingkaiLaporan::tambahTanggal(baris, q, 3);
-        for (int i = 0; i < 3; ++i) {
-            double v = 0;
-            baris.addCell(BingkaiLaporan::angkaBulat(q.value(4 + i), &v));
-            jumlah[std::size_t(i)] += v;
-        }
+        for (int i = 0; i < 3; ++i)
+            jumlah[std::size_t(i)] += BingkaiLaporan::tambahAngkaBulat(baris, q, 4 + i);
         baris.addUtf8(q.textUtf8(7));
         baris.addUtf8(q.textUtf8(8));
         baris.endRow();

@@ -18,15 +18,6 @@ namespace LaporanBarang {
 
 namespace {
 
-void sel(platform::ListRows &baris, const std::optional<double> &v)
-{
-    thread_local QByteArray teks;
-    teks.resize(0); // keeps its room, where clear() gives it back
-    if (v)
-        Angka::tulisSelUtf8(*v, teks);
-    baris.addUtf8(teks);
-}
-
 std::optional<double> kali(const std::optional<double> &a, const std::optional<double> &b)
 {
     if (a && b)
@@ -69,10 +60,10 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
     while (q.next()) {
         mentah.addUtf8(q.textUtf8(0));
         mentah.addUtf8(q.textUtf8(1));
-        mentah.addUtf8(BingkaiLaporan::trimSpasi(q.textUtf8(2)));
-        mentah.addUtf8(BingkaiLaporan::trimSpasi(q.textUtf8(4)));
+        mentah.addUtf8(Teks::trimUtf8(q.textUtf8(2)));
+        mentah.addUtf8(Teks::trimUtf8(q.textUtf8(4)));
         mentah.endRow();
-        nilai.push_back({BingkaiLaporan::angka(q, 3), BingkaiLaporan::angka(q, 5), BingkaiLaporan::angka(q, 6)});
+        nilai.push_back({q.angka(3), q.angka(5), q.angka(6)});
     }
     q.selesai();
 
@@ -93,12 +84,12 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
         baris.addUtf8(kode);
         baris.addUtf8(nama);
         baris.addUtf8(mentah.utf8(i, 2));
-        sel(baris, jumlah);
+        BingkaiLaporan::tambahAngkaSel(baris, jumlah);
         baris.addUtf8(mentah.utf8(i, 3));
-        sel(baris, beli);
-        sel(baris, jual);
-        sel(baris, kali(jumlah, beli));
-        sel(baris, kali(jumlah, jual));
+        BingkaiLaporan::tambahAngkaSel(baris, beli);
+        BingkaiLaporan::tambahAngkaSel(baris, jual);
+        BingkaiLaporan::tambahAngkaSel(baris, kali(jumlah, beli));
+        BingkaiLaporan::tambahAngkaSel(baris, kali(jumlah, jual));
         baris.endRow();
     }
     return baris;

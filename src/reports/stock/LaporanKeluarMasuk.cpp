@@ -12,20 +12,6 @@
 
 namespace LaporanKeluarMasuk {
 
-namespace {
-
-// A quantity cell: the leading number in its plain form; no value, an empty cell.
-void angka(platform::ListRows &baris, const db::Query &q, int kolom)
-{
-    thread_local QByteArray teks;
-    teks.resize(0); // keeps its room, where clear() gives it back
-    if (const std::optional<double> v = q.angka(kolom))
-        Angka::tulisSelUtf8(*v, teks);
-    baris.addUtf8(teks);
-}
-
-} // namespace
-
 const QList<JudulKolom> &kolom()
 {
     static const QList<JudulKolom> semua = {
@@ -62,7 +48,7 @@ platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
         baris.addUtf8(q.textUtf8(2));
         baris.addUtf8(q.textUtf8(3));
         for (int i = 4; i <= 7; ++i)
-            angka(baris, q, i);
+            BingkaiLaporan::tambahAngkaSel(baris, q.angka(i));
         for (int i = 8; i <= 10; ++i)
             baris.addUtf8(q.textUtf8(i));
         baris.endRow();

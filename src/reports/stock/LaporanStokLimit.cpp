@@ -52,9 +52,9 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
     platform::ListRows mentah;
     while (q.next()) {
         bool didaftar = false;
-        if (!BingkaiLaporan::trimSpasi(q.textUtf8(5)).isEmpty()) {
-            const std::optional<double> jumlah = BingkaiLaporan::angka(q, 6);
-            didaftar = !jumlah || BingkaiLaporan::angka(q, 5).value_or(0.0) > *jumlah;
+        if (!Teks::trimUtf8(q.textUtf8(5)).isEmpty()) {
+            const std::optional<double> jumlah = q.angka(6);
+            didaftar = !jumlah || q.angka(5).value_or(0.0) > *jumlah;
         }
         mentah.addUtf8(q.textUtf8(1));
         if (didaftar)
