@@ -38,22 +38,14 @@ void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolo
 {
     QDate tanggal;
     QTime jam;
-    const QByteArrayView b = q.textUtf8(kolom);
-    if (!Tanggal::bagianSimpan(b, &tanggal, &jam)) {
+    if (!Tanggal::bagianSimpan(q.textUtf8(kolom), &tanggal, &jam)) {
         baris.addCell(tanggalPendek(q.value(kolom)));
         return;
     }
-    // M/d/yyyy moved from the stored digits: the month and the day without a leading zero.
-    char teks[10];
-    char *c = teks;
-    for (const qsizetype awal : {qsizetype(5), qsizetype(8)}) {
-        if (b[awal] != '0')
-            *c++ = b[awal];
-        *c++ = b[awal + 1];
-        *c++ = '/';
-    }
-    std::copy(b.data(), b.data() + 4, c);
-    baris.addUtf8(QByteArrayView(teks, c + 4 - teks));
+    thread_local QByteArray teks;
+    teks.resize(0); // keeps its room, where clear() gives it back
+    Format::tanggalPendekUtf8(tanggal, teks);
+    baris.addUtf8(teks);
 }
 
 void tambahKepala(platform::ListRows &baris, const db::Query &q)

@@ -119,7 +119,8 @@ void setFrame(QWidget *window, const WindowFrame &frame);
 void beginTabOrder(const QList<QWidget *> &first);
 
 // Runs `work` once, from the event loop, after the first widget of a visible window has been
-// painted: for work in the background that should not delay the first window the user sees.
+// painted: for work in the background that should not delay the first window the user sees. In
+// a run that paints nothing (no window shown) the work never runs.
 void afterFirstPaint(std::function<void()> work);
 
 } // namespace platform

@@ -1260,9 +1260,8 @@ void siapkanDiAwal()
     db::Query q(koneksi, QStringLiteral("SELECT (SELECT max(rowid) FROM MASTERBARANG) - (SELECT min(rowid) FROM MASTERBARANG)"
                                         " >= CAST(? AS INTEGER)"));
     q.bind(qint64(ItemBerblok) - 1);
-    if (!q.exec() || !q.next() || !q.value(0).toBool()) {
-            return;
-    }
+    if (!q.exec() || !q.next() || !q.value(0).toBool())
+        return;
     q.selesai();
     siapkan();
 }

@@ -14,8 +14,8 @@
 // items, each read at one moment of the file and written only if none of its items changed
 // since). A copy reads the index ahead as it starts (siapkanDiAwal), so no first search waits
 // for the read. The text is kept a byte per character where every character has one, and
-// searched 32 bytes at a time for the places that begin and end as the term does. On a file without the record (before the schema pass) any change at all
-// reads the table again. Inside an open transaction the index is not used. When the program
+// searched 32 bytes at a time for the places that begin and end as the term does. On a file
+// without the record (before the schema pass) any change at all reads the table again. Inside an open transaction the index is not used. When the program
 // ends, the reading and writing in the background stop at their next step.
 #include <QList>
 #include <QString>
