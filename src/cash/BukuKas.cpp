@@ -47,6 +47,7 @@ QList<Baris> baca(db::Query &q, bool jenisKapital)
                        Angka::polosAtauKosong(q.value(5)), Angka::polosAtauKosong(q.value(6)), teks(q.value(7)),
                        teks(q.value(8))}});
     }
+    q.selesaiBaca();
     return hasil;
 }
 
@@ -155,6 +156,7 @@ void bacaDaftar(db::Query &q, bool jenisKapital, platform::ListRows &baris, QLis
         baris.addUtf8(q.textUtf8(8));
         baris.endRow();
     }
+    q.selesaiBaca();
 }
 
 Daftar bacaDaftar(db::Query &q, bool jenisKapital)

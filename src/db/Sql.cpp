@@ -566,6 +566,17 @@ void Query::selesai()
     m_query->finish();
 }
 
+void Query::selesaiBaca()
+{
+    const bool gagal = langsung() ? m_kodeGagal != 0 : m_query->lastError().isValid();
+    if (gagal) {
+        const DbError e = kesalahan();
+        selesai();
+        throw e;
+    }
+    selesai();
+}
+
 QSqlQuery &Query::raw()
 {
     if (langsung()) {

@@ -131,6 +131,10 @@ public:
     DbError kesalahan() const;
     // Ends the reading of the result, so the statement holds no read lock and can run again.
     void selesai();
+    // The same at the end of a fill that read until next() was false: throws the failure that
+    // ended the reading early (next() is false on a failure too), so that a read that failed part
+    // way is not taken for a shorter result.
+    void selesaiBaca();
     // Qt's query. A kept statement then runs through Qt from its next exec() on.
     QSqlQuery &raw();
 

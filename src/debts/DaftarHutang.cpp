@@ -227,7 +227,7 @@ Daftar baca(db::Query &q, const QDate &hariIni, bool total)
         if (total)
             hasil.total.tambah(awal, dibayar, sisa);
     }
-    q.selesai();
+    q.selesaiBaca();
     return hasil;
 }
 

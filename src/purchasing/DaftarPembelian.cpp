@@ -31,7 +31,7 @@ HasilDaftar baca(db::Query &q)
         b.addUtf8(q.textUtf8(8));
         b.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     return h;
 }
 

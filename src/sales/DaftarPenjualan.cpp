@@ -45,7 +45,7 @@ HasilDaftar baca(db::Query &q, bool keterangan)
             b.addUtf8({});
         b.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     return h;
 }
 

@@ -29,7 +29,7 @@ HasilDaftar baca(db::Query &q)
         b.addUtf8(q.textUtf8(KolOperator - 1));
         b.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     return h;
 }
 

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void failedCommitKeepsNothing();
     void keptStatementsAreReused();
     void keptStatementsAnswerAsPlainOnes();
+    void readFailedPartWayIsNoShortResult();
     void listOfValuesBindsInOrder();
     void scratchWritesDoNotWaitForTheDisk();
     void messageLineByKind();
@@ -272,6 +273,44 @@ void TstSql::keptStatementsAreReused()
 
 // A kept statement runs through SQLite's own interface; what it binds and reads back, the rows
 // it counts and the failures it reports are those of a plain statement through Qt.
+// A read whose second row fails (an integer overflow while it is computed): next() ends the
+// rows as at their end, and selesaiBaca() throws the failure, through a kept statement and a
+// plain one; a read that ends at its last row throws nothing, and the statement runs again.
+void TstSql::readFailedPartWayIsNoShortResult()
+{
+    testing::TestDatabase base(false);
+    const QString gagal = QStringLiteral("SELECT CASE WHEN value = 2 THEN abs(-9223372036854775807 - 1) ELSE value END "
+                                         "FROM json_each('[1, 2, 3]')");
+    const QString utuh = QStringLiteral("SELECT value FROM json_each('[1, 2, 3]')");
+    for (const bool disimpan : {true, false}) {
+        auto buat = [&](const QString &sql) { return disimpan ? db::Query::siap(sql) : db::Query(sql); };
+        db::Query q = buat(gagal);
+        q.run();
+        int baris = 0;
+        while (q.next())
+            ++baris;
+        QCOMPARE(baris, 1);
+        bool dilempar = false;
+        try {
+            q.selesaiBaca();
+        } catch (const db::DbError &e) {
+            dilempar = true;
+            QVERIFY2(e.reason().contains(QLatin1String("overflow")), qPrintable(e.reason()));
+        }
+        QVERIFY(dilempar);
+
+        db::Query u = buat(utuh);
+        for (int kali = 0; kali < 2; ++kali) {
+            u.run();
+            baris = 0;
+            while (u.next())
+                ++baris;
+            QCOMPARE(baris, 3);
+            u.selesaiBaca();
+        }
+    }
+}
+
 void TstSql::keptStatementsAnswerAsPlainOnes()
 {
     testing::TestDatabase base(false);

@@ -183,7 +183,7 @@ void bacaBaris(const Definisi &d, db::Query &q, platform::ListRows &baris, const
         if (baris.size() == BarisPertama && pertama)
             pertama();
     }
-    q.selesai();
+    q.selesaiBaca();
 }
 
 // The rows read as parts of texts: the first BarisPertama, then the rest.

@@ -97,7 +97,7 @@ HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db)
         baris.addUtf8(q.textUtf8(6));
         baris.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     QString teks = baris.isEmpty() ? QString() : DaftarDokumen::teksTotal(jumlah);
     return {std::move(baris), std::move(teks)};
 }

@@ -66,7 +66,7 @@ HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
         baris.addUtf8(q.textUtf8(7));
         baris.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     QString teks = baris.isEmpty() ? QString() : DaftarDokumen::teksTotal(jumlah);
     return {std::move(baris), std::move(teks)};
 }

@@ -98,7 +98,7 @@ HasilDaftar isiDaftar(Sisi sisi, const Filter &f, const QSqlDatabase &db)
         baris.addUtf8(q.textUtf8(8));
         baris.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     const bool ada = !baris.isEmpty();
     std::array<QString, 3> total = teksTotal(jumlah, ada);
     return {std::move(baris), std::move(total)};

@@ -120,7 +120,7 @@ HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
         baris.addUtf8(q.textUtf8(18));
         baris.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     const bool ada = !baris.isEmpty();
     std::array<QString, JumlahTotal> total = teksTotal(jumlah, ada);
     return {std::move(baris), std::move(total)};

@@ -71,7 +71,7 @@ HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
         baris.addUtf8(q.textUtf8(7));
         baris.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     if (!baris.isEmpty())
         h.total = {DaftarDokumen::teksTotal(grandTotal), DaftarDokumen::teksTotal(laba)};
     return h;

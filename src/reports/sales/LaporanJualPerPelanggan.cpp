@@ -65,7 +65,7 @@ platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
         }
         baris.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

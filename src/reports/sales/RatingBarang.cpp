@@ -65,6 +65,7 @@ void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSql
             a.transaksi += q.value(1).toLongLong();
             a.jumlah += q.value(2).toDouble();
         }
+        q.selesaiBaca();
     }
 
     QStringList kolomTulis{QStringLiteral("Kode"),        QStringLiteral("Nama"),    QStringLiteral("Kategori"),
@@ -87,7 +88,7 @@ void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSql
             baris << Angka::polos(barang.value(5));
         tulis.tulis(baris);
     }
-    barang.selesai();
+    barang.selesaiBaca();
     trx.commit();
 }
 
@@ -135,7 +136,7 @@ platform::ListRows daftarBaris(const QString &kategori, const QSqlDatabase &db)
         }
         baris.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

@@ -76,7 +76,7 @@ platform::ListRows daftarBaris(Jenis jenis, const QString &kategori, const QStri
             BingkaiLaporan::tambahAngkaBulat(baris, q, k);
         baris.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

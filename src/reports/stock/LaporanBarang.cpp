@@ -65,7 +65,7 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
         mentah.endRow();
         nilai.push_back({q.angka(3), q.angka(5), q.angka(6)});
     }
-    q.selesai();
+    q.selesaiBaca();
 
     platform::ListRows baris;
     baris.reserve(qsizetype(nilai.size()));

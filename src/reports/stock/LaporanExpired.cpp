@@ -71,7 +71,7 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
         mentah.addUtf8(q.textUtf8(7));
         mentah.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
 
     platform::ListRows baris;
     baris.reserve(mentah.size());

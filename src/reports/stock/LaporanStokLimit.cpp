@@ -62,7 +62,7 @@ platform::ListRows isiDaftar(const Filter &f, const BingkaiLaporan::Kemajuan &ke
                 mentah.addUtf8(q.textUtf8(k));
         mentah.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
 
     platform::ListRows baris;
     const int n = int(mentah.size());
