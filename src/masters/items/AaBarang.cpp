@@ -39,6 +39,11 @@ QString pesanTanpaHak(const QString &perbuatan)
     return QStringLiteral("Anda tidak memiliki hak untuk ") + perbuatan + QStringLiteral(" data barang   ");
 }
 
+QString pesanGagalBaca()
+{
+    return QStringLiteral("Data barang gagal dibaca, silakan ulangi   ");
+}
+
 } // namespace
 
 AaBarang::AaBarang() : JendelaDaftar(Jenis::Daftar), m_ui(this)
@@ -191,13 +196,24 @@ void AaBarang::IsiLV1()
     f.suplierKode = m_ui.get<QComboBox>("TxtSuplierKode")->currentText();
     f.satuan = m_ui.get<QComboBox>("TxtSatuan")->currentText();
     f.barangJasa = m_ui.get<QComboBox>("TxtBarangJasa")->currentText();
-    platform::ListRows rows = DaftarBarang::isiDaftar(f, m_jumlahTampil, [this](int nomor, const QString &nama) {
-        // The title is the fill's progress; a title per row would cost more than the fill.
-        if (nomor == 1 || nomor % 1000 == 0)
-            setWindowTitle(QString::number(nomor) + QStringLiteral("   ") + nama);
-    });
+    platform::ListRows rows;
+    try {
+        rows = DaftarBarang::isiDaftar(f, m_jumlahTampil, [this](int nomor, const QString &nama) {
+            // The title is the fill's progress; a title per row would cost more than the fill.
+            if (nomor == 1 || nomor % 1000 == 0)
+                setWindowTitle(QString::number(nomor) + QStringLiteral("   ") + nama);
+        });
+    } catch (const db::DbError &e) {
+        // No list that looks like an empty table: the operator is told.
+        setWindowTitle(QString());
+        PesanGagal::daftarGagal(*this, "item list", pesanGagalBaca(), e);
+        KalkulasiTotal();
+        m_lv1->setVisible(true);
+        return;
+    }
     setWindowTitle(QString());
     m_lv1->setStoredRows(std::move(rows));
+    isiBerhasil();
     KalkulasiTotal();
     m_lv1->fillDone();
     m_lv1->setVisible(true);
@@ -205,7 +221,12 @@ void AaBarang::IsiLV1()
 
 void AaBarang::LakukanPencarian()
 {
-    m_lv1->setStoredRows(DaftarBarang::cariDaftar(m_ui.get<QLineEdit>("TxtCari")->text()));
+    try {
+        m_lv1->setStoredRows(DaftarBarang::cariDaftar(m_ui.get<QLineEdit>("TxtCari")->text()));
+        isiBerhasil();
+    } catch (const db::DbError &e) {
+        PesanGagal::daftarGagal(*this, "item search", pesanGagalBaca(), e);
+    }
     KalkulasiTotal();
 }
 

@@ -81,10 +81,7 @@ platform::ListRows baca(db::Query &q, const Kemajuan &kemajuan)
 {
     // Each row's cells go into the kept rows as soon as they are read.
     platform::ListRows rows;
-    if (!q.exec()) {
-        Catatan::gagal("item list", q.error());
-        return rows;
-    }
+    q.run();
     QByteArray nama;
     while (q.next()) {
         const int nomor = int(rows.size()) + 1;
@@ -92,6 +89,7 @@ platform::ListRows baca(db::Query &q, const Kemajuan &kemajuan)
         if (kemajuan)
             kemajuan(nomor, QString::fromUtf8(nama));
     }
+    q.selesaiBaca();
     return rows;
 }
 

@@ -45,7 +45,8 @@ int jumlahTampil(const QString &teks);
 using Kemajuan = std::function<void(int nomor, const QString &nama)>;
 
 // A fill: the items with a name (not empty, not null) that pass the filters, in Urut order, at
-// most `jumlah` of them (none for 0 or less). A failed query lists nothing.
+// most `jumlah` of them (none for 0 or less). A read that fails throws db::DbError (no part of
+// the rows and no empty list).
 QList<QStringList> isi(const Filter &filter, int jumlah, const Kemajuan &kemajuan = {});
 // The same rows kept as they are read, for the list (each row's texts the same).
 platform::ListRows isiDaftar(const Filter &filter, int jumlah, const Kemajuan &kemajuan = {});

@@ -3,6 +3,7 @@
 // the entry window.
 #include "BarangUji.h"
 #include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
 #include "masters/items/AaBarang.h"
 #include "masters/items/AaBarangInput.h"
 #include "masters/items/DaftarBarang.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void rightsHideCommandsAndKeysFollowThem();
     void keys();
     void searchBox();
+    void failedReadIsToldNotAnEmptyList();
     void addRoundTrip();
     void editRoundTrip();
     void editOpensWithTheStoredValues();
@@ -329,6 +331,38 @@ void TstAaBarang::searchBox()
     w->Activate();
     QCOMPARE(cari->text(), QStringLiteral("Cari..."));
     QCOMPARE(w->daftar()->itemCount(), 2);
+}
+
+// A fill or a search that cannot read the items is no empty list: the operator is told (once
+// while the fills keep failing, again when a search is asked for), no row stands, and the totals
+// are those of no rows; readable again, the items come back without a word.
+void TstAaBarang::failedReadIsToldNotAnEmptyList()
+{
+    testing::TestDatabase base;
+    duaBarang();
+    testing::MessageLog pesan;
+    AaBarang *w = bukaDaftar();
+    QCOMPARE(w->daftar()->itemCount(), 2);
+    db::execute(QStringLiteral("ALTER TABLE MASTERBARANG RENAME TO MASTERBARANG_LAMA"));
+    w->IsiLV1();
+    QCOMPARE(pesan.texts().size(), 1);
+    QVERIFY(pesan.last().text.startsWith(QStringLiteral("Data barang gagal dibaca, silakan ulangi")));
+    QCOMPARE(w->daftar()->itemCount(), 0);
+    QCOMPARE(w->daftar()->rowCount(), 0);
+    QCOMPARE(teks(w, "total0"), QStringLiteral("0"));
+    w->IsiLV1();
+    QCOMPARE(pesan.texts().size(), 1);
+    auto *cari = w->ui().get<QLineEdit>("TxtCari");
+    cari->setText(QStringLiteral("BAY"));
+    QTest::keyClick(cari, Qt::Key_Return);
+    QCOMPARE(pesan.texts().size(), 2);
+    QCOMPARE(w->daftar()->itemCount(), 0);
+
+    db::execute(QStringLiteral("ALTER TABLE MASTERBARANG_LAMA RENAME TO MASTERBARANG"));
+    w->IsiLV1();
+    QCOMPARE(w->daftar()->itemCount(), 2);
+    QCOMPARE(teks(w, "total0"), QStringLiteral("2"));
+    QCOMPARE(pesan.texts().size(), 2);
 }
 
 void TstAaBarang::addRoundTrip()
