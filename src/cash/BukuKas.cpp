@@ -187,8 +187,7 @@ db::Query bacaBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
 // The search's statement over a whole book, run.
 db::Query bacaCari(Buku buku, const QString &t, const QSqlDatabase &database)
 {
-    QString pola = t;
-    pola.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    const QString pola = Teks::polaLike(t);
     db::Query q = db::Query::siap(PilihKolom + posting::namaTabel(buku)
                                       + QStringLiteral(" WHERE coalesce(Faktur, '') || coalesce(Keterangan, '') || "
                                                        "coalesce(Kategori, '') LIKE ? ESCAPE '\\'"),

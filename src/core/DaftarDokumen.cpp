@@ -28,7 +28,7 @@ namespace {
 QByteArray &sel()
 {
     static thread_local QByteArray b;
-    b.clear();
+    b.resize(0); // keeps its room, where clear() gives it back
     return b;
 }
 
@@ -42,8 +42,7 @@ void tambahTanggalPendek(platform::ListRows &baris, const db::Query &q, int kolo
         baris.addCell(tanggalPendek(q.value(kolom)));
         return;
     }
-    thread_local QByteArray teks;
-    teks.resize(0); // keeps its room, where clear() gives it back
+    QByteArray &teks = sel();
     Format::tanggalPendekUtf8(tanggal, teks);
     baris.addUtf8(teks);
 }
@@ -81,6 +80,11 @@ void PenulisWaktu::tambah(platform::ListRows &baris, const db::Query &q, int kol
     QByteArray &b = sel();
     Format::tanggalPendekUtf8(tanggal, jam, b);
     baris.addUtf8(b);
+}
+
+Hasil sebagaiTeks(HasilDaftar h)
+{
+    return {h.baris.toList(), h.total};
 }
 
 QString teksTotal(double total)

@@ -48,6 +48,8 @@ struct HasilDaftar
     platform::ListRows baris;
     double total = 0;
 };
+// The rows as read, as their texts.
+Hasil sebagaiTeks(HasilDaftar h);
 
 // The days from `mulai` to `sampai`, both included, as the two values of
 // "Tanggal >= ? AND Tanggal < ?": bare dates, so a stored "yyyy-MM-dd HH:mm:ss" (or a bare date)

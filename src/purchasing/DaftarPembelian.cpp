@@ -35,11 +35,6 @@ HasilDaftar baca(db::Query &q)
     return h;
 }
 
-Hasil sebagaiTeks(HasilDaftar h)
-{
-    return {h.baris.toList(), h.total};
-}
-
 } // namespace
 
 const QList<JudulKolom> &kolom()
@@ -55,12 +50,12 @@ const QList<JudulKolom> &kolom()
 
 Hasil isi(const Filter &filter, const QSqlDatabase &database)
 {
-    return sebagaiTeks(isiDaftar(filter, database));
+    return DaftarDokumen::sebagaiTeks(isiDaftar(filter, database));
 }
 
 Hasil cari(const QString &teks, const QSqlDatabase &database)
 {
-    return sebagaiTeks(cariDaftar(teks, database));
+    return DaftarDokumen::sebagaiTeks(cariDaftar(teks, database));
 }
 
 HasilDaftar isiDaftar(const Filter &filter, const QSqlDatabase &database)

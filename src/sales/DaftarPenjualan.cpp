@@ -56,11 +56,6 @@ HasilDaftar jalankan(const Pernyataan &p, bool keterangan, const QSqlDatabase &d
     return baca(q, keterangan);
 }
 
-Hasil sebagaiTeks(HasilDaftar h)
-{
-    return {h.baris.toList(), h.total};
-}
-
 } // namespace
 
 const QList<JudulKolom> &kolom()
@@ -119,12 +114,12 @@ Pernyataan pernyataanCari(const QString &teks)
 
 Hasil isi(const Filter &filter, const QSqlDatabase &db)
 {
-    return sebagaiTeks(isiDaftar(filter, db));
+    return DaftarDokumen::sebagaiTeks(isiDaftar(filter, db));
 }
 
 Hasil cari(const QString &teks, const QSqlDatabase &db)
 {
-    return sebagaiTeks(cariDaftar(teks, db));
+    return DaftarDokumen::sebagaiTeks(cariDaftar(teks, db));
 }
 
 HasilDaftar isiDaftar(const Filter &filter, const QSqlDatabase &db)

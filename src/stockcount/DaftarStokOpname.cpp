@@ -1,7 +1,6 @@
 #include "DaftarStokOpname.h"
 
 #include "common/Angka.h"
-#include "common/Format.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "db/Sql.h"
@@ -72,18 +71,13 @@ HasilDaftar cariDaftar(const QString &diketik)
     return baca(q);
 }
 
-QString teksTotal(double jumlah)
-{
-    return Format::ribuan(jumlah);
-}
-
 QString total(const QList<QStringList> &baris)
 {
     double jumlah = 0;
     for (const QStringList &sel : baris)
         if (KolTotalSelisih < sel.size())
             jumlah += Angka::baca(sel.at(KolTotalSelisih));
-    return teksTotal(jumlah);
+    return DaftarDokumen::teksTotal(jumlah);
 }
 
 QStringList pilihanOperator()

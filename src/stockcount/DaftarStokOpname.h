@@ -62,8 +62,6 @@ HasilDaftar cariDaftar(const QString &diketik);
 // The sum of the leading numbers of the TotalSelisih cells (a cell without one adds 0) over the
 // rows as they stand, shown rounded half to even and grouped ("-30,000"); no row shows "0".
 QString total(const QList<QStringList> &baris);
-// A sum as total() shows it.
-QString teksTotal(double jumlah);
 
 // The operator filter's choices: "SEMUA", then every operator name in the table's order. Throws
 // db::DbError when the table cannot be read.

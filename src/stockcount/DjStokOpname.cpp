@@ -8,6 +8,7 @@
 #include "common/Catatan.h"
 #include "common/Format.h"
 #include "common/Tanggal.h"
+#include "core/DaftarDokumen.h"
 #include "core/PengaturanToko.h"
 #include "db/Hak.h"
 #include "db/ModKoneksi.h"
@@ -166,7 +167,7 @@ void DjStokOpname::FormLoad()
 
 void DjStokOpname::tampilkan(DaftarStokOpname::HasilDaftar hasil)
 {
-    TxtTotalGrandTotal->setText(DaftarStokOpname::teksTotal(hasil.total));
+    TxtTotalGrandTotal->setText(DaftarDokumen::teksTotal(hasil.total));
     TxtTotalGrandTotal->adjustSize();
     LV1->setStoredRows(std::move(hasil.baris));
 }
