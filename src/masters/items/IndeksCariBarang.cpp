@@ -235,18 +235,17 @@ struct Indeks
 // while the blocks are read), so that a read of a million items neither stops at each of the pages it writes for
 // the first time nor waits for the system to clear them. The ranges are filled a part of each at
 // a time, in the order the read writes them, so the filling stays ahead of the read; a page the
-// read reaches first it takes itself. The filling stops, and is waited for, when the room goes
-// or when the read is about to grow past it (items the room was not counted for).
+// read reaches first it takes itself. When the room goes the filling stops at its next part and
+// is waited for (a read that ended early, or the program's end, does not wait for all of it).
+// Items the room was not counted for (read from the table) may move the index to new room while
+// the filling goes on over the old: it only asks the system for pages there, writing nothing.
 class Ruang
 {
 public:
     Ruang() = default;
     Ruang(const Ruang &) = delete;
     Ruang &operator=(const Ruang &) = delete;
-    ~Ruang() { hentikan(); }
-
-    // The filling stopped at its next part and waited for; the room may move after this.
-    void hentikan()
+    ~Ruang()
     {
         m_berhenti.store(true, std::memory_order_relaxed);
         if (m_isi.joinable())
@@ -708,20 +707,15 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
     if (!blok.exec())
         return std::nullopt;
     std::vector<qint64> kurang;
-    // Items read from the table are more than the room was taken for: the index may move.
-    auto dariTabel = [&](qint64 dari, qint64 sampai) {
-        ruang.hentikan();
-        return bacaRentang(baru, koneksi, dari, sampai, kurang, baris);
-    };
     qint64 dari = std::numeric_limits<qint64>::min(); // the first rowid not yet read
     bool habis = false;
     while (blok.next()) {
         if (dihentikan())
             return std::nullopt;
         const qint64 b = blok.value(0).toLongLong();
-        if (awalBlok(b) > dari && !dariTabel(dari, awalBlok(b) - 1))
+        if (awalBlok(b) > dari && !bacaRentang(baru, koneksi, dari, awalBlok(b) - 1, kurang, baris))
             return std::nullopt;
-        if (!bacaBlok(baru, b, blok.bytes(1), sambil) && !dariTabel(awalBlok(b), akhirBlok(b)))
+        if (!bacaBlok(baru, b, blok.bytes(1), sambil) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
             return std::nullopt;
         if (b == BlokTerakhir) {
             habis = true;
@@ -730,7 +724,7 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
         dari = awalBlok(b + 1);
     }
     blok.selesai();
-    if (!habis && !dariTabel(dari, std::numeric_limits<qint64>::max()))
+    if (!habis && !bacaRentang(baru, koneksi, dari, std::numeric_limits<qint64>::max(), kurang, baris))
         return std::nullopt;
     return kurang;
 }
