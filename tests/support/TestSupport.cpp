@@ -10,6 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDriver>
+
+#include <cstring>
+#include <sqlite3.h>
 
 namespace testing {
 
@@ -189,6 +193,41 @@ void TestDatabase::rusakkanTabel(const QString &tabel)
                 f.write(QByteArray(int(halaman), '\xEE'));
     f.close();
     reopen();
+}
+
+BacaTerputus::BacaTerputus(const QString &potongan, int baris, const QSqlDatabase &database)
+    : m_potongan(potongan.toUtf8()), m_baris(baris)
+{
+    const QVariant h = database.driver() ? database.driver()->handle() : QVariant();
+    if (h.isValid() && std::strcmp(h.typeName(), "sqlite3*") == 0)
+        m_handle = *static_cast<sqlite3 *const *>(h.constData());
+    Q_ASSERT(m_handle && m_baris > 0);
+    sqlite3_trace_v2(static_cast<sqlite3 *>(m_handle), SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &BacaTerputus::jejak, this);
+}
+
+BacaTerputus::~BacaTerputus()
+{
+    sqlite3_trace_v2(static_cast<sqlite3 *>(m_handle), 0, nullptr, nullptr);
+}
+
+int BacaTerputus::jejak(unsigned jenis, void *diri, void *p, void *)
+{
+    auto *b = static_cast<BacaTerputus *>(diri);
+    auto *stmt = static_cast<sqlite3_stmt *>(p);
+    if (jenis == SQLITE_TRACE_STMT) {
+        // A run of the statement begins: its rows are counted from here.
+        const char *sql = sqlite3_sql(stmt);
+        if (sql && std::strstr(sql, b->m_potongan.constData())) {
+            b->m_sedang = stmt;
+            b->m_dibaca = 0;
+        }
+    } else if (jenis == SQLITE_TRACE_ROW && stmt == b->m_sedang && ++b->m_dibaca == b->m_baris) {
+        // The row goes out whole; the step after it is interrupted.
+        sqlite3_interrupt(sqlite3_db_handle(stmt));
+        b->m_sedang = nullptr;
+        ++b->m_terputus;
+    }
+    return 0;
 }
 
 void resetGlobals()

@@ -1,13 +1,16 @@
 #pragma once
 // What the tests share: the message, file-dialog and process seams answered without a person,
 // a throw-away program folder and settings file, and a fresh database file.
+#include "db/ModVariableGlobal.h"
 #include "platform/Clipboard.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/Processes.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -109,6 +112,33 @@ public:
 
 private:
     QString m_dbPath;
+};
+
+// While it lives, every read on the connection of a statement whose text contains `potongan`
+// gives its first `baris` rows and then fails as an interrupted statement does: the next step
+// on the connection (the read's next row) ends with SQLITE_INTERRUPT, which next() takes for the
+// end of the rows and selesaiBaca() throws. A read that fails part way, made on demand. The text
+// is the statement as prepared, where Qt has written each "?" as ":0", ":1", ...
+class BacaTerputus
+{
+public:
+    explicit BacaTerputus(const QString &potongan, int baris = 1,
+                          const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+    ~BacaTerputus();
+    BacaTerputus(const BacaTerputus &) = delete;
+    BacaTerputus &operator=(const BacaTerputus &) = delete;
+    // How many reads were cut so far.
+    int terputus() const { return m_terputus; }
+
+private:
+    static int jejak(unsigned jenis, void *diri, void *p, void *x);
+
+    void *m_handle = nullptr; // the connection's sqlite3
+    QByteArray m_potongan;
+    int m_baris;
+    void *m_sedang = nullptr; // the matching statement whose rows are being counted
+    int m_dibaca = 0;
+    int m_terputus = 0;
 };
 
 // The globals as at the start of a run.
