@@ -61,6 +61,8 @@ Kepala cariKepala(const JenisDokumen &jenis, const QString &diketik, const QSqlD
         if (h.faktur == faktur && tepat++ == 0)
             pertamaTepat = h;
     }
+    // A lookup cut short could take one of two headers for the only one.
+    q.selesaiBaca();
     if (semua == 0) {
         k.penolakan = PenolakanBatal::TidakAda;
         return k;
@@ -91,6 +93,8 @@ int kembalikanStok(const JenisDokumen &jenis, const QString &faktur, const QStri
         q.bind(faktur).bind(faktur).run();
         while (q.next())
             baris.append({Teks::trim(q.text(0)), Teks::trim(q.text(1)), q.number(2)});
+        // A read cut short would give back part of the stock and still delete every line.
+        q.selesaiBaca();
     }
     const QDateTime sekarang = Tanggal::sekarang();
     Gerakan g;
@@ -146,6 +150,7 @@ QList<QVariantList> baris(const JenisDokumen &jenis, const QStringList &kolom, c
             b << q.value(i);
         hasil << std::move(b);
     }
+    q.selesaiBaca();
     return hasil;
 }
 

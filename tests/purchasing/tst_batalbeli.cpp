@@ -3,7 +3,8 @@
 // (none, blanks, a sale's or a cash entry's number, a number two purchases share); the right;
 // 600 lines; an item gone; a second cancel of the same number, from another copy on a connection
 // of its own; another purchase whose number differs only in letter case or blanks, or that a
-// pattern would match, left whole; and nothing changed when a statement fails midway.
+// pattern would match, left whole; and nothing changed when a statement fails midway or a read
+// the cancel relies on fails part way.
 #include "DataBeli.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void komputerLainMembatalkanDulu();
     void gagalDiTengahTidakAdaYangBerubah_data();
     void gagalDiTengahTidakAdaYangBerubah();
+    void bacaTerputusTidakAdaYangBerubah_data();
+    void bacaTerputusTidakAdaYangBerubah();
 
 private:
     uji::DatabaseBeli *m_db = nullptr;
@@ -411,6 +414,54 @@ void TstBatalBeli::gagalDiTengahTidakAdaYangBerubah()
     QVERIFY(batalkan(p.faktur).kepala);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianDetail")), 0);
     QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
+}
+
+// A read the cancel relies on fails at its second row (an interrupted statement): the cancel is
+// refused with nothing written. Cut short, the lines would give back the first line's stock only
+// and every line would still be deleted; the header lookup, having seen the first of the two
+// headers the typed "inv-t" finds ("INV-T", another purchase), would take it for the only one
+// and cancel that purchase instead.
+void TstBatalBeli::bacaTerputusTidakAdaYangBerubah_data()
+{
+    QTest::addColumn<QString>("bacaan");
+    QTest::addColumn<QString>("diketik");
+    QTest::addColumn<int>("baris");
+    QTest::newRow("the lines") << "SELECT Kode, Nama, Jumlah FROM PembelianDetail" << "INV-T" << 2;
+    QTest::newRow("the header lookup") << "SELECT rowid, Faktur FROM PembelianGlobal" << "inv-t" << 1;
+}
+
+void TstBatalBeli::bacaTerputusTidakAdaYangBerubah()
+{
+    QFETCH(QString, bacaan);
+    QFETCH(QString, diketik);
+    QFETCH(int, baris);
+    PembelianKasir::simpan(tunai(), Pemilik);
+    // Another purchase whose number differs only in letter case, as an older copy could store it.
+    posting::tambah(QStringLiteral("PembelianGlobal"), {{QStringLiteral("Faktur"), QStringLiteral("inv-t")},
+                                                        {QStringLiteral("SuplierKode"), QStringLiteral("SUP1")}});
+    posting::tambah(QStringLiteral("PembelianDetail"), {{QStringLiteral("Faktur"), QStringLiteral("inv-t")},
+                                                        {QStringLiteral("Kode"), QStringLiteral("XYZ")},
+                                                        {QStringLiteral("Nama"), QStringLiteral("Minyak Goreng 2L")},
+                                                        {QStringLiteral("Jumlah"), QStringLiteral("5")}});
+    const auto sebelum = potret();
+    {
+        testing::BacaTerputus putus(bacaan);
+        try {
+            batalkan(diketik);
+            QFAIL("the cancel went on past a read cut short");
+        } catch (const db::DbError &e) {
+            QVERIFY2(e.reason().contains(QLatin1String("interrupt")), qPrintable(e.reason()));
+        }
+        QCOMPARE(putus.terputus(), 1);
+    }
+    QCOMPARE(potret(), sebelum);
+    // Read whole, the same cancel takes the purchase typed, all its lines.
+    const posting::HasilPembatalan h = batalkan(diketik);
+    QVERIFY(h.kepala);
+    QCOMPARE(h.detail, baris);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 1);
+    QCOMPARE(semuaBaris(QStringLiteral("PembelianGlobal")).at(0).value(QStringLiteral("Faktur")).toString(),
+             diketik == QLatin1String("INV-T") ? QStringLiteral("inv-t") : QStringLiteral("INV-T"));
 }
 
 QTEST_MAIN(TstBatalBeli)

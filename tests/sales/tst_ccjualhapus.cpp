@@ -1,7 +1,7 @@
 // The cancel window: opened from the sales list on the selected sale, its lines listed as the
 // number changes; "HAPUS" asks first, tells after the commit only of the steps that changed a row,
-// empties itself and has the list refilled; an empty number, a "No", a number of no sale and an
-// operator who lost the right while the window was open change nothing.
+// empties itself and has the list refilled; an empty number, a "No", a number of no sale, an
+// operator who lost the right while the window was open and a read cut short change nothing.
 #include "../till/DataUji.h"
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
@@ -85,6 +85,7 @@ private Q_SLOTS:
     void batalKredit();
     void tidakMengubahApaPun();
     void bacaGagalSekali();
+    void bacaTerputus();
     void dibatalkanSalinanLain();
     void tabPindahKeKontrolBerikut();
 };
@@ -187,6 +188,51 @@ void TstCcJualHapus::bacaGagalSekali()
     db::execute(QStringLiteral("ALTER TABLE PenjualanDetail RENAME TO PenjualanDetail_lama"));
     w->TxtFaktur->setText(QStringLiteral("PJL"));
     QCOMPARE(t.kasir.pesan.messages.size(), 2);
+}
+
+// A read cut short at its second row (an interrupted statement): the line list shows the failure
+// and no line rather than the first one; the cancel whose line read is cut is refused with the
+// window's message and nothing written, the number and the lines kept.
+void TstCcJualHapus::bacaTerputus()
+{
+    Toko t;
+    uji::tambahBarang(QStringLiteral("XYZ"), QStringLiteral("Minyak Goreng"), 2000, 2500, 5);
+    const QString dua =
+        PenjualanKasir::simpan(uji::jual({QStringLiteral("ABC"), QStringLiteral("2*XYZ")}, QStringLiteral("TUNAI"),
+                                         QStringLiteral("10000")))
+            .faktur;
+    const auto potret = [] {
+        QList<QList<uji::Baris>> p;
+        for (const char *tabel : {"MASTERBARANG", "KeluarMasuk", "Kas", "PenjualanGlobal", "PenjualanDetail"})
+            p << uji::semuaBaris(QLatin1String(tabel));
+        return p;
+    };
+    const auto sebelum = potret();
+    CcJualHapus *w = buka(dua);
+    QCOMPARE(w->LV1->itemCount(), 2);
+    {
+        testing::BacaTerputus putus(QStringLiteral("SELECT Kode, Nama, Jumlah, Satuan"));
+        w->TxtFaktur->clear();
+        w->TxtFaktur->setText(dua);
+        QCOMPARE(putus.terputus(), 1);
+    }
+    QCOMPARE(t.kasir.pesan.texts(), QStringList{"    Barang penjualan ini tidak dapat dibaca.    "});
+    QCOMPARE(w->LV1->itemCount(), 0);
+
+    w->TxtFaktur->clear();
+    w->TxtFaktur->setText(dua);
+    QCOMPARE(w->LV1->itemCount(), 2);
+    t.kasir.pesan.clear();
+    testing::BacaTerputus putus(QStringLiteral("SELECT Kode, Nama, Jumlah FROM PenjualanDetail"));
+    t.kasir.pesan.answerNext(platform::Answer::Yes);
+    w->CmdHapus_Click();
+    QCOMPARE(putus.terputus(), 1);
+    QCOMPARE(t.kasir.pesan.texts(),
+             (QStringList{"Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?",
+                          "    Transaksi penjualan gagal dihapus: tidak ada data yang berubah.    "}));
+    QCOMPARE(potret(), sebelum);
+    QCOMPARE(w->TxtFaktur->text(), dua);
+    QCOMPARE(w->LV1->itemCount(), 2);
 }
 
 // Another copy cancels the sale while the question is open: the cancel then changes nothing and
