@@ -7,7 +7,6 @@
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
-#include <QSqlError>
 #include <QSqlRecord>
 
 namespace DataOperator {
@@ -73,6 +72,7 @@ bool adaPemegangPengaturanLain(const QString &nama)
     while (q.next())
         if (Hak::diberikan(q.value(0)))
             return true;
+    q.selesaiBaca();
     return false;
 }
 
@@ -134,8 +134,7 @@ QList<Baris> semua()
         hasil << b;
     }
     // A page that fails further on ends the rows as the end of the table would.
-    if (q.raw().lastError().isValid())
-        throw db::DbError::dari(q.raw().lastError());
+    q.selesaiBaca();
     return hasil;
 }
 

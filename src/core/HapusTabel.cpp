@@ -65,6 +65,7 @@ Hasil kosongkan(const QString &nama, const Kemajuan &kemajuan)
             q.run();
             while (q.next())
                 rowid << q.value(0).toLongLong();
+            q.selesaiBaca();
         }
         hasil.jumlah = rowid.size();
         db::Query hapus(QStringLiteral("DELETE FROM ") + tabel + QStringLiteral(" WHERE rowid = :id"));

@@ -305,6 +305,7 @@ private:
             if (!m_nama.contains(k))
                 m_nama.insert(k, q.text(0));
         }
+        q.selesaiBaca();
     }
 
     QSqlDatabase m_db;

@@ -227,7 +227,7 @@ QList<BarisKeranjang> bacaDetail(const TabelJual &tabel, const QString &faktur, 
         baris << BarisKeranjang{Teks::trim(q.text(0)), Teks::trim(q.text(1)), angka(2), Teks::trim(q.text(3)),
                                 angka(4), angka(5), angka(6), angka(7), angka(8), angka(9), Teks::trim(q.text(10)),
                                 angka(11)};
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void hapusSemuaBaris();
     void lanjutkan();
     void lanjutkanGagalTidakAdaYangBerubah();
+    void lanjutkanBacaTerputusTidakAdaYangBerubah();
     void duaProsesMelanjutkan();
 
 private:
@@ -335,6 +336,26 @@ void TstPenjualanTertunda::lanjutkanGagalTidakAdaYangBerubah()
     QCOMPARE(Keranjang(QStringLiteral("kasir")).baca(), keranjang);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 1);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanDetail")), 2);
+}
+
+// The held lines' read fails at its second row (an interrupted statement): the resume is refused
+// with nothing written, where the first line alone would have gone into the cart and the held
+// sale been deleted whole.
+void TstPenjualanTertunda::lanjutkanBacaTerputusTidakAdaYangBerubah()
+{
+    const QString k = PenjualanTertunda::tahan(uji::jual({QStringLiteral("2*ABC"), QStringLiteral("XYZ")}));
+    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, 1, 1, 0, 1, 0, {}});
+    const QList<BarisKeranjang> keranjang = Keranjang(QStringLiteral("kasir")).baca();
+    {
+        testing::BacaTerputus putus(QStringLiteral("FROM PendingPenjualanDetail WHERE Faktur"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, PenjualanTertunda::lanjutkan(k, QStringLiteral("kasir")));
+        QCOMPARE(putus.terputus(), 1);
+    }
+    QCOMPARE(Keranjang(QStringLiteral("kasir")).baca(), keranjang);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 1);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanDetail")), 2);
+    // Read whole, it is taken up with both lines.
+    QCOMPARE(PenjualanTertunda::lanjutkan(k, QStringLiteral("kasir"))->baris.size(), 2);
 }
 
 void TstPenjualanTertunda::duaProsesMelanjutkan()
