@@ -43,6 +43,7 @@ QStringList nilai(Daftar d, const QSqlDatabase &database)
     while (q.next())
         if (!q.value(0).isNull())
             hasil << q.value(0).toString();
+    q.selesaiBaca();
     return hasil;
 }
 

@@ -50,6 +50,7 @@ QStringList kode(Tabel tabel, bool urutKode)
     QStringList hasil;
     while (q.next())
         hasil << q.text(0);
+    q.selesaiBaca();
     return hasil;
 }
 
@@ -65,6 +66,7 @@ QList<QStringList> daftar(Tabel tabel, const QString &diketik)
     QList<QStringList> hasil;
     while (q.next())
         hasil << QStringList{QString::number(hasil.size() + 1), q.text(0), q.text(1), q.text(2)};
+    q.selesaiBaca();
     return hasil;
 }
 

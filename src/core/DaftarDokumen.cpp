@@ -111,6 +111,7 @@ QList<QStringList> barisDetail(const QString &tabel, const QString &kolomHarga, 
             sel << q.text(i);
         baris << std::move(sel);
     }
+    q.selesaiBaca();
     return baris;
 }
 

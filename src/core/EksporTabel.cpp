@@ -45,6 +45,7 @@ void isi(platform::Workbook &book, const Skema::Tabel &def, const QString &syara
         }
         book.appendRow(row);
     }
+    q.selesaiBaca();
 }
 
 } // namespace

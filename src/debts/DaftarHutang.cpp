@@ -304,6 +304,7 @@ QStringList pilihanPihak(Sisi sisi, const QSqlDatabase &database)
     QStringList hasil{QStringLiteral("SEMUA")};
     while (q.next())
         hasil << q.text(0);
+    q.selesaiBaca();
     return hasil;
 }
 

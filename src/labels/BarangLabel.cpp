@@ -20,6 +20,7 @@ QStringList semuaKode()
     q.run();
     while (q.next())
         kode << EnkripsiNamaBarang::Dekripsi(q.value(0));
+    q.selesaiBaca();
     return kode;
 }
 

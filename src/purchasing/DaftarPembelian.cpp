@@ -133,6 +133,7 @@ DataPembelian tersimpan(const QString &faktur, const QDateTime &waktu)
             b.hargaJual = q.text(6);
             p.baris << b;
         }
+        q.selesaiBaca();
     }
     db::Query q = db::Query::siap(QStringLiteral("SELECT Faktur, Tanggal, TunaiKredit, nHari, SuplierKode, SuplierNama, "
                                                  "DiskonFakturPersen, GrandTotal, Tunai FROM PembelianGlobal "

@@ -113,6 +113,7 @@ QStringList pilihan(const char *tabel, const char *kolom, const QSqlDatabase &db
     QStringList entri{Saringan::Semua};
     while (q.next())
         entri << q.text(0);
+    q.selesaiBaca();
     return entri;
 }
 
@@ -123,6 +124,7 @@ QStringList kolomTabel(const char *tabel, const QSqlDatabase &db)
     QStringList k;
     while (q.next())
         k << q.text(0);
+    q.selesaiBaca();
     return k;
 }
 

@@ -23,6 +23,7 @@ QList<QStringList> bacaDokumen(const Jenis &j, const QString &syarat, const QVar
     while (q.next())
         hasil << QStringList{QString::number(hasil.size() + 1), q.text(0),
                              Format::tanggalPendek(Tanggal::bacaTanggal(q.value(1))), q.text(2), q.text(3), q.text(4)};
+    q.selesaiBaca();
     return hasil;
 }
 
@@ -47,6 +48,7 @@ QList<QStringList> bacaRetur(const Jenis &j, const QString &syarat, const QVaria
                              q.text(6),
                              q.text(7),
                              q.text(8)};
+    q.selesaiBaca();
     return hasil;
 }
 

@@ -110,6 +110,7 @@ QList<BarisKeranjang> Keranjang::baca(QList<UrutanKeranjang> *urutan) const
         if (urutan)
             urutan->append({q.text(12), q.value(13).toLongLong()});
     }
+    q.selesaiBaca();
     return hasil;
 }
 

@@ -46,6 +46,7 @@ QList<QStringList> daftar(const QString &syarat, const QVariantList &nilai)
         sel[KolSales] = pihak(q, 7);
         hasil << sel;
     }
+    q.selesaiBaca();
     return hasil;
 }
 

@@ -63,7 +63,7 @@ std::optional<QString> pertamaBerawalan(const QString &awal, Fn &&cocok, const Q
             break;
         }
     }
-    q.selesai();
+    q.selesaiBaca();
     return hasil;
 }
 
@@ -335,6 +335,7 @@ QStringList semuaKode()
     QStringList kode;
     while (q.next())
         kode << EnkripsiNamaBarang::Dekripsi(q.value(0));
+    q.selesaiBaca();
     return kode;
 }
 
@@ -369,7 +370,7 @@ std::optional<Barang> bacaCepat(const QString &kodePolos)
         if (q.text(0).startsWith(sumber == 1 ? denganBlank : blank))
             adaBerblank = true;
     }
-    q.selesai();
+    q.selesaiBaca();
     if (!adaBerblank)
         return std::nullopt;
     const std::optional<QString> kunci = kunciBerblank(bersih, ModVariableGlobal::Koneksi());

@@ -4,6 +4,7 @@
 
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "kit/Utama.h"
@@ -113,9 +114,15 @@ void FrmKodeOtomatis::Eksport(bool ok, const QString &alasan)
     if (m_jumlah > 0)
         m_ui.get<QLineEdit>("TxtKode")->setText(KodeOtomatisBatch::kode(m_prefix, m_jumlah));
     setWindowTitle(Tunggu + QStringLiteral("melakukan proses eksport"));
-    platform::Workbook book;
-    KodeOtomatisBatch::isiBukuKerja(book);
-    const platform::SpreadsheetResult r = platform::handOver(book, QStringLiteral("KodeOtomatis"));
+    platform::SpreadsheetResult r;
+    try {
+        // A sheet of part of the codes is not handed over as the batch.
+        platform::Workbook book;
+        KodeOtomatisBatch::isiBukuKerja(book);
+        r = platform::handOver(book, QStringLiteral("KodeOtomatis"));
+    } catch (const db::DbError &e) {
+        r.error = e.reason();
+    }
     akhiri();
     if (!r.ok) {
         Catatan::gagal("code batch hand-over", r.error);

@@ -24,22 +24,25 @@ QString barisHarga(const QVariant &satuan, const QVariant &hargaJual)
 QList<Baris> cari(const QString &diketik)
 {
     QList<Baris> lines;
-    // instr() compares exactly: the stored forms are case-sensitive and may hold "%" or "_".
-    db::Query q(QStringLiteral("SELECT Kode, Nama, Satuan, HargaJual, Lokasi FROM MASTERBARANG "
-                               "WHERE instr(ifnull(Kode, '') || ifnull(Nama, ''), ?) > 0 ORDER BY rowid"));
-    q.bind(EnkripsiNamaBarang::Enkripsi(diketik));
-    if (!q.exec()) {
-        Catatan::gagal("catalogue search", q.error());
-        return lines;
-    }
-    int nomor = 0;
-    while (q.next()) {
-        ++nomor;
-        const QString kode = EnkripsiNamaBarang::Dekripsi(q.value(0));
-        const QStringList teks{kode, EnkripsiNamaBarang::Dekripsi(q.value(1)), barisHarga(q.value(2), q.value(3)),
-                               q.text(4), QString()};
-        for (int i = 0; i < teks.size(); ++i)
-            lines << Baris{nomor, kode, teks.at(i), i == 1};
+    try {
+        // instr() compares exactly: the stored forms are case-sensitive and may hold "%" or "_".
+        db::Query q(QStringLiteral("SELECT Kode, Nama, Satuan, HargaJual, Lokasi FROM MASTERBARANG "
+                                   "WHERE instr(ifnull(Kode, '') || ifnull(Nama, ''), ?) > 0 ORDER BY rowid"));
+        q.bind(EnkripsiNamaBarang::Enkripsi(diketik)).run();
+        int nomor = 0;
+        while (q.next()) {
+            ++nomor;
+            const QString kode = EnkripsiNamaBarang::Dekripsi(q.value(0));
+            const QStringList teks{kode, EnkripsiNamaBarang::Dekripsi(q.value(1)), barisHarga(q.value(2), q.value(3)),
+                                   q.text(4), QString()};
+            for (int i = 0; i < teks.size(); ++i)
+                lines << Baris{nomor, kode, teks.at(i), i == 1};
+        }
+        q.selesaiBaca();
+    } catch (const db::DbError &e) {
+        // A read that fails, at its start or further on, lists nothing rather than part.
+        Catatan::gagal("catalogue search", e);
+        return {};
     }
     return lines;
 }

@@ -23,7 +23,7 @@ struct Baris
 
 // Every item whose stored Kode followed by its stored Nama contains the stored form of the
 // text exactly as typed (blanks and letter case kept), compared exactly; in stored order.
-// Five lines per item.
+// Five lines per item; none when the items cannot be read (the failure is logged).
 QList<Baris> cari(const QString &diketik);
 
 // "Harga 1 " + unit + " =  Rp. " + the sale price grouped without decimals; empty when the

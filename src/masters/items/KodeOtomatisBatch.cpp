@@ -102,11 +102,11 @@ void Penulis::jalankan(const QSqlDatabase &database, const QString &prefix, qint
 void isiBukuKerja(platform::Workbook &book)
 {
     db::Query q(QStringLiteral("SELECT Kode FROM KodeOtomatis ORDER BY rowid"));
-    if (!q.exec())
-        return;
+    q.run();
     int row = 0;
     while (q.next())
         book.setCell(row++, 0, q.text(0));
+    q.selesaiBaca();
 }
 
 } // namespace KodeOtomatisBatch

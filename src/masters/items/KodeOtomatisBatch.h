@@ -72,7 +72,7 @@ private:
 };
 
 // The rows of KodeOtomatis in stored order as a workbook: one code per row in the first
-// column, no header row.
+// column, no header row. Throws db::DbError when the codes cannot be read whole.
 void isiBukuKerja(platform::Workbook &book);
 
 } // namespace KodeOtomatisBatch

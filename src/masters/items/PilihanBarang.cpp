@@ -33,6 +33,7 @@ QStringList bacaKolom(const QString &sql)
     while (q.next())
         if (!q.value(0).isNull())
             list << q.value(0).toString();
+    q.selesaiBaca();
     return list;
 }
 } // namespace

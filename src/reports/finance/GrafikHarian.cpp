@@ -93,7 +93,7 @@ std::array<double, 31> nilai(Jenis jenis, const QString &bulan, const QString &t
             continue;
         v[d.day() - 1] += jenis == Jenis::JumlahTransaksi ? q.value(2).toDouble() : q.value(1).toDouble() / 1000;
     }
-    q.selesai();
+    q.selesaiBaca();
     return v;
 }
 

@@ -43,7 +43,7 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
                              grand.isNull() ? QString() : grand.toString(),
                              q.text(7)};
     }
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

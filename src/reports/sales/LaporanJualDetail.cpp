@@ -76,7 +76,7 @@ platform::ListRows isiDaftar(const Filter &f, const QSqlDatabase &db)
             baris.addUtf8(q.textUtf8(i));
         baris.endRow();
     }
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

@@ -57,7 +57,7 @@ double isiJenis(const QString &jenis, const QDate &mulai, const QDate &sampai, c
                              q.text(4)};
         jumlah += Angka::baca(laba);
     }
-    q.selesai();
+    q.selesaiBaca();
     baris += milik;
     return jumlah;
 }

@@ -37,7 +37,7 @@ QList<QStringList> isi(const QDate &mulai, const QDate &sampai, const QSqlDataba
                              Angka::polosAtauKosong(q.value(2)), laba.isNull() ? QString() : laba.toString(),
                              q.text(4)};
     }
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

@@ -82,7 +82,7 @@ QList<QStringList> isi(Jenis jenis, const Filter &f, const QSqlDatabase &db)
         }
         baris << r;
     }
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

@@ -103,6 +103,7 @@ QStringList kategori(const QSqlDatabase &db)
     while (q.next())
         if (!q.value(0).isNull())
             k << q.text(0);
+    q.selesaiBaca();
     return k;
 }
 

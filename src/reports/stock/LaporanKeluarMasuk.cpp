@@ -76,6 +76,7 @@ QStringList kodeBarang(const QSqlDatabase &db)
     QStringList k;
     while (q.next())
         k << EnkripsiNamaBarang::Dekripsi(q.value(0));
+    q.selesaiBaca();
     return k;
 }
 

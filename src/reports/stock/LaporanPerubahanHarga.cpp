@@ -54,7 +54,7 @@ QList<QStringList> isi(const Filter &f, const QSqlDatabase &db)
         c << q.text(9);
         baris << std::move(c);
     }
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

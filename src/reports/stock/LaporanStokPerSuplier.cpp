@@ -34,7 +34,7 @@ QList<QStringList> isi(const QString &suplierKode, const QSqlDatabase &db)
                              EnkripsiNamaBarang::Dekripsi(q.value(1)), q.text(2),
                              jumlah.isNull() ? QString() : jumlah.toString(), q.text(4)};
     }
-    q.selesai();
+    q.selesaiBaca();
     return baris;
 }
 

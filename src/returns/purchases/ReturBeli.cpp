@@ -152,6 +152,7 @@ bool aturFaktur(DataReturBeli &r, const QString &faktur, const QSqlDatabase &db)
                 b.total = d.number(6);
                 baru.pembelian << b;
             }
+            d.selesaiBaca();
         }
     }
     r = baru;

@@ -165,6 +165,7 @@ bool aturFaktur(DataReturJual &r, const QString &faktur, const QSqlDatabase &db)
         while (d.next())
             s.penjualan.append({d.text(0), d.text(1), d.number(2), d.number(3), d.text(4), d.text(5), d.text(6),
                                 d.number(7)});
+        d.selesaiBaca();
     }
     r = s;
     return ada;

@@ -45,6 +45,7 @@ QList<QStringList> cari(const QString &diketik, int jumlah)
         sel[KolHargaJual] = ribuanAtauKosong(q.value(5));
         hasil << sel;
     }
+    q.selesaiBaca();
     return hasil;
 }
 
