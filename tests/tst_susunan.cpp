@@ -1,6 +1,7 @@
 // The layout's rules, read from the sources: rows are written only through the row writer (and
-// db/), no window writes another window's controls, the folders include only folders below
-// them, and the core library includes no header of the window library.
+// db/), every read of a query to its end checks that it ended well, no window writes another
+// window's controls, the folders include only folders below them, and the core library includes
+// no header of the window library.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -42,6 +43,126 @@ QStringList tempat(const QList<Berkas> &semua, const QRegularExpression &re,
         for (int i = 0; i < baris.size(); ++i)
             if (re.match(baris.at(i)).hasMatch() && !baris.at(i).trimmed().startsWith(QLatin1String("//")))
                 t << b.jalur + u':' + QString::number(i + 1) + QStringLiteral(": ") + baris.at(i).trimmed();
+    }
+    return t;
+}
+
+// The text as code: comments taken out, string and character literals emptied, line breaks kept.
+QString alasKode(const QString &isi)
+{
+    QString k;
+    k.reserve(isi.size());
+    enum { Kode, Baris, Blok, Teks, Huruf } di = Kode;
+    for (qsizetype i = 0; i < isi.size(); ++i) {
+        const QChar c = isi.at(i);
+        const QChar lanjut = i + 1 < isi.size() ? isi.at(i + 1) : QChar();
+        switch (di) {
+        case Kode:
+            if (c == u'/' && lanjut == u'/') {
+                di = Baris;
+            } else if (c == u'/' && lanjut == u'*') {
+                di = Blok;
+                ++i;
+            } else if (c == u'"') {
+                di = Teks;
+                k += c;
+            } else if (c == u'\'' && !(i > 0 && isi.at(i - 1).isDigit())) { // not a digit separator
+                di = Huruf;
+                k += c;
+            } else {
+                k += c;
+            }
+            break;
+        case Baris:
+            if (c == u'\n') {
+                di = Kode;
+                k += c;
+            }
+            break;
+        case Blok:
+            if (c == u'\n')
+                k += c;
+            else if (c == u'*' && lanjut == u'/') {
+                di = Kode;
+                ++i;
+            }
+            break;
+        case Teks:
+        case Huruf:
+            if (c == u'\\')
+                ++i;
+            else if (c == (di == Teks ? u'"' : u'\'')) {
+                di = Kode;
+                k += c;
+            } else if (c == u'\n') {
+                k += c;
+            }
+            break;
+        }
+    }
+    return k;
+}
+
+// The reads of a query to its end whose end is not checked, as "file:line: why". A read to its
+// end is a `while (q.next())` loop; next() ends the rows at a failure as at their end, so the
+// first end of the query after the loop must be selesaiBaca(), which throws the failure that
+// ended the rows early: a selesai() there, or no end before the block closes, takes a read that
+// failed part way for a shorter answer. A loop over a Qt query of its own (QSqlQuery) is left out.
+QStringList bacaTanpaCek(const QList<Berkas> &semua, const std::function<bool(const QString &)> &boleh)
+{
+    static const QRegularExpression loop(
+        QStringLiteral("\\bwhile\\s*\\(\\s*(\\w+)\\s*(?:\\.|->)\\s*next\\s*\\(\\s*\\)\\s*\\)"));
+    QStringList t;
+    for (const Berkas &b : semua) {
+        if (boleh(b.jalur))
+            continue;
+        const QString k = alasKode(b.isi);
+        for (auto it = loop.globalMatch(k); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString q = m.captured(1);
+            const QString tempat = b.jalur + u':' + QString::number(k.left(m.capturedStart()).count(u'\n') + 1)
+                + QStringLiteral(": while (") + q + QStringLiteral(".next()) ");
+            // The query's type, from its nearest declaration above.
+            const QRegularExpression deklarasi(QStringLiteral("\\b(QSqlQuery|Query)\\s*&?\\s*") + q + QStringLiteral("\\b"));
+            QString jenis;
+            for (auto d = deklarasi.globalMatch(k.left(m.capturedStart())); d.hasNext();)
+                jenis = d.next().captured(1);
+            if (jenis == QLatin1String("QSqlQuery"))
+                continue;
+            // Past the loop's body: a block, or one statement.
+            qsizetype i = m.capturedEnd();
+            while (i < k.size() && k.at(i).isSpace())
+                ++i;
+            int dalam = 0;
+            for (; i < k.size(); ++i) {
+                const QChar c = k.at(i);
+                if (c == u'{' || c == u'(')
+                    ++dalam;
+                else if (c == u'}' || c == u')')
+                    --dalam;
+                if (dalam == 0 && (c == u'}' || c == u';')) {
+                    ++i;
+                    break;
+                }
+            }
+            // The first end of the query before the block around the loop closes.
+            const QRegularExpression akhir(QStringLiteral("^\\b") + q
+                                           + QStringLiteral("\\s*(?:\\.|->)\\s*(selesai|selesaiBaca)\\s*\\(\\s*\\)"));
+            QString ujung;
+            for (dalam = 0; i < k.size() && dalam >= 0 && ujung.isEmpty(); ++i) {
+                const QChar c = k.at(i);
+                if (c == u'{')
+                    ++dalam;
+                else if (c == u'}')
+                    --dalam;
+                else if (c == q.at(0) && (i == 0 || !(k.at(i - 1).isLetterOrNumber() || k.at(i - 1) == u'_')))
+                    ujung = akhir.match(k.mid(i, q.size() + 40)).captured(1);
+            }
+            if (ujung == QLatin1String("selesai"))
+                t << tempat + QStringLiteral("ends with ") + q + QStringLiteral(".selesai(), not selesaiBaca()");
+            else if (ujung.isEmpty())
+                t << tempat + QStringLiteral("ends without ") + q + QStringLiteral(".selesaiBaca()");
+        }
     }
     return t;
 }
@@ -199,6 +320,9 @@ class TstSusunan : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void barisLewatPenulis();
+    void bacaSampaiAkhirDicek();
+    void bacaSampaiAkhirMenolak_data();
+    void bacaSampaiAkhirMenolak();
     void jendelaTidakMenulisJendelaLain();
     void lapisanKeBawah();
     void izinTanpaLingkaran();
@@ -216,6 +340,58 @@ void TstSusunan::barisLewatPenulis()
         return f.startsWith(QLatin1String("db/")) || f == QLatin1String("posting/PenulisBaris.cpp");
     });
     QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
+}
+
+void TstSusunan::bacaSampaiAkhirDicek()
+{
+    // The item search index decides itself what a read that ended early leaves current.
+    const QStringList t = bacaTanpaCek(sumber(), [](const QString &f) {
+        return f == QLatin1String("masters/items/IndeksCariBarang.cpp");
+    });
+    QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
+}
+
+void TstSusunan::bacaSampaiAkhirMenolak_data()
+{
+    QTest::addColumn<QString>("isi");
+    QTest::addColumn<QString>("alasan"); // empty: taken
+    const QString kepala = QStringLiteral("QStringList f(const QString &sql)\n{\n    db::Query q(sql);\n    q.run();\n"
+                                          "    QStringList hasil;\n");
+    QTest::newRow("ends with selesai()")
+        << kepala + "    while (q.next())\n        hasil << q.text(0);\n    q.selesai();\n    return hasil;\n}\n"
+        << "ends with q.selesai(), not selesaiBaca()";
+    QTest::newRow("no end") << kepala + "    while (q.next())\n        hasil << q.text(0);\n    return hasil;\n}\n"
+                            << "ends without q.selesaiBaca()";
+    QTest::newRow("its end commented out")
+        << kepala + "    while (q.next())\n        hasil << q.text(0);\n    // q.selesaiBaca();\n    return hasil;\n}\n"
+        << "ends without q.selesaiBaca()";
+    QTest::newRow("checked") << kepala + "    while (q.next()) {\n        hasil << q.text(0);\n    }\n    q.selesaiBaca();\n"
+                                          "    return hasil;\n}\n"
+                             << "";
+    QTest::newRow("a found row ends it early, the end checked")
+        << kepala + "    while (q.next()) {\n        if (q.text(0) == \"}\") {\n            q.selesai();\n            return {q.text(0)};\n"
+                    "        }\n        hasil << q.text(0);\n    }\n    q.selesaiBaca();\n    return hasil;\n}\n"
+        << "";
+    QTest::newRow("another query ended first")
+        << kepala + "    while (q.next())\n        hasil << QStringList{q.text(0),\n                             q.text(1)};\n"
+                    "    db::Query s(sql);\n    s.run();\n    s.selesai();\n    q.selesaiBaca();\n    return hasil;\n}\n"
+        << "";
+    QTest::newRow("a Qt query of its own")
+        << "QStringList f(QSqlQuery &q)\n{\n    QStringList hasil;\n    while (q.next())\n        hasil << q.value(0).toString();\n"
+           "    return hasil;\n}\n"
+        << "";
+}
+
+void TstSusunan::bacaSampaiAkhirMenolak()
+{
+    // A read to its end whose end is not checked fails with its file, line and why.
+    QFETCH(QString, isi);
+    QFETCH(QString, alasan);
+    const QStringList t = bacaTanpaCek({{QStringLiteral("reports/X.cpp"), isi}}, [](const QString &) { return false; });
+    if (alasan.isEmpty())
+        QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
+    else
+        QCOMPARE(t, QStringList{QStringLiteral("reports/X.cpp:6: while (q.next()) ") + alasan});
 }
 
 void TstSusunan::jendelaTidakMenulisJendelaLain()
