@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "kit/Utama.h"
 #include "kit/PolaMenu.h"
+#include "till/CcJual.h"
 #include "till/CcJualBack.h"
 
 #include <QGroupBox>
@@ -67,6 +68,9 @@ void CcJual0::AturKetersediaanTombol()
 void CcJual0::CmdJual_Click()
 {
     if (!Hak::Dimiliki(Hak::PenjualanA))
+        return;
+    // One till per operator: while another copy has this operator's till, nothing opens.
+    if (!CcJual::ambilKasir())
         return;
     CcJualBack::Show();
     // The main window, and this menu inside it, stay hidden until the till closes.

@@ -254,6 +254,9 @@ void CcJualTabel::LIHAT()
     const QString faktur = fakturDipilih();
     if (faktur.isEmpty())
         return;
+    // The view opens this operator's till: not while another copy has it.
+    if (!CcJual::ambilKasir())
+        return;
     DaftarPenjualan::Tersimpan tersimpan;
     try {
         tersimpan = DaftarPenjualan::bacaTersimpan(faktur);
@@ -261,6 +264,11 @@ void CcJualTabel::LIHAT()
         PesanGagal::tampilkan("sales list view", QStringLiteral("    Transaksi penjualan tidak dapat dibaca.    "), e);
         return;
     }
+    // The view takes the till over. An open sale on it is first dealt with as closing the till
+    // deals with it (the same question, then held); answered No, or a hold that failed, shows
+    // nothing and leaves the sale as it was.
+    if (CcJual *buka = CcJual::Get(); buka && !buka->serahkan())
+        return;
     // Loading the till prepares a new sale (its load clears the operator's own open cart, as
     // every load of the till does); the stored sale is then shown on it read-only.
     CcJual *till = CcJual::Load();

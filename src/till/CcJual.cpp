@@ -12,6 +12,7 @@
 #include "EntriKode.h"
 #include "KontrolKasir.h"
 #include "Keranjang.h"
+#include "KunciKasir.h"
 #include "PenjualanTertunda.h"
 #include "common/Angka.h"
 #include "common/Catatan.h"
@@ -280,7 +281,7 @@ void CcJual::KeyDown(int key, Qt::KeyboardModifiers modifiers)
     Q_UNUSED(modifiers);
     switch (key) {
     case Qt::Key_Escape:
-        if (platform::ask(pesanKeluar(), QString(), platform::Icon::Question) == platform::Answer::Yes)
+        if (tanyaKeluar())
             Unload();
         break;
     case Qt::Key_F1:
@@ -324,6 +325,33 @@ void CcJual::cmdTutup_Click()
     Unload();
 }
 
+bool CcJual::tanyaKeluar()
+{
+    return platform::ask(pesanKeluar(), QString(), platform::Icon::Question) == platform::Answer::Yes;
+}
+
+bool CcJual::ambilKasir()
+{
+    try {
+        KunciKasir::ambil(ModVariableGlobal::strNamaUser);
+    } catch (const KunciKasir::Ditolak &e) {
+        if (e.dipakaiLain())
+            platform::warning(e.pesan());
+        else
+            PesanGagal::tampilkan("till lock", e.pesan(), e);
+        return false;
+    }
+    return true;
+}
+
+bool CcJual::serahkan()
+{
+    // A saved sale, a viewed one or an empty cart holds nothing: there is nothing to ask.
+    if (LV1->itemCount() == 0 || !aktif(LV1))
+        return true;
+    return tanyaKeluar() && tahan();
+}
+
 void CcJual::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -338,6 +366,8 @@ void CcJual::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Another copy may open this operator's till now.
+    KunciKasir::lepas();
     if (QWidget *utama = Utama::jendela())
         utama->show();
     if (CcJualBack *latar = CcJualBack::Get())

@@ -47,6 +47,17 @@ public:
     CcJual();
     void FormLoad();
 
+    // Before the till opens in this copy (the sales menu, the view of a stored sale): makes this
+    // copy the holder of the operator's till (KunciKasir), held until the till closes. True when
+    // the till may open; otherwise the operator has been told why (another running copy uses the
+    // operator's till, or its lock file cannot be made) and nothing changed.
+    static bool ambilKasir();
+    // Before another window takes the till over (the sales list shows a stored sale on it): what
+    // closing does with an open sale, the same question and the same hold. True when the till
+    // may be taken over (no open sale, or the question answered Yes and the sale held); false
+    // when it was answered No or the hold failed: the sale stays as it was.
+    bool serahkan();
+
     // The till-wide key map: each key is seen here before the focused control gets it.
     void KeyDown(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The "x" label: closes at once, without the question that Esc asks.
@@ -192,6 +203,8 @@ private:
     // The checks shared by the save and the print command; true when one refused (its message
     // shown and the focus moved).
     bool DitolakPeriksa(const DataPenjualan &d);
+    // Esc's question, "Keluar dari jendela Penjualan ?": true when answered Yes.
+    bool tanyaKeluar();
     void bangun();
     void sambungkan();
     void AturUkuran();

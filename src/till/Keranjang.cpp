@@ -1,6 +1,7 @@
 #include "Keranjang.h"
 
 #include "EntriKode.h"
+#include "KunciKasir.h"
 #include "common/Angka.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
@@ -34,6 +35,7 @@ BarisKeranjang barisDari(const db::Query &q)
 // so two codes that differ only in letter case stay two lines.
 Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tertulis)
 {
+    KunciKasir::ambil(m_operator);
     const QString kode = EntriKode::LihatKodeBarang(m.entri);
     const double q = EntriKode::LihatJumlahBeli(m.entri);
     if (!EntriKode::JumlahDalamBatas(q))
@@ -99,6 +101,7 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tert
 
 QList<BarisKeranjang> Keranjang::baca(QList<UrutanKeranjang> *urutan) const
 {
+    KunciKasir::ambil(m_operator);
     db::Query q = db::Query::siap(QStringLiteral("SELECT a, b, c, d, e, f, g, h, i, j, k, l, Waktu, rowid FROM TempKasir "
                                                  "WHERE Operator = ? ORDER BY Waktu, rowid"));
     q.bind(m_operator).run();
@@ -116,6 +119,7 @@ QList<BarisKeranjang> Keranjang::baca(QList<UrutanKeranjang> *urutan) const
 
 int Keranjang::jumlahBaris() const
 {
+    KunciKasir::ambil(m_operator);
     db::Query q = db::Query::siap(QStringLiteral("SELECT count(*) FROM TempKasir WHERE Operator = ?"));
     q.bind(m_operator).run();
     return q.next() ? q.value(0).toInt() : 0;
@@ -137,6 +141,7 @@ void tulisCoretan(Fn &&fn)
 
 void Keranjang::hapusItem(const QString &kode)
 {
+    KunciKasir::ambil(m_operator);
     tulisCoretan([&] {
         db::execute(QStringLiteral("DELETE FROM TempKasir WHERE rowid = (SELECT rowid FROM TempKasir "
                                    "WHERE a = ? COLLATE BINARY AND Operator = ? ORDER BY rowid LIMIT 1)"),
@@ -146,11 +151,13 @@ void Keranjang::hapusItem(const QString &kode)
 
 void Keranjang::kosongkan()
 {
+    KunciKasir::ambil(m_operator);
     tulisCoretan([&] { db::execute(QStringLiteral("DELETE FROM TempKasir WHERE Operator = ?"), {m_operator}); });
 }
 
 void Keranjang::ganti(const QList<BarisKeranjang> &baris)
 {
+    KunciKasir::ambil(m_operator);
     db::Transaksi trx;
     kosongkan();
     // One moment for every line: the cart keeps them in the order written.

@@ -1,7 +1,9 @@
 #pragma once
 // The open cart of one operator: the rows of TempKasir that carry the operator's name, one per
 // item code. The till writes a line here, merges a repeated code into its line, deletes a line
-// or the whole cart; its cart list shows these rows.
+// or the whole cart; its cart list shows these rows. Every operation first makes this copy the
+// holder of the operator's till (KunciKasir): while another running copy holds it, each one
+// throws KunciKasir::Ditolak (a db::DbError) and touches no row.
 #include <QList>
 #include <QString>
 #include <QStringList>
