@@ -6,6 +6,7 @@
 #include "common/Tanggal.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "platform/MessageBox.h"
 #include "platform/StripedList.h"
 #include "sales/CcJualTabel.h"
 #include "sales/CcJualTabelDetail.h"
@@ -81,6 +82,8 @@ private Q_SLOTS:
     void penjualanKredit_data();
     void penjualanKredit();
     void kepalaHilang();
+    void keranjangTerbuka_data();
+    void keranjangTerbuka();
 };
 
 void TstLihatPenjualan::penjualanTunaiDenganDiskon()
@@ -211,6 +214,73 @@ void TstLihatPenjualan::kepalaHilang()
     QCOMPARE(till->TxtPelangganNama->text(), QString());
     QCOMPARE(sel(till, 1), QStringList{"ABC"});
     QVERIFY(!till->CmdSimpan->isEnabled() && !till->TxtKode->isEnabled());
+}
+
+void TstLihatPenjualan::keranjangTerbuka_data()
+{
+    QTest::addColumn<bool>("ya");
+    QTest::newRow("Yes: held, then the sale shown") << true;
+    QTest::newRow("No: the cart kept, nothing shown") << false;
+}
+
+// The view takes over a till on which a sale is being rung up: first the question closing the
+// till asks, before anything of the stored sale is shown; Yes holds the open sale as closing
+// does and then shows the stored one, No leaves the open sale as it was.
+void TstLihatPenjualan::keranjangTerbuka()
+{
+    QFETCH(bool, ya);
+    uji::Kasir k;
+    toko();
+    const QString F = PenjualanKasir::simpan(uji::jual({QStringLiteral("2*ABC")}, QStringLiteral("TUNAI"),
+                                                       QStringLiteral("5000")))
+                          .faktur;
+    // The till opened by an earlier view, then a new sale rung up on it.
+    CcJual *till = lihat(F, QDate(2023, 8, 24));
+    QVERIFY(till);
+    till->KeyDown(Qt::Key_F5);
+    till->TxtKode->setText(QStringLiteral("3*XYZ"));
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+    QCOMPARE(sel(till, 1), QStringList{"XYZ"});
+    const QList<QStringList> keranjang = till->LV1->rows();
+
+    QString fakturSaatDitanya;
+    QList<QStringList> barisSaatDitanya;
+    QStringList pesan;
+    platform::setMessageResponder([&](const platform::Message &m) {
+        pesan << m.text;
+        if (m.buttons == platform::Buttons::YesNo) {
+            fakturSaatDitanya = till->TxtFaktur->text();
+            barisSaatDitanya = till->LV1->rows();
+            return ya ? platform::Answer::Yes : platform::Answer::No;
+        }
+        return platform::Answer::Ok;
+    });
+    QCOMPARE(lihat(F, QDate(2023, 8, 24)), till);
+    // Closing at the end answers with the default buttons again.
+    platform::setMessageResponder(
+        [](const platform::Message &m) { return platform::buttonAt(m.buttons, m.defaultButton); });
+    QCOMPARE(pesan.value(0), QStringLiteral("Keluar dari jendela Penjualan ?     "));
+    QCOMPARE(fakturSaatDitanya, QString());
+    QCOMPARE(barisSaatDitanya, keranjang);
+    if (ya) {
+        QCOMPARE(pesan, (QStringList{QStringLiteral("Keluar dari jendela Penjualan ?     "),
+                                     QStringLiteral("Transaksi telah dipending")}));
+        QCOMPARE(testing::barisTersimpan(QStringLiteral("PendingPenjualanDetail"),
+                                         {QStringLiteral("Kode"), QStringLiteral("Jumlah")}),
+                 (QList<QStringList>{{"XYZ", "3"}}));
+        QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 0);
+        QCOMPARE(till->TxtFaktur->text(), F);
+        QCOMPARE(sel(till, 1), QStringList{"ABC"});
+        QVERIFY(!till->CmdSimpan->isEnabled() && !till->TxtKode->isEnabled());
+    } else {
+        QCOMPARE(pesan.size(), 1);
+        QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 0);
+        QCOMPARE(testing::barisTersimpan(QStringLiteral("TempKasir"), {QStringLiteral("a"), QStringLiteral("c")}),
+                 (QList<QStringList>{{"XYZ", "3"}}));
+        QCOMPARE(till->LV1->rows(), keranjang);
+        QCOMPARE(till->TxtFaktur->text(), QString());
+        QVERIFY(till->CmdSimpan->isEnabled() && till->TxtKode->isEnabled());
+    }
 }
 
 QTEST_MAIN(TstLihatPenjualan)

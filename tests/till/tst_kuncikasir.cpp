@@ -1,0 +1,218 @@
+// One till per operator across copies of the program on one database file: while one copy has
+// the operator's till open (another process, its till opened from the sales menu and a line rung
+// up), a second copy's sales menu and its sales list's view open nothing and say why, and no way
+// into the open cart reaches that copy's rows, in any letter case of the name; another operator
+// works on. The copy killed with SIGKILL frees the till at once. A copy holds the till while its
+// till is open and lets it go when the till closes.
+#include "DataUji.h"
+#include "db/ModKoneksi.h"
+#include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
+#include "sales/CcJual0.h"
+#include "sales/CcJualTabel.h"
+#include "sales/DaftarPenjualan.h"
+#include "shell/FrmUtama.h"
+#include "support/TestSupport.h"
+#include "till/CcJual.h"
+#include "till/CcJualBack.h"
+#include "till/Keranjang.h"
+#include "till/KunciKasir.h"
+#include "till/PenjualanKasir.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/types.h>
+
+namespace {
+
+const QString Dipakai = QStringLiteral("Operator kasir sedang memakai kasir di komputer / jendela lain");
+
+// Copy A: the program's way into the till (the sales menu's button), one line rung up through
+// the code box; then another descriptor of its lock file opened and closed, as any part of the
+// program might, before it says "siap" and waits to be killed.
+int salinan(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    testing::MessageLog pesan;
+    platform::setProgramFolder(a.at(4));
+    platform::setSettingsFile(QDir(a.at(4)).filePath(QStringLiteral("salinan.ini")));
+    ModVariableGlobal::LokasiDatabase = a.at(2);
+    ModVariableGlobal::strNamaUser = a.at(3);
+    ModKoneksi::BukaKoneksi();
+    CcJual0::Load()->CmdJual_Click();
+    CcJual *till = CcJual::Get();
+    if (!till) {
+        std::puts("ditolak");
+        return 3;
+    }
+    till->TxtKode->setText(QStringLiteral("ABC"));
+    QTest::keyClick(till->TxtKode, Qt::Key_Return);
+    {
+        QFile f(KunciKasir::berkas(a.at(2), a.at(3)));
+        if (!f.open(QIODevice::ReadOnly))
+            return 4;
+    }
+    std::puts("siap");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+// Another copy only asks for the operator's till: exit 0 when it got it, 2 when another copy has it.
+int coba(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    ModVariableGlobal::LokasiDatabase = a.at(2);
+    try {
+        KunciKasir::ambil(a.at(3));
+    } catch (const KunciKasir::Ditolak &e) {
+        return e.dipakaiLain() ? 2 : 1;
+    }
+    return 0;
+}
+
+int cobaSalinanLain(const QString &database, const QString &namaOperator)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--coba"), database, namaOperator});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return p.exitCode();
+}
+
+QList<QStringList> keranjang()
+{
+    return testing::barisTersimpan(QStringLiteral("TempKasir"),
+                                   {QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("Operator")});
+}
+
+} // namespace
+
+class TstKunciKasir : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        uji::tutupJendelaKasir();
+        CcJual0::Unload();
+        CcJualTabel::Unload();
+        delete FrmUtama::Get();
+        FrmUtama::Forget();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void salinanKeduaDitolakSampaiYangPertamaMati();
+    void dipegangSelamaKasirTerbuka();
+};
+
+void TstKunciKasir::salinanKeduaDitolakSampaiYangPertamaMati()
+{
+    uji::Kasir k;
+    uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1000, 1500, 10);
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanB1 = 'True'"));
+    // A stored sale for the view, saved while this copy was the only one; its till is closed.
+    const QString F = PenjualanKasir::simpan(uji::jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"),
+                                                       QStringLiteral("2000")))
+                          .faktur;
+    // A sale this copy rang up too, not saved when copy A comes.
+    const DataPenjualan kedua = uji::jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("2000"));
+    KunciKasir::lepas();
+
+    QProcess a;
+    a.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    a.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--salinan"), k.db.databasePath(), QStringLiteral("kasir"), k.db.path()});
+    QVERIFY(a.waitForStarted());
+    while (!a.canReadLine())
+        QVERIFY2(a.waitForReadyRead(60000), "copy A did not open its till");
+    QCOMPARE(a.readLine().trimmed(), QByteArray("siap"));
+    const QList<QStringList> keranjangA = keranjang();
+    QCOMPARE(keranjangA, (QList<QStringList>{{"ABC", "1", "kasir"}}));
+
+    // The sales menu of this copy opens nothing and says why.
+    CcJual0::Load()->CmdJual_Click();
+    QVERIFY(!CcJual::IsLoaded() && !CcJualBack::IsLoaded());
+    QCOMPARE(k.pesan.last().text, Dipakai);
+    QCOMPARE(k.pesan.last().text, KunciKasir::pesanDipakai(QStringLiteral("kasir")));
+    // Nor does the sales list's view of a stored sale, whose loading of the till would clear the cart.
+    FrmUtama::Load()->show();
+    CcJualTabel *daftar = FrmUtama::Fokus<CcJualTabel>();
+    QCOMPARE(daftar->fakturDipilih(), F);
+    k.pesan.clear();
+    daftar->CmdLihat_Click();
+    QVERIFY(!CcJual::IsLoaded() && !CcJualBack::IsLoaded());
+    QCOMPARE(k.pesan.texts(), QStringList{Dipakai});
+    // No way into the cart reaches copy A's rows, whatever the letter case of the name.
+    for (const QString &nama : {QStringLiteral("kasir"), QStringLiteral("KASIR")}) {
+        Keranjang c(nama);
+        QVERIFY_THROWS_EXCEPTION(KunciKasir::Ditolak, c.baca());
+        QVERIFY_THROWS_EXCEPTION(KunciKasir::Ditolak, c.jumlahBaris());
+        MasukanKeranjang m;
+        m.entri = QStringLiteral("ABC");
+        QVERIFY_THROWS_EXCEPTION(KunciKasir::Ditolak, c.tulis(m));
+        QVERIFY_THROWS_EXCEPTION(KunciKasir::Ditolak, c.hapusItem(QStringLiteral("ABC")));
+        QVERIFY_THROWS_EXCEPTION(KunciKasir::Ditolak, c.kosongkan());
+        QVERIFY_THROWS_EXCEPTION(KunciKasir::Ditolak, c.ganti({}));
+    }
+    // The sale's posting, which ends by emptying the cart, writes nothing.
+    QVERIFY_THROWS_EXCEPTION(KunciKasir::Ditolak, PenjualanKasir::simpan(kedua));
+    QCOMPARE(keranjang(), keranjangA);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 1);
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("9"));
+    // Another operator's till is its own.
+    QCOMPARE(cobaSalinanLain(k.db.databasePath(), QStringLiteral("budi")), 0);
+
+    // Copy A dies without a word: its till is free at once.
+    ::kill(pid_t(a.processId()), SIGKILL);
+    QVERIFY(a.waitForFinished(30000));
+    QCOMPARE(a.exitStatus(), QProcess::CrashExit);
+    k.pesan.clear();
+    CcJual0::Get()->CmdJual_Click();
+    QVERIFY(CcJual::IsLoaded() && CcJual::Get()->isVisible());
+    QVERIFY(KunciKasir::dipegang(QStringLiteral("kasir")));
+    QCOMPARE(k.pesan.texts(), QStringList());
+    // As every opening of the till, a new sale: the dead copy's cart is not carried over.
+    QCOMPARE(keranjang(), QList<QStringList>());
+}
+
+void TstKunciKasir::dipegangSelamaKasirTerbuka()
+{
+    uji::Kasir k;
+    const QString db = k.db.databasePath();
+    CcJual0::Load()->CmdJual_Click();
+    QVERIFY(CcJual::IsLoaded());
+    QCOMPARE(cobaSalinanLain(db, QStringLiteral("kasir")), 2);
+    QCOMPARE(cobaSalinanLain(db, QStringLiteral("Kasir")), 2);
+    QCOMPARE(cobaSalinanLain(db, QStringLiteral("budi")), 0);
+    // Esc answered Yes closes the till, and with it this copy's hold.
+    k.pesan.answerNext(platform::Answer::Yes);
+    CcJual::Get()->KeyDown(Qt::Key_Escape);
+    QVERIFY(!CcJual::IsLoaded());
+    QVERIFY(!KunciKasir::dipegang(QStringLiteral("kasir")));
+    QCOMPARE(cobaSalinanLain(db, QStringLiteral("kasir")), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 5 && qstrcmp(argv[1], "--salinan") == 0)
+        return salinan(argc, argv);
+    if (argc >= 4 && qstrcmp(argv[1], "--coba") == 0)
+        return coba(argc, argv);
+    QApplication app(argc, argv);
+    TstKunciKasir test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kuncikasir.moc"
