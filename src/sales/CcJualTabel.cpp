@@ -273,8 +273,13 @@ void CcJualTabel::LIHAT()
     // every load of the till does); the stored sale is then shown on it read-only.
     CcJual *till = CcJual::Load();
     till->tampilkan(tersimpan.untukDilihat(till->penjualan()));
-    // The backdrop brings the till up; the main window stays as it is, visible and enabled.
+    // The backdrop brings the till up, also when it was open behind the main window already,
+    // which stays as it is, visible and enabled.
     CcJualBack::Show();
+    if (CcJualBack *latar = CcJualBack::Get()) {
+        latar->raise();
+        latar->activateWindow();
+    }
 }
 
 void CcJualTabel::saatAktif()
