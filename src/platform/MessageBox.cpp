@@ -1,8 +1,11 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace platform {
 
@@ -11,6 +14,56 @@ MessageResponder &responder()
 {
     static MessageResponder r;
     return r;
+}
+
+// The top-level windows the operator activated, the latest first; boxes are left out, since
+// they go as soon as they are answered.
+QList<QPointer<QWidget>> &activated()
+{
+    static QList<QPointer<QWidget>> list;
+    return list;
+}
+
+bool isBox(const QWidget *w)
+{
+    return qobject_cast<const QMessageBox *>(w) != nullptr;
+}
+
+// A window the operator works in: no box, no menu, list or tip that pops up over one.
+bool isWorkWindow(const QWidget *w)
+{
+    const Qt::WindowType type = w->windowType();
+    return (type == Qt::Window || type == Qt::Dialog) && !isBox(w);
+}
+
+void remember(QWindow *window)
+{
+    if (!window)
+        return;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->windowHandle() != window || !isWorkWindow(w))
+            continue;
+        QList<QPointer<QWidget>> &list = activated();
+        list.removeIf([w](const QPointer<QWidget> &p) { return !p || p == w; });
+        list.prepend(w);
+        constexpr qsizetype kept = 16;
+        if (list.size() > kept)
+            list.resize(kept);
+        return;
+    }
+}
+
+// Every QApplication of the program and of the tests follows its activations from the start.
+void followActivations()
+{
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(app, &QGuiApplication::focusWindowChanged, app, &remember);
+}
+Q_COREAPP_STARTUP_FUNCTION(followActivations)
+
+bool shown(const QWidget *w)
+{
+    return w && w->isVisible() && !w->isMinimized();
 }
 
 QList<Answer> answersOf(Buttons b)
@@ -62,12 +115,36 @@ Answer buttonAt(Buttons buttons, int position)
     return all.at(position - 1);
 }
 
-Answer show(const Message &message, QWidget *parent)
+QWidget *messageParent(QWidget *asking)
 {
+    // A program without windows (a tool, a test of the rules) has none to stand over.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    if (asking && shown(asking->window()))
+        return asking->window();
+    if (QWidget *modal = QApplication::activeModalWidget(); shown(modal))
+        return modal;
+    if (QWidget *active = QApplication::activeWindow(); shown(active))
+        return active;
+    for (const QPointer<QWidget> &w : std::as_const(activated()))
+        if (shown(w))
+            return w;
+    // Nothing was activated yet (a box at the start, or a window manager that activates
+    // nothing): the shown window that is no box.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (shown(w) && isWorkWindow(w))
+            return w;
+    return nullptr;
+}
+
+Answer show(const Message &request, QWidget *asking)
+{
+    Message message = request;
+    message.parent = messageParent(asking);
     if (responder())
         return responder()(message);
 
-    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    QMessageBox box(message.parent);
     box.setWindowTitle(message.title.isEmpty() ? QStringLiteral(" ") : message.title);
     // A lone carriage return breaks a line in the system's texts, as CR LF does.
     QString shown = message.text;
@@ -107,29 +184,29 @@ Answer show(const Message &message, QWidget *parent)
     return answers.back();
 }
 
-Answer info(const QString &text, const QString &title)
+Answer info(const QString &text, const QString &title, QWidget *parent)
 {
-    return show({text, title, Buttons::Ok, Icon::Information, 1});
+    return show({text, title, Buttons::Ok, Icon::Information, 1}, parent);
 }
 
-Answer plain(const QString &text, const QString &title)
+Answer plain(const QString &text, const QString &title, QWidget *parent)
 {
-    return show({text, title, Buttons::Ok, Icon::None, 1});
+    return show({text, title, Buttons::Ok, Icon::None, 1}, parent);
 }
 
-Answer warning(const QString &text, const QString &title)
+Answer warning(const QString &text, const QString &title, QWidget *parent)
 {
-    return show({text, title, Buttons::Ok, Icon::Warning, 1});
+    return show({text, title, Buttons::Ok, Icon::Warning, 1}, parent);
 }
 
-Answer critical(const QString &text, const QString &title)
+Answer critical(const QString &text, const QString &title, QWidget *parent)
 {
-    return show({text, title, Buttons::Ok, Icon::Critical, 1});
+    return show({text, title, Buttons::Ok, Icon::Critical, 1}, parent);
 }
 
-Answer ask(const QString &text, const QString &title, Icon icon, bool defaultNo)
+Answer ask(const QString &text, const QString &title, Icon icon, bool defaultNo, QWidget *parent)
 {
-    return show({text, title, Buttons::YesNo, icon, defaultNo ? 2 : 1});
+    return show({text, title, Buttons::YesNo, icon, defaultNo ? 2 : 1}, parent);
 }
 
 void setMessageResponder(MessageResponder r)

@@ -1,7 +1,13 @@
 #pragma once
 // The one seam for message boxes. Every message of the system goes through show(), so tests
-// read each text, title, button set, icon and default button and answer it without a person.
+// read each text, title, button set, icon, default button and the window the box stands over,
+// and answer it without a person.
+//
+// A box always stands over a window of the program, the one that asks: a box of its own, owned
+// by nothing, would count as a window of its own, and its closing as the last window closing.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QWidget;
@@ -20,22 +26,31 @@ struct Message
     Icon icon = Icon::None;
     // Which button is the default; unset means the first button of the set.
     int defaultButton = 1;
+    // The window the box stands over, filled in by show() (messageParent below).
+    QPointer<QWidget> parent{};
 };
 
 // The first button of a set, the second, ...
 Answer buttonAt(Buttons buttons, int position);
 
-// Shows the message modally and returns the button pressed.
+// Shows the message modally over the asking window and returns the button pressed.
 Answer show(const Message &message, QWidget *parent = nullptr);
 
 // Short forms for the common boxes.
-Answer info(const QString &text, const QString &title = QString());
-Answer plain(const QString &text, const QString &title = QString());
-Answer warning(const QString &text, const QString &title = QString());
-Answer critical(const QString &text, const QString &title = QString());
+Answer info(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
+Answer plain(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
+Answer warning(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
+Answer critical(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
 // Yes/No question; `defaultNo` makes No the default button.
 Answer ask(const QString &text, const QString &title, Icon icon = Icon::Question,
-           bool defaultNo = false);
+           bool defaultNo = false, QWidget *parent = nullptr);
+
+// The window a box stands over: the asking window given (its top-level window) while it is
+// shown; else the window the operator works in: the modal window in front, the active window,
+// or the window that was active last and is still shown (right after one box closes, before the
+// window manager has activated the window below it again, none is active). Null only while no
+// window of the program is shown.
+QWidget *messageParent(QWidget *asking = nullptr);
 
 // Test seam: the responder sees each message instead of a person and returns the answer.
 using MessageResponder = std::function<Answer(const Message &)>;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -73,6 +74,11 @@ void endProcess(int code)
     }
     std::fflush(nullptr);
     ::_exit(code);
+}
+
+void endOnlyThroughEndProcess()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 HelperRun runHelper(const QString &program, const QStringList &arguments, int timeoutMs, qint64 maxOutput)

@@ -23,6 +23,9 @@ bool startSelf();
 bool openDocument(const QString &path);
 // Ends the process at once: no window's closing steps run.
 [[noreturn]] void endProcess(int code = 0);
+// From the start-up on the program ends only through endProcess (its own exits): no window's
+// closing, the last shown window's included, ends the window loop, whatever windows are hidden.
+void endOnlyThroughEndProcess();
 
 // A helper program of this system (one built with it, such as the workbook reader), run to its
 // end with its standard input empty and its errors on this program's: what it wrote to its

@@ -20,6 +20,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -169,4 +170,13 @@ void FrmLokasiDatabase::CmdKeluar_Click()
 {
     FrmLokasiDatabase::Unload();
     platform::endProcess(0);
+}
+
+void FrmLokasiDatabase::closeEvent(QCloseEvent *event)
+{
+    // Without a database there is no window to go on in; the program's own closes (after a
+    // successful test) come from the program.
+    if (event->spontaneous())
+        platform::endProcess(0);
+    QWidget::closeEvent(event);
 }

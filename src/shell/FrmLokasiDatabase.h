@@ -29,6 +29,10 @@ public:
     // The file the browse dialog reported last in this run (kept across instances).
     static QString &fileDialogName();
 
+protected:
+    // Closed by the window manager (Alt+F4): the process ends as with "Cancel".
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     platform::FormBuilder m_ui;
 };

@@ -59,6 +59,10 @@ void MulaiAccess()
 
 void MulaiProgram()
 {
+    // Only the program's own exits end it (the exit question, the login's "Batal", the
+    // location window): a box or window closing while the main window is hidden (the till's
+    // time) is no last window.
+    platform::endOnlyThroughEndProcess();
     Langkah::jalankan([] { IsiVariableGlobal(); });
     Langkah::jalankan([] { MulaiAccess(); });
 }

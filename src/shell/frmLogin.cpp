@@ -20,6 +20,7 @@
 #include "platform/Ribbon.h"
 #include "platform/Twips.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
@@ -191,6 +192,16 @@ void frmLogin::CekNamaDanPassword()
 void frmLogin::CmdBatal_Click()
 {
     platform::endProcess(0);
+}
+
+void frmLogin::closeEvent(QCloseEvent *event)
+{
+    // The program's own closes (after a login, a database switch) come from the program; one
+    // from the window manager leaves no window to work in, and the program ends only by its
+    // own exits.
+    if (event->spontaneous())
+        platform::endProcess(0);
+    QWidget::closeEvent(event);
 }
 
 void frmLogin::setVisible(bool visible)

@@ -41,6 +41,8 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Closed by the window manager (Alt+F4): the process ends as with "Batal".
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     platform::FormBuilder m_ui;

@@ -461,7 +461,7 @@ void CcJual::CmdBaru_Click()
     if (LV1->itemCount() > 0 && aktif(LV1)) {
         const platform::Answer a = platform::ask(
             QStringLiteral("Transaksi Anda belum disimpan, apakah transaksi ingin dimasukkan ke daftar Pending Transaksi ? "),
-            QStringLiteral("Konfirmasi Pending"), platform::Icon::Question);
+            QStringLiteral("Konfirmasi Pending"), platform::Icon::Question, false, this);
         // A failed hold keeps the sale: the new sale would drop its cart.
         if (a == platform::Answer::Yes && !PendingPenjualanGLOBAL())
             return;
@@ -1076,7 +1076,8 @@ bool CcJual::PendingPenjualanGLOBAL()
     }
     AturTransaksiBaru();
     CmdPending->setEnabled(true);
-    platform::plain(QStringLiteral("Transaksi telah dipending"), QStringLiteral("Pending Transaksi"));
+    // Over the till: right after the question before it no window is active yet.
+    platform::plain(QStringLiteral("Transaksi telah dipending"), QStringLiteral("Pending Transaksi"), this);
     return true;
 }
 

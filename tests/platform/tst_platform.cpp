@@ -31,6 +31,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 class FormUji : public QWidget, public platform::SingleForm<FormUji>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void settingsStore();
     void ownedWindowDisablesOwner();
     void ownerGetsItsFocusBack();
+    void messageBoxStandsOverTheAskingWindow();
     void ownedWindowKnowsItsOwnerWhenMapped();
     void disabledOwnerActivatesItsWindow();
     void frameWithoutMinimiseComesBack();
@@ -114,6 +116,46 @@ void TstPlatform::ownedWindowDisablesOwner()
     owned->close();
     QVERIFY(owner.isEnabled());
     QVERIFY(child->isEnabled());
+}
+
+void TstPlatform::messageBoxStandsOverTheAskingWindow()
+{
+    // A box never stands alone (its closing would be the last window's): over the window that
+    // asks, or, when none is given or it is hidden, over the window the operator works in, also
+    // while no window is active (right after another box closed).
+    testing::MessageLog log;
+    QWidget owner;
+    owner.resize(300, 200);
+    auto *box = new QLineEdit(&owner);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    QWidget owned;
+    owned.resize(200, 100);
+    platform::showOwned(&owned, &owner);
+    QVERIFY(QTest::qWaitForWindowExposed(&owned));
+    QWindowSystemInterface::handleWindowActivated(owned.windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), &owned);
+
+    platform::info(QStringLiteral("given"), QString(), box);
+    QCOMPARE(log.last().parent.data(), &owner); // the asking control's window
+    platform::show({QStringLiteral("none given")});
+    QCOMPARE(log.last().parent.data(), &owned); // the active window
+
+    // No window active: the one activated last that is still shown.
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QTRY_VERIFY(!QApplication::activeWindow());
+    platform::ask(QStringLiteral("none active"), QString());
+    QCOMPARE(log.last().parent.data(), &owned);
+    // A hidden asking window: the window the operator is left with.
+    owned.hide();
+    QWindowSystemInterface::handleWindowActivated(nullptr);
+    QTRY_VERIFY(!QApplication::activeWindow());
+    platform::warning(QStringLiteral("asked by a hidden window"), QString(), &owned);
+    QCOMPARE(log.last().parent.data(), &owner);
+    // Nothing shown at all: no window to stand over.
+    owner.hide();
+    platform::plain(QStringLiteral("no window"));
+    QVERIFY(!log.last().parent);
 }
 
 void TstPlatform::ownerGetsItsFocusBack()

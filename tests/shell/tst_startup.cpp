@@ -6,6 +6,8 @@
 #include "shell/Startup.h"
 #include "db/Sql.h"
 #include "db/Tabel.h"
+#include "posting/PenulisBaris.h"
+#include "platform/Processes.h"
 #include "shell/FrmTungguDatabase.h"
 #include "kit/AaaaTheme.h"
 #include "shell/FrmUtama.h"
@@ -19,6 +21,7 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace ModVariableGlobal;
 
@@ -45,6 +48,7 @@ private Q_SLOTS:
     void sibukTidakDitunggu();
     void browse();
     void cancelMengakhiri();
+    void hanyaKeluarLewatProgram();
 };
 
 void TstStartup::init()
@@ -412,6 +416,40 @@ void TstStartup::cancelMengakhiri()
     QVERIFY(processes.ended);
     QVERIFY(processes.started.isEmpty());
     QVERIFY(folder.readFile(QStringLiteral("database.ini")).isEmpty());
+}
+
+void TstStartup::hanyaKeluarLewatProgram()
+{
+    // From the start-up on no window's closing ends the window loop; the two windows of the
+    // start that have nothing behind them end the process when the window manager closes them
+    // (Alt+F4), as their "Cancel" and "Batal" do, and only then.
+    testing::TempProgramFolder folder;
+    testing::ProcessLog processes;
+    ModKoneksi::MulaiProgram(); // no database.ini: the location window
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+    FrmLokasiDatabase *lokasi = FrmLokasiDatabase::Get();
+    QVERIFY(lokasi && QTest::qWaitForWindowExposed(lokasi));
+    QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded,
+                             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                                 lokasi->windowHandle()));
+    QVERIFY(processes.ended);
+    FrmLokasiDatabase::Unload();
+
+    processes.ended = false;
+    testing::TestDatabase database;
+    posting::tambah(QStringLiteral("MASTERUSER"), {{QStringLiteral("Nama"), QStringLiteral("kasir")}});
+    frmLogin::Show();
+    frmLogin *login = frmLogin::Get();
+    QVERIFY(login->isVisible() && QTest::qWaitForWindowExposed(login));
+    QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded,
+                             QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                                 login->windowHandle()));
+    QVERIFY(processes.ended);
+    // The program's own close (a login accepted, a database switch) ends nothing.
+    processes.ended = false;
+    frmLogin::Unload();
+    QVERIFY(!frmLogin::IsLoaded());
+    QVERIFY(!processes.ended);
 }
 
 QTEST_MAIN(TstStartup)
