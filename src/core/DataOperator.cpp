@@ -4,6 +4,7 @@
 #include "common/Teks.h"
 #include "common/modEncrypt.h"
 #include "db/Hak.h"
+#include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
@@ -175,11 +176,19 @@ Hasil simpanBaru(const Isian &isian)
     // The slow hash is made before the write lock is taken.
     const QString hash = modEncrypt::HashPassword(isian.password1);
     db::Transaksi trx;
-    if (!pengaturan && db::scalar(QStringLiteral("SELECT count(*) FROM MASTERUSER")).toLongLong() == 0)
+    // Again under the write lock: the unnamed operator of the first run holds the right only
+    // while no other copy has written an operator meanwhile.
+    Hak::wajib(Hak::Pengaturan);
+    const bool pertama = db::scalar(QStringLiteral("SELECT count(*) FROM MASTERUSER")).toLongLong() == 0;
+    if (!pengaturan && pertama)
         return Hasil::PerluPengaturan;
     if (!tulisKecualiNamaGanda([&] { posting::tambah(Tabel, barisSimpan(nama, hash, isian.hak)); }))
         return Hasil::NamaSudahAda;
     trx.commit();
+    // The login-free first run goes on as the operator it has just made: every right was
+    // granted only while the table was empty, from now on that operator's own count.
+    if (pertama && ModVariableGlobal::strNamaUser.isEmpty())
+        ModVariableGlobal::strNamaUser = nama;
     return Hasil::Berhasil;
 }
 
@@ -216,6 +225,9 @@ Hasil simpanEdit(const QString &kunci, const Isian &isian)
     if (diubah < 1)
         return Hasil::TidakDitemukan;
     trx.commit();
+    // The operator at work renamed himself: the run goes on as him, under his new name.
+    if (!kunci.isEmpty() && kunci == ModVariableGlobal::strNamaUser)
+        ModVariableGlobal::strNamaUser = nama;
     return Hasil::Berhasil;
 }
 

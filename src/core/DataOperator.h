@@ -72,12 +72,15 @@ enum class Hasil {
 inline constexpr int PanjangNamaMaks = 250;
 
 // Saves a new operator: Nama (trimmed), the hash of password1, every right false and then true
-// for each ticked box, in one transaction. Throws Hak::Ditolak, db::DbError for a failed write
-// that is not a taken name, modEncrypt::HashGagal.
+// for each ticked box, in one transaction. The first operator, saved in the login-free first
+// run, becomes the current operator (strNamaUser), so the run goes on with that operator's
+// rights. Throws Hak::Ditolak, db::DbError for a failed write that is not a taken name,
+// modEncrypt::HashGagal.
 Hasil simpanBaru(const Isian &isian);
 // Saves over the operator stored under `kunci` (the listed name, as loaded): a changed name
-// renames him; empty password boxes keep the stored password (an older stored form becomes the
-// hash of the password it stands for), a typed pair replaces it. Throws as simpanBaru.
+// renames him (the current operator renamed stays the current operator); empty password boxes
+// keep the stored password (an older stored form becomes the hash of the password it stands
+// for), a typed pair replaces it. Throws as simpanBaru.
 Hasil simpanEdit(const QString &kunci, const Isian &isian);
 
 // The checks of a delete without deleting (TidakDitemukan, PengaturanTerakhir or Berhasil), for

@@ -110,11 +110,23 @@ void TstDataOperator::operatorPertama()
     QCOMPARE(operatoruji::jumlah(), 0);
     QCOMPARE(DataOperator::simpanBaru(isian(QStringLiteral("admin"), QString(), {QStringLiteral("pengaturan")})),
              Hasil::Berhasil);
-    // From then on the unnamed operator of the first run holds nothing until someone logs in.
+    // The run goes on as the operator it made, with his rights; the unnamed operator (another
+    // copy still in its first run) holds nothing from then on.
+    QCOMPARE(ModVariableGlobal::strNamaUser, QStringLiteral("admin"));
+    ModVariableGlobal::strNamaUser.clear();
     QVERIFY_THROWS_EXCEPTION(Hak::Ditolak, DataOperator::simpanBaru(isian(QStringLiteral("kasir"))));
     ModVariableGlobal::strNamaUser = QStringLiteral("admin");
     QCOMPARE(DataOperator::simpanBaru(isian(QStringLiteral("kasir"))), Hasil::Berhasil);
+    QCOMPARE(ModVariableGlobal::strNamaUser, QStringLiteral("admin")); // the second changes nothing
     QCOMPARE(operatoruji::jumlah(), 2);
+    // Renaming himself, he stays the operator at work; renaming another changes nothing.
+    QCOMPARE(DataOperator::simpanEdit(QStringLiteral("admin"), isian(QStringLiteral("Kepala"), QString(),
+                                                                      {QStringLiteral("pengaturan")})),
+             Hasil::Berhasil);
+    QCOMPARE(ModVariableGlobal::strNamaUser, QStringLiteral("Kepala"));
+    QCOMPARE(DataOperator::simpanEdit(QStringLiteral("kasir"), isian(QStringLiteral("kasir2"))), Hasil::Berhasil);
+    QCOMPARE(ModVariableGlobal::strNamaUser, QStringLiteral("Kepala"));
+    QVERIFY(Hak::Dimiliki(Hak::Pengaturan));
 }
 
 void TstDataOperator::namaDanKunci()

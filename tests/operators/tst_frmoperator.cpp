@@ -145,6 +145,17 @@ void TstFrmOperator::operatorPertama()
     QCOMPARE(daftar->LV1->topLevelItem(0)->text(5), QStringLiteral("True")); // Barang
     QCOMPARE(daftar->LV1->currentItem(), daftar->LV1->topLevelItem(0));
     QCOMPARE(daftar->LV1->columnCount(), 30);
+
+    // The run goes on as that operator, with his rights: the receipt header typed next is saved
+    // in the same run, without a restart and a login.
+    QCOMPARE(ModVariableGlobal::strNamaUser, QStringLiteral("admin"));
+    daftar->TxtHeader[0]->setText(QStringLiteral("APOTEK SEHAT"));
+    messages.clear();
+    daftar->CmdHeader->click();
+    QCOMPARE(messages.texts(),
+             QStringList{QStringLiteral("Pengaturan Header, Footer struk nota berhasil disimpan ke database pusat    ")});
+    QCOMPARE(db::scalar(QStringLiteral("SELECT Nilai01 FROM Pengaturan WHERE Jenis = 'Header'")).toString(),
+             QStringLiteral("APOTEK SEHAT"));
 }
 
 void TstFrmOperator::pesanPeriksa_data()
