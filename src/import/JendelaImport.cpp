@@ -1,6 +1,7 @@
 #include "JendelaImport.h"
 
 
+#include "kit/PesanEkspor.h"
 #include "common/Catatan.h"
 #include "common/Langkah.h"
 #include "common/Tanggal.h"
@@ -210,9 +211,7 @@ void JendelaImport::CmdTemplate_Click()
     const platform::SpreadsheetResult hasil =
         platform::handOver(book, QStringLiteral("Template") + m_definisi.tabel);
     QGuiApplication::restoreOverrideCursor();
-    // Where no spreadsheet application opens the template, nothing more happens.
-    if (!hasil.ok)
-        Catatan::gagal("import template", hasil.error);
+    PesanEkspor::tampilkan("import template", hasil, QStringLiteral("Template gagal dibuat.   "));
 }
 
 void JendelaImport::CmdCari_Click()

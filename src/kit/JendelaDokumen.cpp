@@ -1,5 +1,6 @@
 #include "JendelaDokumen.h"
 
+#include "kit/PesanEkspor.h"
 #include "common/Catatan.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
@@ -343,10 +344,7 @@ void JendelaDetailDokumen::CmdEksport_Click()
         return;
     }
     QGuiApplication::restoreOverrideCursor();
-    if (!hasil.ok) {
-        Catatan::gagal(m_jenis.diEkspor, hasil.error);
-        platform::warning(m_jenis.pesanEksporGagal);
-    }
+    PesanEkspor::tampilkan(m_jenis.diEkspor, hasil, m_jenis.pesanEksporGagal);
 }
 
 void JendelaDetailDokumen::CmdOk_Click()

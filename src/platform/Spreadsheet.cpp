@@ -231,6 +231,7 @@ SpreadsheetResult handOver(const Workbook &workbook, const QString &baseName)
         r.file = QDir(folder).filePath(name + u'-' + stamp + u'-' + QString::number(n) + QStringLiteral(".xlsx"));
     if (!workbook.save(r.file, &r.error))
         return r;
+    r.written = true;
     if (!openDocument(r.file)) {
         r.error = QStringLiteral("no application opens the workbook");
         return r;

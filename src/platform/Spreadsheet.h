@@ -46,9 +46,11 @@ private:
 
 struct SpreadsheetResult
 {
-    bool ok = false;
-    QString file;  // the workbook written
-    QString error; // why it failed
+    bool ok = false; // written and opened
+    QString file;    // the workbook written
+    QString error;   // why it failed
+    // The workbook is on the disk at `file`, also when no application opened it (ok false).
+    bool written = false;
 };
 
 // The folder exports are written into: "export" in the user's own cache folder (under the home
@@ -58,9 +60,8 @@ struct SpreadsheetResult
 QString exportFolder(QString *error = nullptr);
 
 // Writes the workbook into a new file of the export folder (named after `baseName`) and opens
-// it in the desktop's default spreadsheet application.
+// it in the desktop's default spreadsheet application. `written` tells a workbook that no
+// application opened from one that was never written.
 SpreadsheetResult handOver(const Workbook &workbook, const QString &baseName);
-
-
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "FrmBackOffice.h"
 
+#include "kit/PesanEkspor.h"
 #include "core/EksporTabel.h"
 
 #include "common/Catatan.h"
@@ -236,10 +237,8 @@ void FrmBackOffice::Eksport(const QString &tabel)
         return;
     }
     QGuiApplication::restoreOverrideCursor();
-    if (!hasil.ok)
-        Catatan::gagal("table export", hasil.error);
-    if (!hasil.ok)
-        platform::warning(QStringLiteral("Eksport data ") + tabel + QStringLiteral(" ke Excel gagal dilaksanakan."));
+    PesanEkspor::tampilkan("table export", hasil,
+                           QStringLiteral("Eksport data ") + tabel + QStringLiteral(" ke Excel gagal dilaksanakan."));
 }
 
 void FrmBackOffice::FungsiRubahWallpaper()

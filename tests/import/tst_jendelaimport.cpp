@@ -21,6 +21,7 @@
 #include "support/Xlsx.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,7 @@ private Q_SLOTS:
 
     void headingColumnsAndTemplate_data();
     void headingColumnsAndTemplate();
+    void templateOutcomeTold();
     void fileStepAndEachCancelRule();
     void previewOfAChosenSheet();
     void fromTheFileToTheStoredItem();
@@ -171,6 +173,34 @@ void TstJendelaImport::headingColumnsAndTemplate()
     }
     QVERIFY(s.cells.size() == 26); // row 1 only
     QVERIFY(s.columnWidths.value(0) > 0);
+    QFile::remove(proses.started.first().value(1));
+}
+
+void TstJendelaImport::templateOutcomeTold()
+{
+    // A template no spreadsheet program opens says where it was written; one that could not be
+    // written says so.
+    testing::TestDatabase base;
+    testing::ProcessLog proses;
+    testing::MessageLog pesan;
+    proses.startResult = false;
+    JendelaImport *w = muat(2);
+    w->CmdTemplate_Click();
+    QCOMPARE(proses.started.size(), 1);
+    const QFileInfo berkas(proses.started.first().value(1));
+    QVERIFY(berkas.exists());
+    QCOMPARE(pesan.messages.size(), 1);
+    QCOMPARE(pesan.last().icon, platform::Icon::Information);
+    QVERIFY(pesan.last().text.startsWith(QStringLiteral("Lembar kerja sudah disimpan di folder:\n") + berkas.absolutePath()
+                                         + QStringLiteral("\nNama file: ") + berkas.fileName()));
+    QFile::remove(berkas.filePath());
+
+    testing::NoExportFolder tanpaFolder;
+    w->CmdTemplate_Click();
+    QCOMPARE(proses.started.size(), 1);
+    QCOMPARE(pesan.messages.size(), 2);
+    QCOMPARE(pesan.last().icon, platform::Icon::Warning);
+    QCOMPARE(pesan.last().text, QStringLiteral("Template gagal dibuat.   "));
 }
 
 void TstJendelaImport::fileStepAndEachCancelRule()

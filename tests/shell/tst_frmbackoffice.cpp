@@ -1,5 +1,6 @@
-// The back office: its table exports hand over a real workbook of the whole table, a failed
-// export says so, and the home-page picture is replaced only by a complete copy.
+// The back office: its table exports hand over a real workbook of the whole table, an export no
+// spreadsheet program opens says where it was written and one that wrote nothing says it failed,
+// and the home-page picture is replaced only by a complete copy.
 #include "db/ModVariableGlobal.h"
 #include "db/SkemaDefinisi.h"
 #include "db/Sql.h"
@@ -13,9 +14,11 @@
 #include "support/Xlsx.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -52,7 +55,8 @@ private Q_SLOTS:
 
     void exportLinksCoverTheNineTables();
     void exportHandsOverWholeTable();
-    void failedExportSaysSo();
+    void exportOutcomeTold_data();
+    void exportOutcomeTold();
     void unreadableTableNotExported();
     void wallpaperCopiedOnlyWhenChosen();
     void wallpaperNeedsTheRight();
@@ -115,17 +119,49 @@ void TstFrmBackOffice::exportHandsOverWholeTable()
     QFile::remove(berkasDibuka(proses, 2));
 }
 
-void TstFrmBackOffice::failedExportSaysSo()
+void TstFrmBackOffice::exportOutcomeTold_data()
 {
+    QTest::addColumn<bool>("dibuka");   // a spreadsheet program opens the workbook
+    QTest::addColumn<bool>("tertulis"); // the export folder can be written
+    QTest::newRow("opened") << true << true;
+    QTest::newRow("written, no spreadsheet program") << false << true;
+    QTest::newRow("nothing written") << true << false;
+}
+
+void TstFrmBackOffice::exportOutcomeTold()
+{
+    QFETCH(bool, dibuka);
+    QFETCH(bool, tertulis);
     testing::TestDatabase base;
     testing::ProcessLog proses;
     testing::MessageLog messages;
-    proses.startResult = false; // no spreadsheet program takes the workbook
+    proses.startResult = dibuka;
+    std::optional<testing::NoExportFolder> tanpaFolder;
+    if (!tertulis)
+        tanpaFolder.emplace();
     FrmBackOffice::Load()->KlikLink(QStringLiteral("A12"));
-    QCOMPARE(messages.messages.size(), 1);
-    QCOMPARE(messages.last().icon, platform::Icon::Warning);
-    QCOMPARE(messages.last().text, QStringLiteral("Eksport data MASTERSUPLIER ke Excel gagal dilaksanakan."));
-    QFile::remove(berkasDibuka(proses, 0));
+    const QString berkas = berkasDibuka(proses, 0);
+    if (dibuka && tertulis) {
+        // The workbook in front of the operator is the answer.
+        QVERIFY(messages.messages.isEmpty());
+    } else if (tertulis) {
+        // It was written: where, and why it did not open; no word of failure.
+        QVERIFY(QFile::exists(berkas));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.last().icon, platform::Icon::Information);
+        const QFileInfo f(berkas);
+        QVERIFY2(messages.last().text.contains(f.absolutePath() + u'\n'), qPrintable(messages.last().text));
+        QVERIFY(messages.last().text.contains(f.fileName()));
+        QVERIFY(messages.last().text.contains(QStringLiteral("Tidak ditemukan program lembar kerja")));
+        QVERIFY(!messages.last().text.contains(QStringLiteral("gagal")));
+    } else {
+        QVERIFY(proses.started.isEmpty());
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.last().icon, platform::Icon::Warning);
+        QCOMPARE(messages.last().text, QStringLiteral("Eksport data MASTERSUPLIER ke Excel gagal dilaksanakan."));
+    }
+    if (!berkas.isEmpty())
+        QFile::remove(berkas);
 }
 
 void TstFrmBackOffice::unreadableTableNotExported()

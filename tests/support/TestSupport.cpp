@@ -147,6 +147,21 @@ QString createEmptyDatabase(const QString &path)
     return path;
 }
 
+NoExportFolder::NoExportFolder() : m_before(qgetenv("XDG_CACHE_HOME")), m_wasSet(qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
+{
+    QFile file(m_dir.filePath(QStringLiteral("a-file")));
+    file.open(QIODevice::WriteOnly);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("a-file/cache"))));
+}
+
+NoExportFolder::~NoExportFolder()
+{
+    if (m_wasSet)
+        qputenv("XDG_CACHE_HOME", m_before);
+    else
+        qunsetenv("XDG_CACHE_HOME");
+}
+
 TestDatabase::TestDatabase(bool withSchema)
 {
     m_dbPath = createEmptyDatabase(file(QStringLiteral("toko.db")));

@@ -141,6 +141,20 @@ private:
     int m_terputus = 0;
 };
 
+// For its lifetime the user's cache folder cannot be made (it would lie under a file), so there
+// is no export folder and no workbook handed over is written.
+class NoExportFolder
+{
+public:
+    NoExportFolder();
+    ~NoExportFolder();
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_before;
+    bool m_wasSet = false;
+};
+
 // The globals as at the start of a run.
 void resetGlobals();
 

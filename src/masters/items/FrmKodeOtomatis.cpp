@@ -1,5 +1,6 @@
 #include "FrmKodeOtomatis.h"
 
+#include "kit/PesanEkspor.h"
 #include "common/Catatan.h"
 
 #include "db/Hak.h"
@@ -124,10 +125,9 @@ void FrmKodeOtomatis::Eksport(bool ok, const QString &alasan)
         r.error = e.reason();
     }
     akhiri();
-    if (!r.ok) {
-        Catatan::gagal("code batch hand-over", r.error);
-        platform::plain(QStringLiteral("Kode sudah dibuat, tetapi lembar kerja tidak dapat dibuka   "));
-    }
+    PesanEkspor::tampilkan("code batch hand-over", r,
+                           QStringLiteral("Kode sudah dibuat, tetapi lembar kerja gagal ditulis   "),
+                           QStringLiteral("Kode sudah dibuat."));
     Q_EMIT selesai();
 }
 

@@ -1,5 +1,6 @@
 #include "JendelaPerBarang.h"
 
+#include "kit/PesanEkspor.h"
 #include "common/Catatan.h"
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
@@ -180,8 +181,5 @@ void JendelaPerBarang::CmdEksport_Click()
         }
     }();
     QGuiApplication::restoreOverrideCursor();
-    if (!hasil.ok) {
-        Catatan::gagal("per-item report export", hasil.error);
-        platform::warning(QStringLiteral("    Eksport ke Excel gagal dilaksanakan.    "));
-    }
+    PesanEkspor::tampilkan("per-item report export", hasil, QStringLiteral("    Eksport ke Excel gagal dilaksanakan.    "));
 }

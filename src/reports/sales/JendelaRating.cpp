@@ -1,5 +1,6 @@
 #include "JendelaRating.h"
 
+#include "kit/PesanEkspor.h"
 #include "common/Catatan.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
@@ -210,8 +211,6 @@ void JendelaRating::CmdEksport_Click()
         return;
     }
     QGuiApplication::restoreOverrideCursor();
-    if (!hasil.ok) {
-        Catatan::gagal(m_ragam.catatanEkspor, hasil.error);
-        platform::warning(QStringLiteral("    Eksport rating barang ke Excel gagal dilaksanakan.    "));
-    }
+    PesanEkspor::tampilkan(m_ragam.catatanEkspor, hasil,
+                           QStringLiteral("    Eksport rating barang ke Excel gagal dilaksanakan.    "));
 }

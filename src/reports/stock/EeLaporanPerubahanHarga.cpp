@@ -1,5 +1,6 @@
 #include "EeLaporanPerubahanHarga.h"
 
+#include "kit/PesanEkspor.h"
 #include "LaporanPerubahanHarga.h"
 #include "common/Catatan.h"
 #include "db/ModVariableGlobal.h"
@@ -93,8 +94,5 @@ void EeLaporanPerubahanHarga::CmdEksportFilter_Click()
         return;
     }
     QApplication::restoreOverrideCursor();
-    if (!r.ok) {
-        Catatan::gagal("price change export", r.error);
-        platform::plain(QStringLiteral("    Lembar kerja tidak dapat dibuka.    "));
-    }
+    PesanEkspor::tampilkan("price change export", r, QStringLiteral("    Lembar kerja gagal ditulis.    "));
 }

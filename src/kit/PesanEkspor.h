@@ -1,0 +1,23 @@
+#pragma once
+// What an export or a template tells the operator once the workbook was handed over
+// (platform::handOver): nothing when the spreadsheet program opened it; where it was written (the
+// folder, then the file's name) and that no spreadsheet program was found to open it when it was
+// written but nothing opened it; the window's own failure message, with the warning icon, only
+// when nothing was written. A workbook left unopened or unwritten is logged under `di`.
+//
+//   PesanEkspor::tampilkan("table export", EksporTabel::ekspor(tabel), pesanGagal);
+#include "platform/Spreadsheet.h"
+
+#include <QString>
+
+namespace PesanEkspor {
+
+// `awal` leads the text of a written workbook: what the window did before it ("Kode sudah
+// dibuat.").
+void tampilkan(const char *di, const platform::SpreadsheetResult &hasil, const QString &pesanGagal,
+               const QString &awal = QString());
+
+// The text for a workbook written to `berkas` that no spreadsheet program opened.
+QString teksTertulis(const QString &berkas);
+
+} // namespace PesanEkspor
