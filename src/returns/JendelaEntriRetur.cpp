@@ -13,6 +13,7 @@
 #include "kit/Tampilan.h"
 #include "kit/TombolCandy.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -138,6 +139,17 @@ void KerangkaEntriRetur::pasangKunci()
             k, [this, b = b] { return b->isEnabledTo(this); }, [b = b] { b->click(); });
     for (QWidget *w : {static_cast<QWidget *>(TxtFaktur), static_cast<QWidget *>(LV1), LV1->viewport()})
         w->installEventFilter(this);
+}
+
+void KerangkaEntriRetur::closeEvent(QCloseEvent *event)
+{
+    // The program's own closes (Esc answered Yes, an unload) have asked or need not ask.
+    if (event->spontaneous() && adaBarisBelumDisimpan()
+        && platform::ask(m_jenis.pesanKeluar, QString(), platform::Icon::Question, true, this) != platform::Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void KerangkaEntriRetur::muat(const std::function<void()> &baru)

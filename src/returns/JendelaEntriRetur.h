@@ -126,6 +126,11 @@ protected:
     // pops up the menu, a double click in the number box opens the picker while its button is
     // enabled. True when the event was one of these.
     bool saring(QObject *watched, QEvent *event, bool adaBaris, const std::function<void()> &hapus);
+    // The return holds lines not saved yet (a close by the title bar or Alt+F4 asks first).
+    virtual bool adaBarisBelumDisimpan() const = 0;
+    // Closed by the window manager (its close box, Alt+F4) while lines are not saved: the Esc
+    // question first, and No keeps the window with all it holds.
+    void closeEvent(QCloseEvent *event) override;
 
     // The log's name of a failure here ("sales return lookup").
     QByteArray di(const char *apa) const;
@@ -222,6 +227,7 @@ public:
 protected:
     JendelaEntriRetur();
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool adaBarisBelumDisimpan() const override { return !m_r.baris.isEmpty() && !m_r.tersimpan; }
 
 private:
     struct Label

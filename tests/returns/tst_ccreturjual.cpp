@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 using platform::Answer;
 
@@ -86,6 +87,18 @@ void tekan(CcReturJual *w, Qt::Key k)
     QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, k);
 }
 
+// A new return window holding one line of the cash sale (ABCD, 1), numbered by "Auto" and saved
+// with F8.
+CcReturJual *bukaTersimpan(const Toko &t)
+{
+    CcReturJual *w = buka();
+    QTest::mouseClick(w->CmdNoReturAuto, Qt::LeftButton);
+    ketikFaktur(w, t.tunai);
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    tekan(w, Qt::Key_F8);
+    return w;
+}
+
 } // namespace
 
 class TstCcReturJual : public QObject
@@ -110,6 +123,7 @@ private Q_SLOTS:
     void ditolakSalinanLain();
     void ketikanDitolak();
     void tersimpanTetapBarisnya();
+    void tutupJendelaBertanyaSelamaAdaBaris();
     void pemilihFaktur();
     void bacaGagal();
     void hapusBaris();
@@ -347,11 +361,7 @@ void TstCcReturJual::ketikanDitolak()
 void TstCcReturJual::tersimpanTetapBarisnya()
 {
     Toko t;
-    CcReturJual *w = buka();
-    QTest::mouseClick(w->CmdNoReturAuto, Qt::LeftButton);
-    ketikFaktur(w, t.tunai);
-    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
-    tekan(w, Qt::Key_F8);
+    CcReturJual *w = bukaTersimpan(t);
     QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
     const qsizetype n = t.kasir.pesan.messages.size();
     // The right press on the saved return's line pops up no menu, Delete asks nothing, and the
@@ -371,6 +381,46 @@ void TstCcReturJual::tersimpanTetapBarisnya()
     QCOMPARE(t.cetak.jobs.size(), 1);
     QVERIFY(t.cetak.lastLines().contains(QStringLiteral("1:RETUR PENJUALAN ")));
     QVERIFY2(t.cetak.lastLines().join(u'\n').contains(QStringLiteral("Sabun Cair")), qPrintable(t.cetak.lastLines().join(u'\n')));
+}
+
+void TstCcReturJual::tutupJendelaBertanyaSelamaAdaBaris()
+{
+    // Closed by the window manager (the title bar's close box, Alt+F4): with lines not saved it
+    // asks as Esc does and No keeps everything; without lines, or once saved, it closes at once.
+    Toko t;
+    const auto tutupOlehPengelola = [](QWidget *w) {
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(w->windowHandle());
+    };
+    CcReturJual *w = buka();
+    tutupOlehPengelola(w);
+    QVERIFY(!CcReturJual::IsLoaded());
+    QVERIFY(t.kasir.pesan.messages.isEmpty());
+
+    w = buka();
+    ketikFaktur(w, t.tunai);
+    masukkan(w, QStringLiteral("ABCD"), QStringLiteral("1"));
+    QCOMPARE(w->LV1->itemCount(), 1);
+    const qsizetype n = t.kasir.pesan.messages.size();
+    t.kasir.pesan.answerNext(Answer::No);
+    tutupOlehPengelola(w);
+    QCOMPARE(t.kasir.pesan.messages.size(), n + 1);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Keluar dari jendela Penjualan ?     "));
+    QCOMPARE(t.kasir.pesan.last().defaultButton, 2);
+    QCOMPARE(t.kasir.pesan.last().parent.data(), w);
+    QVERIFY(CcReturJual::IsLoaded() && w->isVisible());
+    QCOMPARE(w->LV1->itemCount(), 1);
+    QVERIFY(!FrmUtama::Get()->isEnabled());
+    t.kasir.pesan.answerNext(Answer::Yes);
+    tutupOlehPengelola(w);
+    QVERIFY(!CcReturJual::IsLoaded());
+    QVERIFY(FrmUtama::Get()->isEnabled());
+
+    w = bukaTersimpan(t);
+    QCOMPARE(t.kasir.pesan.last().text, QStringLiteral("Transaksi retur berhasil disimpan  "));
+    const qsizetype m = t.kasir.pesan.messages.size();
+    tutupOlehPengelola(w);
+    QVERIFY(!CcReturJual::IsLoaded());
+    QCOMPARE(t.kasir.pesan.messages.size(), m);
 }
 
 void TstCcReturJual::bacaGagal()
