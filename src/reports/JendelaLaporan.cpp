@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QGuiApplication>
 #include <QTimer>
 
 using platform::Kind;
@@ -168,7 +169,11 @@ JendelaLaporan::JendelaLaporan(const Bingkai &bingkai) : JendelaDaftar(Jenis::Da
     }
 }
 
-JendelaLaporan::~JendelaLaporan() = default;
+JendelaLaporan::~JendelaLaporan()
+{
+    if (m_tungguIsi)
+        QGuiApplication::restoreOverrideCursor();
+}
 
 void JendelaLaporan::FormLoad()
 {
@@ -195,8 +200,8 @@ void JendelaLaporan::FormLoad()
             isiSaringan(s.nama);
     }
     tampilkanSemuaKartu();
-    if (TimerIsiLV1 && m_bingkai.tundaDariMuat)
-        TimerIsiLV1->start();
+    if (m_bingkai.tundaDariMuat)
+        tundaIsi();
 }
 
 void JendelaLaporan::saatAktif()
@@ -346,15 +351,31 @@ void JendelaLaporan::tetapDiBawah(QWidget *w)
         m_bawah << w;
 }
 
+void JendelaLaporan::tundaIsi()
+{
+    if (!TimerIsiLV1)
+        return;
+    TimerIsiLV1->start();
+    // The fill the operator waits for has begun: the list stays empty until the timer ticks.
+    setCursor(Qt::WaitCursor);
+}
+
 bool JendelaLaporan::mulaiIsi()
 {
     if (!m_bingkai.kemajuan)
         return !m_ditutup;
+    // The whole program waits for the fill, wherever the pointer is.
+    if (!m_tungguIsi) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_tungguIsi = true;
+    }
     // The pending events run once, so a click or a timer's tick that came before the fill is
     // handled; the window may close in them (its deletion waits for the event loop).
     QCoreApplication::processEvents();
-    if (m_ditutup)
+    if (m_ditutup) {
+        selesaiTunggu();
         return false;
+    }
     setWindowTitle(QStringLiteral("Loading"));
     m_jamKemajuan.start();
     m_kemajuanTerakhir = -1;
@@ -376,6 +397,18 @@ void JendelaLaporan::selesaiIsi()
 {
     if (m_bingkai.kemajuan)
         setWindowTitle(QString());
+    selesaiTunggu();
+}
+
+void JendelaLaporan::selesaiTunggu()
+{
+    if (m_tungguIsi) {
+        QGuiApplication::restoreOverrideCursor();
+        m_tungguIsi = false;
+    }
+    // A change while the fill ran has asked for the next one.
+    if (!TimerIsiLV1 || !TimerIsiLV1->isActive())
+        unsetCursor();
 }
 
 void JendelaLaporan::closeEvent(QCloseEvent *event)
@@ -418,8 +451,7 @@ void JendelaLaporan::reaksi(Reaksi r)
         IsiLV1();
         break;
     case Reaksi::Tunda:
-        if (TimerIsiLV1)
-            TimerIsiLV1->start();
+        tundaIsi();
         break;
     case Reaksi::Tidak:
         break;

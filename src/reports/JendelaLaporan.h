@@ -248,6 +248,9 @@ protected:
         return [this](int i, int n, const std::function<QString()> &nama) { kemajuan(i, n, nama); };
     }
     void selesaiIsi();
+    // Switches the fill timer on (a window with one): from then until the fill ends the window
+    // shows the wait cursor, and the fill itself shows it wherever the pointer is.
+    void tundaIsi();
     void closeEvent(QCloseEvent *event) override;
     // A fill that could not read the database: logged, and the operator is told.
     void bacaGagal(const char *dimana, const db::DbError &e);
@@ -275,6 +278,8 @@ private:
     bool m_diam = false;        // the window itself is setting the boxes
     bool m_baruBerubah = false; // a box's text changed in the pick being delivered
     bool m_ditutup = false;     // the window's close was accepted
+    bool m_tungguIsi = false;   // the fill set the program's wait cursor
+    void selesaiTunggu();
     qint64 m_kemajuanTerakhir = -1;
 
 public:

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 
 class TstEeLaporanStok : public QObject
 {
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void minimumStockFillsOnlyWhenAsked();
     void expiryResetsItsFiltersOnActivation();
     void expiryPrintsPeriodAndTotal();
+    void slowFillsShowTheWaitFromTheStart();
     void priceChangesRefillOnADateChange();
     void priceChangesExport();
 };
@@ -179,6 +181,46 @@ void TstEeLaporanStok::expiryPrintsPeriodAndTotal()
     QVERIFY(b.contains(QStringLiteral("5:MULAI TANGGAL | 30:06 March 2021"))); // today - 1095 days
     QVERIFY(b.contains(QStringLiteral("5:S/D TANGGAL | 30:05 March 2024 | 100:Total Jumlah | 120:1")));
     QCOMPARE(b.last(), QStringLiteral("5:Cetak: 05-03-2024 10:15  Oleh: budi"));
+}
+
+void TstEeLaporanStok::slowFillsShowTheWaitFromTheStart()
+{
+    // The deferred fills leave the list empty for a while: the window shows the wait cursor from
+    // the moment the fill is asked for (the window opened, a date changed, "Tampilkan"), the fill
+    // itself shows it wherever the pointer is, and both go when the list is filled.
+    testing::TestDatabase base;
+    barang();
+    std::optional<Qt::CursorShape> selamaIsi;
+    const auto ikuti = [&selamaIsi](JendelaLaporan *w) {
+        QObject::connect(w, &QWidget::windowTitleChanged, w, [&selamaIsi](const QString &judul) {
+            if (judul == QLatin1String("Loading"))
+                selamaIsi = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape()
+                                                              : Qt::ArrowCursor;
+        });
+    };
+    const auto selesai = [&selamaIsi](JendelaLaporan *w) {
+        QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
+        selamaIsi.reset();
+        tik(w);
+        QCOMPARE(selamaIsi, std::optional(Qt::WaitCursor));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+    };
+
+    auto *expired = buka<EeLaporanBarangExpired>();
+    ikuti(expired);
+    selesai(expired);
+    QCOMPARE(kolom(expired, 1), (QStringList{"K1", "K2"}));
+    expired->TxtTanggal1->setDate(QDate(2024, 3, 2));
+    selesai(expired);
+    QCOMPARE(kolom(expired, 1), QStringList{"K2"});
+
+    auto *limit = buka<EeLaporanBarangStokLimit>();
+    ikuti(limit);
+    QCOMPARE(limit->cursor().shape(), Qt::ArrowCursor); // it fills only when asked
+    limit->CmdShow->click();
+    selesai(limit);
+    QCOMPARE(kolom(limit, 1), (QStringList{"K1", "K2"}));
 }
 
 void TstEeLaporanStok::priceChangesRefillOnADateChange()

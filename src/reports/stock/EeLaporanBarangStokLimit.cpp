@@ -45,7 +45,7 @@ EeLaporanBarangStokLimit::EeLaporanBarangStokLimit() : JendelaLaporan(bingkai())
 
 void EeLaporanBarangStokLimit::CmdShow_Click()
 {
-    TimerIsiLV1->start();
+    tundaIsi();
 }
 
 void EeLaporanBarangStokLimit::Header()
