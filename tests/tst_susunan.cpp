@@ -1,7 +1,7 @@
 // The layout's rules, read from the sources: rows are written only through the row writer (and
 // db/), every read of a query to its end checks that it ended well, no window writes another
-// window's controls, the folders include only folders below them, and the core library includes
-// no header of the window library.
+// window's controls, a search's LIKE pattern is made by the shared helper, the folders include
+// only folders below them, and the core library includes no header of the window library.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -324,6 +324,7 @@ private Q_SLOTS:
     void bacaSampaiAkhirMenolak_data();
     void bacaSampaiAkhirMenolak();
     void jendelaTidakMenulisJendelaLain();
+    void polaLikeLewatTeks();
     void lapisanKeBawah();
     void izinTanpaLingkaran();
     void perpustakaanInti();
@@ -402,6 +403,19 @@ void TstSusunan::jendelaTidakMenulisJendelaLain()
         "(setText|setEditText|setDate|setRows|setChecked|setCurrentIndex|setCurrentText|setValue|clear|addItems?)\\("));
     const QStringList t = tempat(sumber(), re, [](const QString &) { return false; });
     QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
+}
+
+void TstSusunan::polaLikeLewatTeks()
+{
+    // A search's LIKE pattern is made by Teks::polaMengandung, which escapes what the list does
+    // not keep as a wildcard and keeps the pattern within SQLite's limit: no "%" put around a
+    // text anywhere else.
+    const QRegularExpression re(QStringLiteral("(u'%'|\\(\"%\"\\))\\s*\\+|\\+\\s*(u'%'|QStringLiteral\\(\"%\"\\))"));
+    const auto luar = [](const QString &f) { return f == QLatin1String("common/Teks.cpp"); };
+    const QStringList t = tempat(sumber(), re, luar);
+    QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
+    for (const char *baris : {"q.bind(QString(u'%' + teks + u'%'));", "p << QStringLiteral(\"%\") + teks;"})
+        QCOMPARE(tempat({{QStringLiteral("cash/X.cpp"), QLatin1String(baris)}}, re, luar).size(), 1);
 }
 
 void TstSusunan::lapisanKeBawah()

@@ -187,12 +187,11 @@ db::Query bacaBiaya(const SaringanBiaya &s, const QSqlDatabase &database)
 // The search's statement over a whole book, run.
 db::Query bacaCari(Buku buku, const QString &t, const QSqlDatabase &database)
 {
-    const QString pola = Teks::polaLike(t);
     db::Query q = db::Query::siap(PilihKolom + posting::namaTabel(buku)
                                       + QStringLiteral(" WHERE coalesce(Faktur, '') || coalesce(Keterangan, '') || "
                                                        "coalesce(Kategori, '') LIKE ? ESCAPE '\\'"),
                                   database);
-    q.bind(QString(u'%' + pola + u'%')).run();
+    q.bind(Teks::polaMengandung(t)).run();
     return q;
 }
 

@@ -40,15 +40,40 @@ QString dari(const QVariant &nilai)
     return nilai.toString();
 }
 
-QString polaLike(const QString &teks)
+QString polaMengandung(const QString &teks, KarakterPola karakter)
 {
+    const bool harfiah = karakter == KarakterPola::Harfiah;
+    // The bytes SQLite counts: the pattern in UTF-8, the two "%" included.
+    qsizetype sisa = PolaLikeMaks - 2;
     QString hasil;
     hasil.reserve(teks.size() + 4);
-    for (const QChar c : teks) {
-        if (c == u'%' || c == u'_' || c == u'\\')
+    hasil.append(u'%');
+    for (qsizetype i = 0; i < teks.size();) {
+        const QChar c = teks.at(i);
+        qsizetype satuan = 1;
+        qsizetype bytes = 1;
+        if (c.isHighSurrogate() && i + 1 < teks.size() && teks.at(i + 1).isLowSurrogate()) {
+            satuan = 2;
+            bytes = 4;
+        } else if (c.isSurrogate()) {
+            bytes = 4; // a lone half: SQLite may take the unit after it with it
+        } else if (c.unicode() >= 0x800) {
+            bytes = 3;
+        } else if (c.unicode() >= 0x80) {
+            bytes = 2;
+        }
+        const bool luput = harfiah && (c == u'%' || c == u'_' || c == u'\\');
+        if (luput)
+            ++bytes;
+        if (bytes > sisa)
+            break;
+        sisa -= bytes;
+        if (luput)
             hasil.append(u'\\');
-        hasil.append(c);
+        hasil.append(QStringView(teks).sliced(i, satuan));
+        i += satuan;
     }
+    hasil.append(u'%');
     return hasil;
 }
 

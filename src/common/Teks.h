@@ -17,9 +17,16 @@ QByteArrayView trimUtf8(QByteArrayView bytes);
 // The text form of a field: a null value gives the empty text.
 QString dari(const QVariant &nilai);
 
-// Escapes a typed search text for LIKE ... ESCAPE '\': "%" and "_" are searched for as
-// themselves.
-QString polaLike(const QString &teks);
+// The LIKE pattern of a search for what contains a typed text: "%", the text, "%", bound as a
+// value. Harfiah, for LIKE ... ESCAPE '\': a typed "%", "_" or "\" is searched for as itself.
+// Wildcard, for LIKE without ESCAPE, where a search keeps a typed "%" or "_" as a wildcard.
+// SQLite refuses a pattern of more than PolaLikeMaks bytes of UTF-8 ("LIKE or GLOB pattern too
+// complex"), which a box's 32,767 characters of wide script are: a text that long is cut to the
+// longest start whose pattern fits (never inside a character or an escape), so its search finds
+// what a search for that start finds, the rows holding the whole text among them.
+enum class KarakterPola { Harfiah, Wildcard };
+QString polaMengandung(const QString &teks, KarakterPola karakter = KarakterPola::Harfiah);
+inline constexpr qsizetype PolaLikeMaks = 50000;
 
 // A search term of the till's lists without the eight characters ' [ ] \ ; , . and / that those
 // searches drop from what the cashier typed ("a.b/c" searches for "abc").

@@ -61,7 +61,7 @@ QList<QStringList> daftar(Tabel tabel, const QString &diketik)
         sql += QStringLiteral(" WHERE (ifnull(Kode, '') || ifnull(Nama, '')) LIKE ? ESCAPE '\\'");
     db::Query q(sql + QStringLiteral(" ORDER BY rowid"));
     if (!diketik.isEmpty())
-        q.bind(QString(u'%' + Teks::polaLike(diketik) + u'%'));
+        q.bind(Teks::polaMengandung(diketik));
     q.run();
     QList<QStringList> hasil;
     while (q.next())

@@ -293,7 +293,7 @@ Daftar cariDaftar(Sisi sisi, const QDate &mulai, const QDate &sampai, const QStr
                                             .arg(p.kolomKode, p.kolomNama),
                                   database);
     // A typed "%" or "_" keeps its wildcard meaning here, as the debt lists always had it.
-    q.bind(mulai).bind(sampai).bind(QString(u'%' + teks + u'%')).run();
+    q.bind(mulai).bind(sampai).bind(Teks::polaMengandung(teks, Teks::KarakterPola::Wildcard)).run();
     return baca(q, hariIni, false);
 }
 

@@ -80,7 +80,7 @@ HasilDaftar cariDaftar(const QString &teks, const QSqlDatabase &database)
                                                        "ifnull(SuplierKode, '') || ifnull(SuplierNama, '') LIKE ? "
                                                        "ESCAPE '\\'"),
                                   database);
-    q.bind(QString(u'%' + Teks::polaLike(teks) + u'%'));
+    q.bind(Teks::polaMengandung(teks));
     return baca(q);
 }
 

@@ -54,7 +54,7 @@ QList<QStringList> bacaRetur(const Jenis &j, const QString &syarat, const QVaria
 
 QString pola(const QString &teks)
 {
-    return u'%' + Teks::polaLike(teks) + u'%';
+    return Teks::polaMengandung(teks);
 }
 
 } // namespace

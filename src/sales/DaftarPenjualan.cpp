@@ -108,7 +108,7 @@ Pernyataan pernyataanCari(const QString &teks)
     p.sql = QStringLiteral("SELECT ") + QLatin1String(KolomBaca)
         + QStringLiteral(", Keterangan FROM PenjualanGlobal WHERE ifnull(Faktur, '') || ifnull(TunaiKredit, '') || "
                          "ifnull(PelangganKode, '') || ifnull(PelangganNama, '') LIKE ?");
-    p.nilai << QString(u'%' + teks + u'%');
+    p.nilai << Teks::polaMengandung(teks, Teks::KarakterPola::Wildcard);
     return p;
 }
 

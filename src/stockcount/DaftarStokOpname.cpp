@@ -67,7 +67,7 @@ HasilDaftar cariDaftar(const QString &diketik)
 {
     db::Query q = db::Query::siap(Pilih + QStringLiteral(" WHERE (ifnull(Alasan, '') || ifnull(Kode, '') || "
                                                          "ifnull(Nama, '')) LIKE ? ORDER BY rowid"));
-    q.bind(QString(u'%' + diketik + u'%')).run();
+    q.bind(Teks::polaMengandung(diketik, Teks::KarakterPola::Wildcard)).run();
     return baca(q);
 }
 

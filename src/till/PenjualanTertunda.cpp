@@ -91,7 +91,7 @@ QList<QStringList> cari(const QString &diketik)
                                  "ifnull(PelangganAlamat, '') || ifnull(PelangganTelpon, '') || ifnull(SalesKode, '') || "
                                  "ifnull(SalesNama, '') || ifnull(SalesAlamat, '') || ifnull(SalesTelpon, '')) "
                                  "LIKE ? ESCAPE '\\'"),
-                  {QString(u'%' + Teks::polaLike(term) + u'%')});
+                  {Teks::polaMengandung(term)});
 }
 
 void hapus(const QString &kunci)

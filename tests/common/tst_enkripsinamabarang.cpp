@@ -432,7 +432,7 @@ void TstEnkripsiNamaBarang::melaluiDatabase()
 
     // A search by the stored form of a beginning finds the item.
     db::Query cari(QStringLiteral("SELECT COUNT(*) FROM MASTERBARANG WHERE Kode LIKE ? ESCAPE '\\'"));
-    cari.bind(QString(u'%' + Teks::polaLike(Enkripsi(QStringLiteral("BRG"))) + u'%')).run();
+    cari.bind(Teks::polaMengandung(Enkripsi(QStringLiteral("BRG")))).run();
     QVERIFY(cari.next());
     QCOMPARE(cari.value(0).toInt(), 1);
 }

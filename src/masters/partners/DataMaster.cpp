@@ -2,6 +2,7 @@
 
 #include "common/Angka.h"
 #include "common/Catatan.h"
+#include "common/Teks.h"
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
@@ -309,7 +310,7 @@ void cariDaftar(const Definisi &d, const QString &diketik, platform::ListRows &b
     const QString sql = QStringLiteral("SELECT ") + daftarKolom(d) + QStringLiteral(" FROM ") + d.namaTabel
         + QStringLiteral(" WHERE (") + gabung.join(QStringLiteral(" || ")) + QStringLiteral(") LIKE ? ORDER BY rowid");
     db::Query q = db::Query::siap(sql, database);
-    q.bind(QString(u'%' + diketik + u'%')).run();
+    q.bind(Teks::polaMengandung(diketik, Teks::KarakterPola::Wildcard)).run();
     bacaBaris(d, q, baris, pertama);
 }
 
