@@ -99,8 +99,8 @@ Isi isi(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &pihak
 
 // A search: the open debts of the date range, of every party, whose number, party code, party
 // name and remark joined end to end contain the text as typed (LIKE, bound; a typed "%" or "_"
-// is searched for as itself), in the table's order. No totals. Throws db::DbError: a failed
-// read is never an empty result.
+// keeps its wildcard meaning, as a quote is any other character), in the table's order. No
+// totals. Throws db::DbError: a failed read is never an empty result.
 QList<Baris> cari(Sisi sisi, const QDate &mulai, const QDate &sampai, const QString &teks, const QDate &hariIni,
                   const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
