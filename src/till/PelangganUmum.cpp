@@ -40,6 +40,7 @@ Hasil simpan(const Data &data)
                                                           {QStringLiteral("Alamat"), data.alamat},
                                                           {QStringLiteral("Telpon"), data.telpon},
                                                           {QStringLiteral("SaldoPiutang"), QStringLiteral("")},
+                                                          {QStringLiteral("PIUTANG"), QStringLiteral("")},
                                                           {QStringLiteral("Keterangan"), data.keterangan},
                                                       });
         trx.commit();

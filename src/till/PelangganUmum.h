@@ -25,7 +25,8 @@ enum class Hasil {
 };
 
 // Appends the customer: the code without its surrounding blanks (the till looks codes up so),
-// name, address, telephone and remark as typed, the balance as empty text; no other column.
+// name, address, telephone and remark as typed, the balance and its copy PIUTANG as empty
+// text; no other column.
 // The check for an existing code and the insert run in one transaction.
 Hasil simpan(const Data &data);
 

@@ -90,16 +90,18 @@ void TstCcJualPelangganUmumInput::simpanBaris()
     const QList<uji::Baris> baris = uji::semuaBaris(QStringLiteral("MASTERPELANGGAN"));
     QCOMPARE(baris.size(), 1);
     // The code without its blanks (the till finds it so); the other texts as typed; the balance
-    // empty, not 0; no other column.
+    // empty, not 0, and its copy PIUTANG the same; no other column.
     uji::cocokkan(baris.at(0),
                   {{"Kode", "PLG0000009"},
                    {"Nama", " Budi "},
                    {"Alamat", "Jl. Mawar"},
                    {"Telpon", "0812"},
                    {"SaldoPiutang", ""},
+                   {"PIUTANG", ""},
                    {"Keterangan", "langganan\nbaru"}},
                   "MASTERPELANGGAN");
     QVERIFY(!baris.at(0).value("SaldoPiutang").isNull());
+    QVERIFY(!baris.at(0).value("PIUTANG").isNull());
     // A code typed by hand leaves the counter alone.
     QCOMPARE(uji::jumlahBaris(QStringLiteral("KodeAuto")), 0);
 }

@@ -101,6 +101,7 @@ QList<Definisi> buatSemua()
         // The receivable balance, the two figures and the level belong to the till's postings.
         d.kolomUbah = {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Alamat"), QStringLiteral("Telpon"),
                        QStringLiteral("Keterangan")};
+        d.salinan = Definisi::Salinan{QStringLiteral("PIUTANG"), QStringLiteral("SaldoPiutang")};
         d.nilaiTanya = 7;
         d.nilaiTerhapus = 4;
         s << d;
@@ -371,8 +372,11 @@ HasilTulis simpanBaru(const Definisi &d, const Nilai &nilai, const QSqlDatabase 
 {
     if (!Hak::Dimiliki(d.hakTambah))
         return {Hasil::TidakBerhak};
+    db::Row r = baris(d.kolomBaru, nilai);
+    if (d.salinan)
+        r << std::pair{d.salinan->kolom, QVariant(nilai.value(d.salinan->dari))};
     try {
-        posting::tambah(d.namaTabel, baris(d.kolomBaru, nilai), database);
+        posting::tambah(d.namaTabel, r, database);
     } catch (const db::DbError &e) {
         return gagal("master save", e);
     }
@@ -384,8 +388,19 @@ HasilTulis simpanEdit(const Definisi &d, const QString &kodeLama, const Nilai &n
     if (!Hak::Dimiliki(d.hakUbah))
         return {Hasil::TidakBerhak};
     try {
-        if (posting::ubah(d.namaTabel, baris(d.kolomUbah, nilai), QStringLiteral("Kode = ?"), {kodeLama}, database) < 1)
+        db::Transaksi trx(db::Transaksi::Immediate, database);
+        db::Row r = baris(d.kolomUbah, nilai);
+        if (d.salinan) {
+            QVariant teks = nilai.value(d.salinan->dari);
+            if (!d.kolomUbah.contains(d.salinan->dari))
+                teks = Teks::dari(db::scalar(QStringLiteral("SELECT ") + d.salinan->dari + QStringLiteral(" FROM ")
+                                                 + d.namaTabel + QStringLiteral(" WHERE Kode = ?"),
+                                             {kodeLama}, database));
+            r << std::pair{d.salinan->kolom, teks};
+        }
+        if (posting::ubah(d.namaTabel, r, QStringLiteral("Kode = ?"), {kodeLama}, database) < 1)
             return {Hasil::TidakDitemukan};
+        trx.commit();
     } catch (const db::DbError &e) {
         return gagal("master edit", e);
     }

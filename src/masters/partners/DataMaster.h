@@ -62,6 +62,14 @@ struct Definisi
     QStringList kolomIsian; // the entry's boxes, hidden balance included: what Edit loads
     QStringList kolomBaru;  // what a new row writes, from the boxes
     QStringList kolomUbah;  // what an edit writes, from the boxes
+    // A column every save writes with the text another column holds once the save is done (the
+    // customers' PIUTANG, a copy of SaldoPiutang that nothing reads): that column's box where
+    // the save writes it, else its stored text, read again in the save's transaction.
+    struct Salinan
+    {
+        QString kolom, dari;
+    };
+    std::optional<Salinan> salinan;
     int nilaiTanya = 0;     // list cells 1 to n in the first delete question
     int nilaiTerhapus = 0;  // list cells 1 to n in the deleted message
 

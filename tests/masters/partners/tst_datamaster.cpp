@@ -256,12 +256,18 @@ void TstDataMaster::yangDitulis()
     for (const QString &saldo : {QStringLiteral("SaldoHutang"), QStringLiteral("SaldoPiutang")})
         if (n.contains(saldo))
             n.insert(saldo, QString());
+    // The customers' PIUTANG is the same text as their SaldoPiutang, written by both saves.
+    const bool salinan = tabel == Tabel::Pelanggan;
+    if (salinan)
+        n.insert(QStringLiteral("SaldoPiutang"), QStringLiteral("0 awal"));
     QVERIFY(DataMaster::simpanBaru(d, n).ok());
     const uji::Kolom tersimpan = uji::baris(d, QStringLiteral(" K1 "));
     QVERIFY(!tersimpan.isEmpty());
     for (auto it = tersimpan.constBegin(); it != tersimpan.constEnd(); ++it) {
         if (baru.contains(it.key()))
             QCOMPARE(it.value(), QVariant(n.value(it.key())));
+        else if (salinan && it.key() == QLatin1String("PIUTANG"))
+            QCOMPARE(it.value(), QVariant(QStringLiteral("0 awal")));
         else
             QVERIFY2(!it.value().isValid(), qPrintable(it.key()));
     }
@@ -282,7 +288,9 @@ void TstDataMaster::yangDitulis()
     for (auto it = diubah.constBegin(); it != diubah.constEnd(); ++it) {
         if (it.key() == QLatin1String("Kode"))
             continue;
-        const QString harap = ubah.contains(it.key()) ? QStringLiteral("baru ") + it.key() : QStringLiteral("lama ") + it.key();
+        QString harap = ubah.contains(it.key()) ? QStringLiteral("baru ") + it.key() : QStringLiteral("lama ") + it.key();
+        if (salinan && it.key() == QLatin1String("PIUTANG")) // the balance the edit kept
+            harap = QStringLiteral("lama SaldoPiutang");
         QCOMPARE(it.value().toString(), harap);
     }
     QCOMPARE(uji::jumlah(d), 2);
@@ -313,6 +321,9 @@ void TstDataMaster::saldoTetapSaatDiubahPosting()
     const uji::Kolom b = uji::baris(d, QStringLiteral("X1"));
     QCOMPARE(b.value("Nama").toString(), QStringLiteral("Baru"));
     QCOMPARE(b.value(saldo).toString(), QStringLiteral("125000"));
+    // Its copy follows the stored balance, not the one the edit loaded.
+    if (tabel == Tabel::Pelanggan)
+        QCOMPARE(b.value("PIUTANG").toString(), QStringLiteral("125000"));
 }
 
 void TstDataMaster::kodeGandaDanGantiKode_data()

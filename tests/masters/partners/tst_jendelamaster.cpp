@@ -447,8 +447,9 @@ void TstJendelaMaster::kodeOtomatisPelanggan()
     in->aturTeks(QStringLiteral("Nama"), QStringLiteral("Pelanggan tanpa kode"));
     in->CmdSimpan_Click();
     QCOMPARE(pesan.texts(), QStringList{QStringLiteral("Data pelanggan berhasil disimpan  ")});
-    QCOMPARE(uji::baris(DataMaster::definisi(Tabel::Pelanggan), QStringLiteral("  ")).value("SaldoPiutang"),
-             QVariant(QString()));
+    const uji::Kolom tersimpan = uji::baris(DataMaster::definisi(Tabel::Pelanggan), QStringLiteral("  "));
+    QCOMPARE(tersimpan.value("SaldoPiutang"), QVariant(QString()));
+    QCOMPARE(tersimpan.value("PIUTANG"), QVariant(QString())); // the balance box's text, not NULL
     // The other entry windows have no "Auto".
     QVERIFY(!AaSuplierInput::Load()->findChild<QPushButton *>(QStringLiteral("CmdKodeAuto")));
 }
