@@ -1,7 +1,11 @@
 #include "modEncrypt.h"
 
+#include "common/Catatan.h"
+
 #include <atomic>
 #include <QByteArray>
+#include <QMutex>
+#include <QMutexLocker>
 #include <array>
 #include <sodium.h>
 
@@ -180,7 +184,49 @@ QString Decrypt(const QString &tersimpan)
 }
 
 namespace {
+
 std::atomic<quint64> hashDihitung{0};
+
+constexpr unsigned long long Lintasan = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr size_t Memori = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
+enum class BentukHash {
+    Sendiri, // made with this system's parameters: its check is the one hash
+    Murah,   // cheaper parameters, within the bounds: checked, and replaced after a login
+    Lain,    // damaged, costlier or no hash this library reads: matches nothing
+};
+
+BentukHash bentukHash(const QByteArray &hash)
+{
+    if (hash.size() >= crypto_pwhash_STRBYTES || !biayaDalamBatas(hash))
+        return BentukHash::Lain;
+    // Reads the whole text (the salt and the hash too) without hashing anything: 0 for this
+    // system's parameters, 1 for others, -1 for a text the check would refuse unhashed.
+    switch (crypto_pwhash_str_needs_rehash(hash.constData(), Lintasan, Memori)) {
+    case 0:
+        return BentukHash::Sendiri;
+    case 1:
+        return BentukHash::Murah;
+    default:
+        return BentukHash::Lain;
+    }
+}
+
+bool cocokHash(const QByteArray &hash, const QString &typed)
+{
+    ++hashDihitung;
+    const QByteArray utf8 = typed.toUtf8();
+    return crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
+}
+
+bool bukanAscii(const QString &teks)
+{
+    for (const QChar c : teks)
+        if (c.unicode() < 0x21 || c.unicode() > 0x7e)
+            return true;
+    return false;
+}
+
 } // namespace
 
 quint64 jumlahHash()
@@ -194,9 +240,7 @@ QString HashPassword(const QString &password)
     ++hashDihitung;
     const QByteArray utf8 = password.toUtf8();
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+    if (crypto_pwhash_str(hash, utf8.constData(), quint64(utf8.size()), Lintasan, Memori) != 0)
         throw HashGagal();
     return QString::fromLatin1(hash);
 }
@@ -206,28 +250,66 @@ bool AdalahHash(const QString &stored)
     return stored.startsWith(QLatin1String("$argon2"));
 }
 
+void HashPembanding(const QString &typed)
+{
+    // Made at its first use, which is then the one hash.
+    static QMutex kunci;
+    static QByteArray pembanding;
+    QByteArray hash;
+    try {
+        QMutexLocker terkunci(&kunci);
+        if (pembanding.isEmpty()) {
+            pembanding = HashPassword(QStringLiteral("pembanding")).toLatin1();
+            return;
+        }
+        hash = pembanding;
+    } catch (const HashGagal &e) {
+        Catatan::gagal("password check", e);
+        return;
+    }
+    (void)cocokHash(hash, typed);
+}
+
 bool CocokPassword(const QString &typed, const QString &stored)
 {
+    // Every stored form costs one hash of this system's parameters, so the time of an answer
+    // does not tell a hash from an empty, older or damaged password.
+    if (AdalahHash(stored)) {
+        try {
+            siapkanSodium();
+        } catch (const HashGagal &e) {
+            Catatan::gagal("password check", e);
+            return false;
+        }
+        const QByteArray hash = stored.toLatin1();
+        switch (bukanAscii(stored) ? BentukHash::Lain : bentukHash(hash)) {
+        case BentukHash::Sendiri:
+            return cocokHash(hash, typed);
+        case BentukHash::Murah:
+            HashPembanding(typed);
+            return cocokHash(hash, typed);
+        case BentukHash::Lain:
+            HashPembanding(typed);
+            return false;
+        }
+    }
+    HashPembanding(typed);
     if (stored.isEmpty())
         return typed.isEmpty();
-    if (AdalahHash(stored)) {
-        siapkanSodium();
-        const QByteArray hash = stored.toLatin1();
-        const QByteArray utf8 = typed.toUtf8();
-        if (hash.size() >= crypto_pwhash_STRBYTES || !biayaDalamBatas(hash))
-            return false;
-        ++hashDihitung;
-        return crypto_pwhash_str_verify(hash.constData(), utf8.constData(), quint64(utf8.size())) == 0;
-    }
     QString plain;
-    if (!DecryptChecked(stored, &plain))
-        return false;
-    return plain == typed;
+    return DecryptChecked(stored, &plain) && plain == typed;
 }
 
 bool PerluDiganti(const QString &stored)
 {
-    return !AdalahHash(stored);
+    if (!AdalahHash(stored) || bukanAscii(stored))
+        return true;
+    try {
+        siapkanSodium();
+    } catch (const HashGagal &) {
+        return false;
+    }
+    return bentukHash(stored.toLatin1()) != BentukHash::Sendiri;
 }
 
 } // namespace modEncrypt

@@ -36,9 +36,19 @@ QString HashPassword(const QString &password);
 // The typed password matches the stored value (a hash, or the older code form; an empty stored
 // value matches the empty password). A hash that would cost more to check than this system's
 // own hashes (more memory or work, more than one lane) matches nothing and is not checked.
+// Whatever is stored, the check costs one hash of this system's parameters: a stored form that
+// is no such hash (empty, the older form, damaged, costlier) is answered after HashPembanding,
+// and a cheaper hash is checked after it, so no stored form is answered sooner than a wrong
+// password.
 bool CocokPassword(const QString &typed, const QString &stored);
-// The stored value is not a hash yet and should be replaced after a successful login; so is an
-// empty one, by the hash of the empty password.
+// The cost of one check without its outcome: a check of the typed password against a stand-in
+// hash of this system's parameters, made at its first use (which is then the one hash). For a
+// login whose name has no stored password to check, so that it costs what a wrong password
+// does. A hash that cannot be made is logged; nothing is thrown.
+void HashPembanding(const QString &typed);
+// The stored value is not a hash of this system's parameters and should be replaced after a
+// successful login: the older form, a cheaper hash, and an empty value (by the hash of the empty
+// password).
 bool PerluDiganti(const QString &stored);
 // The stored value is a password hash of this system.
 bool AdalahHash(const QString &stored);

@@ -30,23 +30,6 @@ std::optional<QStringList> DaftarNama()
     }
 }
 
-namespace {
-
-// The work of checking a password against a stored hash, for a name that has none: a check
-// against a hash made with the same parameters, whose outcome is not used. Its first use makes
-// that hash, which is one hash as well.
-void hashTanpaOperator(const QString &password)
-{
-    static QString pembanding;
-    if (pembanding.isEmpty()) {
-        pembanding = modEncrypt::HashPassword(QStringLiteral("tanpa operator"));
-        return;
-    }
-    (void)modEncrypt::CocokPassword(password, pembanding);
-}
-
-} // namespace
-
 HasilPeriksa Periksa(const QString &nama, const QString &password)
 {
     if (Teks::trim(nama).isEmpty())
@@ -60,16 +43,12 @@ HasilPeriksa Periksa(const QString &nama, const QString &password)
     const QString passwordTersimpan = ada ? q.text(1) : QString();
     q.selesai();
 
+    // One hash of the same parameters whatever the row holds, or without a row.
     bool cocok = false;
-    if (ada) {
+    if (ada)
         cocok = modEncrypt::CocokPassword(password, passwordTersimpan);
-    } else {
-        try {
-            hashTanpaOperator(password);
-        } catch (const modEncrypt::HashGagal &e) {
-            Catatan::gagal("Login", e);
-        }
-    }
+    else
+        modEncrypt::HashPembanding(password);
     if (!ada || namaTersimpan.toLower() != nama.toLower() || !cocok)
         return {Hasil::Ditolak, QString()};
 

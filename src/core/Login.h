@@ -28,10 +28,11 @@ struct HasilPeriksa
 };
 
 // Checks a typed name (untrimmed; letter case ignored) and password (exact). After an accepted
-// login a stored password that is not yet a salted hash is replaced by the hash of the typed
-// one; when that write fails the login stands and the replacement waits for the next login.
-// An unknown name costs the same slow hash as a wrong password, so the time of a refusal does
-// not tell whether the name exists. Throws db::DbError when the operator's row cannot be read
+// login a stored password that is not yet a salted hash of this system's parameters is replaced
+// by the hash of the typed one; when that write fails the login stands and the replacement waits
+// for the next login. An unknown name, and a name whose stored password is empty, of the older
+// form or damaged, costs the same slow hash as a wrong password, so the time of a refusal tells
+// neither whether the name exists nor what its row holds. Throws db::DbError when the operator's row cannot be read
 // (nobody is let in, and the window says why).
 HasilPeriksa Periksa(const QString &nama, const QString &password);
 

@@ -38,6 +38,8 @@ private Q_SLOTS:
     void hashDiLuarBatas();
     void passwordLama_data();
     void passwordLama();
+    void satuHashSetiapBentuk_data();
+    void satuHashSetiapBentuk();
 };
 
 void TstModEncrypt::tabelKode()
@@ -225,6 +227,59 @@ void TstModEncrypt::passwordLama()
     QFETCH(bool, cocok);
     QCOMPARE(modEncrypt::CocokPassword(diketik, tersimpan), cocok);
     QVERIFY(modEncrypt::PerluDiganti(tersimpan));
+}
+
+// Whatever a row holds, its check costs one hash of this system's parameters, as a wrong
+// password against a hash does: an empty, older, damaged or costlier stored form is not answered
+// at once, which would tell from the time alone what the row holds. A cheaper hash is checked
+// after that one hash, so it is never answered sooner either. The hashes are counted, not timed
+// (bench_login times them).
+void TstModEncrypt::satuHashSetiapBentuk_data()
+{
+    QTest::addColumn<QString>("tersimpan");
+    QTest::addColumn<QString>("diketik");
+    QTest::addColumn<bool>("cocok");
+    QTest::addColumn<int>("hash");
+    QTest::addColumn<bool>("diganti"); // replaced by a hash of this system's after a login
+    const QString sendiri = modEncrypt::HashPassword(QStringLiteral("Rahasia 1"));
+    char murah[crypto_pwhash_STRBYTES];
+    const QByteArray sandi("Rahasia 1");
+    QCOMPARE(crypto_pwhash_str(murah, sandi.constData(), quint64(sandi.size()), crypto_pwhash_OPSLIMIT_MIN,
+                               crypto_pwhash_MEMLIMIT_MIN),
+             0);
+    const QString lama = Encrypt(QStringLiteral("Rahasia 1"));
+    QString lain = sendiri;
+    lain.replace(QLatin1String("t=2,"), QLatin1String("t=100000,"));
+    QTest::newRow("a hash, right") << sendiri << "Rahasia 1" << true << 1 << false;
+    QTest::newRow("a hash, wrong") << sendiri << "salah" << false << 1 << false;
+    QTest::newRow("empty, empty typed") << "" << "" << true << 1 << true;
+    QTest::newRow("empty, typed") << "" << "salah" << false << 1 << true;
+    QTest::newRow("older form, right") << lama << "Rahasia 1" << true << 1 << true;
+    QTest::newRow("older form, wrong") << lama << "salah" << false << 1 << true;
+    QTest::newRow("older form too long to walk") << QString(modEncrypt::MaksPanjang + 1, u'a') << "salah" << false << 1
+                                                 << true;
+    QTest::newRow("a hash cut short") << sendiri.left(sendiri.size() - 2) << "Rahasia 1" << false << 1 << true;
+    QTest::newRow("a salt that is no base64") << QString(sendiri).replace(sendiri.indexOf(u'$', 30) + 1, 1, u'*')
+                                              << "Rahasia 1" << false << 1 << true;
+    QTest::newRow("costlier") << lain << "Rahasia 1" << false << 1 << true;
+    QTest::newRow("no parameters") << "$argon2id$v=19$xyz$abc" << "Rahasia 1" << false << 1 << true;
+    QTest::newRow("a character outside ASCII") << QString(sendiri).append(u'\u00e9') << "Rahasia 1" << false << 1
+                                               << true;
+    QTest::newRow("cheaper: after the one hash") << QString::fromLatin1(murah) << "Rahasia 1" << true << 2 << true;
+}
+
+void TstModEncrypt::satuHashSetiapBentuk()
+{
+    QFETCH(QString, tersimpan);
+    QFETCH(QString, diketik);
+    QFETCH(bool, cocok);
+    QFETCH(int, hash);
+    QFETCH(bool, diganti);
+    modEncrypt::HashPembanding(QString()); // the stand-in made once, as by any earlier check
+    const quint64 sebelum = modEncrypt::jumlahHash();
+    QCOMPARE(modEncrypt::CocokPassword(diketik, tersimpan), cocok);
+    QCOMPARE(modEncrypt::jumlahHash() - sebelum, quint64(hash));
+    QCOMPARE(modEncrypt::PerluDiganti(tersimpan), diganti);
 }
 
 QTEST_GUILESS_MAIN(TstModEncrypt)

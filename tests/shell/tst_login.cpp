@@ -152,6 +152,17 @@ void TstLogin::namaSalahSamaMahalnya()
     QCOMPARE(biaya(QStringLiteral("Admin"), QStringLiteral("rahasia")), std::pair(Login::Hasil::Diterima, quint64(1)));
     // The stand-in hash lets nobody in, whatever is typed for an unknown name.
     QCOMPARE(biaya(QStringLiteral("Budi"), QStringLiteral("tanpa operator")).first, Login::Hasil::Ditolak);
+    QCOMPARE(biaya(QStringLiteral("Budi"), QStringLiteral("pembanding")).first, Login::Hasil::Ditolak);
+    // Nor does what a row holds: an empty, older or damaged stored password costs the same.
+    const QString hash = passwordTersimpan(QStringLiteral("Admin"));
+    shelltest::operatorBaru(QStringLiteral("Kosong"), QString());
+    shelltest::operatorBaru(QStringLiteral("Lama"), modEncrypt::Encrypt(QStringLiteral("rahasia")));
+    shelltest::operatorBaru(QStringLiteral("Rusak"), hash.left(hash.size() - 2));
+    for (const char *nama : {"Kosong", "Lama", "Rusak"})
+        QCOMPARE(biaya(QLatin1String(nama), QStringLiteral("salah")), std::pair(Login::Hasil::Ditolak, quint64(1)));
+    // The empty stored password still lets in the empty password (and is then replaced).
+    QCOMPARE(biaya(QStringLiteral("Kosong"), QString()), std::pair(Login::Hasil::Diterima, quint64(2)));
+    QVERIFY(modEncrypt::CocokPassword(QString(), passwordTersimpan(QStringLiteral("Kosong"))));
 }
 
 void TstLogin::daftarOperator()
