@@ -169,6 +169,8 @@ int bulanDariNama(const QString &nama)
     return 0;
 }
 
+// A year of one or two digits in the regional rules' window of 1930 to 2029: 0 to 29 are this
+// century's, 30 to 99 the last's ("1/2/30" is 2 January 1930). More digits are the year itself.
 int tahunDua(int tahun, qsizetype digit)
 {
     if (digit > 2)

@@ -28,8 +28,9 @@ bool bagianSimpan(QByteArrayView bytes, QDate *tanggal, QTime *jam);
 // A date typed or shown as text, read as the English (United States) regional rules read it:
 // month/day/year ("9/14/2023", "9/14/23", "9-14-2023"), the sortable "2023-09-14", or with an
 // English month name ("14 September 2023", "14-Sep-2023", "September 14, 2023"); a time of day
-// after the date is allowed and ignored. Blanks around the text are ignored. An invalid date
-// when the text is not a date.
+// after the date is allowed and ignored. Blanks around the text are ignored. A year of one or
+// two digits lies in 1930 to 2029 ("1/2/29" is 2029, "1/2/30" 1930). An invalid date when the
+// text is not a date.
 QDate bacaRegional(const QString &teks);
 
 // The system clock, through one seam so tests can fix "now".
