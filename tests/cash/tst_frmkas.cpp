@@ -188,6 +188,12 @@ void TstFrmKas::cariDanCetakMemakaiTotalIsiTerakhir()
     w->CmdCetakPemasukan->click();
     QCOMPARE(printer.jobs.size(), 2);
     QVERIFY(printer.lastLines().contains(QStringLiteral("3:KAS MASUK")));
+    // A box full of wide script, past SQLite's pattern limit, is a search like any other.
+    const int dilihat = pesan.messages.size();
+    w->TxtCari->setText(QString(32767, u'\u65e5'));
+    QTest::keyClick(w->TxtCari, Qt::Key_Return);
+    QCOMPARE(pesan.messages.size(), dilihat);
+    QCOMPARE(w->LV1->itemCount(), 0);
 }
 
 // Two rows share a number: the delete removes the chosen one; the questions come first.

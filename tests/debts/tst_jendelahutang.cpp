@@ -238,6 +238,11 @@ void TstJendelaHutang::cariLaluCetak()
     QTest::keyClick(w->TxtCari, Qt::Key_Return);
     w->CmdCetak->click();
     QCOMPARE(cetak.jobs.size(), 1);
+    // A box full of wide script, past SQLite's pattern limit, is a search like any other.
+    w->TxtCari->setText(QString(32767, u'\u65e5'));
+    QTest::keyClick(w->TxtCari, Qt::Key_Return);
+    QVERIFY(m_pesan->messages.isEmpty());
+    QCOMPARE(w->LV1->itemCount(), 0);
     // "Bayar" on an empty list.
     w->CmdBayar->click();
     QCOMPARE(m_pesan->texts(), QStringList{"Daftar Hutang Kosong !     "});
