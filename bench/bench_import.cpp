@@ -243,6 +243,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     const double pratinjau = bench::medianMs(5, [&] {
         w->CmdCari_Click();
+        w->tungguBaca();
         w->cmbSheets()->setCurrentIndex(0);
         w->ShowExcelFields();
         w->repaint();

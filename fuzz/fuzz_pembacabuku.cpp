@@ -22,6 +22,7 @@ void periksaAliranPenuh(const QByteArray &aliran, bool dariPembaca)
     Penulis ulang;
     ulang.mode1904(isi->mode1904);
     for (const IsiLembar &l : isi->lembar) {
+        HARUS(l.barisIsi <= l.barisAkhir);
         ulang.lembar(l.nama);
         SelLembar sel(aliran, l);
         quint32 baris = 0;

@@ -359,7 +359,7 @@ Hasil bacaXls(const QString &path)
         return {Gagal::Rusak, {}};
     Penulis tulis;
     // The stream is about as large as the file: a cell's value with a few bytes of its place.
-    tulis.cadangan(qsizetype(berkasUkuran) + 4096);
+    tulis.cadangan(std::min<qsizetype>(qsizetype(berkasUkuran) + 4096, BatasKeluaran));
     unsigned int mode = 0;
     const bool mode1904 = freexl_get_info(h, FREEXL_BIFF_DATEMODE, &mode) == FREEXL_OK && mode == FREEXL_BIFF_DATEMODE_1904;
     tulis.mode1904(mode1904);
@@ -381,6 +381,8 @@ Hasil bacaXls(const QString &path)
         tulis.lembar(nama);
         const QHash<quint32, quint8> tanggal = pra.sel.value(nama);
         for (unsigned int r = 0; r < baris; ++r) {
+            if (tulis.penuh())
+                return {Gagal::TerlaluBesar, {}};
             tulis.baris(r);
             for (unsigned short c = 0; c < kolom; ++c) {
                 FreeXL_CellValue nilai;
@@ -417,6 +419,8 @@ Hasil bacaXls(const QString &path)
             }
         }
     }
+    if (tulis.penuh())
+        return {Gagal::TerlaluBesar, {}};
     return {Gagal::Tidak, tulis.selesai()};
 }
 

@@ -11,6 +11,7 @@
 #include <QTime>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cmath>
 #include <zip.h>
 
 namespace BukuMentah {
@@ -314,13 +315,20 @@ void bacaLembar(Paket &paket, const QString &nama, const QList<QByteArray> &bers
             else
                 teks(nilai.toUtf8());
         } else {
+            const QString v = nilai.trimmed();
             bool ok = false;
-            const double n = nilai.trimmed().toDouble(&ok);
-            if (!ok)
-                return;
-            const quint8 k = gaya < quint32(format.size()) ? format.at(gaya) : quint8(0);
-            tulis.angka(quint16(kolom), k ? Jenis(k) : Jenis::Angka, n);
+            const double n = v.toDouble(&ok);
+            if (ok && std::isfinite(n)) {
+                const quint8 k = gaya < quint32(format.size()) ? format.at(gaya) : quint8(0);
+                tulis.angka(quint16(kolom), k ? Jenis(k) : Jenis::Angka, n);
+            } else {
+                // No number a cell can hold ("1e309", "NaN", "inf", a word): the cell's own
+                // text, which an import that reads a number from it refuses.
+                teks(v.toUtf8());
+            }
         }
+        if (tulis.penuh())
+            throw Gagal_{Gagal::TerlaluBesar};
     };
 
     for (;;) {
@@ -454,6 +462,8 @@ Hasil bacaPaket(zip_t *zip)
     } catch (const Gagal_ &g) {
         return {g.sebab, {}};
     }
+    if (tulis.penuh())
+        return {Gagal::TerlaluBesar, {}};
     return {Gagal::Tidak, tulis.selesai()};
 }
 

@@ -25,7 +25,7 @@ void tulisU32Di(QByteArray &b, qsizetype di, quint32 v)
 
 } // namespace
 
-Penulis::Penulis()
+Penulis::Penulis(qsizetype batas) : m_batas(batas)
 {
     m_b.reserve(1 << 16);
     m_b = Tanda;
@@ -62,6 +62,8 @@ void Penulis::lembar(const QString &nama)
 {
     tutupLembar();
     const QByteArray n = nama.toUtf8();
+    if (!muat(n.size()))
+        return;
     tulisU32(m_b, quint32(n.size()));
     m_b.append(n);
     m_posLembar = m_b.size();
@@ -76,9 +78,17 @@ void Penulis::baris(quint32 nomor)
     m_barisTerbuka = true;
 }
 
+bool Penulis::muat(qsizetype tambahan)
+{
+    // A row's start and a cell's place, its kind and its length, at the most.
+    if (m_b.size() + tambahan + 15 > m_batas)
+        m_penuh = true;
+    return !m_penuh;
+}
+
 void Penulis::teks(quint16 kolom, const char *utf8, qsizetype panjang)
 {
-    if (!m_barisTerbuka || m_posLembar < 0)
+    if (!m_barisTerbuka || m_posLembar < 0 || !muat(panjang))
         return;
     if (m_posBaris < 0) {
         tulisU32(m_b, m_nomorBaris);
@@ -96,7 +106,7 @@ void Penulis::teks(quint16 kolom, const char *utf8, qsizetype panjang)
 
 void Penulis::angka(quint16 kolom, Jenis jenis, double nilai)
 {
-    if (!m_barisTerbuka || m_posLembar < 0)
+    if (!m_barisTerbuka || m_posLembar < 0 || !muat(8))
         return;
     if (m_posBaris < 0) {
         tulisU32(m_b, m_nomorBaris);
@@ -157,9 +167,10 @@ std::optional<Isi> periksaAliran(const QByteArray &aliran)
                 return std::nullopt;
             const quint32 nomor = u32();
             const quint32 jumlahSel = u32();
-            if (nomor >= BarisXlsx)
+            // In rising order, so row 0 (whose width names the table's columns) comes first.
+            if (nomor >= BarisXlsx || (r > 0 && nomor < l.barisAkhir))
                 return std::nullopt;
-            l.barisAkhir = std::max(l.barisAkhir, nomor + 1);
+            l.barisAkhir = nomor + 1;
             for (quint32 c = 0; c < jumlahSel; ++c) {
                 if (!ada(3))
                     return std::nullopt;
@@ -170,6 +181,7 @@ std::optional<Isi> periksaAliran(const QByteArray &aliran)
                     return std::nullopt;
                 if (nomor == 0)
                     l.lebar = std::max<quint32>(l.lebar, kolom + 1u);
+                bool terisi = true;
                 if (jenis == quint8(Jenis::Teks)) {
                     if (!ada(4))
                         return std::nullopt;
@@ -177,11 +189,14 @@ std::optional<Isi> periksaAliran(const QByteArray &aliran)
                     if (!ada(n))
                         return std::nullopt;
                     p += n;
+                    terisi = n > 0;
                 } else {
                     if (!ada(8))
                         return std::nullopt;
                     p += 8;
                 }
+                if (terisi && kolom < l.lebar)
+                    l.barisIsi = nomor + 1;
             }
         }
         isi.lembar << std::move(l);

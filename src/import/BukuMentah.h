@@ -32,7 +32,11 @@ inline constexpr quint32 KolomXlsx = 16384;
 inline constexpr qint64 BatasMemori = qint64(2) << 30;
 inline constexpr int BatasProsesorDetik = 20;
 inline constexpr int BatasWaktuMs = 30000;
-inline constexpr qint64 BatasKeluaran = qint64(1) << 30;
+// What the program takes of a workbook is held in its own memory, on a till computer of a few
+// gigabytes: 100,000 items of 13 cells make some 25 MB of stream. A few kilobytes of zip can
+// unpack to a gigabyte of cells (one long shared text in every cell), so the stream stops here:
+// the reader refuses the workbook as soon as its stream passes it (Gagal::TerlaluBesar).
+inline constexpr qint64 BatasKeluaran = qint64(64) << 20;
 // The most an .xlsx may give when unpacked, all its parts together (a zip bomb stops there).
 inline constexpr qint64 BatasUraian = qint64(1) << 30;
 
@@ -53,7 +57,9 @@ enum class Jenis : quint8 {
 class Penulis
 {
 public:
-    Penulis();
+    // `batas`: the most bytes the stream may come to; past it nothing more is written and
+    // penuh() says so.
+    explicit Penulis(qsizetype batas = BatasKeluaran);
     // Room for what is to come, so the stream is not moved as it grows.
     void cadangan(qsizetype ukuran) { m_b.reserve(ukuran); }
     void mode1904(bool ya);
@@ -62,12 +68,17 @@ public:
     void baris(quint32 nomor);
     void teks(quint16 kolom, const char *utf8, qsizetype panjang);
     void angka(quint16 kolom, Jenis jenis, double nilai);
+    // The stream has passed its bound: the workbook is too large to hand over.
+    bool penuh() const { return m_penuh; }
     QByteArray selesai();
 
 private:
     void tutupBaris();
     void tutupLembar();
+    bool muat(qsizetype tambahan);
     QByteArray m_b;
+    qsizetype m_batas;
+    bool m_penuh = false;
     quint32 m_jumlahLembar = 0;
     qsizetype m_posLembar = -1;  // where the current sheet's row count stands
     quint32 m_jumlahBaris = 0;
@@ -84,6 +95,7 @@ enum class Gagal : int {
     BukanBuku = 3,     // neither workbook format
     MelebihiBatas = 4, // a sheet larger than its format allows, or an .xlsx that unpacks too large
     Rusak = 5,         // a workbook the reader cannot make sense of
+    TerlaluBesar = 6,  // its cells come to more than BatasKeluaran
 };
 
 struct Hasil
@@ -112,9 +124,9 @@ struct PraXls
 PraXls praBacaXls(const QByteArray &berkas);
 
 // The program's side: the pipe's form checked whole (every count and length against what is
-// left, every row and column within the XML format's limits, nothing after the last sheet), and
-// where each sheet stands in it; nothing when the bytes are not exactly one workbook (a reader
-// that died half-way hands over a part only).
+// left, every row and column within the XML format's limits, a sheet's rows in rising order,
+// nothing after the last sheet), and where each sheet stands in it; nothing when the bytes are
+// not exactly one workbook (a reader that died half-way hands over a part only).
 struct IsiLembar
 {
     QString nama;
@@ -122,6 +134,9 @@ struct IsiLembar
     quint32 jumlahBaris = 0;  // rows in the stream
     quint32 barisAkhir = 0;   // one past the highest row number
     quint32 lebar = 0;        // one past the highest column of row 0
+    // One past the last row with a value (a number, or a text that is not empty) in a column of
+    // row 0's width: the rows below it are blank as a table, whatever lies right of its names.
+    quint32 barisIsi = 0;
 };
 struct Isi
 {

@@ -105,20 +105,28 @@ const Definisi &definisi(Sasaran sasaran)
     return semua.first();
 }
 
-QList<QStringList> pratinjau(const ImportXLS::Lembar &lembar, const Definisi &definisi)
+std::optional<platform::ListRows> pratinjau(const ImportXLS::Lembar &lembar, const Definisi &definisi)
 {
     QList<int> posisi;
     for (const Kolom &k : definisi.kolom)
         posisi << lembar.kolom(k.field);
-    QList<QStringList> baris;
+    platform::ListRows baris;
     baris.reserve(lembar.jumlahBaris());
     for (int b = 0; b < lembar.jumlahBaris(); ++b) {
-        QStringList sel;
-        sel.reserve(posisi.size());
-        for (int p : posisi)
-            sel << lembar.nilai(b, p);
-        baris << sel;
+        if (baris.bytes() > ImportXLS::BatasBuku)
+            return std::nullopt;
+        baris.addNumber(b + 1);
+        qsizetype akhir = 0;
+        for (qsizetype k = 0; k < posisi.size(); ++k)
+            if (!lembar.baris.utf8(b, posisi.at(k)).isEmpty())
+                akhir = k + 1;
+        for (qsizetype k = 0; k < akhir; ++k)
+            baris.addUtf8(lembar.baris.utf8(b, posisi.at(k)));
+        baris.endRow();
     }
+    if (baris.bytes() > ImportXLS::BatasBuku)
+        return std::nullopt;
+    baris.squeeze();
     return baris;
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace DefinisiImport {
 
@@ -42,9 +43,11 @@ struct Definisi
 
 const Definisi &definisi(Sasaran sasaran);
 
-// The preview of a sheet: one row per record, blank records included, each with the values of
-// the definition's fields in column order (empty for a field the sheet lacks).
-QList<QStringList> pratinjau(const ImportXLS::Lembar &lembar, const Definisi &definisi);
+// The preview of a sheet as the preview list keeps it: one row per record, blank records
+// included, each with its number (from 1) and the values of the definition's fields in column
+// order (empty for a field the sheet lacks), up to its last value that is not empty. Nothing when
+// it would hold more than ImportXLS::BatasBuku bytes.
+std::optional<platform::ListRows> pratinjau(const ImportXLS::Lembar &lembar, const Definisi &definisi);
 
 // The template workbook: row 1 holds the names from column A on, A1:Z1 bold in palette colour 5
 // (blue), columns fitted.

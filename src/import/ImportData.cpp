@@ -552,7 +552,8 @@ Hasil jalankan(const QSqlDatabase &database, const Permintaan &p, std::atomic<in
                 // Each row is written by one statement, which the database applies whole or not at
                 // all: a refused row leaves nothing of itself, and the rows before and after stand.
                 baris = i + 1;
-                hitung(transaksi, baris, penulis->tulis(baris, Baris{p.baris.at(i), p.kolomPertama}, hak.ubah));
+                const QStringList sel = p.baris.row(i);
+                hitung(transaksi, baris, penulis->tulis(baris, Baris{sel, p.kolomPertama}, hak.ubah));
                 if (kemajuan)
                     kemajuan->store(baris);
             }

@@ -17,6 +17,7 @@
 #include "DefinisiImport.h"
 #include "db/Hak.h"
 #include "db/ModVariableGlobal.h"
+#include "platform/ListRows.h"
 
 #include <QDate>
 #include <QList>
@@ -68,7 +69,9 @@ Mode modeDari(const QString &teks);
 struct Permintaan
 {
     Sasaran sasaran = Sasaran::Barang;
-    QList<QStringList> baris; // the preview rows, one text per column of the definition, from
+    // The preview rows as the list keeps them (a copy shares their bytes), one text per column
+    // of the definition (a row may end early: the rest is empty), from
+    platform::ListRows baris;
     int kolomPertama = 0;     // this column on (1 for the preview list's own rows, whose first
                               // column is the hidden row number)
     Mode mode = Mode::Kode;   // the item master import only

@@ -8,8 +8,11 @@
 #include "platform/Processes.h"
 
 #include <QDate>
+#include <QObject>
 #include <QTime>
+#include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace ImportXLS {
 
@@ -23,23 +26,26 @@ QString programPembaca()
     return g_program.isEmpty() ? platform::helperPath(QStringLiteral("sadukel-pembaca")) : g_program;
 }
 
-// Runs the reader process on the file and takes what it hands back: the workbook, or why not.
-int jalankanPembaca(const QString &path, QByteArray &aliran, BukuMentah::Isi &isi)
+static_assert(BukuMentah::BatasKeluaran == BatasBuku, "the reader stops its stream where the program does");
+
+// What the reader process handed back: the workbook, or why not.
+int terimaPembaca(platform::HelperRun &run, const QString &path, QByteArray &aliran, BukuMentah::Isi &isi)
 {
     using End = platform::HelperRun::End;
-    platform::HelperRun run = platform::runHelper(programPembaca(), {path}, g_batasWaktuMs, BukuMentah::BatasKeluaran);
     switch (run.end) {
     case End::NotStarted:
         Catatan::gagal("import: the workbook reader could not be started", programPembaca() + QStringLiteral(": ") + run.error);
         return PembacaGagal;
+    case End::Cancelled:
+        return Dibatalkan;
     case End::TimedOut:
         Catatan::gagal("import: the workbook reader was stopped",
                        QStringLiteral("it took longer than %1 ms: ").arg(g_batasWaktuMs) + path);
         return PembacaBerhenti;
     case End::TooMuchOutput:
         Catatan::gagal("import: the workbook reader was stopped",
-                       QStringLiteral("it handed back more than %1 bytes: ").arg(BukuMentah::BatasKeluaran) + path);
-        return PembacaBerhenti;
+                       QStringLiteral("it handed back more than %1 bytes: ").arg(BatasBuku) + path);
+        return TerlaluBesar;
     case End::Crashed:
         Catatan::gagal("import: the workbook reader ended", QStringLiteral("signal or crash (%1) on %2").arg(run.exitCode).arg(path));
         return PembacaBerhenti;
@@ -59,6 +65,9 @@ int jalankanPembaca(const QString &path, QByteArray &aliran, BukuMentah::Isi &is
     case int(BukuMentah::Gagal::Rusak):
         Catatan::gagal("import: the workbook is damaged", path);
         return Rusak;
+    case int(BukuMentah::Gagal::TerlaluBesar):
+        Catatan::gagal("import: the workbook's cells come to more than the program takes", path);
+        return TerlaluBesar;
     default:
         Catatan::gagal("import: the workbook reader ended", QStringLiteral("exit code %1 on %2").arg(run.exitCode).arg(path));
         return PembacaBerhenti;
@@ -97,28 +106,30 @@ QString teksTanggal(double serial, BukuMentah::Jenis jenis, bool mode1904)
     return Format::tanggalPendek(QDateTime(tanggal, waktu));
 }
 
-// The text of each cell; a column of expiry dates repeats a few dates many times, so the text of
-// the date read last is kept.
+// The text of each cell, appended to the row being written; a column of expiry dates repeats a
+// few dates many times, so the text of the date read last is kept.
 class TeksSel
 {
 public:
     explicit TeksSel(bool mode1904) : m_mode1904(mode1904) {}
 
-    QString operator()(const BukuMentah::SelLembar &sel)
+    void tulis(const BukuMentah::SelLembar &sel, QByteArray &ke)
     {
         switch (sel.jenis) {
         case BukuMentah::Jenis::Teks:
-            return QString::fromUtf8(sel.teks, sel.panjang);
+            ke.append(sel.teks, sel.panjang);
+            return;
         case BukuMentah::Jenis::Angka:
-            return teksAngka(sel.angka);
+            ke.append(teksAngka(sel.angka).toUtf8());
+            return;
         default:
             if (!m_adaTanggal || sel.angka != m_serial || sel.jenis != m_jenis) {
-                m_teks = teksTanggal(sel.angka, sel.jenis, m_mode1904);
+                m_teks = teksTanggal(sel.angka, sel.jenis, m_mode1904).toUtf8();
                 m_serial = sel.angka;
                 m_jenis = sel.jenis;
                 m_adaTanggal = true;
             }
-            return m_teks;
+            ke.append(m_teks);
         }
     }
 
@@ -127,13 +138,13 @@ private:
     bool m_adaTanggal = false;
     double m_serial = 0;
     BukuMentah::Jenis m_jenis = BukuMentah::Jenis::Tanggal;
-    QString m_teks;
+    QByteArray m_teks;
 };
 
-
-// How a sheet comes out as a table: its rows up to the last one with something in it (rows
-// past it, formatted but empty, are not records), each as wide as the field names (a cell right
-// of the last name can never be asked for by name), and how many cells that makes.
+// How a sheet comes out as a table: its rows up to the last one with a value under a name (rows
+// past it, formatted, empty or filled only right of the names, are not records), each as wide as
+// the field names (a cell right of the last name can never be asked for by name), and how many
+// cells that makes.
 struct Bentuk
 {
     quint32 baris;
@@ -143,7 +154,7 @@ struct Bentuk
 
 Bentuk bentukLembar(const BukuMentah::IsiLembar &lembar)
 {
-    return {lembar.barisAkhir, lembar.lebar, qint64(lembar.barisAkhir) * lembar.lebar};
+    return {lembar.barisIsi, lembar.lebar, qint64(lembar.barisIsi) * lembar.lebar};
 }
 
 // The most cells a sheet may make: a full sheet of the older format. A larger table (an .xlsx
@@ -165,20 +176,26 @@ QString Lembar::nilai(int b, int k) const
 {
     if (b < 0 || b >= baris.size() || k < 0)
         return QString();
-    return baris.at(b).value(k);
+    return baris.text(b, k);
 }
 
 QString teksAngka(double nilai)
 {
-    if (!std::isfinite(nilai))
-        return QString();
+    if (std::isnan(nilai))
+        return QStringLiteral("NaN");
+    if (std::isinf(nilai))
+        return nilai < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
     if (nilai == std::floor(nilai)) {
         if (nilai == 0.0)
             return QStringLiteral("0");
         if (std::fabs(nilai) < 1e15)
             return QString::number(qint64(nilai));
-        // Every digit of the whole number (a double holds it exactly), never an exponent.
-        return QString::number(nilai, 'f', 0);
+        // Every digit of the whole number (a double holds it exactly), never an exponent; up to
+        // 309 of them, written by the standard library's exact conversion (Qt's takes a hundred
+        // times as long for the largest, and a sheet may hold a million).
+        char digit[320];
+        const std::to_chars_result r = std::to_chars(digit, digit + sizeof digit, nilai, std::chars_format::fixed, 0);
+        return QString::fromLatin1(digit, r.ptr - digit);
     }
     return Angka::tulis(nilai);
 }
@@ -186,6 +203,24 @@ QString teksAngka(double nilai)
 QString pesanTidakTerbaca()
 {
     return QStringLiteral("File Excel tidak bisa dibaca.");
+}
+
+QString pesanTerlaluBesar()
+{
+    return QStringLiteral("File Excel ini terlalu besar untuk diimport: isinya lebih dari %1 MB.").arg(BatasBuku >> 20);
+}
+
+QString pesan(int galat)
+{
+    switch (galat) {
+    case 0:
+    case Dibatalkan:
+        return QString();
+    case TerlaluBesar:
+        return pesanTerlaluBesar();
+    default:
+        return pesanTidakTerbaca();
+    }
 }
 
 void aturPembaca(const QString &program, int batasWaktuMs)
@@ -201,7 +236,7 @@ Buku::~Buku() = default;
 void Buku::tutup()
 {
     m_isi.reset();
-    m_aliran.clear();
+    m_aliran = QByteArray();
 }
 
 bool Buku::terbuka() const
@@ -209,24 +244,73 @@ bool Buku::terbuka() const
     return m_isi != nullptr;
 }
 
-int Buku::BukaExcel(const QString &path)
+int Buku::mulaiBaca(const QString &path, std::function<void(int)> selesai)
 {
+    // A reading under way is let go without its end.
+    m_pembaca.reset();
+    m_selesai = nullptr;
     tutup();
     if (path.isEmpty())
         return TidakAda;
+    m_path = path;
+    m_selesai = std::move(selesai);
+    m_pembaca = std::make_unique<platform::HelperProcess>();
+    QObject::connect(m_pembaca.get(), &platform::HelperProcess::finished, m_pembaca.get(), [this] { bacaanBerakhir(); });
+    m_pembaca->start(programPembaca(), {path}, g_batasWaktuMs, BatasBuku);
+    return 0;
+}
+
+bool Buku::sedangBaca() const
+{
+    return m_pembaca && m_pembaca->running();
+}
+
+void Buku::batalBaca()
+{
+    if (m_pembaca)
+        m_pembaca->cancel();
+}
+
+void Buku::tungguBaca()
+{
+    if (m_pembaca)
+        m_pembaca->waitForFinished();
+}
+
+void Buku::bacaanBerakhir()
+{
     auto isi = std::make_unique<BukuMentah::Isi>();
     QByteArray aliran;
-    const int hasil = jalankanPembaca(path, aliran, *isi);
-    if (hasil != 0)
-        return hasil;
-    for (const BukuMentah::IsiLembar &l : isi->lembar)
-        if (bentukLembar(l).sel > SelTerbanyak) {
-            Catatan::gagal("import: a sheet has more cells than the program reads", l.nama + QStringLiteral(" in ") + path);
-            return MelebihiBatas;
-        }
-    m_aliran = std::move(aliran);
-    m_isi = std::move(isi);
-    return 0;
+    int hasil = terimaPembaca(m_pembaca->result(), m_path, aliran, *isi);
+    if (hasil == 0)
+        for (const BukuMentah::IsiLembar &l : isi->lembar)
+            if (bentukLembar(l).sel > SelTerbanyak) {
+                Catatan::gagal("import: a sheet has more cells than the program reads", l.nama + QStringLiteral(" in ") + m_path);
+                hasil = MelebihiBatas;
+                break;
+            }
+    if (hasil == 0) {
+        m_aliran = std::move(aliran);
+        // The room the pipe's reading kept for more goes back.
+        m_aliran.squeeze();
+        m_isi = std::move(isi);
+    }
+    // The process object goes once this call is over, not in the middle of its signal.
+    m_pembaca.release()->deleteLater();
+    const std::function<void(int)> selesai = std::move(m_selesai);
+    m_selesai = nullptr;
+    if (selesai)
+        selesai(hasil);
+}
+
+int Buku::BukaExcel(const QString &path)
+{
+    int hasil = 0;
+    const int mulai = mulaiBaca(path, [&hasil](int h) { hasil = h; });
+    if (mulai != 0)
+        return mulai;
+    tungguBaca();
+    return hasil;
 }
 
 QStringList Buku::daftarLembar() const
@@ -239,25 +323,81 @@ QStringList Buku::daftarLembar() const
     return nama;
 }
 
-std::optional<Lembar> Buku::bacaLembar(int indeks) const
+std::optional<Lembar> Buku::bacaLembar(int indeks, int *galat) const
 {
-    if (!m_isi || indeks < 0 || indeks >= m_isi->lembar.size())
+    if (galat)
+        *galat = 0;
+    if (!m_isi || indeks < 0 || indeks >= m_isi->lembar.size()) {
+        if (galat)
+            *galat = TidakAda;
         return std::nullopt;
+    }
     const BukuMentah::IsiLembar &isi = m_isi->lembar.at(indeks);
     const Bentuk bentuk = bentukLembar(isi);
-    // Row by row as the sheet numbers them: the rows the reader left out (nothing in them) are
-    // empty records between the filled ones.
-    QList<QStringList> semua(bentuk.baris, QStringList(bentuk.lebar));
-    TeksSel teks(m_isi->mode1904);
-    BukuMentah::SelLembar sel(m_aliran, isi);
-    while (sel.berikut())
-        if (sel.kolom < bentuk.lebar)
-            semua[sel.baris][sel.kolom] = teks(sel);
     Lembar lembar;
-    if (semua.isEmpty())
+    if (bentuk.baris == 0)
         return lembar;
-    lembar.namaKolom = semua.takeFirst();
-    lembar.baris = std::move(semua);
+    lembar.namaKolom = QStringList(bentuk.lebar);
+    // A row's cells as they come (a stream may name a cell twice, or out of order: the last one
+    // stands), then written up to its last one that is not empty.
+    QByteArray teksBaris;
+    std::vector<std::pair<qsizetype, qsizetype>> sel(bentuk.lebar, {-1, 0}); // where in teksBaris
+    std::vector<quint32> tersentuh;
+    TeksSel teks(m_isi->mode1904);
+    quint32 baris = 0; // the row being gathered
+    auto tutupBaris = [&] {
+        if (baris == 0) {
+            for (const quint32 k : tersentuh)
+                lembar.namaKolom[k] = QString::fromUtf8(teksBaris.constData() + sel[k].first, sel[k].second);
+        } else {
+            // The blank records before this one have no cells.
+            lembar.baris.appendBlank(qsizetype(baris) - 1 - lembar.baris.size());
+            quint32 akhir = 0;
+            for (const quint32 k : tersentuh)
+                if (sel[k].second > 0)
+                    akhir = std::max(akhir, k + 1);
+            for (quint32 k = 0; k < akhir; ++k)
+                lembar.baris.addUtf8(QByteArrayView(teksBaris.constData() + sel[k].first, sel[k].second));
+            lembar.baris.endRow();
+        }
+        for (const quint32 k : tersentuh)
+            sel[k] = {-1, 0};
+        tersentuh.clear();
+        teksBaris.resize(0);
+    };
+    BukuMentah::SelLembar s(m_aliran, isi);
+    bool adaBaris = false;
+    while (s.berikut()) {
+        if (s.baris >= bentuk.baris)
+            break;
+        if (!adaBaris || s.baris != baris) {
+            if (adaBaris)
+                tutupBaris();
+            baris = s.baris;
+            adaBaris = true;
+            if (lembar.baris.bytes() > BatasBuku) {
+                if (galat)
+                    *galat = TerlaluBesar;
+                return std::nullopt;
+            }
+        }
+        if (s.kolom >= bentuk.lebar)
+            continue;
+        if (sel[s.kolom].first < 0)
+            tersentuh.push_back(s.kolom);
+        const qsizetype awal = teksBaris.size();
+        teks.tulis(s, teksBaris);
+        sel[s.kolom] = {awal, teksBaris.size() - awal};
+    }
+    if (adaBaris)
+        tutupBaris();
+    lembar.baris.appendBlank(qsizetype(bentuk.baris) - 1 - lembar.baris.size());
+    if (lembar.baris.bytes() > BatasBuku) {
+        if (galat)
+            *galat = TerlaluBesar;
+        return std::nullopt;
+    }
+    lembar.baris.squeeze();
     return lembar;
 }
 

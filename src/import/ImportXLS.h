@@ -6,7 +6,14 @@
 // the program) under limits of memory and processor time, and handed back through a pipe: a
 // damaged file that makes the reader crash, loop or ask for more memory than there is ends only
 // that process, and the open says the file cannot be read. Nothing of a file is kept but what the
-// reader handed back.
+// reader handed back. The window's thread goes on meanwhile (mulaiBaca), and the reading can be
+// stopped.
+//
+// What the program holds of a workbook is bounded in bytes (BatasBuku), each part on its own:
+// what the reader hands back, the table of the sheet chosen, the preview made of it. A few
+// kilobytes of zip can stand for a gigabyte of cells; such a file is refused (TerlaluBesar) with
+// a message naming the bound, and the program stays small enough for a till computer of a few
+// gigabytes.
 //
 // A file is opened by its path alone; sheets are listed and chosen by their position in the
 // workbook, so neither a path nor a sheet name ever becomes part of a text that something else
@@ -15,21 +22,36 @@
 //
 // A sheet is a table: the cells of its first row name the fields (found by name without regard
 // to letter case or surrounding blanks), every row below is a record, blank rows inside the
-// filled area included. Both formats give the same texts for the same cells. Each cell is given as text: a text as it stands; a whole number as its
-// integer digits, never in exponent form (a 16-digit barcode keeps every digit); another number
-// in plain decimal text with up to 15 significant digits; a date in the regional short form
-// (month/day/year) and a time of day as "h:mm:ss AM"; an empty cell as the empty text.
+// filled area included; the rows below the last one with a value under a name are no records.
+// Both formats give the same texts for the same cells. Each cell is given as text: a text as it
+// stands; a whole number as its integer digits, never in exponent form (a 16-digit barcode keeps
+// every digit); another number in plain decimal text with up to 15 significant digits; a date in
+// the regional short form (month/day/year) and a time of day as "h:mm:ss AM"; an empty cell as
+// the empty text. A number cell that holds no number a cell can hold (1e309, NaN, infinity)
+// gives a text an import refuses to read as a number ("1e309", "NaN", "inf"), never an empty
+// cell.
+#include "platform/ListRows.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace BukuMentah {
 struct Isi;
 }
+namespace platform {
+class HelperProcess;
+}
 
 namespace ImportXLS {
+
+// The most bytes each part of an opened workbook may take in the program: the stream the reader
+// hands back, a sheet's table, its preview. With the three together and the program itself, an
+// import stays within a few hundred megabytes.
+inline constexpr qint64 BatasBuku = qint64(64) << 20;
 
 // Why a file did not open (BukaExcel's numbers).
 enum Galat : int {
@@ -39,20 +61,28 @@ enum Galat : int {
     Rusak = 5,          // a damaged workbook
     PembacaBerhenti = 6, // the reader process crashed, ran out of its limits or took too long
     PembacaGagal = 7,   // the reader process could not be started
+    TerlaluBesar = 8,   // its cells, a sheet's table or its preview come to more than BatasBuku
+    Dibatalkan = 9,     // the reading was stopped (batalBaca)
 };
 
 // What an import window says when a file did not open.
 QString pesanTidakTerbaca();
+// ... when it is too large: the bound named.
+QString pesanTerlaluBesar();
+// The message of a `Galat` (none for Dibatalkan: the operator stopped it).
+QString pesan(int galat);
 
 // The reader process and how long it may take; tests point it at a program of their own. An
 // empty program: the reader beside this program.
 void aturPembaca(const QString &program, int batasWaktuMs);
 
-// One sheet, read whole.
+// One sheet, read whole: its records as a list keeps them (the bytes of each cell, see
+// platform::ListRows), a row's cells up to its last one that is not empty (a blank record has
+// none).
 struct Lembar
 {
     QStringList namaKolom;     // the first row
-    QList<QStringList> baris;  // the rows below it, each as wide as the first
+    platform::ListRows baris;  // the rows below it, no wider than the first
 
     int jumlahBaris() const { return int(baris.size()); }
     // The position of a field, or -1 when the sheet has none of that name.
@@ -69,25 +99,43 @@ public:
     Buku(const Buku &) = delete;
     Buku &operator=(const Buku &) = delete;
 
-    // Lets the previous file go and reads `path` through the reader process. 0 when it was
-    // read, else a `Galat` (never 0); no file is then open.
+    // Lets the previous file go (and stops its reading) and starts reading `path` in the reader
+    // process, while this thread's event loop goes on. 0: `selesai` follows from the event loop
+    // (or tungguBaca()) with BukaExcel's number; else a `Galat` at once and no `selesai`.
+    int mulaiBaca(const QString &path, std::function<void(int)> selesai);
+    // From mulaiBaca() until its `selesai` has been called.
+    bool sedangBaca() const;
+    // Ends the reader: `selesai` follows with Dibatalkan, and no file is open.
+    void batalBaca();
+    // Waits here for the reading to end and calls its `selesai`.
+    void tungguBaca();
+
+    // The same, waited for: 0 when the file was read, else a `Galat` (never 0); no file is then
+    // open.
     int BukaExcel(const QString &path);
     void tutup();
     bool terbuka() const;
 
     // The sheet names in workbook order; empty when no file is open.
     QStringList daftarLembar() const;
-    // The sheet at that position, or nothing when no file is open, there is no such sheet or it
-    // cannot be read.
-    std::optional<Lembar> bacaLembar(int indeks) const;
+    // The sheet at that position, or nothing when no file is open, there is no such sheet, or its
+    // table would hold more than BatasBuku (`galat`, when given, says TerlaluBesar).
+    std::optional<Lembar> bacaLembar(int indeks, int *galat = nullptr) const;
 
 private:
+    void bacaanBerakhir();
+
     // What the reader handed back, checked, and where each sheet stands in it.
     QByteArray m_aliran;
     std::unique_ptr<BukuMentah::Isi> m_isi;
+    // The reading under way.
+    std::unique_ptr<platform::HelperProcess> m_pembaca;
+    QString m_path;
+    std::function<void(int)> m_selesai;
 };
 
-// The text of a number cell: integer digits for a whole number, else plain decimal text.
+// The text of a number cell: integer digits for a whole number, else plain decimal text;
+// "NaN", "inf" or "-inf" for what is no number.
 QString teksAngka(double nilai);
 
 } // namespace ImportXLS

@@ -41,7 +41,7 @@ void warnaTeks(QWidget *w, const QColor &warna)
     w->setPalette(pal);
 }
 
-const char *const Tombol[] = {"CmdTemplate", "CmdCari", "CmdProses", "CmdKeluar"};
+const char *const Tombol[] = {"CmdTemplate", "CmdCari", "CmdProses", "CmdKeluar", "CmdBatal"};
 
 } // namespace
 
@@ -79,6 +79,8 @@ JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
         // The caption of a child window is not seen inside the main window: the row being
         // written is shown here as well while an import runs.
         {"LblKemajuan", Kind::Label, QString(), mb ? 6480 : 3240, 3045, 0, 0},
+        // While a file is read: beside "Membaca file ..." in the label above.
+        {"CmdBatal", Kind::Button, QStringLiteral("Batal"), mb ? 8160 : 4920, 3000, 1095, 375},
     });
     if (mb) {
         m_ui.build({
@@ -120,6 +122,10 @@ JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
     m_ui.widget("LblKemajuan")->setFont(platform::font(QStringLiteral("Verdana"), 8.5));
     warnaTeks(m_ui.widget("LblKemajuan"), Biru);
     m_ui.widget("LblKemajuan")->hide();
+    m_ui.widget("CmdBatal")->hide();
+    // The wait cursor is the window's; the two buttons that answer meanwhile keep the arrow.
+    m_ui.widget("CmdBatal")->setCursor(Qt::ArrowCursor);
+    m_ui.widget("CmdKeluar")->setCursor(Qt::ArrowCursor);
     m_ui.widget("cmbSheets")->setFont(platform::font(QStringLiteral("MS Sans Serif"), 13));
     for (const char *n : Tombol)
         TombolCandy::terapkanBiru(m_ui.get<QPushButton>(n));
@@ -153,6 +159,7 @@ JendelaImport::JendelaImport(DefinisiImport::Sasaran sasaran, Tata tata)
     connect(m_ui.get<QPushButton>("cmdNext"), &QPushButton::clicked, this, &JendelaImport::cmdNext_Click);
     connect(m_ui.get<QPushButton>("CmdProses"), &QPushButton::clicked, this, &JendelaImport::IMPORT);
     connect(m_ui.get<QPushButton>("CmdKeluar"), &QPushButton::clicked, this, &JendelaImport::CmdKeluar_Click);
+    connect(m_ui.get<QPushButton>("CmdBatal"), &QPushButton::clicked, this, &JendelaImport::CmdBatal_Click);
     // A pick from the list, by the mouse or the keys, fills the preview.
     connect(cmbSheets(), &QComboBox::activated, this, [this] { ShowExcelFields(); });
 }
@@ -230,7 +237,9 @@ void JendelaImport::CmdCari_Click()
     // file chosen last time, or nothing.
     txtExcelFile()->setText(m_berkasDialog);
     cmdNext_Click();
-    ShowExcelSheets();
+    // A file being read lists its sheets when it has been read.
+    if (!m_buku.sedangBaca())
+        ShowExcelSheets();
 }
 
 void JendelaImport::cmdNext_Click()
@@ -242,12 +251,64 @@ void JendelaImport::cmdNext_Click()
         m_buku.tutup();
         return;
     }
-    const int hasil = m_buku.BukaExcel(path);
+    // The earlier file is let go at once.
+    cmbSheets()->clear();
+    const int mulai = m_buku.mulaiBaca(path, [this](int hasil) { bacaanSelesai(hasil); });
+    if (mulai != 0) {
+        bacaanSelesai(mulai);
+        return;
+    }
+    aturMembaca(true);
+}
+
+void JendelaImport::bacaanSelesai(int hasil)
+{
+    aturMembaca(false);
     if (hasil != 0) {
-        Catatan::gagal("import: the workbook could not be opened", QString::number(hasil));
         // Nothing of an earlier file stays to be imported in its place.
         m_lv1->clear();
-        platform::warning(ImportXLS::pesanTidakTerbaca());
+        // A reading the operator stopped is not told back.
+        if (hasil != ImportXLS::Dibatalkan) {
+            Catatan::gagal("import: the workbook could not be opened", QString::number(hasil));
+            platform::warning(ImportXLS::pesan(hasil));
+        }
+    }
+    ShowExcelSheets();
+}
+
+bool JendelaImport::sedangBaca() const
+{
+    return m_buku.sedangBaca();
+}
+
+void JendelaImport::tungguBaca()
+{
+    m_buku.tungguBaca();
+}
+
+void JendelaImport::CmdBatal_Click()
+{
+    m_buku.batalBaca();
+}
+
+void JendelaImport::aturMembaca(bool membaca)
+{
+    for (const char *n : {"CmdTemplate", "CmdCari", "CmdProses", "cmbSheets", "txtExcelFile"})
+        m_ui.widget(n)->setEnabled(!membaca);
+    if (m_mode)
+        m_mode->setEnabled(!membaca);
+    m_lv1->setEnabled(!membaca);
+    auto *label = m_ui.get<QLabel>("LblKemajuan");
+    if (membaca) {
+        setCursor(Qt::WaitCursor);
+        label->setText(QStringLiteral("Membaca file ..."));
+        label->adjustSize();
+        label->show();
+        m_ui.widget("CmdBatal")->show();
+    } else {
+        unsetCursor();
+        label->hide();
+        m_ui.widget("CmdBatal")->hide();
     }
 }
 
@@ -270,15 +331,24 @@ void JendelaImport::ShowExcelSheets()
 
 void JendelaImport::ShowExcelFields()
 {
-    const std::optional<ImportXLS::Lembar> lembar = m_buku.bacaLembar(cmbSheets()->currentIndex());
-    if (!lembar) {
-        m_lv1->clear();
+    // The earlier preview goes first: it is not held beside the new one.
+    m_lv1->clear();
+    int galat = 0;
+    std::optional<ImportXLS::Lembar> lembar = m_buku.bacaLembar(cmbSheets()->currentIndex(), &galat);
+    std::optional<platform::ListRows> baris;
+    if (lembar) {
+        baris = DefinisiImport::pratinjau(*lembar, m_definisi);
+        lembar.reset();
+        if (!baris)
+            galat = ImportXLS::TerlaluBesar;
+    }
+    if (!baris) {
+        // A sheet too large is told; one that cannot be read leaves the preview empty.
+        if (galat == ImportXLS::TerlaluBesar)
+            platform::warning(ImportXLS::pesanTerlaluBesar());
         return;
     }
-    QList<QStringList> baris = DefinisiImport::pratinjau(*lembar, m_definisi);
-    for (int i = 0; i < baris.size(); ++i)
-        baris[i].prepend(QString::number(i + 1));
-    m_lv1->setRows(std::move(baris));
+    m_lv1->setStoredRows(std::move(*baris));
 }
 
 void JendelaImport::IMPORT()
@@ -294,8 +364,9 @@ void JendelaImport::IMPORT()
                       QStringLiteral("Konfirmasi"), platform::Icon::Question, true)
         != platform::Answer::Yes)
         return;
-    // The rows as the preview shows them, after the hidden row number.
-    m_barisImport = m_lv1->itemRows();
+    // The rows as the preview keeps them (the list has no filler rows), after the hidden row
+    // number.
+    m_barisImport = m_lv1->storedRows();
     ImportData::Permintaan permintaan;
     permintaan.sasaran = m_definisi.sasaran;
     permintaan.baris = m_barisImport;
@@ -338,7 +409,7 @@ QString JendelaImport::judulKemajuan(int baris) const
 {
     if (baris < 1 || baris > m_barisImport.size())
         return QString();
-    const QStringList &b = m_barisImport.at(baris - 1);
+    const QStringList b = m_barisImport.row(baris - 1);
     if (m_definisi.sasaran == DefinisiImport::Sasaran::MasterBarang)
         return QString::number(baris) + QStringLiteral("   ") + b.value(1) + QStringLiteral("    ") + b.value(2);
     return QString::number(baris) + QStringLiteral("  ") + b.value(1);
@@ -411,6 +482,8 @@ void JendelaImport::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // A file being read is let go with the window.
+    m_buku.batalBaca();
     event->accept();
 }
 
@@ -426,8 +499,10 @@ void JendelaImport::resizeEvent(QResizeEvent *event)
         m_lv1->resize(platform::px(w - 1100), m_lv1->height());
     QWidget *keluar = m_ui.widget("CmdKeluar");
     keluar->move(platform::px(w - 1600), platform::px(h - 1000));
-    QWidget *proses = m_ui.widget("CmdProses");
-    proses->move(proses->x(), platform::px(h - 1000));
+    for (const char *n : {"CmdProses", "CmdBatal"}) {
+        QWidget *tombol = m_ui.widget(n);
+        tombol->move(tombol->x(), platform::px(h - 1000));
+    }
     QWidget *kemajuan = m_ui.widget("LblKemajuan");
     kemajuan->move(kemajuan->x(), platform::px(h - 1000 + 45));
     QWidget *lima = m_ui.widget("Txt4");

@@ -6,6 +6,10 @@
 //
 // The preview is the only source of the import. While an import runs its controls are disabled,
 // the window cannot close, and its caption shows the row being written.
+//
+// A chosen file is read by the reader process while the window goes on: it shows the wait
+// cursor and "Membaca file ..." at once, with "Batal", which ends the reader; closing the window
+// ends it too.
 #include "DefinisiImport.h"
 #include "ImportData.h"
 #include "ImportXLS.h"
@@ -49,6 +53,7 @@ public:
     void ShowExcelFields();
     void IMPORT();
     void CmdKeluar_Click();
+    void CmdBatal_Click();
 
     QLineEdit *txtExcelFile() const;
     QComboBox *cmbSheets() const;
@@ -60,6 +65,10 @@ public:
     bool sedangImport() const;
     // Waits for a running import and delivers its end (tests).
     void tungguImport();
+    // A chosen file is being read.
+    bool sedangBaca() const;
+    // Waits for the reading and delivers its end (tests).
+    void tungguBaca();
 
 Q_SIGNALS:
     // An import has ended and its message was shown.
@@ -74,6 +83,8 @@ private:
     void tampilkanKemajuan();
     QString judulKemajuan(int baris) const;
     void aturSibuk(bool sibuk);
+    void aturMembaca(bool membaca);
+    void bacaanSelesai(int hasil);
 
     const DefinisiImport::Definisi &m_definisi;
     Tata m_tata;
@@ -88,5 +99,5 @@ private:
     std::atomic<int> m_barisSelesai{0}; // rows done by the running import
     ImportData::Hasil m_hasil;          // written by the worker, read once it has ended
     QTimer *m_kemajuan = nullptr;
-    QList<QStringList> m_barisImport; // the rows of the running import
+    platform::ListRows m_barisImport; // the rows of the running import
 };

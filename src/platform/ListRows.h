@@ -39,6 +39,8 @@ public:
     void reserve(qsizetype rows) { m_rows.reserve(rows); }
     // Gives back the room a fill kept for rows to come (a list keeps its rows so).
     void squeeze();
+    // The bytes the rows take: their blocks and their places.
+    qsizetype bytes() const { return m_bytes + m_rows.size() * qsizetype(sizeof(qsizetype)); }
     void clear();
 
     // The cells a row has (a row may have fewer than the list's columns).

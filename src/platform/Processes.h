@@ -2,9 +2,14 @@
 // Starting programs and ending this one, through one seam so tests can see what would be
 // started and that the process would end, without doing either.
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QProcess;
+class QTimer;
 
 namespace platform {
 
@@ -34,11 +39,50 @@ void endOnlyThroughEndProcess();
 // starter above does not see them.
 struct HelperRun
 {
-    enum class End { Exited, Crashed, TimedOut, TooMuchOutput, NotStarted } end = End::NotStarted;
+    enum class End { Exited, Crashed, TimedOut, TooMuchOutput, NotStarted, Cancelled } end = End::NotStarted;
     int exitCode = 0;  // when it exited; the signal's number as Qt reports it when it crashed
-    QByteArray output;
+    QByteArray output; // empty unless it exited
     QString error;     // why it did not start
 };
+
+// A helper run while this thread's event loop goes on (a window stays responsive): finished()
+// comes from the event loop once it has ended, never from within start() or cancel().
+class HelperProcess : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HelperProcess(QObject *parent = nullptr);
+    // Ends a helper still running.
+    ~HelperProcess() override;
+
+    void start(const QString &program, const QStringList &arguments, int timeoutMs, qint64 maxOutput);
+    // From start() until finished() has been emitted.
+    bool running() const { return m_state == State::Running || m_state == State::Ended; }
+    // Ends the helper now (End::Cancelled).
+    void cancel();
+    // Waits here, without the event loop, until the helper has ended, and emits finished().
+    void waitForFinished();
+    HelperRun &result() { return m_run; }
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    void readOutput();
+    // The helper has ended, or is ended now (killed) for `why`.
+    void end(HelperRun::End why);
+    void deliver();
+
+    enum class State { Idle, Running, Ended, Delivered } m_state = State::Idle;
+    QProcess *m_process;
+    QTimer *m_timeout;
+    QTimer *m_deliver;
+    QDeadlineTimer m_deadline;
+    qint64 m_maxOutput = 0;
+    HelperRun m_run;
+};
+
+// The same, waited for here.
 HelperRun runHelper(const QString &program, const QStringList &arguments, int timeoutMs, qint64 maxOutput);
 // A helper's full path: beside this program.
 QString helperPath(const QString &name);

@@ -39,6 +39,7 @@ void pilih(JendelaImport *w, testing::FileDialogLog &dialog, const QString &path
 {
     dialog.results << platform::FileDialogResult{true, path};
     w->CmdCari_Click();
+    w->tungguBaca();
     if (lembar >= 0) {
         w->cmbSheets()->setCurrentIndex(lembar);
         w->ShowExcelFields();
@@ -81,6 +82,9 @@ private Q_SLOTS:
     void aFullSheetImports();
     void theXlsxTemplateFilledImports();
     void aWorkbookOfAnotherWriterImports();
+    void smallWorkbooksThatUnpackToAGreatDeal_data();
+    void smallWorkbooksThatUnpackToAGreatDeal();
+    void numberCellsThatHoldNoNumberAreRefused();
 };
 
 void TstImportBerkas::damagedWorkbooksImportNothing()
@@ -197,6 +201,84 @@ void TstImportBerkas::aWorkbookOfAnotherWriterImports()
     QCOMPARE(pesan.texts().last(), QStringLiteral("Imported  "));
     QCOMPARE(testing::barisTersimpan(QStringLiteral("MASTERSUPLIER"), {"Kode", "Nama", "Telpon"}),
              (QList<QStringList>{{"S01", "Sumber Jaya", "628123456789"}, {"2", "Makmur", ""}}));
+}
+
+void TstImportBerkas::smallWorkbooksThatUnpackToAGreatDeal_data()
+{
+    QTest::addColumn<int>("jenis");
+    QTest::addColumn<bool>("dibuka");  // its sheets are listed
+    QTest::addColumn<int>("pratinjau"); // the preview's rows; -1: the sheet is refused
+    QTest::newRow("65,535 x 16 cells of one 900-byte text") << 0 << false << 0;
+    QTest::newRow("903 cells of one 1 MiB text") << 1 << false << 0;
+    QTest::newRow("one cell at P1048576, right of the names") << 2 << true << 0;
+    QTest::newRow("262,144 cells of 1e308") << 3 << true << -1;
+    // A record a million rows down, and the blank records before it (no code: passed over).
+    QTest::newRow("one cell at P1048576 under a name") << 4 << true << 1048575;
+}
+
+void TstImportBerkas::smallWorkbooksThatUnpackToAGreatDeal()
+{
+    // Refused with the bound named, or previewed and imported within it; nothing of a refused
+    // file is left to import.
+    QFETCH(int, jenis);
+    QFETCH(bool, dibuka);
+    QFETCH(int, pratinjau);
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    const QString path = base.file(QStringLiteral("besar.xlsx"));
+    switch (jenis) {
+    case 0: QVERIFY(testing::tulisTeksBerulang(path)); break;
+    case 1: QVERIFY(testing::tulisTeksRaksasa(path)); break;
+    case 2: QVERIFY(testing::tulisSelJauh(path)); break;
+    case 3: QVERIFY(testing::tulisAngkaPanjang(path)); break;
+    default: QVERIFY(testing::tulisSelJauh(path, true)); break;
+    }
+    FfImport1 *w = FfImport1::Load();
+    // A good file previewed first.
+    pilih(w, dialog, bukuSuplier(base.file(QStringLiteral("baik.xls"))), 0);
+    QCOMPARE(w->LV1()->itemCount(), 2);
+    pilih(w, dialog, path, dibuka ? 0 : -1);
+    QCOMPARE(w->cmbSheets()->count(), dibuka ? 1 : 0);
+    QCOMPARE(w->LV1()->itemCount(), std::max(pratinjau, 0));
+    const QString terlaluBesar = QStringLiteral("File Excel ini terlalu besar untuk diimport: isinya lebih dari 64 MB.");
+    QCOMPARE(ImportXLS::pesanTerlaluBesar(), terlaluBesar);
+    QCOMPARE(pesan.texts(), (dibuka && pratinjau >= 0) ? QStringList() : QStringList{terlaluBesar});
+    pesan.clear();
+    impor(w, pesan);
+    QCOMPARE(pesan.texts().last(), pratinjau > 0 ? QStringLiteral("Import sudah dilakukan    \nDisimpan 0, diubah 0, dilewati "
+                                                                 "1048575, ditolak 0")
+                                                 : QStringLiteral("Import sudah dilakukan    "));
+    QCOMPARE(jumlah(QStringLiteral("MASTERBARANG")), 0);
+}
+
+void TstImportBerkas::numberCellsThatHoldNoNumberAreRefused()
+{
+    // Number cells of an .xlsx that hold no number a cell can: previewed as they are, and each
+    // row refused, not stored with a price of 0.
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    const QStringList nilai = {"1e309", "NaN", "inf", "-inf", "1e400", "nan", "Infinity", "-1e309"};
+    QByteArray data = "<row r=\"1\"><c t=\"inlineStr\"><is><t>Kode</t></is></c><c t=\"inlineStr\"><is><t>Nama</t></is></c>"
+                      "<c t=\"inlineStr\"><is><t>HargaBeli</t></is></c></row>";
+    for (int i = 0; i < nilai.size(); ++i)
+        data += "<row r=\"" + QByteArray::number(i + 2) + "\"><c t=\"inlineStr\"><is><t>K" + QByteArray::number(i)
+                + "</t></is></c><c t=\"inlineStr\"><is><t>Barang</t></is></c><c><v>" + nilai.at(i).toLatin1() + "</v></c></row>";
+    data += "<row r=\"10\"><c t=\"inlineStr\"><is><t>K8</t></is></c><c t=\"inlineStr\"><is><t>Barang</t></is></c>"
+            "<c><v>1500</v></c></row>";
+    const QString path = base.file(QStringLiteral("harga.xlsx"));
+    QVERIFY(testing::tulisPaket(path, testing::bagianBuku({{QStringLiteral("Barang"), data}})));
+    FfImport1 *w = FfImport1::Load();
+    pilih(w, dialog, path, 0);
+    QCOMPARE(w->LV1()->itemCount(), 9);
+    for (int i = 0; i < nilai.size(); ++i)
+        QCOMPARE(w->LV1()->text(i, 5), nilai.at(i));
+    impor(w, pesan);
+    QVERIFY2(pesan.texts().last().startsWith(QStringLiteral("Import sudah dilakukan    \nDisimpan 1, diubah 0, dilewati 0, ditolak 8\n"
+                                                            "Baris 1 ditolak: Angka di kotak HargaBeli tidak bisa dibaca")),
+             qPrintable(pesan.texts().last()));
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("MASTERBARANG"), {"HargaBeli"}), (QList<QStringList>{{"1500"}}));
 }
 
 QTEST_MAIN(TstImportBerkas)

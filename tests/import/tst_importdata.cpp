@@ -29,7 +29,7 @@ Hasil impor(Sasaran sasaran, const QList<QStringList> &baris, ImportData::Mode m
 {
     Permintaan p;
     p.sasaran = sasaran;
-    p.baris = baris;
+    p.baris = platform::ListRows::from(baris);
     p.mode = mode;
     p.hariIni = HariIni;
     return ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
@@ -570,7 +570,7 @@ void TstImportData::rowsOfEarlierTransactionsStand()
         QStringList b = {QStringLiteral("K%1").arg(i), QStringLiteral("N")};
         if (i > 1000)
             b << QString() << QString() << QString() << QString() << QString() << QString(4000, u'x');
-        p.baris << b;
+        p.baris.append(b);
     }
     const Hasil h = ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
     db::scalar(QStringLiteral("PRAGMA max_page_count = 1073741823"));
@@ -590,7 +590,7 @@ void TstImportData::withoutTheAddRightNothingIsWritten()
     masukSebagai(QStringLiteral("kasir"), {QStringLiteral("BarangA"), QStringLiteral("SuplierA")});
     Permintaan p;
     p.sasaran = Sasaran::Etiket;
-    p.baris = {{QStringLiteral("E1"), QStringLiteral("Satu")}};
+    p.baris = platform::ListRows::from({{QStringLiteral("E1"), QStringLiteral("Satu")}});
     const Hasil h = ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
     QVERIFY(h.berhenti);
     QCOMPARE(h.barisBerhenti, 0);
@@ -602,7 +602,7 @@ void TstImportData::withoutTheAddRightNothingIsWritten()
     // The right taken away after the request was made, by another copy: refused all the same.
     Permintaan suplier;
     suplier.sasaran = Sasaran::Suplier;
-    suplier.baris = {{QStringLiteral("S1"), QStringLiteral("Satu")}};
+    suplier.baris = platform::ListRows::from({{QStringLiteral("S1"), QStringLiteral("Satu")}});
     db::execute(QStringLiteral("UPDATE MASTERUSER SET SuplierA = 'False'"));
     QVERIFY(ImportData::jalankan(ModVariableGlobal::Koneksi(), suplier).berhenti);
     QCOMPARE(jumlah(QStringLiteral("MASTERSUPLIER")), 0);
@@ -610,7 +610,7 @@ void TstImportData::withoutTheAddRightNothingIsWritten()
     // An operator table that cannot be read refuses, as a missing operator row does.
     Permintaan barang;
     barang.sasaran = Sasaran::Barang;
-    barang.baris = {baris13(QStringLiteral("A1"), QStringLiteral("Satu"))};
+    barang.baris = platform::ListRows::from({baris13(QStringLiteral("A1"), QStringLiteral("Satu"))});
     db::execute(QStringLiteral("ALTER TABLE MASTERUSER RENAME TO MASTERUSER_LAMA"));
     QVERIFY(ImportData::jalankan(ModVariableGlobal::Koneksi(), barang).berhenti);
     db::execute(QStringLiteral("ALTER TABLE MASTERUSER_LAMA RENAME TO MASTERUSER"));
@@ -631,7 +631,7 @@ void TstImportData::rightsReadAgainInEveryTransaction()
                                "BEGIN UPDATE MASTERUSER SET SalesA = 'False'; END"));
     Permintaan p;
     p.sasaran = Sasaran::Sales;
-    p.baris = sales(6);
+    p.baris = platform::ListRows::from(sales(6));
     p.barisPerTransaksi = 2;
     const Hasil h = ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
     QVERIFY(h.berhenti);
@@ -652,7 +652,7 @@ void TstImportData::rightsReadOnTheImportsConnection()
     masukSebagai(QStringLiteral("kasir"), {QStringLiteral("EtiketA")});
     Permintaan p;
     p.sasaran = Sasaran::Etiket;
-    p.baris = {{QStringLiteral("E1"), QStringLiteral("Satu")}};
+    p.baris = platform::ListRows::from({{QStringLiteral("E1"), QStringLiteral("Satu")}});
     {
         const QSqlDatabase sendiri = ModKoneksi::bukaKoneksiTerpisah(base.databasePath(), QStringLiteral("impor-uji"));
         QVERIFY(sendiri.isOpen());
@@ -716,7 +716,7 @@ void TstImportData::stopsAtTheFirstDatabaseFailure()
                                "BEGIN SELECT abs(-9223372036854775807 - 1); END"));
     Permintaan p;
     p.sasaran = Sasaran::Sales;
-    p.baris = sales(6);
+    p.baris = platform::ListRows::from(sales(6));
     p.barisPerTransaksi = 2;
     const Hasil h = ImportData::jalankan(ModVariableGlobal::Koneksi(), p);
     QVERIFY(h.berhenti);
@@ -738,7 +738,7 @@ void TstImportData::stopsAtTheFirstDatabaseFailure()
     db::execute(QStringLiteral("CREATE TABLE MASTERETIKET (Kode text PRIMARY KEY NOT NULL)"));
     Permintaan etiket;
     etiket.sasaran = Sasaran::Etiket;
-    etiket.baris = sales(3);
+    etiket.baris = platform::ListRows::from(sales(3));
     const Hasil e = ImportData::jalankan(ModVariableGlobal::Koneksi(), etiket);
     QVERIFY(e.berhenti);
     QCOMPARE(e.ditolak + e.disimpan, 0);
@@ -765,10 +765,10 @@ void TstImportData::countsAcrossTransactions()
     testing::TestDatabase base;
     Permintaan p;
     p.sasaran = Sasaran::Suplier;
-    p.baris = sales(50);
-    p.baris[9][0] = QStringLiteral("K3");  // row 10: a code of row 3
-    p.baris[29][0] = QStringLiteral(" ");  // row 30: no code
-    p.baris[44][0] = QStringLiteral("K40"); // row 45: a code of row 40
+    p.baris = platform::ListRows::from(sales(50));
+    p.baris.setText(9, 0, QStringLiteral("K3"));  // row 10: a code of row 3
+    p.baris.setText(29, 0, QStringLiteral(" "));  // row 30: no code
+    p.baris.setText(44, 0, QStringLiteral("K40")); // row 45: a code of row 40
     p.barisPerTransaksi = perTransaksi;
     p.msPerTransaksi = ms;
     std::atomic<int> kemajuan{0};
@@ -787,7 +787,7 @@ void TstImportData::countsAcrossTransactions()
     m.sasaran = Sasaran::MasterBarang;
     m.mode = ImportData::Mode::Nama;
     for (int i = 1; i <= 30; ++i)
-        m.baris << baris14(QString::number(900000000 + i), QStringLiteral("Barang %1").arg(i % 20));
+        m.baris.append(baris14(QString::number(900000000 + i), QStringLiteral("Barang %1").arg(i % 20)));
     m.barisPerTransaksi = perTransaksi;
     m.msPerTransaksi = ms;
     const Hasil hm = ImportData::jalankan(ModVariableGlobal::Koneksi(), m);
@@ -817,28 +817,47 @@ void TstImportData::numberCellsTheCodecFlags()
     testing::TestDatabase base;
     const QString alasan = QStringLiteral("Angka di kotak %1 tidak bisa dibaca: terlalu besar atau bukan angka.");
 
-    QStringList wizard = baris13(QStringLiteral("A2"), QStringLiteral("Dua"));
-    wizard[6] = cell;
+    // Each number column of each item import, the flagged cell alone in its row, refused with
+    // the column's name.
     QStringList ada = baris13(QStringLiteral("A1"), QStringLiteral("Satu"));
     ada[4] = cell;
     QCOMPARE(impor(Sasaran::Barang, {baris13(QStringLiteral("A1"), QStringLiteral("Satu"))}).disimpan, 1);
-    Hasil h = impor(Sasaran::Barang, {ada, wizard, baris13(QStringLiteral("A3"), QStringLiteral("Tiga"))});
+    QList<QStringList> wizard = {ada};
+    const QList<std::pair<int, QString>> kolomWizard = {
+        {4, "HargaBeli"}, {5, "HargaJual"}, {6, "Jumlah"}, {9, "StokMin"}, {12, "DiskonPersen"}};
+    for (const auto &[k, nama] : kolomWizard) {
+        QStringList b = baris13(QStringLiteral("W") + nama, nama);
+        b[k] = cell;
+        wizard << b;
+    }
+    wizard << baris13(QStringLiteral("A3"), QStringLiteral("Tiga"));
+    Hasil h = impor(Sasaran::Barang, wizard);
     QCOMPARE(h.disimpan, 1);
     QCOMPARE(h.dilewati, 1);
-    QCOMPARE(h.ditolak, 1);
-    QCOMPARE(h.penolakan.first().baris, 2);
-    QCOMPARE(h.penolakan.first().alasan, alasan.arg(QStringLiteral("Jumlah")));
-    QVERIFY(barang(QStringLiteral("A2")).isEmpty());
+    QCOMPARE(h.ditolak, kolomWizard.size());
+    for (int i = 0; i < kolomWizard.size(); ++i) {
+        QCOMPARE(h.penolakan.at(i).baris, i + 2);
+        QCOMPARE(h.penolakan.at(i).alasan, alasan.arg(kolomWizard.at(i).second));
+        QVERIFY(barang(QStringLiteral("W") + kolomWizard.at(i).second).isEmpty());
+    }
 
-    QStringList master = baris14(QStringLiteral("123456789"), QStringLiteral("Satu"));
-    master[5] = cell;
+    QList<QStringList> master;
+    const QList<std::pair<int, QString>> kolomMaster = {{4, "HargaBeli"}, {5, "HargaJual"}, {6, "Jumlah"}};
+    for (const auto &[k, nama] : kolomMaster) {
+        QStringList b = baris14(QStringLiteral("12345678%1").arg(k), nama);
+        b[k] = cell;
+        master << b;
+    }
     QStringList stokMin = baris14(QStringLiteral("223456789"), QStringLiteral("Dua"));
     stokMin[9] = cell; // the minimum stock is stored as text
-    h = impor(Sasaran::MasterBarang, {master, stokMin});
-    QCOMPARE(h.ditolak, 1);
+    master << stokMin;
+    h = impor(Sasaran::MasterBarang, master);
+    QCOMPARE(h.ditolak, kolomMaster.size());
     QCOMPARE(h.disimpan, 1);
-    QCOMPARE(h.penolakan.first().alasan, alasan.arg(QStringLiteral("HargaJual")));
-    QVERIFY(barang(QStringLiteral("123456789")).isEmpty());
+    for (int i = 0; i < kolomMaster.size(); ++i) {
+        QCOMPARE(h.penolakan.at(i).alasan, alasan.arg(kolomMaster.at(i).second));
+        QVERIFY(barang(QStringLiteral("12345678%1").arg(kolomMaster.at(i).first)).isEmpty());
+    }
     QCOMPARE(barang(QStringLiteral("223456789")).value(QStringLiteral("StokMin")), cell);
 
     h = impor(Sasaran::Pelanggan, {{QStringLiteral("P1"), QStringLiteral("Ani"), QString(), QString(), QString(),

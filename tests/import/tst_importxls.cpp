@@ -1,6 +1,7 @@
 // The spreadsheet reader: files opened by their path alone, sheets chosen by position, row 1 as
 // the field names, every cell as the text the preview shows, the same from either workbook
 // format (.xls, and .xlsx as this program writes it and as another writer does).
+#include "common/Angka.h"
 #include "common/Tanggal.h"
 #include "common/Teks.h"
 #include "import/DefinisiImport.h"
@@ -14,6 +15,20 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <freexl.h>
+#include <limits>
+
+namespace {
+
+// A record's cells, as wide as the field names.
+QStringList rekaman(const ImportXLS::Lembar &l, int baris)
+{
+    QStringList sel;
+    for (int k = 0; k < l.namaKolom.size(); ++k)
+        sel << l.nilai(baris, k);
+    return sel;
+}
+
+} // namespace
 
 class TstImportXLS : public QObject
 {
@@ -36,6 +51,7 @@ private Q_SLOTS:
     void xlsxOfAnotherWriter();
     void xlsxDateSystemsAndSparseRows();
     void xlsxTemplateFilledAndRead();
+    void numberCellsThatHoldNoNumber();
 };
 
 void TstImportXLS::fileThatCannotBeOpened()
@@ -257,7 +273,7 @@ void TstImportXLS::blankRowsInsideStayTrailingOnesGo()
     QCOMPARE(buku.BukaExcel(dir.filePath(QStringLiteral("b.xls"))), 0);
     const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
     QCOMPARE(l->jumlahBaris(), 3);
-    QCOMPARE(l->baris.at(1), (QStringList{QString(), QString()}));
+    QCOMPARE(rekaman(*l, 1), (QStringList{QString(), QString()}));
     // A header row alone gives no records.
     testing::XlsWriter h;
     h.setRow(h.addSheet(QStringLiteral("Sheet1")), 0, {QStringLiteral("Kode")});
@@ -271,12 +287,14 @@ void TstImportXLS::previewTakesFieldsInColumnOrder()
     // Fields in another order and letter case, one missing, one extra.
     ImportXLS::Lembar l;
     l.namaKolom = {QStringLiteral("KETERANGAN"), QStringLiteral("Lain"), QStringLiteral("kode"), QStringLiteral("Nama")};
-    l.baris = {{QStringLiteral("ket"), QStringLiteral("x"), QStringLiteral("S1"), QStringLiteral("Sumber")}};
+    l.baris = platform::ListRows::from({{QStringLiteral("ket"), QStringLiteral("x"), QStringLiteral("S1"), QStringLiteral("Sumber")}});
     const DefinisiImport::Definisi &d = DefinisiImport::definisi(DefinisiImport::Sasaran::Suplier);
-    const QList<QStringList> p = DefinisiImport::pratinjau(l, d);
-    QCOMPARE(p.size(), 1);
-    QCOMPARE(p.first(), (QStringList{QStringLiteral("S1"), QStringLiteral("Sumber"), QString(), QString(), QString(),
-                                     QString(), QString(), QStringLiteral("ket")}));
+    const std::optional<platform::ListRows> p = DefinisiImport::pratinjau(l, d);
+    QVERIFY(p);
+    QCOMPARE(p->size(), 1);
+    // The row number first, as the preview list keeps it.
+    QCOMPARE(p->row(0), (QStringList{QStringLiteral("1"), QStringLiteral("S1"), QStringLiteral("Sumber"), QString(),
+                                     QString(), QString(), QString(), QString(), QStringLiteral("ket")}));
 }
 
 void TstImportXLS::regionalDates_data()
@@ -355,10 +373,10 @@ void TstImportXLS::xlsxOfAnotherWriter()
     QVERIFY(l);
     QCOMPARE(l->namaKolom, (QStringList{"Kode", "Nama", "Tanggal", "Nilai", "Benar", "Rumus", "Salah"}));
     QCOMPARE(l->jumlahBaris(), 4); // the styled empty cell of row 9 is no record
-    QCOMPARE(l->baris.at(0), (QStringList{"  0007 ", "Sabun Mandi", "9/14/2023", "1234567890123456", "1", "ok", ""}));
-    QCOMPARE(l->baris.at(1), QStringList(7)); // row 3 is not in the file
-    QCOMPARE(l->baris.at(2), (QStringList{"B4", "Café & Teh", "", "9/14/2023 12:00:00 PM", "0", "", ""}));
-    QCOMPARE(l->baris.at(3), (QStringList{"", "", "3/1/2100", "0.1", "", "", ""}));
+    QCOMPARE(rekaman(*l, 0), (QStringList{"  0007 ", "Sabun Mandi", "9/14/2023", "1234567890123456", "1", "ok", ""}));
+    QCOMPARE(rekaman(*l, 1), QStringList(7)); // row 3 is not in the file
+    QCOMPARE(rekaman(*l, 2), (QStringList{"B4", "Café & Teh", "", "9/14/2023 12:00:00 PM", "0", "", ""}));
+    QCOMPARE(rekaman(*l, 3), (QStringList{"", "", "3/1/2100", "0.1", "", "", ""}));
     QCOMPARE(buku.bacaLembar(1)->namaKolom, QStringList{QStringLiteral("Kode")});
     QCOMPARE(buku.bacaLembar(1)->jumlahBaris(), 0);
     QVERIFY(!buku.bacaLembar(2));
@@ -379,8 +397,8 @@ void TstImportXLS::xlsxDateSystemsAndSparseRows()
     QCOMPARE(buku.BukaExcel(path), 0);
     const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
     QVERIFY(l);
-    QCOMPARE(l->baris.at(0), (QStringList{"1/1/1904", "2/29/2024"}));
-    QCOMPARE(l->baris.at(1), (QStringList{"6:00:00 PM", "2/29/2024 1:05:00 PM"}));
+    QCOMPARE(rekaman(*l, 0), (QStringList{"1/1/1904", "2/29/2024"}));
+    QCOMPARE(rekaman(*l, 1), (QStringList{"6:00:00 PM", "2/29/2024 1:05:00 PM"}));
 }
 
 void TstImportXLS::xlsxTemplateFilledAndRead()
@@ -402,13 +420,41 @@ void TstImportXLS::xlsxTemplateFilledAndRead()
     ImportXLS::Buku buku;
     QCOMPARE(buku.BukaExcel(path), 0);
     QCOMPARE(buku.daftarLembar(), QStringList{QStringLiteral("Sheet1")});
-    const QList<QStringList> p = DefinisiImport::pratinjau(*buku.bacaLembar(0), d);
-    QCOMPARE(p.size(), 2);
-    QCOMPARE(p.at(0).mid(0, 2), (QStringList{"8992761111111", "Sabun Mandi"}));
-    QCOMPARE(p.at(0).mid(4, 2), (QStringList{"1500", "2250.5"}));
+    const std::optional<platform::ListRows> p = DefinisiImport::pratinjau(*buku.bacaLembar(0), d);
+    QVERIFY(p);
+    QCOMPARE(p->size(), 2);
+    // After the row number.
+    QCOMPARE(p->row(0).mid(1, 2), (QStringList{"8992761111111", "Sabun Mandi"}));
+    QCOMPARE(p->row(0).mid(5, 2), (QStringList{"1500", "2250.5"}));
     QCOMPARE(d.kolom.at(10).field, QStringLiteral("Expired"));
-    QCOMPARE(p.at(0).at(10), QStringLiteral("12/31/2027"));
-    QCOMPARE(p.at(1).mid(0, 2), (QStringList{"1234567890123456", "Odol"}));
+    QCOMPARE(p->text(0, 11), QStringLiteral("12/31/2027"));
+    QCOMPARE(p->row(1).mid(0, 3), (QStringList{"2", "1234567890123456", "Odol"}));
+}
+
+void TstImportXLS::numberCellsThatHoldNoNumber()
+{
+    // A number cell of an .xlsx beyond a double, or NaN or infinity, keeps its own text; one of
+    // the older format holds the bits of such a number, which give a text of their own. Each is
+    // a text the codec refuses as a number: an import does not read it as 0.
+    const QStringList v = {"1e309", "NaN", "inf", "-INF", "abc"};
+    QByteArray data = "<row r=\"1\"><c t=\"inlineStr\"><is><t>Nilai</t></is></c></row>";
+    for (int i = 0; i < v.size(); ++i)
+        data += "<row r=\"" + QByteArray::number(i + 2) + "\"><c><v>" + v.at(i).toLatin1() + "</v></c></row>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("n.xlsx"));
+    QVERIFY(testing::tulisPaket(path, testing::bagianBuku({{QStringLiteral("S"), data}})));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(path), 0);
+    const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
+    QVERIFY(l);
+    QCOMPARE(l->jumlahBaris(), int(v.size()));
+    for (int i = 0; i < v.size(); ++i)
+        QCOMPARE(l->nilai(i, 0), v.at(i));
+    QCOMPARE(ImportXLS::teksAngka(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("NaN"));
+    QCOMPARE(ImportXLS::teksAngka(std::numeric_limits<double>::infinity()), QStringLiteral("inf"));
+    QCOMPARE(ImportXLS::teksAngka(-std::numeric_limits<double>::infinity()), QStringLiteral("-inf"));
+    for (const QString &t : {QStringLiteral("1e309"), QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("-inf")})
+        QVERIFY2(Angka::periksaKetikan(t) != Angka::Ketikan::Sah, qPrintable(t));
 }
 
 QTEST_MAIN(TstImportXLS)

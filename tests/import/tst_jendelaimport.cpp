@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using platform::Answer;
@@ -71,6 +72,15 @@ QStringList judulKolom(platform::StripedList *lv)
     return judul;
 }
 
+// A preview row as the list shows it, every column.
+QStringList tampil(platform::StripedList *lv, int baris)
+{
+    QStringList sel;
+    for (int k = 0; k < lv->columnCount(); ++k)
+        sel << lv->text(baris, k);
+    return sel;
+}
+
 platform::FileDialogResult berkas(const QString &path)
 {
     return {true, path};
@@ -102,12 +112,17 @@ class TstJendelaImport : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init() { testing::resetGlobals(); }
-    void cleanup() { tutupSemua(); }
+    void cleanup()
+    {
+        tutupSemua();
+        ImportXLS::aturPembaca(QString(), 0);
+    }
 
     void headingColumnsAndTemplate_data();
     void headingColumnsAndTemplate();
     void templateOutcomeTold();
     void fileStepAndEachCancelRule();
+    void theWindowGoesOnWhileAFileIsRead();
     void previewOfAChosenSheet();
     void fromTheFileToTheStoredItem();
     void importConfirmedAndTold_data();
@@ -222,6 +237,7 @@ void TstJendelaImport::fileStepAndEachCancelRule()
     QCOMPARE(dialog.requests.last().filter, platform::qtFilter(QStringLiteral("Excel file|*.xls;*.xlsx")));
     dialog.results << berkas(a);
     w->CmdCari_Click();
+    w->tungguBaca();
     QCOMPARE(w->txtExcelFile()->text(), a);
     QCOMPARE(w->cmbSheets()->count(), 2);
     QCOMPARE(w->cmbSheets()->itemText(1), QStringLiteral("Data]x"));
@@ -232,11 +248,13 @@ void TstJendelaImport::fileStepAndEachCancelRule()
     // Each file chosen lists only its own sheets.
     dialog.results << berkas(b);
     w->CmdCari_Click();
+    w->tungguBaca();
     QCOMPARE(w->cmbSheets()->count(), 1);
     QCOMPARE(w->cmbSheets()->itemText(0), QStringLiteral("Lain"));
     // A file that cannot be read lists nothing and says so.
     dialog.results << berkas(base.file(QStringLiteral("hilang.xls")));
     w->CmdCari_Click();
+    w->tungguBaca();
     QCOMPARE(w->cmbSheets()->count(), 0);
     QCOMPARE(pesan.texts(), QStringList{ImportXLS::pesanTidakTerbaca()});
     pesan.clear();
@@ -251,13 +269,85 @@ void TstJendelaImport::fileStepAndEachCancelRule()
     QCOMPARE(m->cmbSheets()->count(), 0);
     dialog.results << berkas(a);
     m->CmdCari_Click();
+    m->tungguBaca();
     m->txtExcelFile()->setText(QStringLiteral("diketik"));
     m->CmdCari_Click();
+    m->tungguBaca();
     QCOMPARE(m->txtExcelFile()->text(), a);
     QCOMPARE(m->cmbSheets()->count(), 2);
     QCOMPARE(pesan.messages.size(), 1);
     // Choosing a file in one window changes nothing in the other.
     QCOMPARE(w->cmbSheets()->count(), 0);
+}
+
+void TstJendelaImport::theWindowGoesOnWhileAFileIsRead()
+{
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    // A reader that takes its time, and notes its process number.
+    const QString pid = base.file(QStringLiteral("pid"));
+    ImportXLS::aturPembaca(testing::skrip(base.path(), "echo $$ > '" + QFile::encodeName(pid) + "'\nexec sleep 60"), 30000);
+    auto berakhir = [&pid] {
+        QFile f(pid);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray nomor = f.readAll().trimmed();
+        return !nomor.isEmpty() && !QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(nomor));
+    };
+    FfImportSuplier *w = FfImportSuplier::Load();
+    w->show();
+    const QString path = bukuSuplier(base.path(), QStringLiteral("s.xls"));
+    dialog.results << berkas(path);
+    w->CmdCari_Click();
+    // At once: the wait cursor and the text, the way out, and nothing else to press.
+    QVERIFY(w->sedangBaca());
+    QCOMPARE(w->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(w->kontrol("LblKemajuan")->isVisible());
+    QCOMPARE(qobject_cast<QLabel *>(w->kontrol("LblKemajuan"))->text(), QStringLiteral("Membaca file ..."));
+    auto *batal = qobject_cast<QPushButton *>(w->kontrol("CmdBatal"));
+    QVERIFY(batal->isVisible() && batal->isEnabled());
+    QCOMPARE(batal->cursor().shape(), Qt::ArrowCursor);
+    for (const char *n : {"CmdProses", "CmdCari", "CmdTemplate", "cmbSheets", "txtExcelFile"})
+        QVERIFY2(!w->kontrol(n)->isEnabled(), n);
+    QVERIFY(w->kontrol("CmdKeluar")->isEnabled());
+    // The window's events go on meanwhile.
+    int detak = 0;
+    QTimer denyut;
+    connect(&denyut, &QTimer::timeout, this, [&detak] { ++detak; });
+    denyut.start(10);
+    QTRY_VERIFY(detak >= 10);
+    QVERIFY(w->sedangBaca());
+    QTRY_VERIFY(QFile::exists(pid));
+
+    // "Batal" ends the reader; nothing is said, no file is open, the window is as before.
+    batal->click();
+    QTRY_VERIFY(!w->sedangBaca());
+    QVERIFY(berakhir());
+    QVERIFY(pesan.messages.isEmpty());
+    QCOMPARE(w->cmbSheets()->count(), 0);
+    QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(w->kontrol("LblKemajuan")->isHidden());
+    QVERIFY(batal->isHidden());
+    for (const char *n : {"CmdProses", "CmdCari", "CmdTemplate", "cmbSheets", "txtExcelFile"})
+        QVERIFY2(w->kontrol(n)->isEnabled(), n);
+
+    // Closing the window while it reads ends the reader too.
+    QFile::remove(pid);
+    dialog.results << berkas(path);
+    w->CmdCari_Click();
+    QTRY_VERIFY(QFile::exists(pid));
+    QVERIFY(FfImportSuplier::Unload());
+    QVERIFY(berakhir());
+    QVERIFY(pesan.messages.isEmpty());
+
+    // The reader of the program reads the same file as before.
+    ImportXLS::aturPembaca(QString(), 0);
+    w = FfImportSuplier::Load();
+    dialog.results << berkas(path);
+    w->CmdCari_Click();
+    w->tungguBaca();
+    QCOMPARE(w->cmbSheets()->count(), 2);
 }
 
 void TstJendelaImport::previewOfAChosenSheet()
@@ -267,13 +357,14 @@ void TstJendelaImport::previewOfAChosenSheet()
     dialog.results << berkas(bukuSuplier(base.path(), QStringLiteral("s.xls")));
     FfImportSuplier *w = FfImportSuplier::Load();
     w->CmdCari_Click();
+    w->tungguBaca();
     w->cmbSheets()->setCurrentIndex(1);
     w->ShowExcelFields();
     platform::StripedList *lv = w->LV1();
     QCOMPARE(lv->itemCount(), 3);
-    QCOMPARE(lv->rows().at(0), (QStringList{"1", "S01", "Sumber", "", "", "", "", "", "catatan"}));
-    QCOMPARE(lv->rows().at(1), (QStringList{"2", "", "", "", "", "", "", "", ""})); // a blank row
-    QCOMPARE(lv->rows().at(2).mid(0, 3), (QStringList{"3", "1234567890123456", "Angka"}));
+    QCOMPARE(tampil(lv, 0), (QStringList{"1", "S01", "Sumber", "", "", "", "", "", "catatan"}));
+    QCOMPARE(tampil(lv, 1), (QStringList{"2", "", "", "", "", "", "", "", ""})); // a blank row
+    QCOMPARE(tampil(lv, 2).mid(0, 3), (QStringList{"3", "1234567890123456", "Angka"}));
     // A sheet that has no such fields gives empty cells, a header row alone no rows.
     w->cmbSheets()->setCurrentIndex(0);
     w->ShowExcelFields();
@@ -297,6 +388,7 @@ void TstJendelaImport::fromTheFileToTheStoredItem()
     dialog.results << berkas(path);
     FfImport1 *w = FfImport1::Load();
     w->CmdCari_Click();
+    w->tungguBaca();
     w->cmbSheets()->setCurrentIndex(0);
     w->ShowExcelFields();
     pesan.answerNext(Answer::Yes);

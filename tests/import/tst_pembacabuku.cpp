@@ -5,11 +5,14 @@
 // format still reads.
 #include "import/DefinisiImport.h"
 #include "import/ImportXLS.h"
+#include "platform/Processes.h"
 #include "support/PaketXlsx.h"
+#include "support/TestSupport.h"
 #include "support/XlsWriter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <QTemporaryDir>
@@ -24,19 +27,6 @@ namespace {
 QString data(const char *nama)
 {
     return QStringLiteral(POS_DATA_IMPORT "/") + QLatin1StringView(nama);
-}
-
-// A reader of the test's own: a shell script.
-QString skrip(const QTemporaryDir &dir, const QByteArray &isi)
-{
-    const QString path = dir.filePath(QStringLiteral("pembaca.sh"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return QString();
-    f.write("#!/bin/sh\n" + isi + "\n");
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return path;
 }
 
 QString bukuBaik(const QTemporaryDir &dir)
@@ -68,6 +58,9 @@ private Q_SLOTS:
     void aReaderThatDiesOrBabbles_data();
     void aReaderThatDiesOrBabbles();
     void aFullSheetOfTheOlderFormat();
+    void smallWorkbooksThatUnpackToAGreatDeal_data();
+    void smallWorkbooksThatUnpackToAGreatDeal();
+    void theReaderStopsItsStreamAtTheBound();
 };
 
 void TstPembacaBuku::damagedWorkbooksAreRefused_data()
@@ -163,7 +156,7 @@ void TstPembacaBuku::aReaderThatHangsIsStopped()
 {
     QTemporaryDir dir;
     const QString pid = dir.filePath(QStringLiteral("pid"));
-    ImportXLS::aturPembaca(skrip(dir, "echo $$ > '" + QFile::encodeName(pid) + "'\nexec sleep 60"), 2000);
+    ImportXLS::aturPembaca(testing::skrip(dir.path(), "echo $$ > '" + QFile::encodeName(pid) + "'\nexec sleep 60"), 2000);
     ImportXLS::Buku buku;
     QCOMPARE(buku.BukaExcel(bukuBaik(dir)), int(ImportXLS::PembacaBerhenti));
     QVERIFY(!buku.terbuka());
@@ -230,6 +223,26 @@ void TstPembacaBuku::aReaderThatDiesOrBabbles_data()
     QTest::newRow("bytes after the workbook") << QByteArray("printf 'SDKBUKU1\\000\\000\\000\\000\\000x'")
                                               << int(ImportXLS::PembacaBerhenti);
     QTest::newRow("an exit code of its own") << QByteArray("exit 99") << int(ImportXLS::PembacaBerhenti);
+    QTest::newRow("too large, as it says") << QByteArray("exit 6") << int(ImportXLS::TerlaluBesar);
+    // A reader that does not stop its stream at the bound is stopped there.
+    QTest::newRow("more than the program takes")
+        << QByteArray("head -c ") + QByteArray::number(ImportXLS::BatasBuku + 1) + " /dev/zero" << int(ImportXLS::TerlaluBesar);
+    // One sheet "S" of one row with one number cell: the row's number, then the cell's column.
+    auto satuSel = [](const char *baris, const char *kolom) -> QByteArray {
+        return QByteArray("printf 'SDKBUKU1\\000\\001\\000\\000\\000\\001\\000\\000\\000S\\001\\000\\000\\000")
+               + baris + "\\001\\000\\000\\000" + kolom + "\\002\\000\\000\\000\\000\\000\\000\\360\\077'";
+    };
+    QTest::newRow("the last column") << satuSel("\\000\\000\\000\\000", "\\377\\077") << 0;
+    QTest::newRow("a column past the last") << satuSel("\\000\\000\\000\\000", "\\000\\100")
+                                            << int(ImportXLS::PembacaBerhenti);
+    QTest::newRow("the last row") << satuSel("\\377\\377\\017\\000", "\\000\\000") << 0;
+    QTest::newRow("a row past the last") << satuSel("\\000\\000\\020\\000", "\\000\\000")
+                                         << int(ImportXLS::PembacaBerhenti);
+    // Two rows of no cells: row 2, then row 1.
+    QTest::newRow("rows out of order")
+        << QByteArray("printf 'SDKBUKU1\\000\\001\\000\\000\\000\\001\\000\\000\\000S\\002\\000\\000\\000"
+                      "\\002\\000\\000\\000\\000\\000\\000\\000\\001\\000\\000\\000\\000\\000\\000\\000'")
+        << int(ImportXLS::PembacaBerhenti);
     QTest::newRow("not a workbook, as it says") << QByteArray("exit 3") << int(ImportXLS::BukanBuku);
     QTest::newRow("an empty workbook") << QByteArray("printf 'SDKBUKU1\\000\\000\\000\\000\\000'") << 0;
 }
@@ -239,7 +252,7 @@ void TstPembacaBuku::aReaderThatDiesOrBabbles()
     QFETCH(QByteArray, isi);
     QFETCH(int, galat);
     QTemporaryDir dir;
-    ImportXLS::aturPembaca(skrip(dir, isi), 0);
+    ImportXLS::aturPembaca(testing::skrip(dir.path(), isi), 0);
     ImportXLS::Buku buku;
     QCOMPARE(buku.BukaExcel(bukuBaik(dir)), galat);
     QCOMPARE(buku.terbuka(), galat == 0);
@@ -266,10 +279,82 @@ void TstPembacaBuku::aFullSheetOfTheOlderFormat()
     QCOMPARE(l->jumlahBaris(), 65535);
     QCOMPARE(l->nilai(65534, 0), QStringLiteral("E65535"));
     QCOMPARE(l->nilai(65534, 1), QStringLiteral("Etiket 65535"));
-    const QList<QStringList> p =
+    const std::optional<platform::ListRows> p =
         DefinisiImport::pratinjau(*l, DefinisiImport::definisi(DefinisiImport::Sasaran::Etiket));
-    QCOMPARE(p.size(), 65535);
-    QCOMPARE(p.last(), (QStringList{QStringLiteral("E65535"), QStringLiteral("Etiket 65535")}));
+    QVERIFY(p);
+    QCOMPARE(p->size(), 65535);
+    QCOMPARE(p->row(65534), (QStringList{QStringLiteral("65535"), QStringLiteral("E65535"), QStringLiteral("Etiket 65535")}));
+}
+
+void TstPembacaBuku::smallWorkbooksThatUnpackToAGreatDeal_data()
+{
+    QTest::addColumn<int>("jenis");
+    QTest::addColumn<int>("galat");
+    QTest::addColumn<int>("rekaman"); // records of the sheet, when it opens
+    QTest::newRow("65,535 x 16 cells of one 900-byte text") << 0 << int(ImportXLS::TerlaluBesar) << 0;
+    QTest::newRow("903 cells of one 1 MiB text") << 1 << int(ImportXLS::TerlaluBesar) << 0;
+    // The rows down to it are blank as a table: no records.
+    QTest::newRow("one cell at P1048576, right of the names") << 2 << 0 << 0;
+    // Under a name: a record, and the blank records before it, which take little room.
+    QTest::newRow("one cell at P1048576 under a name") << 3 << 0 << 1048575;
+    // A small stream whose numbers make long texts: its table is refused when it is made.
+    QTest::newRow("262,144 cells of 1e308") << 4 << 0 << -1;
+}
+
+void TstPembacaBuku::smallWorkbooksThatUnpackToAGreatDeal()
+{
+    QFETCH(int, jenis);
+    QFETCH(int, galat);
+    QFETCH(int, rekaman);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("besar.xlsx"));
+    switch (jenis) {
+    case 0: QVERIFY(testing::tulisTeksBerulang(path)); break;
+    case 1: QVERIFY(testing::tulisTeksRaksasa(path)); break;
+    case 2: QVERIFY(testing::tulisSelJauh(path)); break;
+    case 3: QVERIFY(testing::tulisSelJauh(path, true)); break;
+    default: QVERIFY(testing::tulisAngkaPanjang(path)); break;
+    }
+    QVERIFY(QFileInfo(path).size() < 300 * 1024);
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(path), galat);
+    QCOMPARE(buku.terbuka(), galat == 0);
+    if (galat != 0)
+        return;
+    int g = 0;
+    const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0, &g);
+    if (rekaman < 0) {
+        QVERIFY(!l);
+        QCOMPARE(g, int(ImportXLS::TerlaluBesar));
+        return;
+    }
+    QVERIFY(l);
+    QCOMPARE(l->jumlahBaris(), rekaman);
+    QVERIFY(l->baris.bytes() < ImportXLS::BatasBuku);
+    const std::optional<platform::ListRows> p =
+        DefinisiImport::pratinjau(*l, DefinisiImport::definisi(DefinisiImport::Sasaran::MasterBarang));
+    QVERIFY(p);
+    QCOMPARE(p->size(), rekaman);
+    QVERIFY(p->bytes() < ImportXLS::BatasBuku);
+    if (rekaman > 0) {
+        QCOMPARE(l->nilai(rekaman - 1, l->kolom(QStringLiteral("Lain3"))), QStringLiteral("1"));
+        QCOMPARE(l->nilai(rekaman - 2, l->kolom(QStringLiteral("Lain3"))), QString());
+        QCOMPARE(p->row(rekaman - 1), QStringList{QString::number(rekaman)});
+    }
+}
+
+void TstPembacaBuku::theReaderStopsItsStreamAtTheBound()
+{
+    // The reader itself refuses the workbook as soon as its stream passes the bound (exit 6),
+    // rather than writing a gigabyte for the program to stop.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("besar.xlsx"));
+    QVERIFY(testing::tulisTeksBerulang(path));
+    const platform::HelperRun run =
+        platform::runHelper(platform::helperPath(QStringLiteral("sadukel-pembaca")), {path}, 30000, qint64(4) << 30);
+    QCOMPARE(run.end, platform::HelperRun::End::Exited);
+    QCOMPARE(run.exitCode, 6);
+    QVERIFY(run.output.isEmpty());
 }
 
 QTEST_MAIN(TstPembacaBuku)

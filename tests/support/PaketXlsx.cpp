@@ -81,4 +81,62 @@ QList<BagianPaket> bagianBuku(const QList<LembarXml> &lembar, const QByteArray &
     return bagian;
 }
 
+namespace {
+
+const char *const NamaBarang[] = {"Kode",   "Nama",        "Kategori",    "Satuan",  "HargaBeli",
+                                  "HargaJual", "Jumlah",   "SuplierKode", "SuplierNama", "StokMin",
+                                  "Expired", "Lokasi",     "DiskonPersen", "Lain1",  "Lain2", "Lain3"};
+
+QByteArray barisNama(int jumlah)
+{
+    QByteArray b = "<row r=\"1\">";
+    for (int k = 0; k < jumlah; ++k)
+        b += QByteArray("<c t=\"inlineStr\"><is><t>") + NamaBarang[k] + "</t></is></c>";
+    return b + "</row>";
+}
+
+// Rows 2 on, `baris` of them, each the same cells.
+QByteArray barisSel(int baris, const QByteArray &sel)
+{
+    QByteArray b;
+    b.reserve(qsizetype(baris) * (sel.size() + 24));
+    for (int r = 2; r < baris + 2; ++r)
+        b += "<row r=\"" + QByteArray::number(r) + "\">" + sel + "</row>";
+    return b;
+}
+
+// ... each `sel` cells of shared string 0.
+QByteArray barisBersama(int baris, int sel)
+{
+    return barisSel(baris, QByteArray("<c t=\"s\"><v>0</v></c>").repeated(sel));
+}
+
+} // namespace
+
+bool tulisTeksBerulang(const QString &path, int panjang)
+{
+    const QByteArray teks(panjang, 'x');
+    return tulisPaket(path, bagianBuku({{QStringLiteral("Sheet1"), barisNama(16) + barisBersama(65535, 16)}},
+                                       "<si><t>" + teks + "</t></si>"));
+}
+
+bool tulisTeksRaksasa(const QString &path)
+{
+    const QByteArray teks(1 << 20, 'x');
+    return tulisPaket(path, bagianBuku({{QStringLiteral("Sheet1"), barisNama(13) + barisBersama(129, 7)}},
+                                       "<si><t>" + teks + "</t></si>"));
+}
+
+bool tulisSelJauh(const QString &path, bool namaDiP)
+{
+    return tulisPaket(path, bagianBuku({{QStringLiteral("Sheet1"), barisNama(namaDiP ? 16 : 13)
+                                                                      + "<row r=\"1048576\"><c r=\"P1048576\"><v>1</v></c></row>"}}));
+}
+
+bool tulisAngkaPanjang(const QString &path)
+{
+    return tulisPaket(path, bagianBuku({{QStringLiteral("Sheet1"),
+                                         barisNama(16) + barisSel(16384, QByteArray("<c><v>1e308</v></c>").repeated(16))}}));
+}
+
 } // namespace testing

@@ -28,3 +28,21 @@ QList<BagianPaket> bagianBuku(const QList<LembarXml> &lembar, const QByteArray &
                               const QByteArray &styles = {}, bool mode1904 = false);
 
 } // namespace testing
+
+namespace testing {
+
+// Small workbooks that unpack to a great deal, as a hostile sender would make them; each has the
+// item template's names in row 1 (A to M, and three more names up to P where a cell in P is):
+// - 65,535 records of 16 cells, every cell the same shared text of `panjang` bytes (900: some
+//   230 KB on disk, 940 MB of cells);
+// - 903 cells of one shared text of 1 MiB (a few KB on disk, 903 MiB of cells);
+// - one number in cell P1048576, a million rows down (1.6 KB): right of the last name, or under
+//   a name in P1 with `namaDiP`.
+bool tulisTeksBerulang(const QString &path, int panjang = 900);
+bool tulisTeksRaksasa(const QString &path);
+bool tulisSelJauh(const QString &path, bool namaDiP = false);
+// - 16,384 records of 16 number cells of 1e308, which the program writes with every digit (some
+//   3 MB of stream, 80 MB as texts).
+bool tulisAngkaPanjang(const QString &path);
+
+} // namespace testing

@@ -280,4 +280,16 @@ QList<QStringList> barisTersimpan(const QString &tabel, const QStringList &kolom
     return hasil;
 }
 
+QString skrip(const QString &folder, const QByteArray &isi)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("skrip.sh"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write("#!/bin/sh\n" + isi + "\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
 } // namespace testing

@@ -163,4 +163,8 @@ void resetGlobals();
 // `tabel` may carry a WHERE clause.
 QList<QStringList> barisTersimpan(const QString &tabel, const QStringList &kolom);
 
+// A shell script of the test's own in `folder` ("#!/bin/sh", then `isi`), executable: a helper
+// program that behaves as the test needs. Its path.
+QString skrip(const QString &folder, const QByteArray &isi);
+
 } // namespace testing
