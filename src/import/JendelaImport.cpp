@@ -270,7 +270,8 @@ void JendelaImport::bacaanSelesai(int hasil)
         // A reading the operator stopped is not told back.
         if (hasil != ImportXLS::Dibatalkan) {
             Catatan::gagal("import: the workbook could not be opened", QString::number(hasil));
-            platform::warning(ImportXLS::pesan(hasil));
+            // Over this window: the operator may be in another one by the time the reader ends.
+            platform::warning(ImportXLS::pesan(hasil), QString(), this);
         }
     }
     ShowExcelSheets();
@@ -345,7 +346,7 @@ void JendelaImport::ShowExcelFields()
     if (!baris) {
         // A sheet too large is told; one that cannot be read leaves the preview empty.
         if (galat == ImportXLS::TerlaluBesar)
-            platform::warning(ImportXLS::pesanTerlaluBesar());
+            platform::warning(ImportXLS::pesanTerlaluBesar(), QString(), this);
         return;
     }
     m_lv1->setStoredRows(std::move(*baris));

@@ -235,6 +235,7 @@ void TstImportBerkas::smallWorkbooksThatUnpackToAGreatDeal()
     default: QVERIFY(testing::tulisSelJauh(path, true)); break;
     }
     FfImport1 *w = FfImport1::Load();
+    w->show();
     // A good file previewed first.
     pilih(w, dialog, bukuSuplier(base.file(QStringLiteral("baik.xls"))), 0);
     QCOMPARE(w->LV1()->itemCount(), 2);
@@ -244,6 +245,8 @@ void TstImportBerkas::smallWorkbooksThatUnpackToAGreatDeal()
     const QString terlaluBesar = QStringLiteral("File Excel ini terlalu besar untuk diimport: isinya lebih dari 64 MB.");
     QCOMPARE(ImportXLS::pesanTerlaluBesar(), terlaluBesar);
     QCOMPARE(pesan.texts(), (dibuka && pratinjau >= 0) ? QStringList() : QStringList{terlaluBesar});
+    if (!pesan.messages.isEmpty())
+        QCOMPARE(pesan.last().parent.data(), w->window());
     pesan.clear();
     impor(w, pesan);
     QCOMPARE(pesan.texts().last(), pratinjau > 0 ? QStringLiteral("Import sudah dilakukan    \nDisimpan 0, diubah 0, dilewati "
