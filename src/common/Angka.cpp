@@ -226,6 +226,12 @@ QString pesanKetikan(const QString &kotak)
         + QStringLiteral(" tidak bisa dibaca: terlalu besar atau bukan angka     ");
 }
 
+QString pesanMeluap(const QString &angka)
+{
+    return QStringLiteral("    Angka ") + angka
+        + QStringLiteral(" terlalu besar untuk dihitung, tidak ada yang disimpan     ");
+}
+
 bool diawaliAngka(const QString &teks)
 {
     // The start of the rule of bacaDari: blanks anywhere, one sign, digits and one point.
@@ -343,7 +349,7 @@ QString tulis(qint64 nilai)
 
 double tersimpan(double nilai)
 {
-    return baca(tulis(nilai));
+    return std::isfinite(nilai) ? baca(tulis(nilai)) : nilai;
 }
 
 QString polos(const QVariant &nilai)

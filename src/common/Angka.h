@@ -33,6 +33,10 @@ Ketikan periksaKetikan(const QString &teks);
 double bacaKetikan(const QString &teks, bool *sah);
 // The message of an entry that refuses a typed number, naming the box ("Harga Beli").
 QString pesanKetikan(const QString &kotak);
+// The message of a posting that refuses a figure it computed beyond a double's range (a line
+// total of 30000 x 1e305, a stock of 1e308 + 1e308), naming the figure ("Total"). Such a figure
+// has no decimal text: tulis() shows it as "0", db::stored() refuses to bind it.
+QString pesanMeluap(const QString &angka);
 // True when the text has a leading number by the same rule (a digit comes before the first
 // character that ends it): "12abc", " -.5" and "0" do, "abc", "", "-" and "." do not.
 bool diawaliAngka(const QString &teks);
@@ -46,7 +50,9 @@ inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
 // written without making a text.
 void tulisUtf8(double nilai, QByteArray &keluar);
 // A computed number as its stored text reads back, the same as baca(tulis(nilai)): at 15
-// significant digits, so what is stored is what is computed with (0.1 + 0.2 -> 0.3).
+// significant digits, so what is stored is what is computed with (0.1 + 0.2 -> 0.3). A value
+// beyond a double's range (an infinity, NaN) stays as it is, so the posting that stores it
+// refuses it rather than keeping the "0" tulis() would write.
 double tersimpan(double nilai);
 // A stored or typed number as the codec writes it, the same as tulis(baca(nilai)): "12abc" ->
 // "12", "" -> "0", "1.50" -> "1.5".

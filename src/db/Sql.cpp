@@ -8,6 +8,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlResult>
+#include <cmath>
 #include <cstring>
 #include <sqlite3.h>
 #include <unordered_map>
@@ -31,6 +32,8 @@ DbError DbError::dari(const QSqlError &error)
 
 bool DbError::barisDitolak() const
 {
+    if (m_jenis == Jenis::Meluap)
+        return true;
     switch (m_kode & 0xff) {
     case 18: // SQLITE_TOOBIG
     case 19: // SQLITE_CONSTRAINT, every kind
@@ -84,6 +87,8 @@ QString barisAlasan(const std::exception &e)
         return QStringLiteral("Berkas database rusak atau bukan berkas database.");
     case DbError::Jenis::Sibuk:
         return QStringLiteral("Database sedang dipakai komputer lain, silakan ulangi.");
+    case DbError::Jenis::Meluap:
+        return QStringLiteral("Ada angka hasil hitungan yang terlalu besar untuk disimpan.");
     case DbError::Jenis::KunciGanda:
     case DbError::Jenis::Lain:
         break;
@@ -113,8 +118,14 @@ QVariant stored(const QVariant &value)
         return QVariant(QMetaType(QMetaType::QString));
     switch (value.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float:
-        return Angka::tulis(value.toDouble());
+    case QMetaType::Float: {
+        const double angka = value.toDouble();
+        if (!std::isfinite(angka))
+            throw DbError(QStringLiteral("a computed number beyond the range of a double (%1) cannot be stored")
+                              .arg(angka),
+                          DbError::Jenis::Meluap);
+        return Angka::tulis(angka);
+    }
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:

@@ -38,6 +38,8 @@ public:
         HanyaBaca,     // the file or the connection is read-only
         DiskAtauIO,    // the disk is full, or the file cannot be read or written
         BukanDatabase, // the file is damaged or is not a database
+        Meluap,        // a computed number beyond a double's range (an infinity, NaN) was to be
+                       // bound: it has no stored form, so the statement is not run
         Lain,          // anything else, a statement the program got wrong included
     };
 
@@ -50,7 +52,7 @@ public:
     // SQLite's extended result code; 0 when the failure did not come from SQLite.
     int kode() const { return m_kode; }
     // The database refused the row the statement wrote (a key, a NOT NULL, CHECK or trigger
-    // constraint, a value too large): the statement itself was sound, so the next row may be
+    // constraint, a value too large, a computed number it could not bind): the statement itself was sound, so the next row may be
     // written. Every other failure (a missing table or column, a full disk, a read-only file)
     // would fail the next row as well.
     bool barisDitolak() const;
@@ -72,7 +74,9 @@ QString barisAlasan(const std::exception &e);
 QString denganAlasan(const QString &pesan, const std::exception &e);
 
 // The stored form of a value about to be bound. A text is always text (an empty or null QString
-// is the empty text); only an invalid QVariant, a column deliberately left unset, is NULL.
+// is the empty text); only an invalid QVariant, a column deliberately left unset, is NULL. A
+// floating value beyond a double's range throws DbError (Jenis::Meluap): Angka::tulis would
+// write it as "0", and the posting that computed it is refused instead.
 QVariant stored(const QVariant &value);
 
 class Query

@@ -258,8 +258,12 @@ void TstAngka::tulis()
     // Reading the written text gives the value back (at 15 digits).
     if (std::isfinite(nilai))
         QCOMPARE(Angka::tulis(Angka::baca(teks)), teks);
-    // A computed value is taken as that text reads back: 0.1 + 0.2 counts as 0.3 exactly.
-    QVERIFY(Angka::tersimpan(nilai) == Angka::baca(teks));
+    // A computed value is taken as that text reads back: 0.1 + 0.2 counts as 0.3 exactly. A
+    // value beyond the range keeps its infinity for the posting to refuse, never that "0".
+    if (std::isfinite(nilai))
+        QVERIFY(Angka::tersimpan(nilai) == Angka::baca(teks));
+    else
+        QCOMPARE(Angka::tersimpan(nilai), nilai);
 }
 
 void TstAngka::polosDariKolom()

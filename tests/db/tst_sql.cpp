@@ -6,7 +6,9 @@
 
 #include <QSqlError>
 #include <QSqlResult>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <QtTest>
 
 class TstSql : public QObject
@@ -15,6 +17,7 @@ class TstSql : public QObject
 private Q_SLOTS:
     void init() { testing::resetGlobals(); }
     void storedForms();
+    void numberBeyondRangeIsNotBound();
     void emptyTextIsNeverNull();
     void guardRollsBackUnlessCommitted();
     void nestedGuardIsSavepoint();
@@ -55,6 +58,33 @@ void TstSql::storedForms()
     QVERIFY(q.next());
     QCOMPARE(q.text(0), QStringLiteral("42"));
     QCOMPARE(q.text(2), QStringLiteral("null"));
+}
+
+// A computed figure beyond a double's range has no stored form: binding it refuses the statement
+// (never the "0" Angka::tulis writes for it), the guard takes back what the posting wrote before
+// it, and the kept statement binds the next row as before.
+void TstSql::numberBeyondRangeIsNotBound()
+{
+    testing::TestDatabase base(false);
+    makeTable();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const QVariant &v : {QVariant(inf), QVariant(-inf), QVariant(std::nan("")), QVariant(float(inf)),
+                              QVariant(1e308 * 10)}) {
+        try {
+            db::Transaksi trx;
+            posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), QStringLiteral("before")}});
+            posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), v}, {QStringLiteral("b"), QStringLiteral("x")}});
+            trx.commit();
+            QFAIL("bound");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.jenis(), db::DbError::Jenis::Meluap);
+            QVERIFY(e.barisDitolak());
+            QVERIFY(!db::barisAlasan(e).isEmpty());
+        }
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T")).toInt(), 0);
+    }
+    posting::tambah(QStringLiteral("T"), {{QStringLiteral("a"), 1e308}, {QStringLiteral("b"), QStringLiteral("x")}});
+    QCOMPARE(db::scalar(QStringLiteral("SELECT a FROM T")).toString(), QStringLiteral("1") + QString(308, u'0'));
 }
 
 void TstSql::emptyTextIsNeverNull()
