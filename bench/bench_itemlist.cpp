@@ -230,7 +230,7 @@ int main(int argc, char *argv[])
             MasukanKeranjang m;
             m.entri = kodeBarang(++nomor % 1000);
             m.nama = QStringLiteral("Barang");
-            m.hargaJual = m.hargaBersih = 1500;
+            m.hargaJual = m.hargaBersih = QStringLiteral("1500");
             keranjang.tulis(m);
         };
         // An edit renames an item far from the searched codes into one the search finds.

@@ -394,8 +394,10 @@ QString bulatAtauKosong(const QVariant &nilai)
 
 double bulat(double nilai)
 {
+    // A value beyond the range stays as it is, as tersimpan() keeps it: the posting that would
+    // store it refuses it.
     if (!std::isfinite(nilai))
-        return 0.0;
+        return nilai;
     // The default floating environment rounds to nearest, ties to even.
     const double r = std::nearbyint(nilai);
     return r == 0.0 ? 0.0 : r;
@@ -403,12 +405,15 @@ double bulat(double nilai)
 
 double bulat(double nilai, int desimal)
 {
-    if (desimal <= 0)
+    if (desimal <= 0 || !std::isfinite(nilai))
         return bulat(nilai);
     const double skala = std::pow(10.0, desimal);
+    const double dikali = nilai * skala;
+    if (!std::isfinite(dikali))
+        return nilai; // so large it has no decimals left to round
     // Take the scaled value at 15 significant digits first, so that 1.005 * 100 counts as the
     // half it was typed as and not as 100.49999999999999.
-    const double skalaNilai = baca(tulis(nilai * skala));
+    const double skalaNilai = baca(tulis(dikali));
     return bulat(skalaNilai) / skala;
 }
 

@@ -75,7 +75,8 @@ QString tulisSel(double nilai);
 // written without making a text.
 void tulisSelUtf8(double nilai, QByteArray &keluar);
 
-// Rounding to a whole number sends halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Rounding to a whole number sends halves to the even neighbour (2.5 -> 2, 3.5 -> 4). A value
+// beyond a double's range (an infinity, NaN) stays as it is, as with tersimpan().
 double bulat(double nilai);
 // The same at a number of decimals (Round(x, n)).
 double bulat(double nilai, int desimal);

@@ -238,7 +238,7 @@ double pembulatan(double subtotal, double satuan)
     constexpr double batas = double(std::numeric_limits<qint32>::max());
     const double s = Angka::bulat(subtotal);
     const double n = Angka::bulat(satuan);
-    if (!(satuan > 0) || n <= 0 || std::fabs(s) > batas || n > batas)
+    if (!(satuan > 0) || n <= 0 || !(std::fabs(s) <= batas) || n > batas)
         return 0.0;
     const qint64 r = qint64(s) % qint64(n); // takes the sign of the subtotal
     if (r <= 0)

@@ -555,10 +555,47 @@ void CcJual::TampilkanDataBarangENTER()
     isiKotakBarang(LIHATKODE(), true);
 }
 
+MasukanKeranjang CcJual::masukanKeranjang() const
+{
+    MasukanKeranjang m;
+    m.entri = TxtKode->text();
+    m.nama = TxtNama->text();
+    m.satuan = TxtSatuan->text();
+    m.hargaBeli = TxtHargaBeli->text();
+    m.hargaJual = TxtHargaJual->text();
+    m.diskonPersen = TxtDiskPersen->text();
+    const HitungJual::TeksBaris b = m_hitunganEnter.value_or(
+        HitungJual::TeksBaris{TxtDiskRp->text(), TxtLaba->text(), TxtHargaBersih->text(), TxtTotal->text()});
+    m.diskonRp = b.diskonRp;
+    m.hargaBersih = b.hargaBersih;
+    m.laba = b.laba;
+    m.level = TxtPelangganLevel->text();
+    return m;
+}
+
+bool CcJual::angkaEntriDitolak()
+{
+    const std::optional<Keranjang::Kotak> kotak = Keranjang::angkaDitolak(masukanKeranjang());
+    if (!kotak)
+        return false;
+    tampilkanHitunganEnter();
+    platform::plain(Angka::pesanKetikan(Keranjang::namaKotak(*kotak)));
+    QLineEdit *fokus = TxtKode;
+    if (*kotak == Keranjang::Kotak::HargaJual)
+        fokus = TxtHargaJual;
+    else if (*kotak == Keranjang::Kotak::DiskonPersen)
+        fokus = TxtDiskPersen;
+    fokus->setFocus();
+    return true;
+}
+
 void CcJual::CekBarangCukup()
 {
     const QString kode = LIHATKODE();
     const double q = LIHATJUMLAH();
+    // A quantity, price or discount the codec refuses would enter the cart as 0.
+    if (angkaEntriDitolak())
+        return;
     if (!EntriKode::JumlahDalamBatas(EntriKode::LihatJumlahBeli(TxtKode->text()))) {
         tampilkanHitunganEnter();
         platform::plain(pesanJumlahDiluarBatas());
@@ -594,22 +631,7 @@ void CcJual::IsiKolomBelanja()
     // Enter in the code box has just recalculated them from the item it read).
     if (!m_barangEnter)
         AturHitungan();
-    MasukanKeranjang m;
-    m.entri = TxtKode->text();
-    m.nama = TxtNama->text();
-    m.satuan = TxtSatuan->text();
-    m.hargaBeli = Angka::baca(TxtHargaBeli->text());
-    m.hargaJual = Angka::baca(TxtHargaJual->text());
-    if (m_hitunganEnter) {
-        m.diskonRp = Angka::baca(m_hitunganEnter->diskonRp);
-        m.hargaBersih = Angka::baca(m_hitunganEnter->hargaBersih);
-        m.laba = Angka::baca(m_hitunganEnter->laba);
-    } else {
-        m.diskonRp = Angka::baca(TxtDiskRp->text());
-        m.hargaBersih = Angka::baca(TxtHargaBersih->text());
-        m.laba = Angka::baca(TxtLaba->text());
-    }
-    m.level = TxtPelangganLevel->text();
+    const MasukanKeranjang m = masukanKeranjang();
     Keranjang::Hasil hasil;
     BarisTertulis tertulis;
     try {
@@ -623,6 +645,15 @@ void CcJual::IsiKolomBelanja()
     if (hasil == Keranjang::Hasil::DiluarBatas) {
         tampilkanHitunganEnter();
         platform::plain(pesanJumlahDiluarBatas());
+        return;
+    }
+    if (hasil == Keranjang::Hasil::AngkaDitolak) {
+        angkaEntriDitolak();
+        return;
+    }
+    if (hasil == Keranjang::Hasil::Meluap) {
+        tampilkanHitunganEnter();
+        platform::plain(Angka::pesanMeluap(Keranjang::namaMeluap()));
         return;
     }
     m_hitunganEnter.reset();
@@ -982,6 +1013,10 @@ bool CcJual::DitolakPeriksa(const DataPenjualan &d)
         fokus = TxtHari->isVisible() ? static_cast<QWidget *>(TxtHari) : TxtTunaiKredit;
     else if (tolak == P::DiskonTidakTerbaca || tolak == P::DiskonMelebihiTotal)
         fokus = aktif(TxtDiskonRp) ? TxtDiskonRp : TxtKode;
+    else if (tolak == P::PembulatanTidakTerbaca)
+        fokus = TxtPembulatan;
+    else if (tolak == P::AngkaMeluap)
+        fokus = TxtKode;
     fokus->setFocus();
     return true;
 }
@@ -1067,6 +1102,9 @@ bool CcJual::PendingPenjualanGLOBAL()
     try {
         PenjualanTertunda::tahan(dataPenjualan());
     } catch (const Hak::Ditolak &e) {
+        platform::plain(e.pesan());
+        return false;
+    } catch (const PenjualanKasir::Ditolak &e) {
         platform::plain(e.pesan());
         return false;
     } catch (const db::DbError &e) {

@@ -218,6 +218,11 @@ private:
     // figures back: before any question or message while Enter's line is on its way to the cart.
     void tampilkanHitunganEnter();
     void kotakJumlahEnter(QLineEdit *kotak);
+    // What the line boxes bring to the cart as they stand (Enter's figures while it keeps them).
+    MasukanKeranjang masukanKeranjang() const;
+    // The cashier is told of an entry's number the codec refuses, its box named and focused;
+    // false when every number passes.
+    bool angkaEntriDitolak();
     // The Pending button's hold; false when it failed.
     bool tahan();
     void isiPihak(PihakKasir::Daftar daftar);

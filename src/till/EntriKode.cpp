@@ -37,6 +37,13 @@ double LihatJumlahBeli(const QString &entri)
     return jumlah;
 }
 
+bool JumlahTerbaca(const QString &entri)
+{
+    const QString teks = Teks::trim(entri);
+    const qsizetype p = teks.indexOf(u'*');
+    return p < 0 || Angka::periksaKetikan(teks.left(p)) == Angka::Ketikan::Sah;
+}
+
 double LihatJumlahBulat(const QString &entri)
 {
     const double jumlah = LihatJumlahBeli(entri);

@@ -16,6 +16,13 @@ QString LihatKodeBarang(const QString &entri);
 // read ("1e309", "9D999") gives an infinity of its sign, which no cart line takes.
 double LihatJumlahBeli(const QString &entri);
 
+// False when the text before the first "*" is a number the codec refuses (Angka::periksaKetikan:
+// "1e309", "inf", "NaN", "0x10", digits of another script), which the rule would read as 0 or as
+// an infinity; the entry is then refused with the code box named (NamaKotak). True without a "*".
+bool JumlahTerbaca(const QString &entri);
+// The code box's caption, which names it in that refusal.
+inline const QString NamaKotak = QStringLiteral("Jumlah Beli * Kode Barang");
+
 // The whole quantity: the line quantity rounded half to even (2.5 gives 2). The quantity box
 // shows it and the stock check compares the stock with it. An infinity stays as it is.
 double LihatJumlahBulat(const QString &entri);

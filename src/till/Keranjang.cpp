@@ -8,6 +8,7 @@
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 
+#include <cmath>
 #include <optional>
 
 QStringList BarisKeranjang::sel(int nomor) const
@@ -33,13 +34,70 @@ BarisKeranjang barisDari(const db::Query &q)
 
 // An item's identity is its exact code (the item table compares its scrambled codes exactly),
 // so two codes that differ only in letter case stay two lines.
+std::optional<Keranjang::Kotak> Keranjang::angkaDitolak(const MasukanKeranjang &m)
+{
+    if (!EntriKode::JumlahTerbaca(m.entri))
+        return Kotak::Entri;
+    const std::pair<const QString &, Kotak> angka[] = {
+        {m.hargaJual, Kotak::HargaJual}, {m.diskonPersen, Kotak::DiskonPersen}, {m.hargaBeli, Kotak::HargaBeli},
+        {m.diskonRp, Kotak::DiskonRp},   {m.hargaBersih, Kotak::HargaBersih},   {m.laba, Kotak::Laba},
+    };
+    for (const auto &[teks, kotak] : angka)
+        if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah)
+            return kotak;
+    return std::nullopt;
+}
+
+QString Keranjang::namaKotak(Kotak kotak)
+{
+    switch (kotak) {
+    case Kotak::Entri:
+        return EntriKode::NamaKotak;
+    case Kotak::HargaBeli:
+        return QStringLiteral("Harga Beli");
+    case Kotak::HargaJual:
+        return QStringLiteral("Harga Jual");
+    case Kotak::DiskonPersen:
+        return QStringLiteral("Disc");
+    case Kotak::DiskonRp:
+        return QStringLiteral("Disc Rp");
+    case Kotak::HargaBersih:
+        return QStringLiteral("HargaBersih");
+    case Kotak::Laba:
+        return QStringLiteral("Laba");
+    }
+    return QString();
+}
+
+namespace {
+// The line's cost, total and profit at a quantity; nullopt when one leaves a double's range.
+struct Hitungan
+{
+    double e, i, j;
+};
+std::optional<Hitungan> hitung(double q, double hargaBeli, double hargaBersih, double laba)
+{
+    const Hitungan h{q * hargaBeli, q * hargaBersih, q * laba};
+    if (!std::isfinite(h.e) || !std::isfinite(h.i) || !std::isfinite(h.j))
+        return std::nullopt;
+    return h;
+}
+} // namespace
+
 Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tertulis)
 {
     KunciKasir::ambil(m_operator);
+    if (angkaDitolak(m))
+        return Hasil::AngkaDitolak;
     const QString kode = EntriKode::LihatKodeBarang(m.entri);
     const double q = EntriKode::LihatJumlahBeli(m.entri);
     if (!EntriKode::JumlahDalamBatas(q))
         return Hasil::DiluarBatas;
+    const double hargaBeli = Angka::baca(m.hargaBeli);
+    const double hargaJual = Angka::baca(m.hargaJual);
+    const double diskonRp = Angka::baca(m.diskonRp);
+    const double hargaBersih = Angka::baca(m.hargaBersih);
+    const double laba = Angka::baca(m.laba);
 
     db::Transaksi trx(db::Transaksi::Immediate, ModVariableGlobal::Koneksi(), db::Transaksi::Coretan);
     const QString sqlCari = QStringLiteral("SELECT a, b, c, d, e, f, g, h, i, j, k, l, Waktu, rowid FROM TempKasir "
@@ -58,19 +116,22 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tert
     const QString waktu = Tanggal::simpan(Tanggal::sekarang());
     if (!cari.next()) {
         cari.selesai();
+        const std::optional<Hitungan> h = hitung(q, hargaBeli, hargaBersih, laba);
+        if (!h)
+            return Hasil::Meluap;
         posting::tambah(QStringLiteral("TempKasir"), {
                                                     {QStringLiteral("a"), kode},
                                                     {QStringLiteral("b"), m.nama},
                                                     {QStringLiteral("c"), q},
                                                     {QStringLiteral("d"), Teks::trim(m.satuan)},
-                                                    {QStringLiteral("e"), m.hargaBeli * q},
-                                                    {QStringLiteral("f"), m.hargaJual},
-                                                    {QStringLiteral("g"), m.diskonRp},
-                                                    {QStringLiteral("h"), m.hargaBersih},
-                                                    {QStringLiteral("i"), q * m.hargaBersih},
-                                                    {QStringLiteral("j"), m.laba * q},
+                                                    {QStringLiteral("e"), h->e},
+                                                    {QStringLiteral("f"), hargaJual},
+                                                    {QStringLiteral("g"), diskonRp},
+                                                    {QStringLiteral("h"), hargaBersih},
+                                                    {QStringLiteral("i"), h->i},
+                                                    {QStringLiteral("j"), h->j},
                                                     {QStringLiteral("k"), Teks::trim(m.level)},
-                                                    {QStringLiteral("l"), m.laba},
+                                                    {QStringLiteral("l"), laba},
                                                     {QStringLiteral("Waktu"), waktu},
                                                     {QStringLiteral("Operator"), m_operator},
                                                 });
@@ -84,12 +145,15 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tert
     cari.selesai();
     if (!EntriKode::JumlahDalamBatas(n))
         return Hasil::DiluarBatas;
+    const std::optional<Hitungan> h = hitung(n, hargaBeli, hargaBersih, laba);
+    if (!h)
+        return Hasil::Meluap;
     posting::ubah(QStringLiteral("TempKasir"),
                {
                    {QStringLiteral("c"), n},
-                   {QStringLiteral("e"), n * m.hargaBeli},
-                   {QStringLiteral("i"), n * m.hargaBersih},
-                   {QStringLiteral("j"), n * m.laba},
+                   {QStringLiteral("e"), h->e},
+                   {QStringLiteral("i"), h->i},
+                   {QStringLiteral("j"), h->j},
                    {QStringLiteral("Waktu"), waktu},
                    {QStringLiteral("Operator"), m_operator},
                },

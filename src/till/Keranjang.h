@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // One cart line as the cart list holds it: the stored texts of TempKasir columns a to l, copied
 // to the sale and held-sale lines without conversion.
@@ -32,18 +33,19 @@ struct BarisKeranjang
     bool operator==(const BarisKeranjang &) const = default;
 };
 
-// The values an entry brings to the cart: the code box's text and the line boxes as they stand.
-// Numbers are the boxes' texts read by the leading-number rule.
+// The values an entry brings to the cart: the code box's text and the line boxes' texts as they
+// stand. Numbers are read by the leading-number rule once the codec's check has passed them.
 struct MasukanKeranjang
 {
     QString entri;  // code box: code, or quantity "*" code
     QString nama;
     QString satuan;
-    double hargaBeli = 0;   // unit cost
-    double hargaJual = 0;
-    double diskonRp = 0;    // discount per unit
-    double hargaBersih = 0; // net price per unit
-    double laba = 0;        // profit per unit
+    QString hargaBeli;    // unit cost
+    QString hargaJual;    // typed where the sale-price permission allows
+    QString diskonPersen; // typed; checked only: the line keeps the discount per unit it gives
+    QString diskonRp;     // discount per unit
+    QString hargaBersih;  // net price per unit
+    QString laba;         // profit per unit
     QString level;
 };
 
@@ -73,9 +75,21 @@ public:
         Ditambah,     // a new line
         Digabung,     // the quantity added to the line of the same code
         DiluarBatas,  // the quantity, or the merged quantity, lies beyond what a line can hold
+        AngkaDitolak, // a number of the entry the codec refuses (angkaDitolak names its box)
+        Meluap,       // a line cost, total or profit beyond a double's range
     };
+    // The boxes whose numbers an entry brings, and the first whose text the codec refuses
+    // (Angka::periksaKetikan): the quantity before the "*" of the code box, the sale price, the
+    // discount percent, then the figures the till fills in. nullopt when every number passes.
+    enum class Kotak { Entri, HargaBeli, HargaJual, DiskonPersen, DiskonRp, HargaBersih, Laba };
+    static std::optional<Kotak> angkaDitolak(const MasukanKeranjang &masukan);
+    // The box's caption as the refusal names it (Angka::pesanKetikan).
+    static QString namaKotak(Kotak kotak);
+    // The figure a Meluap refusal names (Angka::pesanMeluap).
+    static QString namaMeluap() { return QStringLiteral("Total"); }
     // Writes the entry: a new line, or a merge into the operator's line of the same code (the
-    // quantities summed exactly; name, prices, discount and level of the first write kept; cost,
+    // quantities summed exactly; nothing when a number is refused, AngkaDitolak, or a figure
+    // leaves the range, Meluap; name, prices, discount and level of the first write kept; cost,
     // total and profit recomputed from the boxes and the new quantity). Throws db::DbError when
     // the row cannot be written; the cart is then as it was. `tertulis`, when given, receives the
     // line as stored (not for DiluarBatas). The cart is scratch data: its writes are not waited

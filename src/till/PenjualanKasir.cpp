@@ -10,9 +10,12 @@
 #include "posting/Buku.h"
 #include "posting/NomorHarian.h"
 #include "posting/PenulisBaris.h"
+#include "HitungJual.h"
 #include "PihakKasir.h"
 #include "posting/Saldo.h"
 #include "posting/Stok.h"
+
+#include <cmath>
 
 namespace PenjualanKasir {
 
@@ -236,15 +239,30 @@ bool Tunai(const QString &tunaiKredit)
     return Teks::samaTanpaHuruf(tunaiKredit, QStringLiteral("TUNAI"));
 }
 
-Penolakan periksa(const DataPenjualan &d)
+Penolakan periksaAngka(const DataPenjualan &d)
 {
-    if (d.baris.isEmpty())
-        return Penolakan::KeranjangKosong;
     // What the leading-number rule would read as 0 or as another number is refused, not stored.
     if (Angka::periksaKetikan(d.diskonRp) != Angka::Ketikan::Sah)
         return Penolakan::DiskonTidakTerbaca;
     if (Angka::periksaKetikan(d.tunai) != Angka::Ketikan::Sah)
         return Penolakan::TunaiTidakTerbaca;
+    if (Angka::periksaKetikan(d.pembulatan) != Angka::Ketikan::Sah)
+        return Penolakan::PembulatanTidakTerbaca;
+    // The figures from the lines themselves: a sum beyond the range has been written as "0".
+    const HitungJual::Jumlah j = HitungJual::jumlahkan(d.baris);
+    const double grand = j.total - Angka::baca(d.diskonRp) + Angka::baca(d.pembulatan);
+    for (const double x : {j.hargaBeli, j.total, j.laba, grand, Angka::baca(d.tunai) - grand})
+        if (!std::isfinite(x))
+            return Penolakan::AngkaMeluap;
+    return Penolakan::Tidak;
+}
+
+Penolakan periksa(const DataPenjualan &d)
+{
+    if (d.baris.isEmpty())
+        return Penolakan::KeranjangKosong;
+    if (const Penolakan t = periksaAngka(d); t != Penolakan::Tidak)
+        return t;
     if (!Tunai(d.tunaiKredit) && d.pelangganNama.isEmpty())
         return Penolakan::KreditTanpaPelanggan;
     if (Tunai(d.tunaiKredit) && Angka::baca(d.kembali) < 0)
@@ -269,6 +287,10 @@ Pesan pesan(Penolakan p)
         return {Angka::pesanKetikan(QStringLiteral("Diskon")), QString()};
     case Penolakan::TunaiTidakTerbaca:
         return {Angka::pesanKetikan(QStringLiteral("Tunai")), QString()};
+    case Penolakan::PembulatanTidakTerbaca:
+        return {Angka::pesanKetikan(QStringLiteral("Pembulatan")), QString()};
+    case Penolakan::AngkaMeluap:
+        return {Angka::pesanMeluap(QStringLiteral("Total")), QString()};
     case Penolakan::TunaiKurang:
         return {QStringLiteral("    Jumlah Tunai Belum Cukup     "), QStringLiteral("PENJUALAN TUNAI")};
     case Penolakan::HariTidakSah:

@@ -59,6 +59,9 @@ enum class Penolakan {
     KeranjangKosong,      // no line
     DiskonTidakTerbaca,   // the discount box holds a number the codec refuses (too large, NaN, ...)
     TunaiTidakTerbaca,    // the cash box likewise
+    PembulatanTidakTerbaca, // the rounding box likewise
+    AngkaMeluap,          // a sum of the lines, the grand total or the change beyond a double's
+                          // range: it would be stored as 0
     KreditTanpaPelanggan, // a credit sale without a customer name
     TunaiKurang,          // a cash sale whose change is below 0
     HariTidakSah,         // days whose due date leaves a four-digit year (PihakKasir::jatuhTempo)
@@ -68,6 +71,9 @@ enum class Penolakan {
 // The checks, in their order; the first that fails is returned. The typed numbers come before
 // the checks that read them.
 Penolakan periksa(const DataPenjualan &d);
+// The checks of the sale's numbers alone: the typed discount, cash and rounding, then the figures
+// worked out from the lines (AngkaMeluap). A hold stores them too and runs these.
+Penolakan periksaAngka(const DataPenjualan &d);
 
 // The message of a refusal: text and title.
 struct Pesan

@@ -61,6 +61,9 @@ QString kunci(const QDateTime &waktu, const QString &namaOperator)
 QString tahan(const DataPenjualan &d)
 {
     Hak::wajib(Hak::PenjualanA);
+    // The held header keeps the discount, cash and totals: none may be stored as 0 for a number.
+    if (const PenjualanKasir::Penolakan t = PenjualanKasir::periksaAngka(d); t != PenjualanKasir::Penolakan::Tidak)
+        throw PenjualanKasir::Ditolak(t);
     db::Transaksi trx(db::Transaksi::Immediate);
     const QDateTime waktu = Tanggal::sekarang();
     const QString dasar = kunci(waktu, d.namaOperator);

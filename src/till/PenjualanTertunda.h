@@ -23,7 +23,10 @@ QString kunci(const QDateTime &waktu, const QString &namaOperator);
 // Holds the sale: the header (with the moment of the hold) and its lines under a key that no held
 // row carries yet (the key above; a second hold of the operator in the same second gets "-2"
 // after it, and so on), and the operator's open cart deleted, all in one transaction. Returns the
-// key. Throws db::DbError; nothing is then written and the cart is as it was.
+// key. A sale whose numbers the sale's checks refuse (PenjualanKasir::periksaAngka: a typed
+// discount, cash or rounding the codec refuses, a figure beyond a double's range) throws
+// PenjualanKasir::Ditolak, without the right Hak::Ditolak, any other failure db::DbError; nothing
+// is then written and the cart is as it was.
 QString tahan(const DataPenjualan &d);
 
 // The columns of a listed held sale (NO, KODE PENDING, TANGGAL, PELANGGAN, SALES).

@@ -343,6 +343,12 @@ void TstAngka::bulat_data()
     QTest::newRow("1.015 at 2") << 1.015 << 2 << 1.02;
     QTest::newRow("1.25 at 1") << 1.25 << 1 << 1.2;
     QTest::newRow("1.35 at 1") << 1.35 << 1 << 1.4;
+    // A value beyond the range is kept for the posting to refuse, and one too large to scale has
+    // no decimals to round: neither becomes 0.
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("infinity") << inf << 0 << inf;
+    QTest::newRow("minus infinity at 2") << -inf << 2 << -inf;
+    QTest::newRow("1e307 at 2") << 1e307 << 2 << 1e307;
 }
 
 void TstAngka::bulat()
@@ -351,6 +357,7 @@ void TstAngka::bulat()
     QFETCH(int, desimal);
     QFETCH(double, hasil);
     QCOMPARE(Angka::bulat(nilai, desimal), hasil);
+    QVERIFY(std::isnan(Angka::bulat(std::nan(""), desimal)));
 }
 
 void TstAngka::bulatJauhNol_data()

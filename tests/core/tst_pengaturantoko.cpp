@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 using PengaturanToko::Izin;
 
@@ -225,6 +227,8 @@ void TstPengaturanToko::roundingAmount_data()
     QTest::newRow("negative subtotal") << -120.0 << 100.0 << 0.0;
     QTest::newRow("subtotal rounded half to even first") << 100.5 << 100.0 << 0.0;
     QTest::newRow("beyond 32 bits") << 3.0e9 << 500.0 << 0.0;
+    QTest::newRow("subtotal beyond the range") << std::numeric_limits<double>::infinity() << 500.0 << 0.0;
+    QTest::newRow("subtotal no number") << std::nan("") << 500.0 << 0.0;
 }
 
 void TstPengaturanToko::roundingAmount()

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "posting/PenulisBaris.h"
 #include "core/PengaturanToko.h"
+#include "common/Angka.h"
 #include "till/BarangKasir.h"
 #include "till/EntriKode.h"
 #include "till/CcJual.h"
@@ -167,11 +168,12 @@ DataPenjualan jual(const QStringList &entri, const QString &tunaiKredit, const Q
             const HitungJual::Baris b = HitungJual::hitungBaris(barang->hargaJual, barang->hargaBeli, barang->diskonPersen, 0);
             m.nama = barang->nama;
             m.satuan = barang->satuan;
-            m.hargaBeli = barang->hargaBeli;
-            m.hargaJual = barang->hargaJual;
-            m.diskonRp = b.diskonRp;
-            m.hargaBersih = b.hargaBersih;
-            m.laba = b.laba;
+            m.hargaBeli = Angka::tulis(barang->hargaBeli);
+            m.hargaJual = Angka::tulis(barang->hargaJual);
+            m.diskonPersen = Angka::tulis(barang->diskonPersen);
+            m.diskonRp = Angka::tulis(b.diskonRp);
+            m.hargaBersih = Angka::tulis(b.hargaBersih);
+            m.laba = Angka::tulis(b.laba);
         }
         keranjang.tulis(m);
     }

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void kodeTidakAda();
     void enterDiKotakJumlahDanHarga();
     void jumlahDiluarBatas();
+    void angkaBarisDitolak();
     void keranjangGagalDitulis();
     void barangGagalDibaca();
     void hapusBaris();
@@ -160,8 +161,8 @@ void TstCcJual::transaksiBaruDanIzin()
 {
     platform::saveSetting(QStringLiteral("Struk"), QStringLiteral("Ukuran"), QStringLiteral("Jual"), QStringLiteral(" SEDANG "));
     // Rows left in the cart by an earlier run go; another operator's cart stays.
-    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, 1, 1, 0, 1, 0, {}});
-    Keranjang(QStringLiteral("budi")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, 1, 1, 0, 1, 0, {}});
+    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), {}});
+    Keranjang(QStringLiteral("budi")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), {}});
     CcJual *till = CcJual::Load();
     QCOMPARE(Keranjang(QStringLiteral("kasir")).baca().size(), 0);
     QCOMPARE(Keranjang(QStringLiteral("budi")).baca().size(), 1);
@@ -393,6 +394,66 @@ void TstCcJual::jumlahDiluarBatas()
     QCOMPARE(m_pesan->messages.size(), 2);
     QCOMPARE(till->TxtKode->text(), QStringLiteral("1000*BANYAK"));
     QCOMPARE(till->LV1->text(0, 3), QStringLiteral("32000"));
+}
+
+// A quantity, sale price or discount percent the codec refuses is named with its box, which takes
+// the focus and keeps the text; a line beyond a double's range is refused; neither enters the
+// cart. A rounding typed so is refused at the save, and a hold of the sale too.
+void TstCcJual::angkaBarisDitolak()
+{
+    uji::aturIzin(QString(), QStringLiteral("HARGA PENJUALAN BISA DIRUBAH"), QString());
+    CcJual *till = CcJual::Load();
+    ketik(till, QStringLiteral("inf*ABC"));
+    QCOMPARE(m_pesan->texts(), QStringList{Angka::pesanKetikan(QStringLiteral("Jumlah Beli * Kode Barang"))});
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("inf*ABC"));
+    QCOMPARE(till->focusWidget(), till->TxtKode);
+
+    const std::tuple<QLineEdit *, QString, QString> kasus[] = {
+        {till->TxtHargaJual, QStringLiteral("1e309"), QStringLiteral("Harga Jual")},
+        {till->TxtDiskPersen, QStringLiteral("NaN"), QStringLiteral("Disc")},
+    };
+    for (const auto &[kotak, diketik, nama] : kasus) {
+        m_pesan->clear();
+        till->TxtKode->clear();
+        till->TxtKode->setText(QStringLiteral("2*ABC")); // looked up: the item's price and percent
+        till->TimerJumlah_Timer();
+        kotak->setText(diketik);
+        QTest::keyClick(till->TxtHargaJual, Qt::Key_Return);
+        QCOMPARE(m_pesan->texts(), QStringList{Angka::pesanKetikan(nama)});
+        QCOMPARE(till->focusWidget(), kotak);
+        QCOMPARE(kotak->text(), diketik);
+        QCOMPARE(till->TxtKode->text(), QStringLiteral("2*ABC"));
+    }
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 0);
+
+    // 30000 at 1e305: the line total is beyond the range, shown as 0 and never stored so.
+    m_pesan->clear();
+    uji::tambahBarang(QStringLiteral("BANYAK"), QStringLiteral("Paku"), 10, QStringLiteral("1e305"), 100000);
+    ketik(till, QStringLiteral("30000*BANYAK"));
+    QCOMPARE(m_pesan->texts(), QStringList{Angka::pesanMeluap(QStringLiteral("Total"))});
+    QCOMPARE(till->TxtKode->text(), QStringLiteral("30000*BANYAK"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 0);
+
+    m_pesan->clear();
+    ketik(till, QStringLiteral("ABC"));
+    QCOMPARE(till->LV1->itemCount(), 1);
+    till->TxtPembulatan->setText(QStringLiteral("inf"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(m_pesan->texts(), QStringList{Angka::pesanKetikan(QStringLiteral("Pembulatan"))});
+    QCOMPARE(till->focusWidget(), till->TxtPembulatan);
+    QVERIFY(till->CmdSimpan->isEnabled());
+    till->KeyDown(Qt::Key_F3);
+    QCOMPARE(m_pesan->texts().size(), 2);
+    QCOMPARE(m_pesan->last().text, Angka::pesanKetikan(QStringLiteral("Pembulatan")));
+    QCOMPARE(till->LV1->itemCount(), 1);
+    for (const char *tabel : {"PenjualanGlobal", "PendingPenjualanGlobal", "KeluarMasuk"})
+        QVERIFY2(uji::jumlahBaris(QLatin1String(tabel)) == 0, tabel);
+    // The till keeps the sale open while it cannot hold it; mended, it closes holding it.
+    QVERIFY(!CcJual::Unload());
+    QVERIFY(CcJual::Get());
+    till->TxtPembulatan->clear();
+    QVERIFY(CcJual::Unload());
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 1);
 }
 
 void TstCcJual::keranjangGagalDitulis()

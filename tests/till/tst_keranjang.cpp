@@ -5,6 +5,7 @@
 #include "common/Tanggal.h"
 #include "db/Sql.h"
 #include "support/TestSupport.h"
+#include "common/Angka.h"
 #include "till/BarangKasir.h"
 #include "till/Keranjang.h"
 
@@ -20,11 +21,11 @@ MasukanKeranjang masukan(const QString &entri, double hargaJual = 1500, double h
     m.entri = entri;
     m.nama = QStringLiteral("Sabun Mandi");
     m.satuan = QStringLiteral(" PCS ");
-    m.hargaBeli = hargaBeli;
-    m.hargaJual = hargaJual;
-    m.diskonRp = diskonRp;
-    m.hargaBersih = hargaJual - diskonRp;
-    m.laba = laba;
+    m.hargaBeli = Angka::tulis(hargaBeli);
+    m.hargaJual = Angka::tulis(hargaJual);
+    m.diskonRp = Angka::tulis(diskonRp);
+    m.hargaBersih = Angka::tulis(hargaJual - diskonRp);
+    m.laba = Angka::tulis(laba);
     m.level = QStringLiteral(" GOLD ");
     return m;
 }
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void gabungMemakaiKotakBaru();
     void gabungPindahKeAkhir();
     void diluarBatas();
+    void hitunganMeluap();
     void kodeBedaHurufBarisBerbeda();
     void operatorTerpisah();
     void hapusItem();
@@ -226,15 +228,31 @@ void TstKeranjang::diluarBatas()
     testing::TestDatabase base;
     Keranjang k(QStringLiteral("kasir"));
     QCOMPARE(k.tulis(masukan(QStringLiteral("40000*ABC"))), Keranjang::Hasil::DiluarBatas);
-    // Too large to read is out of range too, not a line of 0.
+    // Too large to read is refused as a number, not a line of 0.
     for (const char *entri : {"1e309*ABC", "9d999*ABC", "-1e309*ABC"})
-        QCOMPARE(k.tulis(masukan(QLatin1String(entri))), Keranjang::Hasil::DiluarBatas);
+        QCOMPARE(k.tulis(masukan(QLatin1String(entri))), Keranjang::Hasil::AngkaDitolak);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 0);
     QCOMPARE(k.tulis(masukan(QStringLiteral("32767*ABC"))), Keranjang::Hasil::Ditambah);
     QCOMPARE(k.tulis(masukan(QStringLiteral("ABC"))), Keranjang::Hasil::DiluarBatas);
     QCOMPARE(k.baca().first().jumlah, QStringLiteral("32767"));
     QCOMPARE(k.tulis(masukan(QStringLiteral("-1*ABC"))), Keranjang::Hasil::Digabung);
     QCOMPARE(k.baca().first().jumlah, QStringLiteral("32766"));
+}
+
+// A line whose cost, total or profit leaves a double's range is refused, new or merged, and the
+// cart keeps what it held: it would be stored as 0.
+void TstKeranjang::hitunganMeluap()
+{
+    testing::TestDatabase base;
+    Keranjang k(QStringLiteral("kasir"));
+    QCOMPARE(k.tulis(masukan(QStringLiteral("30000*ABC"), 1e305, 0, 0, 0)), Keranjang::Hasil::Meluap);
+    QCOMPARE(k.tulis(masukan(QStringLiteral("2*ABC"), 1000, 1000, 0, -1e308)), Keranjang::Hasil::Meluap);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 0);
+    QCOMPARE(k.tulis(masukan(QStringLiteral("1*ABC"), 1e305, 0, 0, 0)), Keranjang::Hasil::Ditambah);
+    QCOMPARE(k.tulis(masukan(QStringLiteral("30000*ABC"), 1e305, 0, 0, 0)), Keranjang::Hasil::Meluap);
+    const BarisKeranjang b = k.baca().first();
+    QCOMPARE(b.jumlah, QStringLiteral("1"));
+    QCOMPARE(Angka::baca(b.total), 1e305);
 }
 
 void TstKeranjang::kodeBedaHurufBarisBerbeda()

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void periksaAngkaDanTotal();
     void ditolakTidakAdaYangTertulis_data();
     void ditolakTidakAdaYangTertulis();
+    void angkaMeluapTidakTersimpan();
     void nomorFaktur_data();
     void nomorFaktur();
 
@@ -164,6 +165,8 @@ void TstPenjualanKasir::periksaAngkaDanTotal_data()
                                          << Angka::pesanKetikan(QStringLiteral("Tunai"));
     QTest::newRow("cash with trailing text reads as before") << "TUNAI" << "" << "5000abc" << "3000" << int(P::Tidak)
                                                              << "";
+    QTest::newRow("change beyond the range") << "TUNAI" << "-1.7e308" << "-1.7e308" << "1.7e308" << int(P::AngkaMeluap)
+                                             << Angka::pesanMeluap(QStringLiteral("Total"));
 }
 
 void TstPenjualanKasir::periksaAngkaDanTotal()
@@ -222,6 +225,60 @@ void TstPenjualanKasir::ditolakTidakAdaYangTertulis()
         QVERIFY2(uji::jumlahBaris(QLatin1String(tabel)) == 0, tabel);
     QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("10"));
     QCOMPARE(semuaBaris(QStringLiteral("MASTERPELANGGAN")), sebelum);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 1); // the cart stays for the cashier
+}
+
+// Figures beyond a double's range: lines whose sum leaves it are refused before the posting (the
+// subtotal is written as "0"), typed rounding the codec refuses likewise; a customer balance the
+// sale would carry beyond it stops the posting midway. Nothing is stored in either case, and the
+// hold refuses what the save refuses of the numbers.
+void TstPenjualanKasir::angkaMeluapTidakTersimpan()
+{
+    uji::DatabaseKasir base;
+    tokoUji();
+    uji::tambahBarang(QStringLiteral("MAHAL1"), QStringLiteral("Berlian"), 1, 1e308, 10);
+    uji::tambahBarang(QStringLiteral("MAHAL2"), QStringLiteral("Zamrud"), 1, 1e308, 10);
+    uji::tambahPelanggan(QStringLiteral("PLG0000002"), QStringLiteral("Kaya Raya"), QString(), QString(), QString(),
+                         QStringLiteral("1.7e308"));
+    const auto sebelum = semuaBaris(QStringLiteral("MASTERPELANGGAN"));
+    auto tidakAdaYangTertulis = [&] {
+        for (const char *tabel : {"FakturPenjualan", "KeluarMasuk", "PenjualanGlobal", "PenjualanDetail", "Kas", "Piutang",
+                                  "RatingBarang", "PendingPenjualanGlobal", "PendingPenjualanDetail"})
+            QVERIFY2(uji::jumlahBaris(QLatin1String(tabel)) == 0, tabel);
+        QCOMPARE(uji::stok(QStringLiteral("MAHAL1")), QStringLiteral("10"));
+        QCOMPARE(semuaBaris(QStringLiteral("MASTERPELANGGAN")), sebelum);
+    };
+
+    DataPenjualan d = jual({QStringLiteral("MAHAL1"), QStringLiteral("MAHAL2")}, QStringLiteral("TUNAI"));
+    QCOMPARE(d.subTotal, QStringLiteral("0")); // what the recalculation shows of it
+    QCOMPARE(PenjualanKasir::periksa(d), PenjualanKasir::Penolakan::AngkaMeluap);
+    QCOMPARE(PenjualanKasir::pesan(PenjualanKasir::Penolakan::AngkaMeluap).teks, Angka::pesanMeluap(QStringLiteral("Total")));
+    QVERIFY_THROWS_EXCEPTION(PenjualanKasir::Ditolak, PenjualanKasir::simpan(d));
+    QVERIFY_THROWS_EXCEPTION(PenjualanKasir::Ditolak, PenjualanTertunda::tahan(d));
+    tidakAdaYangTertulis();
+
+    Keranjang(Operator).kosongkan();
+    d = jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("5000"));
+    for (const char *ketik : {"inf", "NaN", "0x1"}) {
+        d.pembulatan = QLatin1String(ketik);
+        QCOMPARE(PenjualanKasir::periksa(d), PenjualanKasir::Penolakan::PembulatanTidakTerbaca);
+        QVERIFY_THROWS_EXCEPTION(PenjualanKasir::Ditolak, PenjualanTertunda::tahan(d));
+    }
+    QCOMPARE(PenjualanKasir::pesan(PenjualanKasir::Penolakan::PembulatanTidakTerbaca).teks,
+             Angka::pesanKetikan(QStringLiteral("Pembulatan")));
+    tidakAdaYangTertulis();
+
+    Keranjang(Operator).kosongkan();
+    const Pelanggan kaya{QStringLiteral("PLG0000002"), QStringLiteral("Kaya Raya"), {}, {}, {}};
+    d = jual({QStringLiteral("MAHAL1")}, QStringLiteral("1 Minggu"), QString(), kaya, QStringLiteral("7"));
+    QCOMPARE(PenjualanKasir::periksa(d), PenjualanKasir::Penolakan::Tidak);
+    try {
+        PenjualanKasir::simpan(d);
+        QFAIL("saved");
+    } catch (const db::DbError &e) {
+        QCOMPARE(e.jenis(), db::DbError::Jenis::Meluap);
+    }
+    tidakAdaYangTertulis();
     QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 1); // the cart stays for the cashier
 }
 

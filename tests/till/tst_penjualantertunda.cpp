@@ -112,7 +112,7 @@ void TstPenjualanTertunda::kunci()
 
 void TstPenjualanTertunda::tahanMenulisSepertiPenjualan()
 {
-    Keranjang(QStringLiteral("budi")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, 1, 1, 0, 1, 0, {}});
+    Keranjang(QStringLiteral("budi")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), {}});
     DataPenjualan d = uji::jual({QStringLiteral("2*ABC"), QStringLiteral("3*XYZ")}, QStringLiteral("2 Minggu"),
                                 QString(), Budi, QStringLiteral("14"));
     d.tanggal = QDate(2023, 8, 20); // the date box may hold another day than the hold's
@@ -298,7 +298,7 @@ void TstPenjualanTertunda::lanjutkan()
     d.tunai = QStringLiteral("5000");
     const QString k = PenjualanTertunda::tahan(d);
     // What the resuming operator had in the cart is replaced.
-    Keranjang(QStringLiteral("budi")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, 1, 1, 0, 1, 0, {}});
+    Keranjang(QStringLiteral("budi")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), {}});
 
     const auto t = PenjualanTertunda::lanjutkan(k, QStringLiteral("budi"));
     QVERIFY(t);
@@ -320,7 +320,7 @@ void TstPenjualanTertunda::lanjutkan()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 0);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanDetail")), 0);
     // Taken up once: a second try finds nothing and changes nothing.
-    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("XYZ"), QStringLiteral("Minyak"), {}, 1, 1, 0, 1, 0, {}});
+    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("XYZ"), QStringLiteral("Minyak"), {}, QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), {}});
     QVERIFY(!PenjualanTertunda::lanjutkan(k, QStringLiteral("kasir")));
     QCOMPARE(Keranjang(QStringLiteral("kasir")).baca().size(), 1);
 }
@@ -328,7 +328,7 @@ void TstPenjualanTertunda::lanjutkan()
 void TstPenjualanTertunda::lanjutkanGagalTidakAdaYangBerubah()
 {
     const QString k = PenjualanTertunda::tahan(uji::jual({QStringLiteral("2*ABC"), QStringLiteral("XYZ")}));
-    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, 1, 1, 0, 1, 0, {}});
+    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), {}});
     const QList<BarisKeranjang> keranjang = Keranjang(QStringLiteral("kasir")).baca();
     db::execute(QStringLiteral("CREATE TRIGGER gagal BEFORE INSERT ON TempKasir WHEN NEW.a = 'XYZ' "
                                "BEGIN SELECT RAISE(ABORT, 'x'); END"));
@@ -344,7 +344,7 @@ void TstPenjualanTertunda::lanjutkanGagalTidakAdaYangBerubah()
 void TstPenjualanTertunda::lanjutkanBacaTerputusTidakAdaYangBerubah()
 {
     const QString k = PenjualanTertunda::tahan(uji::jual({QStringLiteral("2*ABC"), QStringLiteral("XYZ")}));
-    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, 1, 1, 0, 1, 0, {}});
+    Keranjang(QStringLiteral("kasir")).tulis({QStringLiteral("ABC"), QStringLiteral("Sabun"), {}, QStringLiteral("1"), QStringLiteral("1"), {}, QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), {}});
     const QList<BarisKeranjang> keranjang = Keranjang(QStringLiteral("kasir")).baca();
     {
         testing::BacaTerputus putus(QStringLiteral("FROM PendingPenjualanDetail WHERE Faktur"));
