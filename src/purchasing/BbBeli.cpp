@@ -845,6 +845,8 @@ bool BbBeli::ditolak(PembelianKasir::Penolakan tolak)
     case P::JumlahTidakTerbaca:
     case P::HargaTidakTerbaca:
     case P::HargaJualTidakTerbaca:
+    case P::JumlahTidakPositif:
+    case P::AngkaMeluap:
         fokus = LV1; // the line to delete and enter again
         break;
     case P::DiskonTidakTerbaca:

@@ -13,6 +13,8 @@
 #include "posting/Stok.h"
 #include "till/PihakKasir.h"
 
+#include <cmath>
+
 namespace PembelianKasir {
 
 namespace {
@@ -63,6 +65,12 @@ QStringList postingBarang(const DataPembelian &p, const QString &namaOperator, c
         g.kode = b.kode;
         g.nama = b.nama;
         g.jumlah = q;
+        // The stock and the average over it as the item stands now: beyond the range, nothing of
+        // the purchase is kept.
+        if (!std::isfinite(posting::stokSetelah(stokLama, g)))
+            throw Ditolak(Angka::pesanMeluap(QStringLiteral("Stok")));
+        if (!std::isfinite(rata))
+            throw Ditolak(Angka::pesanMeluap(QStringLiteral("Harga Pokok")));
         posting::tulisStok(*item, posting::stokSetelah(stokLama, g), g,
                            {{QStringLiteral("HargaBeli"), pokokBaru}, {QStringLiteral("HargaJual"), jualBaru}}, db);
         // The price log keeps the number as it was typed, blanks included.
@@ -137,6 +145,13 @@ void postingUang(const DataPembelian &p, const QString &namaOperator, const QSql
 
 Ditolak::Ditolak(const QString &pesan) : std::runtime_error(pesan.toStdString()), m_pesan(pesan) {}
 
+namespace {
+QString pesanJumlahTidakPositif()
+{
+    return QStringLiteral("    Jumlah barang yang dibeli harus lebih dari 0     ");
+}
+} // namespace
+
 QString pesanFakturAda()
 {
     return QStringLiteral("    Nomor Faktur Pembelian sudah ada    ");
@@ -160,6 +175,24 @@ Penolakan periksa(const DataPembelian &p)
         return Penolakan::DiskonTidakTerbaca;
     if (!sah(p.tunai))
         return Penolakan::TunaiTidakTerbaca;
+    // The entry row takes a quantity above 0 only: a line of -5 would lower the stock.
+    for (const BarisBeli &b : p.baris)
+        if (!(Angka::baca(b.jumlah) > 0))
+            return Penolakan::JumlahTidakPositif;
+    // The figures from the lines' own quantities and prices: a product or sum beyond the range
+    // has been written as "0".
+    double sub = 0;
+    for (const BarisBeli &b : p.baris) {
+        const double total = Angka::baca(b.jumlah) * Angka::baca(b.hargaBeli);
+        if (!std::isfinite(total))
+            return Penolakan::AngkaMeluap;
+        sub += total;
+    }
+    const double diskon = Angka::baca(p.diskonPersen) / 100 * sub;
+    const double grand = sub - diskon;
+    for (const double x : {sub, diskon, grand, Angka::baca(p.tunai) - grand})
+        if (!std::isfinite(x))
+            return Penolakan::AngkaMeluap;
     if (Teks::trim(p.faktur).isEmpty())
         return Penolakan::FakturKosong;
     const bool tunai = HitungBeli::tunai(p);
@@ -198,6 +231,10 @@ Pesan pesan(Penolakan p)
         return {Angka::pesanKetikan(QStringLiteral("Diskon")), QString()};
     case Penolakan::TunaiTidakTerbaca:
         return {Angka::pesanKetikan(QStringLiteral("Tunai")), QString()};
+    case Penolakan::JumlahTidakPositif:
+        return {pesanJumlahTidakPositif(), QString()};
+    case Penolakan::AngkaMeluap:
+        return {Angka::pesanMeluap(QStringLiteral("Total")), QString()};
     case Penolakan::FakturKosong:
         return {QStringLiteral("    Isikan Nomor Faktur Pembelian dari Suplier    "), QString()};
     case Penolakan::KreditTanpaSuplier:

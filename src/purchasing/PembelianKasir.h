@@ -23,6 +23,9 @@ enum class Penolakan {
     HargaJualTidakTerbaca, // a line's new sale price
     DiskonTidakTerbaca,    // the invoice discount percent
     TunaiTidakTerbaca,     // the cash
+    JumlahTidakPositif, // a line's quantity of 0 or less, which the entry row never takes
+    AngkaMeluap,        // a line's quantity x price, the subtotal, discount, grand total or change
+                        // beyond a double's range: it would be stored as 0
     FakturKosong,       // the invoice number is blank
     KreditTanpaSuplier, // a credit purchase whose supplier name is shorter than 2 characters
     TunaiKurang,        // a cash purchase whose change is below 0

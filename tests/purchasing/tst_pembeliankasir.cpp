@@ -71,6 +71,8 @@ private Q_SLOTS:
     void hariDiLuarBatas();
     void angkaDiketikDitolak_data();
     void angkaDiketikDitolak();
+    void jumlahDanHitunganDitolak_data();
+    void jumlahDanHitunganDitolak();
 
 private:
     uji::DatabaseBeli *m_db = nullptr;
@@ -458,6 +460,47 @@ void TstPembelianKasir::angkaDiketikDitolak()
         QFAIL("saved");
     } catch (const PembelianKasir::Ditolak &e) {
         QCOMPARE(e.pesan(), Angka::pesanKetikan(kotak));
+    }
+    QCOMPARE(potret(), sebelum);
+}
+
+// What the entry row never takes (a quantity of 0 or less) and figures beyond a double's range
+// are refused by the posting itself, whoever calls it: no stock moved, nothing stored as 0.
+void TstPembelianKasir::jumlahDanHitunganDitolak_data()
+{
+    QTest::addColumn<QStringList>("jumlah");
+    QTest::addColumn<QStringList>("harga");
+    QTest::addColumn<QString>("stokAwal");
+    QTest::addColumn<QString>("pesan");
+    const QString positif = QStringLiteral("    Jumlah barang yang dibeli harus lebih dari 0     ");
+    const QString total = Angka::pesanMeluap(QStringLiteral("Total"));
+    QTest::newRow("negative quantity") << QStringList{"1", "-5"} << QStringList{"1000", "1000"} << "10" << positif;
+    QTest::newRow("quantity 0") << QStringList{"0"} << QStringList{"1000"} << "10" << positif;
+    QTest::newRow("quantity without a number") << QStringList{"abc"} << QStringList{"1000"} << "10" << positif;
+    QTest::newRow("1e308 x 10") << QStringList{"1e308"} << QStringList{"10"} << "10" << total;
+    QTest::newRow("two lines beyond the range") << QStringList{"1", "1"} << QStringList{"1e308", "1e308"} << "10"
+                                                << total;
+    QTest::newRow("stock beyond the range") << QStringList{"1e308"} << QStringList{"1"} << "1.7e308"
+                                            << Angka::pesanMeluap(QStringLiteral("Stok"));
+}
+
+void TstPembelianKasir::jumlahDanHitunganDitolak()
+{
+    QFETCH(QStringList, jumlah);
+    QFETCH(QStringList, harga);
+    QFETCH(QString, stokAwal);
+    QFETCH(QString, pesan);
+    db::execute(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ?"), {stokAwal});
+    QList<BarisBeli> baris;
+    for (qsizetype i = 0; i < jumlah.size(); ++i)
+        baris << uji::garis(QStringLiteral("ABC"), jumlah.at(i), harga.at(i));
+    const DataPembelian p = uji::beli(baris, QStringLiteral("INV-N"), QStringLiteral("TUNAI"), QStringLiteral("1.7e308"));
+    const auto sebelum = potret();
+    try {
+        simpan(p);
+        QFAIL("saved");
+    } catch (const PembelianKasir::Ditolak &e) {
+        QCOMPARE(e.pesan(), pesan);
     }
     QCOMPARE(potret(), sebelum);
 }
