@@ -9,6 +9,8 @@
 #include "posting/PenulisBaris.h"
 #include "posting/Saldo.h"
 
+#include <cmath>
+
 namespace Angsuran {
 
 using DaftarHutang::Sisi;
@@ -89,6 +91,8 @@ QString pesan(Sisi sisi, const Hasil &hasil)
         return QStringLiteral("Data sudah tidak ada (dihapus dari komputer lain)   ");
     case Hasil::Status::Lunas:
         return QStringLiteral("Data ") + jenis + QStringLiteral(" ini sudah lunas, tidak ada yang disimpan   ");
+    case Hasil::Status::Meluap:
+        return Angka::pesanMeluap(QStringLiteral("Telah terbayar"));
     case Hasil::Status::Dibatalkan:
         return QStringLiteral("Transaksi ") + jenis
             + QStringLiteral(" ini sudah dibatalkan (dihapus), tidak ada yang disimpan   ");
@@ -133,6 +137,10 @@ Hasil simpan(Sisi sisi, const Angsuran &a, const QSqlDatabase &database)
     }
     hasil.dibayar = Angka::tersimpan(h->dibayar + kas);
     hasil.sisa = Angka::tersimpan(h->sisa - kas);
+    if (!std::isfinite(hasil.dibayar) || !std::isfinite(hasil.sisa)) {
+        hasil.status = Hasil::Status::Meluap;
+        return hasil;
+    }
     hasil.lunas = hasil.sisa <= 0;
     db::Row debt{{p.kolomDibayar, hasil.dibayar}, {p.kolomSisa, hasil.sisa}};
     if (hasil.lunas)

@@ -64,6 +64,8 @@ struct Hasil
         TidakAda,          // no debt has the number any more
         Lunas,             // the debt is settled: its status "Lunas"
         Dibatalkan,        // the debt's document was cancelled (its remainder zeroed)
+        Meluap,            // the paid amount or the remainder the cash gives is beyond a double's
+                           // range: it would be stored as 0
     } status = Status::Tersimpan;
     // The debt's figures as written.
     double dibayar = 0, sisa = 0;

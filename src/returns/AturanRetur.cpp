@@ -127,6 +127,7 @@ std::optional<QString> periksaBaris(const QList<Permintaan> &baris,
 {
     QHash<QString, double> perKode;
     QList<QString> urutan;
+    double total = 0;
     for (const Permintaan &b : baris) {
         // Only a line the window's rule could have accepted: a quantity above 0 that can be
         // stored as a number.
@@ -134,6 +135,10 @@ std::optional<QString> periksaBaris(const QList<Permintaan> &baris,
             return Angka::pesanKetikan(QStringLiteral("Jumlah"));
         if (!std::isfinite(b.nilai))
             return Angka::pesanKetikan(QStringLiteral("HargaBersih"));
+        // Values whose sum leaves a double's range: the return's value is not stored as 0.
+        total += b.nilai;
+        if (!std::isfinite(total))
+            return Angka::pesanMeluap(QStringLiteral("Total Nilai Retur"));
         const QString k = b.kode.toLower();
         if (!perKode.contains(k))
             urutan << b.kode;

@@ -83,7 +83,8 @@ struct Permintaan
 };
 // The save's quantity rule, over the document as it stands inside the save's transaction: each
 // line's quantity a number above 0 and its value a number, both as can be stored (the refusal
-// names the quantity or the price box), and every code's lines together (codes
+// names the quantity or the price box), their sum within a double's range (Angka::pesanMeluap),
+// and every code's lines together (codes
 // compared without letter case) no more than `baca(kode)` says its line holds now (none: no
 // longer on the document). The refusal's message, or none when every line may come back.
 std::optional<QString> periksaBaris(const QList<Permintaan> &baris,

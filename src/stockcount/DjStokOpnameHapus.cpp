@@ -112,6 +112,10 @@ void DjStokOpnameHapus::CmdHapus_Click()
         platform::plain(QStringLiteral("Tidak dapat melakukan update data stok barang   "));
         TxtKode->setFocus();
         return;
+    case StokOpname::Hasil::Meluap:
+    case StokOpname::Hasil::JumlahDitolak: // a deletion types no number
+        platform::plain(StokOpname::pesanMeluapHapus());
+        return;
     case StokOpname::Hasil::TidakDitemukan:
         // Deleted meanwhile by another copy: the list no longer shows it.
         platform::plain(PesanGagalHapus);

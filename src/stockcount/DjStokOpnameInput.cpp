@@ -278,8 +278,8 @@ void DjStokOpnameInput::simpan(bool koreksi)
         TxtKode->setFocus();
         return;
     }
-    if (hasil.hasil == StokOpname::Hasil::JumlahDitolak) {
-        platform::plain(StokOpname::pesanJumlah());
+    if (hasil.hasil == StokOpname::Hasil::JumlahDitolak || hasil.hasil == StokOpname::Hasil::Meluap) {
+        platform::plain(hasil.hasil == StokOpname::Hasil::Meluap ? StokOpname::pesanMeluap() : StokOpname::pesanJumlah());
         TxtStokNyata->setFocus();
         return;
     }

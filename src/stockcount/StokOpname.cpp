@@ -63,6 +63,13 @@ HasilPosting tanpaPosting(Hasil hasil, const QString &id = {}, const QString &sa
     return h;
 }
 
+// The difference and its value at cost, as the count row stores them, are numbers.
+bool hitunganTerhingga(double komputer, double nyata, double hargaBeli)
+{
+    const double beda = nyata - komputer;
+    return std::isfinite(beda) && std::isfinite(beda * hargaBeli);
+}
+
 struct Tersimpan
 {
     QString kode, nama, satuan;
@@ -104,6 +111,16 @@ QString pesanJumlah()
     return Angka::pesanKetikan(QStringLiteral("Stok Nyata"));
 }
 
+QString pesanMeluap()
+{
+    return Angka::pesanMeluap(QStringLiteral("Total Selisih"));
+}
+
+QString pesanMeluapHapus()
+{
+    return Angka::pesanMeluap(QStringLiteral("Stok"));
+}
+
 QString selisih(const QString &stokNyata, const QString &stokKomputer)
 {
     return Angka::tulis(Angka::baca(stokNyata) - Angka::baca(stokKomputer));
@@ -138,6 +155,8 @@ HasilPosting simpan(const Hitungan &h)
     if (!b)
         return tanpaPosting(Hasil::BarangTidakAda);
     const double hargaBeli = Angka::tersimpan(Angka::baca(b->lain.at(0)));
+    if (!hitunganTerhingga(b->stok, nyata, hargaBeli))
+        return tanpaPosting(Hasil::Meluap);
     const HasilPosting hasil{Hasil::Berhasil, idBaru(saat, kode), b->stok, nyata, Teks::trim(h.satuan)};
     posting::tulisStok(*b, nyata, gerakan(saat, kode, Teks::trim(h.nama), b->stok, nyata));
     db::Row baris{{QStringLiteral("Id"), hasil.id}};
@@ -166,6 +185,8 @@ HasilPosting simpanKoreksi(const QString &id, const Hitungan &h)
     const double hargaBeli = Angka::tersimpan(Angka::baca(b->lain.at(0)));
     // The system stock at the count stays the one the row recorded; another item's is its own now.
     const double komputer = lama->kode == kode ? Angka::tersimpan(Angka::baca(lama->stokKomputer)) : b->stok;
+    if (!hitunganTerhingga(komputer, nyata, hargaBeli) || !std::isfinite(nyata - b->stok))
+        return tanpaPosting(Hasil::Meluap, id);
     posting::tulisStok(*b, nyata, gerakan(saat, kode, Teks::trim(h.nama), b->stok, nyata));
     posting::ubah(Tabel, kolomHitungan(h, kode, hargaBeli, komputer, nyata), QStringLiteral("Id = ?"), {id});
     trx.commit();
@@ -186,6 +207,8 @@ HasilPosting hapus(const QString &id)
         return tanpaPosting(Hasil::BarangTidakAda, id, baris->satuan);
     // What the count changed is given back; what moved the stock since stays.
     const double baru = Angka::tersimpan(b->stok - Angka::baca(baris->selisih));
+    if (!std::isfinite(baru))
+        return tanpaPosting(Hasil::Meluap, id, baris->satuan);
     posting::tulisStok(*b, baru, gerakan(saat, baris->kode, baris->nama, b->stok, baru));
     db::execute(QStringLiteral("DELETE FROM StokOpname WHERE Id = ?"), {id});
     trx.commit();

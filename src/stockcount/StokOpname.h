@@ -57,7 +57,13 @@ enum class Hasil {
     BarangTidakAda, // the item is no longer stored: nothing was written
     TidakDitemukan, // the count row is no longer stored: nothing was written
     JumlahDitolak,  // the counted quantity is no number the count may store: nothing was written
+    Meluap,         // the difference, its value at cost or the stock given back is beyond a
+                    // double's range (a count of 1e308 at cost 10): nothing was written
 };
+// The message of a Meluap refusal of a count's save or correction (the total difference), and of
+// a deletion (the stock given back).
+QString pesanMeluap();
+QString pesanMeluapHapus();
 struct HasilPosting
 {
     Hasil hasil = Hasil::Berhasil;

@@ -127,6 +127,7 @@ private Q_SLOTS:
     void tunaiTidakSah();
     void ketikanDitolak_data();
     void ketikanDitolak();
+    void jumlahMeluapDitolak();
     void pihakDebtBukanPihakJendela();
     void komputerLainMembatalkan_data();
     void komputerLainMembatalkan();
@@ -307,6 +308,36 @@ void TstAngsuran::ketikanDitolak()
         const Angsuran::Hasil h = Angsuran::simpan(s, angsuran(s, tunai));
         QCOMPARE(int(h.status), int(Angsuran::Hasil::Status::TunaiTidakTerbaca));
         QCOMPARE(Angsuran::pesan(s, h), Angka::pesanKetikan(QStringLiteral("Pembayaran Tunai")));
+        QCOMPARE(potret(), sebelum);
+    }
+}
+
+// A payment that would carry the paid amount, or the party's balance, beyond a double's range is
+// refused; nothing is stored as 0 for it.
+void TstAngsuran::jumlahMeluapDitolak()
+{
+    for (const Sisi s : {Sisi::Hutang, Sisi::Piutang}) {
+        const bool piutang = s == Sisi::Piutang;
+        const QString a = piutang ? QStringLiteral("Piutang") : QStringLiteral("Hutang");
+        testing::TestDatabase base;
+        siapkan(piutang);
+        db::execute(QStringLiteral("UPDATE %1 SET %1Dibayar = '1.7e308', %1 = '1.7e308'").arg(a));
+        auto sebelum = potret();
+        Angsuran::Hasil h = Angsuran::simpan(s, angsuran(s, QStringLiteral("1.7e308")));
+        QCOMPARE(int(h.status), int(Angsuran::Hasil::Status::Meluap));
+        QCOMPARE(Angsuran::pesan(s, h), Angka::pesanMeluap(QStringLiteral("Telah terbayar")));
+        QCOMPARE(potret(), sebelum);
+        // The balance the payment lowers: a failure of the posting, taken back whole.
+        db::execute(QStringLiteral("UPDATE %1 SET %1Dibayar = '0', %1 = '0'").arg(a));
+        db::execute(piutang ? QStringLiteral("UPDATE MASTERPELANGGAN SET SaldoPiutang = '-1.7e308'")
+                            : QStringLiteral("UPDATE MASTERSUPLIER SET SaldoHutang = '-1.7e308'"));
+        sebelum = potret();
+        try {
+            Angsuran::simpan(s, angsuran(s, QStringLiteral("1.7e308")));
+            QFAIL("saved");
+        } catch (const db::DbError &e) {
+            QCOMPARE(e.jenis(), db::DbError::Jenis::Meluap);
+        }
         QCOMPARE(potret(), sebelum);
     }
 }

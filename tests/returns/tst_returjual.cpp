@@ -211,6 +211,7 @@ private Q_SLOTS:
     void returSetelahPenjualanDibatalkan();
     void aturanJumlahDiLayanan_data();
     void aturanJumlahDiLayanan();
+    void nilaiBarisMeluap();
     void kotakUangTakTerbaca_data();
     void kotakUangTakTerbaca();
     void returTersimpanTetapBarisnya();
@@ -552,6 +553,8 @@ void TstReturJual::aturanJumlahDiLayanan_data()
     QTest::newRow("no number") << QStringList{"A1"} << QList<double>{qQNaN()} << 1500.0 << jumlah;
     QTest::newRow("an infinite value") << QStringList{"A1"} << QList<double>{1} << qInf()
                                        << Angka::pesanKetikan(QStringLiteral("HargaBersih"));
+    QTest::newRow("values beyond the range together") << QStringList{"A1", "A1"} << QList<double>{1, 1} << 1e308
+                                                      << Angka::pesanMeluap(QStringLiteral("Total Nilai Retur"));
     QTest::newRow("within what is held") << QStringList{"A1", "A1"} << QList<double>{1.5, 1.5} << 1500.0 << QString();
 }
 
@@ -589,6 +592,27 @@ void TstReturJual::aturanJumlahDiLayanan()
         QFAIL("the save took lines its rule refuses");
     } catch (const ReturJual::Ditolak &e) {
         QCOMPARE(e.pesan(), pesan);
+    }
+    QCOMPARE(potret(), sebelum);
+}
+
+// A line of 30000 at 1e305 has a value beyond a double's range: its box shows 0, the line keeps
+// the value beyond the range and the save refuses it rather than storing a return worth 0.
+void TstReturJual::nilaiBarisMeluap()
+{
+    uji::DatabaseKasir base;
+    berhak();
+    uji::tambahBarang(QStringLiteral("A1"), QStringLiteral("Sabun"), 1000, 1500, 10);
+    jualLangsung(QStringLiteral("J-1"), QStringLiteral("TUNAI"), {{"A1", "Sabun", "30000", "", "PCS", "1e305", "0"}});
+    DataReturJual r = retur(QStringLiteral("J-1"), {{QStringLiteral("A1"), QStringLiteral("30000")}});
+    QCOMPARE(r.subTotal, QStringLiteral("0"));
+    QVERIFY(std::isinf(r.baris.at(0).total));
+    const QMap<QString, QList<Baris>> sebelum = potret();
+    try {
+        ReturJual::simpan(r, QStringLiteral("kasir"));
+        QFAIL("saved");
+    } catch (const ReturJual::Ditolak &e) {
+        QCOMPARE(e.pesan(), Angka::pesanKetikan(QStringLiteral("HargaBersih")));
     }
     QCOMPARE(potret(), sebelum);
 }

@@ -295,6 +295,8 @@ void TstStokOpname::ditolakTidakMenulisApaPun_data()
     QTest::newRow("NaN") << "NaN" << "gudang" << false << jumlahDitolak;
     QTest::newRow("hexadecimal") << "0x10" << "gudang" << false << jumlahDitolak;
     QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0665") << "gudang" << false << jumlahDitolak;
+    // 1e308 counted at a cost of 1,500: the difference's value is beyond a double's range.
+    QTest::newRow("value beyond the range") << "1e308" << "gudang" << false << int(StokOpname::Hasil::Meluap);
     QTest::newRow("no right") << "8" << "tamu" << false << -1;
     QTest::newRow("item gone") << "8" << "gudang" << true << int(StokOpname::Hasil::BarangTidakAda);
 }
@@ -436,6 +438,12 @@ void TstStokOpname::hapusTanpaBarangTidakMenghapus()
     QCOMPARE(int(hasil.hasil), int(StokOpname::Hasil::BarangTidakAda));
     QCOMPARE(uji::jumlahBaris(QStringLiteral("StokOpname")), 1);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("KeluarMasuk")), 1);
+    // A stock that giving the difference back would carry beyond a double's range: the same.
+    db::execute(QStringLiteral("UPDATE StokOpname SET Selisih = '-1e308'"));
+    uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun Mandi"), 1500, 2000, QStringLiteral("1.7e308"));
+    QCOMPARE(int(StokOpname::hapus(id).hasil), int(StokOpname::Hasil::Meluap));
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("1.7e308")); // as it was
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("StokOpname")), 1);
 }
 
 void TstStokOpname::hak_data()

@@ -243,7 +243,9 @@ void tambahBaris(DataReturBeli &r)
     b.isi = Angka::baca(e.isi);
     b.totalIsi = Angka::baca(e.totalIsi);
     b.hargaBeli = Angka::baca(e.hargaBersih);
-    b.total = Angka::baca(e.total);
+    // The value as the entry's box shows it, kept beyond a double's range (the box shows 0 then)
+    // for the save to refuse.
+    b.total = e.nama.isEmpty() ? Angka::baca(e.total) : Angka::tersimpan(Angka::bulat(b.jumlah * b.hargaBeli));
     r.baris << b;
     r.entri = EntriReturBeli();
     hitung(r);

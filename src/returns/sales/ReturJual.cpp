@@ -231,7 +231,9 @@ void tambahBaris(DataReturJual &r)
     b.jumlah = Angka::baca(e.jumlah);
     b.satuan = Teks::trim(e.satuan);
     b.hargaBersih = Angka::baca(e.hargaBersih);
-    b.total = Angka::baca(e.total);
+    // The value as the entry's box shows it, kept beyond a double's range (the box shows 0 then)
+    // for the save to refuse.
+    b.total = e.nama.isEmpty() ? Angka::baca(e.total) : Angka::tersimpan(Angka::bulat(b.jumlah * b.hargaBersih));
     b.labaPerUnit = Angka::baca(e.labaPerUnit);
     r.baris.append(b);
     kosongkanEntri(r.entri, true);

@@ -642,6 +642,8 @@ void TstReturBeli::aturanJumlahDiLayanan_data()
     QTest::newRow("no number") << QStringList{"ABC"} << QList<double>{qQNaN()} << 1000.0 << jumlah;
     QTest::newRow("an infinite value") << QStringList{"ABC"} << QList<double>{1} << qInf()
                                        << Angka::pesanKetikan(QStringLiteral("HargaBersih"));
+    QTest::newRow("values beyond the range together") << QStringList{"ABC", "ABC"} << QList<double>{1, 1} << 1e308
+                                                      << Angka::pesanMeluap(QStringLiteral("Total Nilai Retur"));
 }
 
 void TstReturBeli::aturanJumlahDiLayanan()
