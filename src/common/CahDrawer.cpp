@@ -24,6 +24,8 @@ std::optional<QByteArray> BytesKode(const QString &kode)
         return bytes;
     const QStringList item = kode.split(u',');
     for (const QString &teks : item) {
+        if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah)
+            return std::nullopt;
         const double nilai = Angka::bulat(Angka::baca(teks));
         if (nilai < 0 || nilai > 255)
             return std::nullopt;

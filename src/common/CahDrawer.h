@@ -23,7 +23,8 @@ struct Hasil
 Hasil KirimKodeCashDrawer(const QString &port, const QString &kode);
 Hasil KirimKodeCashDrawer(const QString &port, const QString &kode, int batasMs);
 
-// The bytes of a code: 1B 40 then one byte per item; nullopt when an item lies outside 0..255.
+// The bytes of a code: 1B 40 then one byte per item; nullopt when an item lies outside 0..255
+// or is a number the codec refuses ("1e309", "NaN", "0x1B", ..., which would send a 0 byte).
 std::optional<QByteArray> BytesKode(const QString &kode);
 
 // The per-user settings of the drawer (application and section "CashDrawer").

@@ -248,6 +248,8 @@ double pembulatan(double subtotal, double satuan)
 
 double simpanPembulatanPenjualan(const QString &teks)
 {
+    if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah)
+        throw Ditolak(Angka::pesanKetikan(QStringLiteral("Pembulatan Penjualan")));
     const double satuan = Angka::baca(teks);
     if (satuan < 0)
         throw Ditolak(QStringLiteral("Pembulatan penjualan tidak boleh bernilai negatif."));

@@ -90,7 +90,9 @@ double satuanPembulatan();
 // and figures beyond the 32-bit range give 0.
 double pembulatan(double subtotal, double satuan);
 // Stores the leading number of the typed text ("1,000" -> 1, "abc" -> 0) and returns it.
-// Throws Ditolak for a negative unit, which would lower every sale; db::DbError.
+// Throws Ditolak for a number the codec refuses (Angka::periksaKetikan: "1e309", "inf", "NaN",
+// "0x10", other scripts' digits, which would be stored as 0; the message names the box
+// "Pembulatan Penjualan") and for a negative unit, which would lower every sale; db::DbError.
 double simpanPembulatanPenjualan(const QString &teks);
 
 // The workstation's cash-drawer settings: per-user store "CashDrawer" / "CashDrawer". The kicks

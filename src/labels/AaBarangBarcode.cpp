@@ -129,7 +129,7 @@ void AaBarangBarcode::TxtKode_Change()
 
 void AaBarangBarcode::TxtUkuran_Click()
 {
-    if (const std::optional<double> tinggi = PolaLabel::ukuran(TxtUkuran->currentText()))
+    if (const std::optional<double> tinggi = PolaLabel::terapkanUkuran(TxtUkuran->currentText(), m_ukuranDitolak))
         m_label->setTinggi(*tinggi);
     Gambar();
 }

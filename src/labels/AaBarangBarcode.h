@@ -47,4 +47,5 @@ private:
     platform::FormBuilder m_ui;
     KotakLabel *m_label = nullptr;
     QString m_teksGambar;
+    QString m_ukuranDitolak; // the size text last told as refused
 };

@@ -149,7 +149,7 @@ void FrmBarcode2::Text1_Change()
 
 void FrmBarcode2::TxtUkuran_Click()
 {
-    if (const std::optional<double> tinggi = PolaLabel::ukuran(TxtUkuran->currentText()))
+    if (const std::optional<double> tinggi = PolaLabel::terapkanUkuran(TxtUkuran->currentText(), m_ukuranDitolak))
         for (KotakLabel *kotak : m_label)
             kotak->setTinggi(*tinggi);
     Gambar();

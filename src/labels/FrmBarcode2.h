@@ -62,4 +62,5 @@ private:
     std::array<KotakLabel *, 15> m_label{};
     // The code the labels were last drawn for (what a print or copy would carry).
     QString m_teksGambar;
+    QString m_ukuranDitolak; // the size text last told as refused
 };

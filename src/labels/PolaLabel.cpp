@@ -3,6 +3,7 @@
 #include "BarangLabel.h"
 #include "common/Angka.h"
 #include "db/Sql.h"
+#include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 #include "kit/PesanGagal.h"
@@ -61,10 +62,25 @@ void tampilkanDataBarang(const QString &kode, QLineEdit *nama, QLineEdit *harga)
 
 std::optional<double> ukuran(const QString &teks)
 {
+    if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah)
+        return std::nullopt;
     const double nilai = Angka::baca(teks);
     if (!(nilai >= 0 && nilai <= UkuranMaks))
         return std::nullopt;
     return nilai;
+}
+
+std::optional<double> terapkanUkuran(const QString &teks, QString &diberitahu)
+{
+    if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah) {
+        if (teks != diberitahu) {
+            diberitahu = teks;
+            platform::plain(Angka::pesanKetikan(QStringLiteral("Ukuran")));
+        }
+        return std::nullopt;
+    }
+    diberitahu.clear();
+    return ukuran(teks);
 }
 
 void aturJudul(QLabel *judul)

@@ -24,8 +24,14 @@ void isiDaftarKode(QComboBox *kode);
 void tampilkanDataBarang(const QString &kode, QLineEdit *nama, QLineEdit *harga);
 
 // The label height of a size text in twips: its leading number, 0 when there is none. A
-// negative size, or one above ten inches, is refused (nullopt) and the labels keep theirs.
+// negative size, one above ten inches, or a number the codec refuses ("1e309", "NaN", "0x10",
+// other scripts' digits, Angka::periksaKetikan) is refused (nullopt) and the labels keep theirs.
 std::optional<double> ukuran(const QString &teks);
+// The same as a window applies the size box: a number the codec refuses is told (the message
+// naming the box "Ukuran") once for each text, `diberitahu` keeping the text last told, so the
+// window that applies its size at every activation (the message's own closing among them) does
+// not tell it again.
+std::optional<double> terapkanUkuran(const QString &teks, QString &diberitahu);
 
 // The look of the headings "Kode" and "Ukuran": blue MS Sans Serif 10 on the window, sized to
 // the text.

@@ -53,6 +53,11 @@ void TstCahDrawer::bytesKode_data()
     QTest::newRow("255.5 rounds to 256") << "255.5" << QByteArray() << false;
     QTest::newRow("negative") << "27,-1" << QByteArray() << false;
     QTest::newRow("-0.4 rounds to 0") << "-0.4" << QByteArray("\x1B\x40\x00", 3) << true;
+    // Items the leading-number rule would send as a 0 byte.
+    QTest::newRow("hexadecimal") << "0x1B,112" << QByteArray() << false;
+    QTest::newRow("NaN") << "27,NaN" << QByteArray() << false;
+    QTest::newRow("too large") << "27,1e309" << QByteArray() << false;
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("27,\u0661\u0661\u0662") << QByteArray() << false;
 }
 
 void TstCahDrawer::bytesKode()

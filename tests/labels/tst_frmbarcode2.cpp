@@ -3,6 +3,7 @@
 // texts it refuses to print or copy.
 #include "BacaCode39.h"
 #include "JendelaLabelUji.h"
+#include "common/Angka.h"
 #include "labels/FrmBarcode2.h"
 #include "labels/GambarBarcode.h"
 #include "labels/KotakLabel.h"
@@ -169,6 +170,20 @@ void TstFrmBarcode2::sizesAndGrid()
         w->TxtUkuran->setEditText(QString::fromLatin1(ditolak));
         w->Activate();
         QCOMPARE(w->label(1)->kanvas().tinggi(), 1500.0);
+        QCOMPARE(w->Text1->currentText(), QStringLiteral("BRG0002"));
+    }
+    // A number the codec refuses is told, naming the box, once however often the window comes
+    // back (the message's own closing activates it); the heights stay.
+    {
+        testing::MessageLog pesan;
+        w->TxtUkuran->setEditText(QStringLiteral("1e309"));
+        w->Activate();
+        w->Activate();
+        uji::pilih(w->TxtUkuran, QStringLiteral("1000"));
+        w->TxtUkuran->setEditText(QString::fromUtf8("\uFF11\uFF10\uFF10\uFF10"));
+        w->TxtUkuran_Click();
+        QCOMPARE(pesan.texts(), QStringList(2, Angka::pesanKetikan(QStringLiteral("Ukuran"))));
+        QCOMPARE(w->label(1)->kanvas().tinggi(), 1000.0);
         QCOMPARE(w->Text1->currentText(), QStringLiteral("BRG0002"));
     }
     w->TxtUkuran->setEditText(QStringLiteral("besar"));
