@@ -1,13 +1,15 @@
 // The layout's rules, read from the sources: rows are written only through the row writer (and
 // db/), every read of a query to its end checks that it ended well, no window writes another
 // window's controls, a search's LIKE pattern is made by the shared helper, the folders include
-// only folders below them, and the core library includes no header of the window library.
+// only folders below them, the core library includes no header of the window library, and a
+// number typed into a box is read through the codec's check.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -313,6 +315,56 @@ QStringList intiMemakaiJendela(const QList<Berkas> &semua, const Pustaka &p)
     return t;
 }
 
+// The boxes whose text a window reads with the leading-number rule alone: each is one the program
+// writes (a figure it computed, a mirror, a box filled read-only), never one the operator types
+// into. A typed number goes through the codec's check (Angka::periksaKetikan, bacaKetikan), so
+// "1e309", "NaN", "0x10" or another script's digits are refused, not read as 0.
+struct KotakProgram
+{
+    const char *berkas;
+    const char *kotak;
+    const char *alasan;
+};
+const KotakProgram KotakDibacaPolos[] = {
+    {"till/CcJual.cpp", "TxtJumlah", "the quantity mirror of the code box, written by its timer"},
+    {"till/CcJual.cpp", "TxtSubTotal", "the subtotal label the recalculation writes"},
+    {"till/CcJual.cpp", "TxtGrandTotal", "the grand total label the recalculation writes"},
+    {"till/CcJual.cpp", "TxtKembali", "the change label the recalculation writes"},
+    {"debts/JendelaBayarHutang.cpp", "TxtSisa", "the remainder of the debt as read, read-only"},
+    {"purchasing/BbBeliHPP.cpp", "TxtStokLama", "the item's stock as read, read-only"},
+    {"purchasing/BbBeliHPP.cpp", "TxtJumlah", "the quantity the purchase entry checked, read-only"},
+    {"purchasing/BbBeliHPP.cpp", "TxtHargaBeli", "the price the purchase entry checked, read-only"},
+    {"purchasing/BbBeliHPP.cpp", "k", "the line's read-only boxes and the sale price Lanjutkan took through the codec"},
+};
+
+// The reads of a box's text by the leading-number rule alone (Angka::baca or Angka::polos of
+// `box->text()` or `box->currentText()`) outside the codec, but for the listed boxes the program
+// writes, as "file:line: text".
+QStringList bacaanKotak(const QList<Berkas> &semua)
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\bAngka::(?:baca|polos)\\(\\s*(\\w+)->(?:text|currentText|toPlainText)\\(\\)\\s*[,)]"));
+    QStringList t;
+    for (const Berkas &b : semua) {
+        if (b.jalur.startsWith(QLatin1String("common/Angka.")))
+            continue;
+        const QStringList baris = b.isi.split(u'\n');
+        for (int i = 0; i < baris.size(); ++i) {
+            for (auto m = re.globalMatch(baris.at(i)); m.hasNext();) {
+                const QString kotak = m.next().captured(1);
+                const bool program = std::any_of(std::begin(KotakDibacaPolos), std::end(KotakDibacaPolos),
+                                                 [&](const KotakProgram &k) {
+                                                     return b.jalur == QLatin1String(k.berkas)
+                                                         && kotak == QLatin1String(k.kotak);
+                                                 });
+                if (!program)
+                    t << b.jalur + u':' + QString::number(i + 1) + QStringLiteral(": ") + baris.at(i).trimmed();
+            }
+        }
+    }
+    return t;
+}
+
 } // namespace
 
 class TstSusunan : public QObject
@@ -331,6 +383,9 @@ private Q_SLOTS:
     void aturanMenolak_data();
     void aturanMenolak();
     void perpustakaanIntiMenolak();
+    void angkaKotakLewatPemeriksa();
+    void angkaKotakMenolak_data();
+    void angkaKotakMenolak();
 };
 
 void TstSusunan::barisLewatPenulis()
@@ -488,6 +543,42 @@ void TstSusunan::perpustakaanIntiMenolak()
         {QStringLiteral("kit/Tampilan.cpp"), QStringLiteral("#include \"Tampilan.h\"\n")}};
     const QStringList t = intiMemakaiJendela(b, p);
     QCOMPARE(t, QStringList{QStringLiteral("common/modEncrypt.h:1: #include \"platform/MessageBox.h\"")});
+}
+
+void TstSusunan::angkaKotakLewatPemeriksa()
+{
+    // Every number the operator types is read through the codec's check; a box read by the
+    // leading-number rule alone is one the program writes, listed with its reason.
+    const QStringList t = bacaanKotak(sumber());
+    QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
+    for (const KotakProgram &k : KotakDibacaPolos)
+        QVERIFY(qstrlen(k.alasan) > 0);
+}
+
+void TstSusunan::angkaKotakMenolak_data()
+{
+    QTest::addColumn<QString>("jalur");
+    QTest::addColumn<QString>("baris");
+    QTest::addColumn<bool>("ditolak");
+    QTest::newRow("a typed box") << "till/CcJual.cpp" << "m.harga = Angka::baca(TxtHargaJual->text());" << true;
+    QTest::newRow("a combo box") << "labels/X.cpp" << "const double u = Angka::baca(TxtUkuran->currentText());" << true;
+    QTest::newRow("kept as text") << "cash/X.cpp" << "e.jumlah = Angka::polos(TxtTunai->text());" << true;
+    QTest::newRow("a listed box elsewhere") << "cash/X.cpp" << "Angka::baca(TxtSubTotal->text())" << true;
+    QTest::newRow("a listed box") << "till/CcJual.cpp" << "k.grand = Angka::baca(TxtGrandTotal->text());" << false;
+    QTest::newRow("through the check") << "till/CcJual.cpp" << "Angka::bacaKetikan(TxtTunai->text(), nullptr)" << false;
+    QTest::newRow("the codec itself") << "common/Angka.cpp" << "return baca(kotak->text());" << false;
+}
+
+void TstSusunan::angkaKotakMenolak()
+{
+    // A new read of a typed box by the leading-number rule fails with its file and line.
+    QFETCH(QString, jalur);
+    QFETCH(QString, baris);
+    QFETCH(bool, ditolak);
+    const QStringList t = bacaanKotak({{jalur, QStringLiteral("#pragma once\n") + baris + u'\n'}});
+    QCOMPARE(t.isEmpty(), !ditolak);
+    if (ditolak)
+        QVERIFY2(t.constFirst().startsWith(jalur + QStringLiteral(":2: ")), qPrintable(t.constFirst()));
 }
 
 QTEST_GUILESS_MAIN(TstSusunan)

@@ -128,7 +128,7 @@ JendelaBayarHutang::JendelaBayarHutang(Sisi sisi) : m_sisi(sisi), m_ui(this)
 
     // The live echo and remainder follow every change of the cash; the date copy every pick.
     connect(TxtTunai, &QLineEdit::textChanged, this, [this] {
-        LblTunai->setText(Format::ribuan(Angka::baca(TxtTunai->text())));
+        LblTunai->setText(Format::ribuan(Angka::bacaKetikan(TxtTunai->text(), nullptr)));
         LblTunai->adjustSize();
         hitungSisa();
     });
@@ -181,7 +181,7 @@ bool JendelaBayarHutang::tampilkan(const QString &faktur, JendelaHutang *daftar)
 
 void JendelaBayarHutang::hitungSisa()
 {
-    TxtSisaBaru->setText(Angka::tulis(Angka::baca(TxtSisa->text()) - Angka::baca(TxtTunai->text())));
+    TxtSisaBaru->setText(Angka::tulis(Angka::baca(TxtSisa->text()) - Angka::bacaKetikan(TxtTunai->text(), nullptr)));
 }
 
 void JendelaBayarHutang::isiDaftar()

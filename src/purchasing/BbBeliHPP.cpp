@@ -207,7 +207,7 @@ void BbBeliHPP::TimerLaba_Timer()
     const QColor biasa = palette().color(QPalette::Window);
     auto tampilkan = [&](QLineEdit *kotak, const QLineEdit *pokok, const QLineEdit *jual) {
         const DataBarang::Laba l = DataBarang::hitungLaba(pokok->text(), jual->text());
-        const bool ada = Angka::baca(jual->text()) != 0;
+        const bool ada = Angka::bacaKetikan(jual->text(), nullptr) != 0;
         aturTeks(kotak, ada ? l.teks : QString());
         QColor c = biasa;
         if (ada && l.warna == DataBarang::Laba::Merah)

@@ -122,7 +122,7 @@ DjStokOpnameInput::DjStokOpnameInput() : m_ui(this)
             TxtStokNyata->setFocus();
     });
     connect(TxtStokNyata, &QLineEdit::returnPressed, this, [this] {
-        if (Angka::baca(TxtStokNyata->text()) > 0)
+        if (Angka::bacaKetikan(TxtStokNyata->text(), nullptr) > 0)
             TxtAlasan->setFocus();
     });
     connect(TxtAlasan->lineEdit(), &QLineEdit::returnPressed, this, [this] {

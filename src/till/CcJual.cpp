@@ -763,9 +763,9 @@ void CcJual::TampilkanUangFormatAngkaBesar()
     HitungJual::KeadaanLayar k;
     k.jumlahBaris = LV1->itemCount();
     k.grandTotal = Angka::baca(TxtGrandTotal->text());
-    k.tunai = Angka::baca(TxtTunai->text());
+    k.tunai = Angka::bacaKetikan(TxtTunai->text(), nullptr);
     k.kembali = Angka::baca(TxtKembali->text());
-    k.hari = Angka::baca(TxtHari->text());
+    k.hari = Angka::bacaKetikan(TxtHari->text(), nullptr);
     k.terbuka = aktif(CmdSimpan);
     const HitungJual::Layar l = HitungJual::layar(k);
     if (l.isi != HitungJual::Layar::Isi::TidakBerubah) {
