@@ -16,6 +16,12 @@ namespace {
 // Two passes settle it; the bound only guards the exchange.
 void isi(const QString &nilai, QString teks, QString *kotak, QString *lawan)
 {
+    // A number the codec refuses stays as typed and moves nothing: the other box following it
+    // would give it back as 0 at once, and the save take that 0 without a word.
+    if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah) {
+        *kotak = teks;
+        return;
+    }
     const double total = Angka::baca(nilai);
     for (int langkah = 0; langkah <= 16 && *kotak != teks; ++langkah) {
         *kotak = teks;

@@ -111,7 +111,8 @@ bool dokumenTunai(const QString &tunaiKredit);
 // box emptied), a credit one takes it all off the cut (cash "0").
 void bagiNilai(const QString &nilai, bool tunaiSaja, QString &tunai, QString &potong);
 // The cash box or the cut box typed: the other becomes value - typed, and each box follows the
-// other until neither changes (a box given the text it already holds raises no change).
+// other until neither changes (a box given the text it already holds raises no change). A typed
+// number the codec refuses stays as typed and the other box as it was, for the save to refuse.
 void ketikTunai(const QString &nilai, const QString &teks, QString &tunai, QString &potong);
 void ketikPotong(const QString &nilai, const QString &teks, QString &tunai, QString &potong);
 
