@@ -365,6 +365,48 @@ QStringList bacaanKotak(const QList<Berkas> &semua)
     return t;
 }
 
+// Only SQLite opens the database file: closing any descriptor of it drops the process's locks.
+// Outside db/ no line opens a file named by the database path (QFile, fopen, open, a stream, a
+// picture or type reader), nothing but the file dialog seam tells file types (the dialogs list
+// the database file's folder), and a file chosen in a file dialog is read in the process only
+// after the check that it is not the database file (ModKoneksi::berkasDatabase).
+QStringList bukaBerkasDatabase(const QList<Berkas> &semua)
+{
+    static const QRegularExpression pathDatabase(QStringLiteral("\\bLokasiDatabase\\b"));
+    static const QRegularExpression buka(QStringLiteral(
+        "\\bQFile\\b(?!::(exists|encodeName|decodeName)\\b)"
+        "|\\b(QSaveFile|QTemporaryFile|QImageReader|QImage|QPixmap|QMimeDatabase|std::ifstream|std::ofstream|std::fstream)\\b"
+        "|\\bf?open\\s*\\(|mimeTypeFor"));
+    static const QRegularExpression jenisBerkas(
+        QStringLiteral("\\b(QMimeDatabase|QFileDialog|QFileSystemModel|QFileIconProvider|QAbstractFileIconProvider)\\b|mimeTypeFor"));
+    static const QRegularExpression dialog(QStringLiteral("\\brunFileDialog\\s*\\("));
+    static const QRegularExpression bacaSendiri(QStringLiteral("\\b(QFile|std::ifstream)\\s+\\w+\\s*[({]|\\bf?open\\s*\\("));
+    QStringList t;
+    for (const Berkas &b : semua) {
+        if (b.jalur.startsWith(QLatin1String("db/")))
+            continue;
+        const QStringList baris = b.isi.split(u'\n');
+        bool memilih = false;
+        bool membaca = false;
+        for (int i = 0; i < baris.size(); ++i) {
+            const QString &l = baris.at(i);
+            if (l.trimmed().startsWith(QLatin1String("//")))
+                continue;
+            const QString tempat = b.jalur + u':' + QString::number(i + 1) + QStringLiteral(": ") + l.trimmed();
+            if (pathDatabase.match(l).hasMatch() && buka.match(l).hasMatch())
+                t << tempat;
+            else if (jenisBerkas.match(l).hasMatch() && b.jalur != QLatin1String("platform/FileDialogs.cpp")
+                     && b.jalur != QLatin1String("platform/FileDialogs.h"))
+                t << tempat;
+            memilih = memilih || dialog.match(l).hasMatch();
+            membaca = membaca || bacaSendiri.match(l).hasMatch();
+        }
+        if (memilih && membaca && !b.isi.contains(QLatin1String("ModKoneksi::berkasDatabase(")))
+            t << b.jalur + QStringLiteral(": reads a file chosen in a file dialog without ModKoneksi::berkasDatabase");
+    }
+    return t;
+}
+
 } // namespace
 
 class TstSusunan : public QObject
@@ -386,6 +428,9 @@ private Q_SLOTS:
     void angkaKotakLewatPemeriksa();
     void angkaKotakMenolak_data();
     void angkaKotakMenolak();
+    void berkasDatabaseHanyaSqlite();
+    void berkasDatabaseMenolak_data();
+    void berkasDatabaseMenolak();
 };
 
 void TstSusunan::barisLewatPenulis()
@@ -579,6 +624,46 @@ void TstSusunan::angkaKotakMenolak()
     QCOMPARE(t.isEmpty(), !ditolak);
     if (ditolak)
         QVERIFY2(t.constFirst().startsWith(jalur + QStringLiteral(":2: ")), qPrintable(t.constFirst()));
+}
+
+void TstSusunan::berkasDatabaseHanyaSqlite()
+{
+    const QStringList t = bukaBerkasDatabase(sumber());
+    QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
+}
+
+void TstSusunan::berkasDatabaseMenolak_data()
+{
+    QTest::addColumn<QString>("jalur");
+    QTest::addColumn<QString>("isi");
+    QTest::addColumn<bool>("ditolak");
+    QTest::newRow("QFile on the path") << "shell/FrmX.cpp" << "QFile f(ModVariableGlobal::LokasiDatabase);" << true;
+    QTest::newRow("fopen of the path") << "core/X.cpp" << "FILE *f = fopen(LokasiDatabase.toUtf8(), \"rb\");" << true;
+    QTest::newRow("::open of the path") << "core/X.cpp" << "int fd = ::open(QFile::encodeName(LokasiDatabase), O_RDONLY);" << true;
+    QTest::newRow("its type read") << "shell/X.cpp" << "QMimeDatabase().mimeTypeForFile(LokasiDatabase);" << true;
+    QTest::newRow("type sniffing anywhere") << "import/X.cpp" << "const QMimeType m = QMimeDatabase().mimeTypeForFile(f);" << true;
+    QTest::newRow("a dialog of its own") << "shell/X.cpp" << "QFileDialog::getOpenFileName(this);" << true;
+    QTest::newRow("a chosen file read unchecked")
+        << "shell/X.cpp" << "auto r = platform::runFileDialog(req, this);\nQFile f(r.fileName);" << true;
+    QTest::newRow("a chosen file read after the check")
+        << "shell/X.cpp" << "auto r = platform::runFileDialog(req, this);\nif (ModKoneksi::berkasDatabase(r.fileName)) return;\nQFile f(r.fileName);"
+        << false;
+    QTest::newRow("a chosen file handed to a helper") << "import/X.cpp" << "auto r = platform::runFileDialog(req, this);\nbaca(r.fileName);" << false;
+    QTest::newRow("the path shown") << "shell/X.cpp" << "Txt->setText(ModVariableGlobal::LokasiDatabase);" << false;
+    QTest::newRow("the path looked at") << "shell/X.cpp" << "QFileInfo(LokasiDatabase).exists();" << false;
+    QTest::newRow("the path's name encoded") << "shell/X.cpp" << "::stat(QFile::encodeName(LokasiDatabase), &st);" << false;
+    QTest::newRow("in db/") << "db/ModKoneksi.cpp" << "QFile f(LokasiDatabase);" << false;
+    QTest::newRow("the dialog seam") << "platform/FileDialogs.cpp" << "QFileDialog dialog(parent);" << false;
+    QTest::newRow("commented out") << "shell/X.cpp" << "// QFile f(LokasiDatabase);" << false;
+}
+
+void TstSusunan::berkasDatabaseMenolak()
+{
+    QFETCH(QString, jalur);
+    QFETCH(QString, isi);
+    QFETCH(bool, ditolak);
+    const QStringList t = bukaBerkasDatabase({{jalur, isi + u'\n'}});
+    QVERIFY2(t.isEmpty() != ditolak, qPrintable(t.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TstSusunan)

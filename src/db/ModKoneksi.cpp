@@ -18,11 +18,13 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ModKoneksi {
 
@@ -131,6 +133,8 @@ QString alasanBerkas(JenisBerkas jenis, const QString &path)
         return QStringLiteral("a file that is not a database (left untouched): ") + path;
     case JenisBerkas::TakTerbaca:
         return QStringLiteral("a file that cannot be read: ") + path;
+    case JenisBerkas::Pendamping:
+        return QStringLiteral("the log, shared memory or journal of a database, not a database file: ") + path;
     case JenisBerkas::Database:
     case JenisBerkas::Kosong:
         break;
@@ -208,55 +212,87 @@ JenisBerkas periksaBerkas(const QString &path)
     const QString trimmed = Teks::trim(path);
     if (trimmed.isEmpty())
         return JenisBerkas::TanpaPath;
-    // Read-only and without waiting: a pipe opened this way does not block for a writer, and
-    // what is looked at is what was opened, not a file put in its place between two looks.
-    const int fd = ::open(QFile::encodeName(trimmed).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    // Only SQLite opens a database file. Closing any descriptor of a file drops every lock the
+    // process holds on it, SQLite's own included, and SQLite never takes them back: another
+    // copy would then take itself for the file's last user, fold the write-ahead log in and
+    // delete it while this copy still writes there. So the first bytes are read through
+    // SQLite's own file layer, which shares one record of the file with every connection of
+    // the process and keeps a descriptor open while a lock on the file is held.
+    const QByteArray nama = QFile::encodeName(trimmed);
+    struct stat st {};
+    if (::stat(nama.constData(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return JenisBerkas::TidakAda;
-        struct stat st {};
-        if (::stat(QFile::encodeName(trimmed).constData(), &st) == 0) {
-            if (S_ISDIR(st.st_mode))
-                return JenisBerkas::Folder;
-            if (!S_ISREG(st.st_mode))
-                return JenisBerkas::Perangkat;
-        }
         return JenisBerkas::TakTerbaca;
     }
-    struct stat st {};
+    // Told by what the system says of the name, without opening it: a pipe is never waited on.
+    if (S_ISDIR(st.st_mode))
+        return JenisBerkas::Folder;
+    if (!S_ISREG(st.st_mode))
+        return JenisBerkas::Perangkat;
+    // SQLite's companions of a database (its log, its shared memory, its journal) are told by
+    // their names: opening one and closing it would drop the locks kept in it.
+    for (const char *akhiran : {"-wal", "-shm", "-journal"})
+        if (trimmed.endsWith(QLatin1String(akhiran)))
+            return JenisBerkas::Pendamping;
+    if (st.st_size == 0)
+        return JenisBerkas::Kosong;
+
+    tanpaHitunganMemori();
+    sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs)
+        return JenisBerkas::TakTerbaca;
+    std::vector<char> lengkap(size_t(vfs->mxPathname) + 1, '\0');
+    if (vfs->xFullPathname(vfs, nama.constData(), vfs->mxPathname + 1, lengkap.data()) != SQLITE_OK)
+        return JenisBerkas::TakTerbaca;
+    // A database name in the form SQLite hands its file layer.
+    const char *namaBerkas = sqlite3_create_filename(lengkap.data(), "", "", 0, nullptr);
+    if (!namaBerkas)
+        return JenisBerkas::TakTerbaca;
+    std::vector<std::max_align_t> ruang(size_t(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
+    auto *berkas = reinterpret_cast<sqlite3_file *>(ruang.data());
+    int keluar = 0;
     JenisBerkas jenis = JenisBerkas::TakTerbaca;
-    if (::fstat(fd, &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            jenis = JenisBerkas::Folder;
-        } else if (!S_ISREG(st.st_mode)) {
-            jenis = JenisBerkas::Perangkat;
-        } else if (st.st_size == 0) {
-            jenis = JenisBerkas::Kosong;
-        } else {
-            static constexpr char Kepala[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                                'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-            char dibaca[sizeof Kepala] = {};
-            std::size_t ada = 0;
-            bool galat = false;
-            while (ada < sizeof Kepala) {
-                const ssize_t n = ::read(fd, dibaca + ada, sizeof Kepala - ada);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                galat = n < 0;
-                if (n <= 0)
-                    break;
-                ada += std::size_t(n);
-            }
-            if (galat)
-                jenis = JenisBerkas::TakTerbaca;
-            else if (ada == sizeof Kepala && std::memcmp(dibaca, Kepala, sizeof Kepala) == 0)
-                jenis = JenisBerkas::Database;
-            else
-                jenis = JenisBerkas::BukanDatabase;
-        }
+    if (vfs->xOpen(vfs, namaBerkas, berkas, SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_READONLY, &keluar) == SQLITE_OK) {
+        static constexpr char Kepala[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                            'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+        char dibaca[sizeof Kepala] = {};
+        // The size as the system gave it: SQLite's layer reports a file of one byte as empty.
+        const int rc = st.st_size < qint64(sizeof Kepala)
+            ? SQLITE_IOERR_SHORT_READ
+            : berkas->pMethods->xRead(berkas, dibaca, int(sizeof Kepala), 0);
+        if (rc == SQLITE_OK)
+            jenis = std::memcmp(dibaca, Kepala, sizeof Kepala) == 0 ? JenisBerkas::Database : JenisBerkas::BukanDatabase;
+        else if (rc == SQLITE_IOERR_SHORT_READ)
+            jenis = JenisBerkas::BukanDatabase;
     }
-    ::close(fd);
+    // A file layer that set its methods is closed even after a failed open.
+    if (berkas->pMethods)
+        berkas->pMethods->xClose(berkas);
+    sqlite3_free_filename(namaBerkas);
     return jenis;
+}
+
+bool berkasDatabase(const QString &path)
+{
+    const QString trimmed = Teks::trim(path);
+    if (trimmed.isEmpty())
+        return false;
+    for (const char *akhiran : {"-wal", "-shm", "-journal"})
+        if (trimmed.endsWith(QLatin1String(akhiran)))
+            return true;
+    const IdentitasFile ini = identitas(trimmed);
+    if (!ini.ada)
+        return false;
+    if (ini == fileAktif())
+        return true;
+    const QString db = Teks::trim(ModVariableGlobal::LokasiDatabase);
+    if (db.isEmpty())
+        return false;
+    for (const char *akhiran : {"", "-wal", "-shm", "-journal"})
+        if (identitas(db + QLatin1String(akhiran)) == ini)
+            return true;
+    return false;
 }
 
 QString keteranganBerkas(JenisBerkas jenis)
@@ -272,6 +308,8 @@ QString keteranganBerkas(JenisBerkas jenis)
         return QStringLiteral("File itu bukan file database; isinya tidak diubah.");
     case JenisBerkas::TakTerbaca:
         return QStringLiteral("File itu tidak bisa dibaca.");
+    case JenisBerkas::Pendamping:
+        return QStringLiteral("File itu file pendamping sebuah database (-wal, -shm atau -journal), bukan file database.");
     case JenisBerkas::TanpaPath: // the window already said there is no path
     case JenisBerkas::Database:
     case JenisBerkas::Kosong:

@@ -11,7 +11,10 @@
 
 namespace ModKoneksi {
 
-// What a database path names, found without opening it for writing (a pipe is not waited on).
+// What a database path names, found without opening it for writing (a pipe is not waited on) and
+// without closing a descriptor of a file SQLite may hold: the first bytes are read through
+// SQLite's own file layer, so a check made while the file is open in this process leaves its
+// locks as they are.
 enum class JenisBerkas {
     Database,      // a file that begins with the SQLite header
     Kosong,        // a file of 0 bytes: a new shop's file, which the first open makes a database
@@ -21,8 +24,15 @@ enum class JenisBerkas {
     Perangkat,     // a device, a pipe or a socket
     BukanDatabase, // a file with content that is not a database (it is never opened, so never changed)
     TakTerbaca,    // a file that cannot be read
+    Pendamping,    // SQLite's log, shared memory or journal beside a database (told by its name)
 };
 JenisBerkas periksaBerkas(const QString &path);
+// True when `path` names the database file (the one in LokasiDatabase or the one the shared
+// connection is open on, by device and inode, whatever path names it) or a log, shared memory or
+// journal of SQLite's beside a database. Such a file is opened by SQLite alone: a window that
+// would read a chosen file (a picture) refuses it, told by the system's record of the name
+// without opening it.
+bool berkasDatabase(const QString &path);
 // The line that tells the operator what the path is, for each kind that is no database file
 // (empty for Database, Kosong and TanpaPath).
 QString keteranganBerkas(JenisBerkas jenis);

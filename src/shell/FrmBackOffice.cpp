@@ -254,6 +254,15 @@ void FrmBackOffice::FungsiRubahWallpaper()
     const platform::FileDialogResult pilihan = platform::runFileDialog(permintaan, this);
     if (!pilihan.accepted || pilihan.fileName.isEmpty())
         return;
+    // The database file is opened by SQLite alone: reading it here and closing it would drop the
+    // locks that keep the other copies from taking its log away.
+    if (ModKoneksi::berkasDatabase(pilihan.fileName)) {
+        Catatan::gagal("wallpaper", QStringLiteral("the database file is not a picture: ") + pilihan.fileName);
+        platform::show({QStringLiteral("File database tidak bisa dipakai sebagai wallpaper."), QString(), platform::Buttons::Ok,
+                        platform::Icon::Warning},
+                       this);
+        return;
+    }
     // From here the first step that fails ends the change silently; the earlier picture stays
     // whole, because the new one replaces it only once it is written completely.
     QFile sumber(pilihan.fileName);

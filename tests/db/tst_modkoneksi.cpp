@@ -34,6 +34,7 @@ private Q_SLOTS:
     void gagalMenggantiKoneksiLama();
     void bukaLagiMenyimpanKoneksiSehat_data();
     void bukaLagiMenyimpanKoneksiSehat();
+    void pemeriksaanMembiarkanKunci();
 };
 
 void TstModKoneksi::bacaIni_data()
@@ -137,6 +138,10 @@ void TstModKoneksi::bukaGagal_data()
     // SQLite takes a file shorter than a page for an empty database and writes over it.
     QTest::newRow("1-byte text file") << "text" << QByteArray("x") << int(J::BukanDatabase) << bukan;
     QTest::newRow("a header cut short") << "text" << QByteArray("SQLite format 3") << int(J::BukanDatabase) << bukan;
+    QTest::newRow("a database's log, by its name") << "companion" << QByteArray("SQLite format 3\0 and so on", 27)
+                                                   << int(J::Pendamping)
+                                                   << QStringLiteral("File itu file pendamping sebuah database (-wal, -shm atau -journal), "
+                                                                     "bukan file database.");
     QTest::newRow("a folder") << "folder" << QByteArray() << int(J::Folder)
                               << QStringLiteral("Lokasi itu sebuah folder, bukan file database.");
     QTest::newRow("a pipe") << "fifo" << QByteArray() << int(J::Perangkat)
@@ -159,6 +164,9 @@ void TstModKoneksi::bukaGagal()
     } else if (kind == QLatin1String("text")) {
         folder.writeFile(QStringLiteral("notes.db"), isi);
         LokasiDatabase = folder.file(QStringLiteral("notes.db"));
+    } else if (kind == QLatin1String("companion")) {
+        folder.writeFile(QStringLiteral("toko.db-wal"), isi);
+        LokasiDatabase = folder.file(QStringLiteral("toko.db-wal"));
     } else if (kind == QLatin1String("fifo")) {
         LokasiDatabase = folder.file(QStringLiteral("pipe.db"));
         QCOMPARE(::mkfifo(QFile::encodeName(LokasiDatabase).constData(), 0600), 0);
@@ -182,6 +190,8 @@ void TstModKoneksi::bukaGagal()
     QCOMPARE(UserKoneksi, QStringLiteral("admin"));
     if (kind == QLatin1String("missing"))
         QVERIFY(!QFileInfo::exists(LokasiDatabase)); // never created on open
+    if (kind == QLatin1String("companion"))
+        QCOMPARE(folder.readFile(QStringLiteral("toko.db-wal")), isi);
     if (kind == QLatin1String("text")) {
         // Left untouched, and no journal beside it.
         QCOMPARE(folder.readFile(QStringLiteral("notes.db")), isi);
@@ -288,6 +298,36 @@ void TstModKoneksi::bukaLagiMenyimpanKoneksiSehat()
         QVERIFY(dipegang.exec() && dipegang.next());
         QCOMPARE(dipegang.text(0), QStringLiteral("lama"));
     }
+}
+
+void TstModKoneksi::pemeriksaanMembiarkanKunci()
+{
+    // Closing any descriptor of a file drops every lock the process holds on it, SQLite's own
+    // included. Looking at what a path is, and opening a worker connection (which looks too),
+    // leaves the shared connection's lock on the file as it was.
+    testing::TempProgramFolder folder;
+    LokasiDatabase = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
+    ModKoneksi::BukaKoneksi();
+    db::execute(QStringLiteral("CREATE TABLE Kategori (Kategori)"));
+    db::execute(QStringLiteral("INSERT INTO Kategori VALUES ('Obat')"));
+    const qint64 pid = QCoreApplication::applicationPid();
+    const int kunci = testing::kunciProses(pid, LokasiDatabase);
+    QVERIFY(kunci >= 1);
+    QDir().mkdir(folder.file(QStringLiteral("sub")));
+    for (const QString &path : {LokasiDatabase, folder.file(QStringLiteral("sub/../toko.db"))}) {
+        QCOMPARE(ModKoneksi::periksaBerkas(path), ModKoneksi::JenisBerkas::Database);
+        QCOMPARE(testing::kunciProses(pid, LokasiDatabase), kunci);
+    }
+    {
+        const QSqlDatabase lain = ModKoneksi::bukaKoneksiTerpisah(LokasiDatabase, QStringLiteral("lain"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kategori"), {}, lain).toInt(), 1);
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("lain"));
+    QCOMPARE(testing::kunciProses(pid, LokasiDatabase), kunci);
+    // The log and the shared memory are told by their names, never opened.
+    QVERIFY(QFileInfo::exists(LokasiDatabase + QStringLiteral("-shm")));
+    QCOMPARE(ModKoneksi::periksaBerkas(LokasiDatabase + QStringLiteral("-shm")), ModKoneksi::JenisBerkas::Pendamping);
+    QVERIFY(testing::kunciProses(pid, LokasiDatabase + QStringLiteral("-shm")) > 0);
 }
 
 QTEST_GUILESS_MAIN(TstModKoneksi)

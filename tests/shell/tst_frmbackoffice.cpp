@@ -14,6 +14,7 @@
 #include "support/Xlsx.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void unreadableTableNotExported();
     void wallpaperCopiedOnlyWhenChosen();
     void wallpaperNeedsTheRight();
+    void wallpaperNotTheDatabaseFile_data();
+    void wallpaperNotTheDatabaseFile();
     void linkHoverColours();
     void barcodeButtons();
 };
@@ -225,6 +228,38 @@ void TstFrmBackOffice::wallpaperNeedsTheRight()
     QVERIFY(dialogs.requests.isEmpty());
     QCOMPARE(messages.messages.size(), 1);
     QVERIFY(!QFile::exists(base.file(QStringLiteral("wallpaper.jpg"))));
+}
+
+void TstFrmBackOffice::wallpaperNotTheDatabaseFile_data()
+{
+    QTest::addColumn<QString>("pilihan");
+    QTest::newRow("the database file") << "toko.db";
+    QTest::newRow("another name for it") << "sub/../toko.db";
+    QTest::newRow("its log") << "toko.db-wal";
+    QTest::newRow("its shared memory") << "toko.db-shm";
+}
+
+void TstFrmBackOffice::wallpaperNotTheDatabaseFile()
+{
+    // The database file is opened by SQLite alone: read as a picture and closed, it would lose
+    // the lock that keeps another copy from folding in and deleting its log meanwhile.
+    QFETCH(QString, pilihan);
+    testing::TestDatabase base;
+    QDir().mkdir(base.file(QStringLiteral("sub")));
+    db::execute(QStringLiteral("INSERT INTO Kategori (Kategori) VALUES ('Obat')"));
+    const qint64 pid = QCoreApplication::applicationPid();
+    const int kunci = testing::kunciProses(pid, base.databasePath());
+    const int kunciShm = testing::kunciProses(pid, base.databasePath() + QStringLiteral("-shm"));
+    QVERIFY(kunci >= 1 && kunciShm >= 1);
+    testing::FileDialogLog dialogs;
+    testing::MessageLog messages;
+    dialogs.results << platform::FileDialogResult{true, base.file(pilihan)};
+    FrmBackOffice::Load()->FungsiRubahWallpaper();
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().text, QStringLiteral("File database tidak bisa dipakai sebagai wallpaper."));
+    QVERIFY(!QFile::exists(base.file(QStringLiteral("wallpaper.jpg"))));
+    QCOMPARE(testing::kunciProses(pid, base.databasePath()), kunci);
+    QCOMPARE(testing::kunciProses(pid, base.databasePath() + QStringLiteral("-shm")), kunciShm);
 }
 
 void TstFrmBackOffice::linkHoverColours()

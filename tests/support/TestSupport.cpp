@@ -15,6 +15,8 @@
 #include <cstring>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 namespace testing {
 
 MessageLog::MessageLog()
@@ -137,6 +139,27 @@ QByteArray TempProgramFolder::readFile(const QString &name) const
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+int kunciProses(qint64 pid, const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    QFile daftar(QStringLiteral("/proc/locks"));
+    if (!daftar.open(QIODevice::ReadOnly | QIODevice::Text))
+        return 0;
+    // "1: POSIX  ADVISORY  READ 1234 fe:00:10953043 1073741826 1073742335": the pid, then the
+    // device and the inode.
+    const QString pidTeks = QString::number(pid);
+    const QString inode = u':' + QString::number(st.st_ino);
+    int n = 0;
+    for (const QByteArray &baris : daftar.readAll().split('\n')) {
+        const QStringList kata = QString::fromLatin1(baris).split(u' ', Qt::SkipEmptyParts);
+        if (kata.size() >= 6 && kata.at(1) == QLatin1String("POSIX") && kata.at(4) == pidTeks && kata.at(5).endsWith(inode))
+            ++n;
+    }
+    return n;
 }
 
 QString createEmptyDatabase(const QString &path)

@@ -18,9 +18,12 @@
 #include "till/PenjualanKasir.h"
 #include "till/PenjualanTertunda.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlRecord>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -49,7 +52,10 @@ void tokoUji()
 const Pelanggan Budi{QStringLiteral("PLG0000001"), QStringLiteral("Budi Santoso"), QStringLiteral("Jl. Mawar 1"),
                      QStringLiteral("0812"), QStringLiteral("GOLD")};
 
-// The worker mode of this executable: saves `jumlah` one-line sales of ABC into the file.
+// The worker mode of this executable: saves `jumlah` one-line sales of ABC into the file. With
+// "--seperti-kasir" it first opens what the till's window opens beside its connection (a
+// connection of its own, as the item search index's reader does) and prints each sale's number
+// once its save has returned.
 int pekerja(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -57,11 +63,22 @@ int pekerja(int argc, char **argv)
     ModVariableGlobal::LokasiDatabase = args.at(2);
     Operator = args.at(4);
     ModVariableGlobal::strNamaUser = Operator;
+    const bool sepertiKasir = args.contains(QStringLiteral("--seperti-kasir"));
     try {
         ModKoneksi::BukaKoneksi();
+        if (sepertiKasir) {
+            { const QSqlDatabase sendiri = ModKoneksi::bukaKoneksiTerpisah(args.at(2), QStringLiteral("indeks")); }
+            ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("indeks"));
+        }
         const int jumlah = args.at(3).toInt();
-        for (int i = 0; i < jumlah; ++i)
-            PenjualanKasir::simpan(jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("2000")));
+        for (int i = 0; i < jumlah; ++i) {
+            const PenjualanKasir::Hasil h =
+                PenjualanKasir::simpan(jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("2000")));
+            if (sepertiKasir) {
+                std::printf("%s\n", qPrintable(h.faktur));
+                std::fflush(stdout);
+            }
+        }
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
@@ -105,6 +122,7 @@ private Q_SLOTS:
     void gagalDiTengahTidakAdaYangTertulis_data();
     void gagalDiTengahTidakAdaYangTertulis();
     void duaProsesSatuBerkas();
+    void duaKasirDanPembacaLain();
     void hakDitolak();
 };
 
@@ -656,6 +674,77 @@ void TstPenjualanKasir::duaProsesSatuBerkas()
     // Every movement starts from the stock the one before left.
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(DISTINCT StokBaru) FROM KeluarMasuk")).toInt(), semua);
     QCOMPARE(db::scalar(QStringLiteral("SELECT min(CAST(StokBaru AS INTEGER)) FROM KeluarMasuk")).toInt(), 100 - semua);
+}
+
+// Two tills saving at once while a third process (a backup helper, the sqlite3 tool) opens the
+// file with plain SQLite, reads and closes it again and again: that process never takes itself
+// for the file's last user, so it never folds in and deletes the log the tills write into.
+void TstPenjualanKasir::duaKasirDanPembacaLain()
+{
+    uji::DatabaseKasir base;
+    uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun"), 1000, 1500, 100);
+    ModKoneksi::TutupKoneksi();
+    const QString path = base.databasePath();
+    const int perProses = 100;
+    QList<QProcess *> proses;
+    QStringList dilaporkan;
+    const auto mulai = [&](int i) {
+        auto *p = new QProcess(this);
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--pekerja"), path, QString::number(perProses), QStringLiteral("kasir%1").arg(i + 1),
+                  QStringLiteral("--seperti-kasir")});
+        proses << p;
+    };
+    const auto ambilLaporan = [&] {
+        for (QProcess *p : proses)
+            while (p->canReadLine())
+                if (const QByteArray baris = p->readLine().trimmed(); !baris.isEmpty())
+                    dilaporkan << QString::fromUtf8(baris);
+    };
+    const auto berjalan = [&] {
+        for (QProcess *p : proses)
+            if (p->state() != QProcess::NotRunning)
+                return true;
+        return false;
+    };
+    // The second till starts while the first is saving, as a second copy is started at any
+    // moment; meanwhile the other process opens and closes the file as fast as it can.
+    mulai(0);
+    int dibuka = 0;
+    QElapsedTimer jam;
+    jam.start();
+    while ((berjalan() || proses.size() < 2) && jam.elapsed() < 120000) {
+        sqlite3 *lain = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &lain, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(lain, 5000);
+            sqlite3_exec(lain, "SELECT count(*) FROM PenjualanGlobal", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(lain);
+        ++dibuka;
+        for (QProcess *p : proses)
+            p->waitForReadyRead(2);
+        ambilLaporan();
+        if (proses.size() < 2 && (dilaporkan.size() >= 10 || !berjalan()))
+            mulai(1);
+    }
+    QVERIFY(dibuka > 2);
+    for (QProcess *p : proses) {
+        QVERIFY(p->state() == QProcess::NotRunning || p->waitForFinished(120000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    ambilLaporan();
+    const int semua = 2 * perProses;
+    QCOMPARE(dilaporkan.size(), semua);
+    QCOMPARE(QSet<QString>(dilaporkan.begin(), dilaporkan.end()).size(), semua); // every number drawn once
+    base.reopen();
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM PenjualanGlobal")).toInt(), semua);
+    for (const QString &faktur : dilaporkan)
+        QVERIFY2(db::scalar(QStringLiteral("SELECT count(*) FROM PenjualanGlobal WHERE Faktur = ?"), {faktur}).toInt() == 1,
+                 qPrintable(faktur));
+    QCOMPARE(uji::stok(QStringLiteral("ABC")), QString::number(100 - semua));
 }
 
 // The sale, the hold and the resume check the till's right themselves, whoever calls them.
