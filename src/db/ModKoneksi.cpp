@@ -4,6 +4,7 @@
 #include "common/Catatan.h"
 #include "ModVariableGlobal.h"
 #include "Sibuk.h"
+#include "SkemaDefinisi.h"
 #include "Sql.h"
 #include "common/Teks.h"
 #include "platform/ProgramFolder.h"
@@ -135,11 +136,23 @@ QString alasanBerkas(JenisBerkas jenis, const QString &path)
         return QStringLiteral("a file that cannot be read: ") + path;
     case JenisBerkas::Pendamping:
         return QStringLiteral("the log, shared memory or journal of a database, not a database file: ") + path;
+    case JenisBerkas::DatabaseLain:
+        return QStringLiteral("another program's database, none of its tables this program's (left untouched): ") + path;
     case JenisBerkas::Database:
     case JenisBerkas::Kosong:
         break;
     }
     return QString();
+}
+
+// One of the names is a table of this program's schema or of its own records.
+bool adaTabelProgram(const QStringList &nama)
+{
+    for (const QString &n : nama)
+        if (Skema::cari(n) || n.compare(QLatin1String(Skema::TabelUbahBarang), Qt::CaseInsensitive) == 0
+            || n.compare(QLatin1String(Skema::TabelBlokCariBarang), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 // Opens `path` under the connection name `nama` with the shared settings.
@@ -177,11 +190,21 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan, QString *k
             return false;
         };
     };
-    if (!Sibuk::ulangi(db, langkah(QStringLiteral("SELECT count(*) FROM sqlite_master")))) {
+    // The table list: another program's database (tables, none of them this program's) is left
+    // as it is, neither switched to the write-ahead log nor given this program's tables.
+    if (!Sibuk::ulangi(db, langkah(QStringLiteral("SELECT group_concat(name, char(10)) FROM sqlite_master"
+                                                  " WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))) {
         db.close();
         return false;
     }
+    const QString tabel = q.value(0).toString();
     q.finish();
+    if (!tabel.isEmpty() && !adaTabelProgram(tabel.split(u'\n'))) {
+        *alasan = alasanBerkas(JenisBerkas::DatabaseLain, trimmed);
+        *keterangan = keteranganBerkas(JenisBerkas::DatabaseLain);
+        db.close();
+        return false;
+    }
     if (!Sibuk::ulangi(db, langkah(QStringLiteral("PRAGMA journal_mode=WAL")))) {
         db.close();
         return false;
@@ -310,6 +333,8 @@ QString keteranganBerkas(JenisBerkas jenis)
         return QStringLiteral("File itu tidak bisa dibaca.");
     case JenisBerkas::Pendamping:
         return QStringLiteral("File itu file pendamping sebuah database (-wal, -shm atau -journal), bukan file database.");
+    case JenisBerkas::DatabaseLain:
+        return QStringLiteral("File itu database program lain, tidak berisi tabel program ini; isinya tidak diubah.");
     case JenisBerkas::TanpaPath: // the window already said there is no path
     case JenisBerkas::Database:
     case JenisBerkas::Kosong:
@@ -430,24 +455,76 @@ bool PindahkanLogKeFile()
     return q.value(0).toInt() == 0;
 }
 
-void BacaLokasiDatabase()
+QString BacaLokasiDatabase()
 {
-    QFile file(platform::programFile(IniName));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
+    // A path line is short: a larger file is no database.ini this program wrote. What is not a
+    // plain file (a pipe, a device, a link to one) is not opened, so a pipe without a writer
+    // never holds up the start and a device is never read until memory runs out.
+    static constexpr qint64 Batas = 64 * 1024;
+    const QString ini = platform::programFile(IniName);
+    const QByteArray nama = QFile::encodeName(ini);
+    struct stat st {};
+    if (::stat(nama.constData(), &st) != 0)
+        return QString(); // missing or unreadable: the path stays as it was, no word
+    const auto ditolak = [](mode_t mode, qint64 ukuran) -> QString {
+        if (S_ISDIR(mode))
+            return QStringLiteral("File database.ini itu sebuah folder, bukan file teks.");
+        if (!S_ISREG(mode))
+            return QStringLiteral("File database.ini itu sebuah perangkat atau pipa, bukan file teks; isinya tidak dibaca.");
+        if (ukuran > Batas)
+            return QStringLiteral("File database.ini terlalu besar (lebih dari 64 KB) untuk berisi lokasi database; "
+                                  "isinya tidak dibaca.");
+        return QString();
+    };
+    if (const QString alasan = ditolak(st.st_mode, st.st_size); !alasan.isEmpty()) {
+        Catatan::gagal("database.ini", alasan);
+        return alasan;
+    }
+    const int fd = ::open(nama.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return QString();
+    QByteArray bytes;
+    QString alasan;
+    // What was opened is looked at again: not a file put in the place of the one looked at.
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return QString();
+    }
+    alasan = ditolak(st.st_mode, st.st_size);
+    bool galat = false;
+    while (alasan.isEmpty() && !galat) {
+        char blok[4096];
+        const ssize_t n = ::read(fd, blok, sizeof blok);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            galat = n < 0;
+            break;
+        }
+        bytes.append(blok, qsizetype(n));
+        if (bytes.size() > Batas)
+            alasan = ditolak(S_IFREG, bytes.size());
+    }
+    ::close(fd);
+    if (!alasan.isEmpty()) {
+        Catatan::gagal("database.ini", alasan);
+        return alasan;
+    }
+    if (galat)
+        return QString();
     QString teks = QString::fromUtf8(bytes);
     teks.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     teks.replace(u'\r', u'\n');
     if (teks.isEmpty())
-        return; // no line at all: the path stays as it was
+        return QString(); // no line at all: the path stays as it was
     QStringList lines = teks.split(u'\n');
     // The break that ends the last line opens no further line.
     if (teks.endsWith(u'\n'))
         lines.removeLast();
     if (lines.isEmpty())
-        return;
+        return QString();
     ModVariableGlobal::LokasiDatabase = Teks::trim(lines.last());
+    return QString();
 }
 
 bool SimpanLokasiDatabase()

@@ -25,6 +25,8 @@ enum class JenisBerkas {
     BukanDatabase, // a file with content that is not a database (it is never opened, so never changed)
     TakTerbaca,    // a file that cannot be read
     Pendamping,    // SQLite's log, shared memory or journal beside a database (told by its name)
+    DatabaseLain,  // a database holding tables, none of them this program's: another program's
+                   // file, left untouched (found by the open, which reads its table list)
 };
 JenisBerkas periksaBerkas(const QString &path);
 // True when `path` names the database file (the one in LokasiDatabase or the one the shared
@@ -60,9 +62,11 @@ void BukaKoneksi();
 // The three attempts (the older desktop engine tried three drivers and passwords; SQLite has
 // no password, so the attempts differ only in the connection text they record).
 void BukaKoneksiAccess();
-// database.ini in the program folder -> LokasiDatabase. Never fails: an unreadable file leaves
-// LokasiDatabase as it was.
-void BacaLokasiDatabase();
+// database.ini in the program folder -> LokasiDatabase. Never fails: a missing or unreadable file
+// leaves LokasiDatabase as it was. A database.ini that is no plain file of a path's size (a
+// pipe, a device, a folder, more than 64 KB) is not read either: the result is then the line
+// that tells the operator why (empty otherwise).
+QString BacaLokasiDatabase();
 // LokasiDatabase -> database.ini (one line ending in CR LF). Never fails; returns whether the
 // file was written.
 bool SimpanLokasiDatabase();

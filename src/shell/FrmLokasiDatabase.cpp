@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <exception>
 
 using platform::Kind;
@@ -43,6 +44,7 @@ const QString Label3Text = QStringLiteral(
 const QString PesanIniGagal = QStringLiteral(
     "Lokasi database tidak bisa disimpan ke file %1. Program memakai database ini sekarang, tetapi "
     "saat dibuka lagi lokasi database harus dipilih lagi.");
+const QString PesanIniDitolak = QStringLiteral("Lokasi database tidak bisa dibaca dari file %1.");
 } // namespace
 
 QString &FrmLokasiDatabase::fileDialogName()
@@ -105,8 +107,17 @@ void FrmLokasiDatabase::FormLoad()
     ModVariableGlobal::nCegahTutup = 0;
     FrmUtama::Unload();
     frmLogin::Unload();
-    ModKoneksi::BacaLokasiDatabase();
+    const QString iniDitolak = ModKoneksi::BacaLokasiDatabase();
     TxtLokasi->setText(ModVariableGlobal::LokasiDatabase);
+    // A database.ini that is not read (a pipe, a device, far too large) is why the window opened:
+    // the operator is told so over it, once it is on the screen.
+    if (!iniDitolak.isEmpty())
+        QTimer::singleShot(0, this, [this, iniDitolak] {
+            const QString ini = QDir::toNativeSeparators(platform::programFile(QStringLiteral("database.ini")));
+            platform::show({PesanIniDitolak.arg(ini) + u'\n' + iniDitolak, QString(), platform::Buttons::Ok,
+                            platform::Icon::Warning},
+                           this);
+        });
 }
 
 void FrmLokasiDatabase::CmdCari_Click()

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ModVariableGlobal;
 
@@ -34,7 +35,10 @@ private Q_SLOTS:
     void gagalMenggantiKoneksiLama();
     void bukaLagiMenyimpanKoneksiSehat_data();
     void bukaLagiMenyimpanKoneksiSehat();
+    void iniBukanFileBiasa_data();
+    void iniBukanFileBiasa();
     void pemeriksaanMembiarkanKunci();
+    void databaseProgramLainTidakDiubah();
 };
 
 void TstModKoneksi::bacaIni_data()
@@ -269,9 +273,10 @@ void TstModKoneksi::bukaLagiMenyimpanKoneksiSehat()
     // A temporary table lives only on the connection that made it; a query held from before
     // works on whichever connection it was made on.
     db::execute(QStringLiteral("CREATE TEMP TABLE tanda (x)"));
-    db::execute(QStringLiteral("CREATE TABLE isi (x)"));
-    db::execute(QStringLiteral("INSERT INTO isi VALUES ('lama')"));
-    db::Query dipegang(QStringLiteral("SELECT x FROM isi"));
+    // A table of this program's schema: the file is the program's own, not another program's.
+    db::execute(QStringLiteral("CREATE TABLE Kategori (x)"));
+    db::execute(QStringLiteral("INSERT INTO Kategori VALUES ('lama')"));
+    db::Query dipegang(QStringLiteral("SELECT x FROM Kategori"));
     const QString lain = testing::createEmptyDatabase(folder.file(QStringLiteral("lain.db")));
     if (kind == QLatin1String("alias")) {
         QDir().mkdir(folder.file(QStringLiteral("sub")));
@@ -292,12 +297,49 @@ void TstModKoneksi::bukaLagiMenyimpanKoneksiSehat()
     QCOMPARE(Koneksi().connectionName() == nama, kept);
     QCOMPARE(db::Query(QStringLiteral("SELECT x FROM tanda")).exec(), kept);
     // Whatever happened, the connection reads the file LokasiDatabase names now.
-    QCOMPARE(db::Query(QStringLiteral("SELECT x FROM isi")).exec(), kept || kind == QLatin1String("closed"));
+    QCOMPARE(db::Query(QStringLiteral("SELECT x FROM Kategori")).exec(), kept || kind == QLatin1String("closed"));
     QVERIFY(StringKoneksi.contains(QStringLiteral("{Microsoft Access Driver (*.mdb, *.accdb)}")));
     if (kept) {
         QVERIFY(dipegang.exec() && dipegang.next());
         QCOMPARE(dipegang.text(0), QStringLiteral("lama"));
     }
+}
+
+void TstModKoneksi::iniBukanFileBiasa_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("alasan");
+    const QString perangkat = QStringLiteral("File database.ini itu sebuah perangkat atau pipa, bukan file teks; isinya tidak dibaca.");
+    // A pipe without a writer would hold up the start for ever; a device would be read until
+    // memory runs out.
+    QTest::newRow("a pipe") << "fifo" << perangkat;
+    QTest::newRow("a link to an endless device") << "zero" << perangkat;
+    QTest::newRow("a folder") << "folder" << QStringLiteral("File database.ini itu sebuah folder, bukan file teks.");
+    QTest::newRow("larger than a path line can be") << "large"
+                                                   << QStringLiteral("File database.ini terlalu besar (lebih dari 64 KB) untuk "
+                                                                     "berisi lokasi database; isinya tidak dibaca.");
+    QTest::newRow("a path line: read") << "plain" << QString();
+}
+
+void TstModKoneksi::iniBukanFileBiasa()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, alasan);
+    testing::TempProgramFolder folder;
+    const QByteArray ini = QFile::encodeName(folder.file(QStringLiteral("database.ini")));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(ini.constData(), 0600), 0);
+    else if (kind == QLatin1String("zero"))
+        QCOMPARE(::symlink("/dev/zero", ini.constData()), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(QFile::decodeName(ini)));
+    else if (kind == QLatin1String("large"))
+        folder.writeFile(QStringLiteral("database.ini"), QByteArray(64 * 1024, ' ') + "/data/toko.db\r\n");
+    else
+        folder.writeFile(QStringLiteral("database.ini"), QByteArray(60 * 1024, ' ') + "/data/toko.db\r\n");
+    LokasiDatabase = QStringLiteral("kept");
+    QCOMPARE(ModKoneksi::BacaLokasiDatabase(), alasan);
+    QCOMPARE(LokasiDatabase, alasan.isEmpty() ? QStringLiteral("/data/toko.db") : QStringLiteral("kept"));
 }
 
 void TstModKoneksi::pemeriksaanMembiarkanKunci()
@@ -328,6 +370,55 @@ void TstModKoneksi::pemeriksaanMembiarkanKunci()
     QVERIFY(QFileInfo::exists(LokasiDatabase + QStringLiteral("-shm")));
     QCOMPARE(ModKoneksi::periksaBerkas(LokasiDatabase + QStringLiteral("-shm")), ModKoneksi::JenisBerkas::Pendamping);
     QVERIFY(testing::kunciProses(pid, LokasiDatabase + QStringLiteral("-shm")) > 0);
+}
+
+void TstModKoneksi::databaseProgramLainTidakDiubah()
+{
+    // Another program's SQLite file: tables, none of them this program's. It is refused as it is:
+    // not switched to the write-ahead log, no table added, the operator told what it is.
+    testing::TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("kontak.sqlite"));
+    {
+        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("program-lain"));
+        lain.setDatabaseName(path);
+        QVERIFY(lain.open());
+        QSqlQuery q(lain);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE kontak (nama TEXT, telepon TEXT)")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO kontak VALUES ('Budi', '0812')")));
+        lain.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("program-lain"));
+    const QByteArray isi = folder.readFile(QStringLiteral("kontak.sqlite"));
+    LokasiDatabase = path;
+    QCOMPARE(ModKoneksi::periksaBerkas(path), ModKoneksi::JenisBerkas::Database);
+    const QString keterangan = QStringLiteral("File itu database program lain, tidak berisi tabel program ini; isinya tidak diubah.");
+    try {
+        ModKoneksi::BukaKoneksi();
+        QFAIL("another program's database was opened");
+    } catch (const ModKoneksi::KoneksiGagalError &e) {
+        QCOMPARE(e.keterangan(), keterangan);
+    }
+    QVERIFY(!Koneksi().isOpen());
+    try {
+        ModKoneksi::bukaKoneksiTerpisah(path, QStringLiteral("pekerja"));
+        QFAIL("another program's database was opened by a worker");
+    } catch (const ModKoneksi::KoneksiGagalError &e) {
+        QCOMPARE(e.keterangan(), keterangan);
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("pekerja"));
+    QCOMPARE(folder.readFile(QStringLiteral("kontak.sqlite")), isi);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
+    // A file holding one of this program's tables beside others is the program's own.
+    {
+        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("program-lain"));
+        lain.setDatabaseName(path);
+        QVERIFY(lain.open());
+        QVERIFY(QSqlQuery(lain).exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)")));
+        lain.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("program-lain"));
+    ModKoneksi::BukaKoneksi();
+    QCOMPARE(db::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
 }
 
 QTEST_GUILESS_MAIN(TstModKoneksi)

@@ -343,7 +343,8 @@ void TstSql::readFailedPartWayIsNoShortResult()
 
 void TstSql::keptStatementsAnswerAsPlainOnes()
 {
-    testing::TestDatabase base(false);
+    // With the schema: a second connection opens only on a file holding this program's tables.
+    testing::TestDatabase base;
     db::execute(QStringLiteral("CREATE TABLE T (k integer, a, b text UNIQUE)"));
     const QList<QVariant> nilai = {QVariant(),           QString(),       QStringLiteral(""),   QStringLiteral("Teh \u00e9 \u4e2d"),
                                    QVariant(qint64(7)), QVariant(2.5),   QVariant(true),       QByteArray("\0ab", 3),

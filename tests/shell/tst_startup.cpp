@@ -23,6 +23,8 @@
 #include <QtTest>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <sys/stat.h>
+
 using namespace ModVariableGlobal;
 
 class TstStartup : public QObject
@@ -35,9 +37,11 @@ private Q_SLOTS:
     void tanpaIniMembukaLokasi();
     void iniKeFileHilang();
     void iniValidMembukaLogin();
+    void iniPipaTidakDitunggu();
     void globalsSetelahMulai();
     void okKosong();
     void okHanyaSpasiGagalDanRestart();
+    void okFileBukanDatabaseTidakDiubah_data();
     void okFileBukanDatabaseTidakDiubah();
     void okBerhasilMenyimpanTrim();
     void okBerhasilIniTakTertulis();
@@ -107,6 +111,25 @@ void TstStartup::iniValidMembukaLogin()
     QCOMPARE(folder.readFile(QStringLiteral("database.ini")), ini); // not written
 }
 
+void TstStartup::iniPipaTidakDitunggu()
+{
+    // A database.ini that is a pipe is not waited on: the database-location window opens and
+    // says why over it, once it is on the screen.
+    testing::TempProgramFolder folder;
+    const QString ini = folder.file(QStringLiteral("database.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    testing::MessageLog messages;
+    ModKoneksi::MulaiProgram();
+    QVERIFY(FrmLokasiDatabase::IsLoaded());
+    QCOMPARE(FrmLokasiDatabase::Get()->TxtLokasi->text(), QString());
+    QVERIFY(!frmLogin::IsLoaded());
+    QTRY_COMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().text, QStringLiteral("Lokasi database tidak bisa dibaca dari file ") + QDir::toNativeSeparators(ini)
+                                       + QStringLiteral(".\nFile database.ini itu sebuah perangkat atau pipa, bukan file teks; "
+                                                        "isinya tidak dibaca."));
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
+}
+
 void TstStartup::globalsSetelahMulai()
 {
     testing::TempProgramFolder folder;
@@ -165,23 +188,45 @@ void TstStartup::okHanyaSpasiGagalDanRestart()
     QCOMPARE(folder.readFile(QStringLiteral("database.ini")), QByteArray("/old/path.db\r\n"));
 }
 
+void TstStartup::okFileBukanDatabaseTidakDiubah_data()
+{
+    QTest::addColumn<QString>("nama");
+    QTest::addColumn<QString>("keterangan");
+    QTest::newRow("a text file") << "catatan.txt" << "File itu bukan file database; isinya tidak diubah.";
+    QTest::newRow("another program's database") << "kontak.sqlite"
+                                                 << "File itu database program lain, tidak berisi tabel program ini; isinya tidak diubah.";
+}
+
 void TstStartup::okFileBukanDatabaseTidakDiubah()
 {
-    // A text file chosen by mistake is refused, says what it is, and keeps its content.
+    // A file chosen by mistake is refused, says what it is, and keeps its content.
+    QFETCH(QString, nama);
+    QFETCH(QString, keterangan);
     testing::TempProgramFolder folder;
-    folder.writeFile(QStringLiteral("catatan.txt"), "x");
+    if (nama.endsWith(QLatin1String(".sqlite"))) {
+        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("program-lain"));
+        lain.setDatabaseName(folder.file(nama));
+        QVERIFY(lain.open());
+        QVERIFY(QSqlQuery(lain).exec(QStringLiteral("CREATE TABLE kontak (nama TEXT)")));
+        lain.close();
+        lain = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("program-lain"));
+    } else {
+        folder.writeFile(nama, "x");
+    }
+    const QByteArray isi = folder.readFile(nama);
     testing::MessageLog messages;
     testing::ProcessLog processes;
     FrmLokasiDatabase::Show();
     FrmLokasiDatabase *w = FrmLokasiDatabase::Get();
-    w->TxtLokasi->setText(folder.file(QStringLiteral("catatan.txt")));
+    w->TxtLokasi->setText(folder.file(nama));
     QVERIFY_THROWS_EXCEPTION(platform::ProcessEnded, w->CmdOK_Click());
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(messages.last().text,
-             QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         \n"
-                            "File itu bukan file database; isinya tidak diubah."));
+             QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         \n") + keterangan);
     QCOMPARE(messages.last().title, QStringLiteral("Koneksi Gagal"));
-    QCOMPARE(folder.readFile(QStringLiteral("catatan.txt")), QByteArray("x"));
+    QCOMPARE(folder.readFile(nama), isi);
+    QVERIFY(!QFileInfo::exists(folder.file(nama + QStringLiteral("-wal"))));
     QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("database.ini"))));
 }
 
