@@ -455,6 +455,25 @@ bool PindahkanLogKeFile()
     return q.value(0).toInt() == 0;
 }
 
+bool berkasUtuh(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+        const db::DbError e = db::DbError::dari(q.lastError());
+        // A file damaged badly enough stops the check itself.
+        if (e.jenis() == db::DbError::Jenis::BukanDatabase)
+            return false;
+        throw e;
+    }
+    if (!q.next()) {
+        const db::DbError e = db::DbError::dari(q.lastError());
+        if (e.jenis() == db::DbError::Jenis::BukanDatabase)
+            return false;
+        throw e;
+    }
+    return q.value(0).toString() == QLatin1String("ok");
+}
+
 QString BacaLokasiDatabase()
 {
     // A path line is short: a larger file is no database.ini this program wrote. What is not a

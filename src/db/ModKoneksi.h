@@ -86,6 +86,13 @@ void BukaKoneksiJendela();
 // False when the shared connection is not open or another copy kept part of the log in use.
 bool PindahkanLogKeFile();
 
+// SQLite's quick check of the file a connection is open on: every page and index entry read once
+// (without comparing the indexes with their tables), so a damaged file is found before more is
+// written into it. False for a damaged file; a check that could not run for another reason (the
+// file busy, the disk) throws db::DbError. It reads the whole file: run it on a connection of
+// its own, off the window thread.
+bool berkasUtuh(const QSqlDatabase &db);
+
 // Closes and forgets the shared connection (tests, and before a file is replaced).
 void TutupKoneksi();
 

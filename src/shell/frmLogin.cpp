@@ -5,7 +5,10 @@
 
 #include "common/Langkah.h"
 
+#include "FrmLokasiDatabase.h"
 #include "FrmUtama.h"
+#include "PemeriksaanBerkas.h"
+#include "common/Catatan.h"
 #include "core/Login.h"
 #include "kit/Tampilan.h"
 #include "CekRegionalSetting.h"
@@ -122,6 +125,8 @@ void frmLogin::FormLoad()
     Langkah::jalankan([] { Tabel::BuatTabel(); });
     Langkah::jalankan([] { Tabel::TambahKolom(); });
     platform::afterFirstPaint([] { Langkah::jalankan([] { IndeksCariBarang::siapkanDiAwal(); }); });
+    // The file is checked in the background once the first window is painted.
+    PemeriksaanBerkas::mulaiSetelahLukis();
     Langkah::jalankan([this] { TampilkanUserName(); });
 }
 
@@ -145,9 +150,18 @@ void frmLogin::TampilkanUserName()
     try {
         nama = Login::daftarNamaAtauGagal();
     } catch (const db::DbError &e) {
-        // Unknown is not empty: without the operator list no one is let in unasked, and the
-        // operator learns why (a damaged file).
-        PesanGagal::tampilkan("login: operator names", PesanTakTerbaca, e, platform::Icon::Warning);
+        // Unknown is not empty: without the operator list no one is let in unasked. The operator
+        // learns why (a damaged file, with what to do about it), and the database-location
+        // window opens, where another file is chosen or the program ends, as when the file
+        // cannot be opened at all.
+        Catatan::gagal("login: operator names", e);
+        QString pesan = db::denganAlasan(PesanTakTerbaca, e);
+        if (e.jenis() == db::DbError::Jenis::BukanDatabase) {
+            pesan += u'\n' + PemeriksaanBerkas::barisTindakan();
+            PemeriksaanBerkas::sudahDiberitahu(ModVariableGlobal::LokasiDatabase);
+        }
+        platform::show({pesan, QString(), platform::Buttons::Ok, platform::Icon::Warning}, this);
+        FrmLokasiDatabase::Show();
         return;
     }
     if (nama->isEmpty()) {

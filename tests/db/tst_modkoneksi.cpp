@@ -39,6 +39,7 @@ private Q_SLOTS:
     void iniBukanFileBiasa();
     void pemeriksaanMembiarkanKunci();
     void databaseProgramLainTidakDiubah();
+    void keutuhanBerkas();
 };
 
 void TstModKoneksi::bacaIni_data()
@@ -419,6 +420,21 @@ void TstModKoneksi::databaseProgramLainTidakDiubah()
     QSqlDatabase::removeDatabase(QStringLiteral("program-lain"));
     ModKoneksi::BukaKoneksi();
     QCOMPARE(db::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+}
+
+void TstModKoneksi::keutuhanBerkas()
+{
+    testing::TestDatabase base;
+    db::execute(QStringLiteral("INSERT INTO Kategori (Kategori) VALUES ('Obat')"));
+    QVERIFY(ModKoneksi::berkasUtuh(Koneksi()));
+    base.rusakkanTabel(QStringLiteral("Kategori"));
+    QVERIFY(!ModKoneksi::berkasUtuh(Koneksi()));
+    // On a connection of its own, as the background check runs it.
+    {
+        const QSqlDatabase sendiri = ModKoneksi::bukaKoneksiTerpisah(base.databasePath(), QStringLiteral("periksa"));
+        QVERIFY(!ModKoneksi::berkasUtuh(sendiri));
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("periksa"));
 }
 
 QTEST_GUILESS_MAIN(TstModKoneksi)

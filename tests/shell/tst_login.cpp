@@ -8,6 +8,8 @@
 #include "platform/Ribbon.h"
 #include "platform/Twips.h"
 #include "kit/Tampilan.h"
+#include "shell/FrmLokasiDatabase.h"
+#include "shell/PemeriksaanBerkas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void jalanPertama();
     void tabelOperatorTakTerbaca();
     void tabelOperatorRusak();
+    void berkasRusakDiberitahuSekali();
     void namaSalahSamaMahalnya();
     void daftarOperator();
     void namaKosong_data();
@@ -96,35 +99,44 @@ void TstLogin::tabelOperatorTakTerbaca()
     testing::MessageLog messages;
     frmLogin::Show();
     QVERIFY(!FrmUtama::IsLoaded()); // unknown operators are not a first run
-    QVERIFY(frmLogin::Get()->isVisible());
     QCOMPARE(messages.messages.size(), 1);
-    QVERIFY(messages.last().text.contains(QStringLiteral("operator")));
-    QCOMPARE(messages.last().icon, platform::Icon::Warning);
-    QCOMPARE(frmLogin::Get()->TxtNama->count(), 0);
-    // Nobody gets in while the table cannot be read, and that is not told as a wrong password.
-    frmLogin *login = frmLogin::Get();
-    login->TxtNama->setEditText(QStringLiteral("Admin"));
-    login->CekNamaDanPassword();
-    QCOMPARE(messages.messages.size(), 2);
     QCOMPARE(messages.last().text, PesanTakTerbaca);
-    QVERIFY(!FrmUtama::IsLoaded());
+    QCOMPARE(messages.last().icon, platform::Icon::Warning);
+    // Then the database-location window, where another file is chosen or the program ends; the
+    // login window, which would let nobody in, is gone.
+    QVERIFY(FrmLokasiDatabase::IsLoaded());
+    QVERIFY(FrmLokasiDatabase::Get()->isVisible());
+    QVERIFY(!frmLogin::IsLoaded());
+    QVERIFY(ModVariableGlobal::strNamaUser.isEmpty());
+    FrmLokasiDatabase::Unload();
 }
 
 void TstLogin::tabelOperatorRusak()
 {
-    // A damaged operator table says the file is damaged, at the list and at the check; nobody
-    // gets in and it is no first run.
+    // A damaged operator table says the file is damaged and what to do, at the list (then the
+    // database-location window opens) and at the check; nobody gets in and it is no first run.
     testing::TestDatabase database;
     shelltest::operatorBaru(QStringLiteral("Admin"), modEncrypt::HashPassword(QStringLiteral("rahasia")));
     database.rusakkanTabel(QStringLiteral("MASTERUSER"));
     testing::MessageLog messages;
     frmLogin::Show();
     QVERIFY(!FrmUtama::IsLoaded());
-    QVERIFY(!messages.messages.isEmpty());
+    QVERIFY(FrmLokasiDatabase::IsLoaded());
+    QVERIFY(!frmLogin::IsLoaded());
     const QString rusak = PesanTakTerbaca + QStringLiteral("\nBerkas database rusak atau bukan berkas database.");
-    QCOMPARE(messages.messages.first().text, rusak);
-    messages.clear();
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages.first().text, rusak + u'\n' + PemeriksaanBerkas::barisTindakan());
+    QVERIFY(PemeriksaanBerkas::barisTindakan().contains(QStringLiteral("salin")));
+    FrmLokasiDatabase::Unload();
+
+    // The list was read, then the table fails at the check: refused with the reason.
+    testing::TestDatabase lain;
+    shelltest::operatorBaru(QStringLiteral("Admin"), modEncrypt::HashPassword(QStringLiteral("rahasia")));
+    frmLogin::Show();
     frmLogin *login = frmLogin::Get();
+    QVERIFY(login && login->isVisible());
+    lain.rusakkanTabel(QStringLiteral("MASTERUSER"));
+    messages.clear();
     login->TxtNama->setEditText(QStringLiteral("Admin"));
     login->TxtPassword->setText(QStringLiteral("rahasia"));
     login->CekNamaDanPassword();
@@ -133,6 +145,37 @@ void TstLogin::tabelOperatorRusak()
     QCOMPARE(messages.last().icon, platform::Icon::Warning);
     QVERIFY(!FrmUtama::IsLoaded());
     QVERIFY(ModVariableGlobal::strNamaUser.isEmpty() || ModVariableGlobal::strNamaUser != QStringLiteral("Admin"));
+}
+
+void TstLogin::berkasRusakDiberitahuSekali()
+{
+    // The operators read, a table the login does not read damaged: once the login is painted
+    // the file's check in the background finds it and tells it once, with what to do.
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Admin"), modEncrypt::HashPassword(QStringLiteral("rahasia")));
+    db::execute(QStringLiteral("INSERT INTO Kategori (Kategori) VALUES ('Obat')"));
+    testing::MessageLog messages;
+    const auto tampilkan = [&] {
+        frmLogin::Show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmLogin::Get()));
+        frmLogin::Get()->repaint();
+        QCoreApplication::processEvents();
+        PemeriksaanBerkas::tunggu();
+    };
+    tampilkan();
+    QVERIFY(messages.messages.isEmpty()); // a whole file: nothing to tell
+    frmLogin::Unload();
+    database.rusakkanTabel(QStringLiteral("Kategori"));
+    tampilkan();
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.last().text, PemeriksaanBerkas::pesanRusak());
+    QCOMPARE(messages.last().icon, platform::Icon::Critical);
+    QVERIFY(messages.last().text.endsWith(PemeriksaanBerkas::barisTindakan()));
+    // The login goes on: the operators are listed.
+    QCOMPARE(frmLogin::Get()->TxtNama->count(), 1);
+    frmLogin::Unload();
+    tampilkan();
+    QCOMPARE(messages.messages.size(), 1);
 }
 
 void TstLogin::namaSalahSamaMahalnya()
