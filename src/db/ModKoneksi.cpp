@@ -369,22 +369,15 @@ QString namaPasswordKoneksi(const QString &path, int attempt)
 
 QString passwordKoneksi(const QString &path, int attempt)
 {
-    // Installation settings beside the program; the defaults are the ones the older engine's
-    // files were made with. SQLite files carry no password, so the value only travels with the
-    // attempt.
+    // Installation settings beside the program, empty unless the installation sets them: no
+    // password is written into the program. SQLite files carry no password, so the value only
+    // travels with the attempt.
     const QString name = namaPasswordKoneksi(path, attempt);
-    QString fallback;
-    if (name == QLatin1String("PasswordKoneksiMdb"))
-        fallback = QStringLiteral("Lorvex tambusine");
-    else if (name == QLatin1String("PasswordKoneksiAccdb"))
-        fallback = QStringLiteral("^;(<%]+>)*!K.Vembalo");
-    else
-        fallback = QStringLiteral("58%&!)93wr%&!)2*?%&!");
     const QString file = platform::programFile(InstallIni);
     if (!QFileInfo::exists(file))
-        return fallback;
+        return QString();
     QSettings s(file, QSettings::IniFormat);
-    return s.value(QStringLiteral("Koneksi/") + name, fallback).toString();
+    return s.value(QStringLiteral("Koneksi/") + name, QString()).toString();
 }
 
 void BukaKoneksiAccess()

@@ -119,11 +119,13 @@ void TstModKoneksi::passwordSetting()
 {
     testing::TempProgramFolder folder;
     const QString a = QStringLiteral("/data/toko.accdb");
-    QCOMPARE(ModKoneksi::passwordKoneksi(a, 1), QStringLiteral("^;(<%]+>)*!K.Vembalo"));
-    QCOMPARE(ModKoneksi::passwordKoneksi(a, 2), QStringLiteral("Lorvex tambusine"));
-    QCOMPARE(ModKoneksi::passwordKoneksi(a, 3), QStringLiteral("58%&!)93wr%&!)2*?%&!"));
-    folder.writeFile(QStringLiteral("koneksi.ini"), "[Koneksi]\nPasswordKoneksiMdb=lain\n");
+    // No password is written into the program: with nothing configured every attempt's is empty.
+    for (int attempt = 1; attempt <= 3; ++attempt)
+        QCOMPARE(ModKoneksi::passwordKoneksi(a, attempt), QString());
+    folder.writeFile(QStringLiteral("koneksi.ini"), "[Koneksi]\nPasswordKoneksiMdb=lain\nPasswordKoneksiCadangan=cadangan\n");
+    QCOMPARE(ModKoneksi::passwordKoneksi(a, 1), QString());
     QCOMPARE(ModKoneksi::passwordKoneksi(a, 2), QStringLiteral("lain"));
+    QCOMPARE(ModKoneksi::passwordKoneksi(a, 3), QStringLiteral("cadangan"));
 }
 
 void TstModKoneksi::bukaGagal_data()
