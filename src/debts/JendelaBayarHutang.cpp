@@ -115,6 +115,9 @@ JendelaBayarHutang::JendelaBayarHutang(Sisi sisi) : m_sisi(sisi), m_ui(this)
     LblTanggal->setFocusPolicy(Qt::NoFocus);
     LblTanggal->lower();
     PolaJendela::warnaiKotak(TxtTunai, Qt::white);
+    // An amount and a print size shown again are typed over.
+    for (QLineEdit *k : {TxtTunai, TxtUkuranFont->lineEdit()})
+        platform::setSelectOnFocus(k);
     LblTunai->setFont(platform::font(QStringLiteral("Verdana"), 10, true));
     PolaJendela::warnaTeks(LblTunai, Qt::blue);
     for (QPushButton *b : {CmdSimpan, CmdCetak, CmdKeluar})

@@ -590,7 +590,40 @@ private:
     int m_tombolCepat = 0; // the key inserted here, until its release
 };
 
+class PilihSaatFokus : public QObject
+{
+public:
+    static constexpr const char *Nama = "platform_select_on_focus";
+
+    explicit PilihSaatFokus(QLineEdit *box) : QObject(box), m_box(box)
+    {
+        setObjectName(QLatin1String(Nama));
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_box || event->type() != QEvent::FocusIn)
+            return false;
+        // Before the box's own handling, which keeps a selection it finds.
+        const Qt::FocusReason alasan = static_cast<QFocusEvent *>(event)->reason();
+        if (alasan != Qt::MouseFocusReason && alasan != Qt::PopupFocusReason && !m_box->isReadOnly()
+            && !m_box->isModified() && !m_box->text().isEmpty())
+            m_box->selectAll();
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+};
+
 } // namespace
+
+void setSelectOnFocus(QLineEdit *box)
+{
+    if (box && !box->findChild<QObject *>(QLatin1String(PilihSaatFokus::Nama), Qt::FindDirectChildrenOnly))
+        new PilihSaatFokus(box);
+}
 
 void setKeptPanel(QWidget *box)
 {

@@ -103,6 +103,12 @@ void setKeptPanel(QWidget *box);
 // the text, the selection, the validator, the undo history and the signals are as with the box's
 // own handling, and the cursor shows while the operator types.
 void setQuickTyping(QLineEdit *box);
+// A box the program fills and the operator then types over (a price, a quantity, an amount):
+// when it takes the focus by the keyboard or by the program (Tab, Enter moving on to it, its
+// window coming back), a text the operator has not typed there is selected, so that what is typed
+// replaces it. A text the operator typed keeps its cursor, and a click puts the cursor where it
+// falls.
+void setSelectOnFocus(QLineEdit *box);
 // The box's limit, or 0 when it has none.
 int typingLimit(const QLineEdit *box);
 // The same for a box of several lines: what the operator types, pastes or drops beyond the

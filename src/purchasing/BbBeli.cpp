@@ -219,6 +219,10 @@ void BbBeli::bangun()
     platform::setTypingLimit(TxtHari, 3);
     platform::setTypingLimit(TxtJumlah, 9);
     platform::setTypingLimit(TxtTunai, 9);
+    // What the program proposes or fills (the invoice number, the days, the item's quantity and
+    // price, the discount, the cash) is typed over, not typed into.
+    for (QLineEdit *k : {TxtFaktur, TxtHari, TxtJumlah, TxtHargaBeli, TxtDiskonPersen, TxtTunai})
+        platform::setSelectOnFocus(k);
     for (QLineEdit *k : {TxtNama, TxtSatuan, TxtTotal, TxtDisk, TxtHargaBersih, TxtDiskPersen}) {
         k->setReadOnly(true);
         k->setFocusPolicy(Qt::ClickFocus); // not tab stops

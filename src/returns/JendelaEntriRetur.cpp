@@ -90,6 +90,9 @@ KerangkaEntriRetur::KerangkaEntriRetur(const JenisEntriRetur &jenis) : m_jenis(j
     platform::setTypingLimit(TxtJumlah, 7);
     platform::setTypingLimit(TxtTunai, 9);
     platform::setTypingLimit(TxtPotong, 9);
+    // The quantity, the price and the split the program fills are typed over.
+    for (QLineEdit *k : {TxtJumlah, TxtHargaBersih, TxtTunai, TxtPotong})
+        platform::setSelectOnFocus(k);
 
     for (QPushButton *b : {CmdNoReturAuto, CmdNoFakturBrowse, CmdSimpan, CmdCetak, CmdBaru})
         TombolCandy::terapkanBiru(b);

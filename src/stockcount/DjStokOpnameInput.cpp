@@ -106,6 +106,9 @@ DjStokOpnameInput::DjStokOpnameInput() : m_ui(this)
     }
     for (QLineEdit *t : {TxtKode, TxtStokNyata})
         PolaJendela::warnaiKotak(t, Qt::white);
+    // A count or a reason shown again for a correction is typed over.
+    for (QLineEdit *t : {TxtStokNyata, TxtAlasan->lineEdit()})
+        platform::setSelectOnFocus(t);
     TxtAlasan->addItems({QStringLiteral("Hilang"), QStringLiteral("Rusak"), QStringLiteral("Dipakai sendiri")});
     TxtAlasan->setEditText(QString());
     CmdSimpanEdit->hide();

@@ -239,16 +239,6 @@ bool CcJual::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyRelease:
         m_kunciTerakhir = nullptr;
         break;
-    case QEvent::FocusIn:
-        // The builder shows a box's text from its start, the cursor in front of it. A cash or
-        // discount box that shows a value the cashier did not type (a resumed sale's) has it
-        // selected instead, so typing replaces it as it fills a fresh sale's empty box.
-        if (watched == TxtTunai || watched == TxtDiskonRp) {
-            auto *kotak = static_cast<QLineEdit *>(watched);
-            if (!kotak->isModified() && !kotak->text().isEmpty())
-                kotak->selectAll();
-        }
-        break;
     case QEvent::MouseButtonRelease:
         if (watched == cmdTutup && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             cmdTutup_Click();

@@ -282,6 +282,9 @@ void CcJual::bangun()
     platform::setTypingLimit(TxtJumlah, 7);
     platform::setTypingLimit(TxtPembulatan, 3);
     platform::setTypingLimit(TxtTunai, 9);
+    // A resumed sale's cash and discount are typed over, as a fresh sale's empty boxes are filled.
+    for (QLineEdit *k : {TxtTunai, TxtDiskonRp})
+        platform::setSelectOnFocus(k);
     for (QLineEdit *k : {TxtNama, TxtJumlah, TxtSatuan, TxtHargaJual, TxtDiskRp, TxtHargaBersih, TxtTotal})
         k->setReadOnly(true);
     TxtDiskPersen->setAlignment(Qt::AlignRight);

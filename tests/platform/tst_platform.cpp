@@ -58,6 +58,8 @@ private Q_SLOTS:
     void tabOrderBegins();
     void workWaitsForTheFirstPaint();
     void typingLimitBindsTypingOnly();
+    void selectOnFocus_data();
+    void selectOnFocus();
     void keptPanelDrawsTheSame_data();
     void keptPanelDrawsTheSame();
     void keptGroupFrameDrawsTheSame_data();
@@ -342,6 +344,70 @@ void TstPlatform::comboKeepsWhatIsTyped()
     QCOMPARE(diketik, (QStringList{QStringLiteral("r"), QStringLiteral("ru"), QStringLiteral("rus")}));
     QTest::keyClick(combo, Qt::Key_Return);
     QCOMPARE(combo->currentText(), QStringLiteral("rus"));
+}
+
+// A box the program filled takes the focus from the keyboard or the program with its text
+// selected, so the figure typed replaces it; a click, a text the operator typed, a read-only box
+// and an empty one keep the cursor as the box has it.
+void TstPlatform::selectOnFocus_data()
+{
+    QTest::addColumn<int>("alasan"); // Qt::FocusReason
+    QTest::addColumn<bool>("diketik"); // the text is the operator's
+    QTest::addColumn<bool>("hanyaBaca");
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<QString>("terpilih");
+    QTest::newRow("Enter moved on to it") << int(Qt::OtherFocusReason) << false << false << "9000" << "9000";
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << false << false << "9000" << "9000";
+    QTest::newRow("its window came back") << int(Qt::ActiveWindowFocusReason) << false << false << "9000" << "9000";
+    QTest::newRow("a click") << int(Qt::MouseFocusReason) << false << false << "9000" << "";
+    QTest::newRow("typed by the operator") << int(Qt::OtherFocusReason) << true << false << "85" << "";
+    QTest::newRow("read-only") << int(Qt::OtherFocusReason) << false << true << "9000" << "";
+    QTest::newRow("empty") << int(Qt::OtherFocusReason) << false << false << "" << "";
+}
+
+void TstPlatform::selectOnFocus()
+{
+    QFETCH(int, alasan);
+    QFETCH(bool, diketik);
+    QFETCH(bool, hanyaBaca);
+    QFETCH(QString, teks);
+    QFETCH(QString, terpilih);
+    QWidget jendela;
+    auto *lain = new QLineEdit(&jendela);
+    auto *kotak = new QLineEdit(&jendela);
+    kotak->move(0, 40);
+    platform::setSelectOnFocus(kotak);
+    platform::setSelectOnFocus(kotak); // once is enough: a second call adds nothing
+    jendela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&jendela));
+    kotak->setFocus();
+    if (diketik)
+        QTest::keyClicks(kotak, teks);
+    else
+        kotak->setText(teks);
+    kotak->setReadOnly(hanyaBaca);
+    kotak->setCursorPosition(1);
+    lain->setFocus();
+    if (alasan == Qt::ActiveWindowFocusReason) {
+        // The window loses the keys to another and gets them back, the box still its focus.
+        kotak->setFocus();
+        QWidget lainJendela;
+        lainJendela.show();
+        lainJendela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&lainJendela));
+        if (!diketik && !hanyaBaca && !teks.isEmpty())
+            kotak->setCursorPosition(1);
+        jendela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&jendela));
+    } else {
+        kotak->setFocus(Qt::FocusReason(alasan));
+    }
+    QCOMPARE(QApplication::focusWidget(), kotak);
+    QCOMPARE(kotak->selectedText(), terpilih);
+    if (!terpilih.isEmpty()) {
+        QTest::keyClicks(kotak, QStringLiteral("8500"));
+        QCOMPARE(kotak->text(), QStringLiteral("8500"));
+    }
 }
 
 void TstPlatform::typingLimitBindsTypingOnly()

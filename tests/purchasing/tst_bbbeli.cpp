@@ -95,6 +95,7 @@ private Q_SLOTS:
     void kodeYangDiteruskanKodeLain();
     void kodeTidakAdaDanGagalBaca();
     void enterDiBarisEntri();
+    void angkaTerisiDiketikUlang();
     void jendelaHargaPokok();
     void hargaJualBukanAngka();
     void angkaDiketikDitolak();
@@ -353,6 +354,36 @@ void TstBbBeli::enterDiBarisEntri()
     BbBeliHPP *hpp = masukkan(beli, QStringLiteral("ABC"), QStringLiteral("4"), QStringLiteral(""));
     QCOMPARE(hpp->TxtHargaBeli->text(), QStringLiteral("0"));
     QCOMPARE(hpp->TxtTotalHargaBeli->text(), QStringLiteral("0"));
+}
+
+// The operator's path on the keys alone: the code and Enter, the quantity and Enter, then the
+// price the supplier charged typed over the item's stored one (not "8501000"). Back in the price
+// box after "Batal", the figure the operator typed keeps its cursor.
+void TstBbBeli::angkaTerisiDiketikUlang()
+{
+    BbBeli *beli = buka();
+    QVERIFY(QTest::qWaitForWindowActive(beli));
+    QCOMPARE(QApplication::focusWidget(), beli->TxtKode);
+    QTest::keyClicks(beli->TxtKode, QStringLiteral("ABC"));
+    tekan(beli->TxtKode, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), beli->TxtJumlah);
+    QTest::keyClicks(beli->TxtJumlah, QStringLiteral("10"));
+    tekan(beli->TxtJumlah, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), beli->TxtHargaBeli);
+    QCOMPARE(beli->TxtHargaBeli->selectedText(), QStringLiteral("1000"));
+    QTest::keyClicks(beli->TxtHargaBeli, QStringLiteral("850"));
+    QCOMPARE(beli->TxtHargaBeli->text(), QStringLiteral("850"));
+    QTRY_COMPARE(beli->TxtTotal->text(), QStringLiteral("8500"));
+    tekan(beli->TxtHargaBeli, Qt::Key_Return);
+    BbBeliHPP *hpp = BbBeliHPP::Get();
+    QVERIFY(hpp);
+    QCOMPARE(hpp->TxtHargaBeli->text(), QStringLiteral("850"));
+    QTest::mouseClick(hpp->CmdBatal, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(beli));
+    QTRY_COMPARE(QApplication::focusWidget(), beli->TxtHargaBeli);
+    QCOMPARE(beli->TxtHargaBeli->selectedText(), QString());
+    QTest::keyClicks(beli->TxtHargaBeli, QStringLiteral("0"));
+    QCOMPARE(beli->TxtHargaBeli->text(), QStringLiteral("8500"));
 }
 
 void TstBbBeli::jendelaHargaPokok()
