@@ -116,12 +116,21 @@ AaBarangInput::AaBarangInput() : m_ui(this)
     PolaJendela::warnaTeks(ucap, QColor(0, 0, 192));
     PolaJendela::warnaTeks(m_ui.widget("LblLaba"), QColor(128, 128, 128));
     m_ui.get<QLineEdit>("TxtLaba")->setReadOnly(true);
-    m_ui.get<QLineEdit>("LblExpired")->setReadOnly(true);
-    m_ui.widget("LblExpired")->raise();
+    // The expiry's display box lies over the picker's text and shows its date; the picker keeps
+    // the keys and the clicks. While the operator types in the picker, the picker's own text shows
+    // (day, month and year in digits), with the part the keys change marked.
+    auto *lblExpired = m_ui.get<QLineEdit>("LblExpired");
+    lblExpired->setReadOnly(true);
+    lblExpired->setFocusPolicy(Qt::NoFocus);
+    lblExpired->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblExpired->raise();
 
     auto *expired = m_ui.get<QDateEdit>("TxtExpired");
     expired->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    expired->setDisplayFormat(QStringLiteral("dd-MM-yyyy"));
     expired->setDate(DataBarang::expiredAwal());
+    expired->installEventFilter(this);
+    connect(expired, &QDateEdit::dateChanged, this, [this] { m_expiredDiketik = m_kunciExpired; });
     m_ui.get<QCheckBox>("Cexpired")->setChecked(true);
 
     auto *jasa = m_ui.get<QComboBox>("TxtBarangJasa");
@@ -433,8 +442,40 @@ void AaBarangInput::TimerExpired_Timer()
     // Setting the state it already has is no change and runs nothing.
     auto *box = m_ui.get<QCheckBox>("Cexpired");
     const bool ada = DataBarang::adaExpired(tanggal);
-    if (box->isChecked() != ada)
-        box->setChecked(ada);
+    if (box->isChecked() == ada)
+        return;
+    if (ada && m_expiredDiketik) {
+        // A date typed while there was no expiry is the operator's: the box ticks for it, and the
+        // expiry action, which would put a year from today in its place, does not run.
+        const QSignalBlocker diam(box);
+        box->setChecked(true);
+        return;
+    }
+    box->setChecked(ada);
+}
+
+bool AaBarangInput::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ui.widget("TxtExpired")) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            m_kunciExpired = true;
+            break;
+        case QEvent::KeyRelease:
+            m_kunciExpired = false;
+            break;
+        case QEvent::FocusIn:
+            m_ui.widget("LblExpired")->hide();
+            break;
+        case QEvent::FocusOut:
+            m_kunciExpired = false;
+            m_ui.widget("LblExpired")->show();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AaBarangInput::Activate()

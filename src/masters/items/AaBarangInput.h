@@ -51,6 +51,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The expiry picker while the operator types in it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void isiDaftar(const char *kotak, const QStringList &isi);
@@ -66,4 +68,7 @@ private:
     QTimer *m_timerExpired = nullptr;
     int m_barisDaftar = -1;
     QString m_kodeLama;
+    // A key is being handled by the expiry picker, and the picker's date was last changed by one.
+    bool m_kunciExpired = false;
+    bool m_expiredDiketik = false;
 };

@@ -41,6 +41,10 @@ AaBarangPilihan::AaBarangPilihan(const KonfigurasiPilihan &k) : m_k(k), m_ui(thi
 
     connect(m_ui.get<QPushButton>("CmdTambah1"), &QPushButton::clicked, this, &AaBarangPilihan::CmdTambah1_Click);
     connect(m_ui.get<QPushButton>("CmdHapus1"), &QPushButton::clicked, this, &AaBarangPilihan::CmdHapus1_Click);
+    // Enter in the box adds what was typed, as "+" does; Esc closes the window, as its close box.
+    connect(m_ui.get<QLineEdit>(k.kotak), &QLineEdit::returnPressed, this, &AaBarangPilihan::CmdTambah1_Click);
+    auto *kunci = new PolaJendela::Pintasan(this);
+    kunci->tambahTanpaPengubah(Qt::Key_Escape, {}, [this] { close(); });
     PolaJendela::padaAktif(this, [this] { IsiLV1(); });
 }
 

@@ -3,7 +3,8 @@
 // of the pick list's values, a box to add one and a button to delete the selected one. Each is
 // owned by the item entry window, which it keeps disabled while it is open; closing it makes
 // the entry window and the item list reload what depends on the list. It opens with the focus in
-// its box, and "+" gives the focus back to it; its writes are kept under the item entry's rights.
+// its box, and "+" (or Enter in the box) gives the focus back to it; Esc closes it. Its writes are
+// kept under the item entry's rights.
 #include "PilihanBarang.h"
 
 #include "platform/FormBuilder.h"

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void otherFailureHasItsOwnMessage();
     void newItemWithoutExpiry();
     void expiryStates();
+    void expiryTyped();
     void liveMargin();
     void automaticCode();
     void supplierLookup();
@@ -283,6 +284,53 @@ void TstAaBarangInput::expiryStates()
         AaBarangInput::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The expiry is typed: Tab and a click reach the picker, never the box lying over its text; digits
+// fill the day, the month and the year, the arrows step the part they are on, and the box over it
+// shows the date once the keys move on. A date typed while there was no expiry ticks the tick box
+// and stays as typed (a year from today does not replace it), and is saved so.
+void TstAaBarangInput::expiryTyped()
+{
+    testing::TestDatabase base;
+    AaBarangInput *w = bukaBaru();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *box = w->ui().get<QCheckBox>("Cexpired");
+    auto *tanggal = w->ui().get<QDateEdit>("TxtExpired");
+    QLineEdit *label = kotak(w, "LblExpired");
+    w->TimerExpired_Timer();
+    QVERIFY(!box->isChecked());
+
+    // What lies under the pointer on the shown date is the picker.
+    const QWidget *diKlik = w->childAt(label->mapTo(w, label->rect().center()));
+    QVERIFY(diKlik == tanggal || tanggal->isAncestorOf(diKlik));
+    kotak(w, "TxtStokMin")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tanggal);
+    QVERIFY(!label->isVisible()); // the picker's own text shows while it is typed in
+
+    QTest::keyClicks(tanggal, QStringLiteral("15062026"));
+    QCOMPARE(tanggal->date(), QDate(2026, 6, 15));
+    w->TimerExpired_Timer();
+    QVERIFY(box->isChecked());
+    QCOMPARE(tanggal->date(), QDate(2026, 6, 15));
+    QTest::keyClick(tanggal, Qt::Key_Up); // the year, where the typing ended
+    QCOMPARE(tanggal->date(), QDate(2027, 6, 15));
+    QTest::keyClick(tanggal, Qt::Key_Down);
+    QTest::keyClick(tanggal, Qt::Key_Down);
+    QCOMPARE(tanggal->date(), QDate(2025, 6, 15));
+
+    // The keys move on: the box over the picker shows the date.
+    QTest::keyClick(tanggal, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), kotak(w, "TxtLokasi"));
+    w->TimerExpired_Timer();
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("15-Jun-2025"));
+    QVERIFY(box->isChecked());
+
+    isiSah(w);
+    w->CmdSimpan_Click();
+    QCOMPARE(uji::kolom(QStringLiteral("N1"), QStringLiteral("Expired")).toString(), QStringLiteral("2025-06-15 00:00:00"));
 }
 
 void TstAaBarangInput::liveMargin()

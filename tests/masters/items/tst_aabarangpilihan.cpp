@@ -61,6 +61,8 @@ private Q_SLOTS:
     void captions();
     void focusStaysInTheBox_data() { addAndDelete_data(); }
     void focusStaysInTheBox();
+    void enterAddsAndEscCloses_data() { addAndDelete_data(); }
+    void enterAddsAndEscCloses();
     void rightsAndFailedRead_data() { addAndDelete_data(); }
     void rightsAndFailedRead();
 };
@@ -207,6 +209,37 @@ void TstAaBarangPilihan::focusStaysInTheBox()
         QCOMPARE(w->focusWidget(), box);
     }
     QCOMPARE(isiDaftar(w), (QStringList{"PCS", "BOX"}));
+}
+
+// Enter in the box adds what was typed, as "+" does (an empty box says what to type); Esc closes
+// the window as its close box does.
+void TstAaBarangPilihan::enterAddsAndEscCloses()
+{
+    QFETCH(bool, satuan);
+    QFETCH(QString, kosong);
+    testing::TestDatabase base;
+    testing::MessageLog messages;
+    AaBarangPilihan *w = buka(satuan);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *box = w->ui().get<QLineEdit>(w->kotakIsian().toLatin1().constData());
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    for (const QString &nama : {QStringLiteral("PCS"), QStringLiteral("BOX")}) {
+        QTest::keyClicks(box, nama);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+    QCOMPARE(isiDaftar(w), (QStringList{"PCS", "BOX"}));
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(messages.texts(), QStringList{kosong});
+    QCOMPARE(isiDaftar(w), (QStringList{"PCS", "BOX"}));
+
+    const QPointer<AaBarangPilihan> jendela = w;
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!jendela);
+    QVERIFY(!AaBarangSatuan::IsLoaded() && !AaBarangKategori::IsLoaded());
 }
 
 // The writes are the item entry's, under its rights; a list that cannot be read is told once,
