@@ -1,10 +1,13 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QWindow>
 
 namespace platform {
@@ -83,6 +86,24 @@ QList<Answer> answersOf(Buttons b)
         return {Answer::Abort, Answer::Retry, Answer::Ignore};
     }
     return {Answer::Ok};
+}
+
+// The window manager draws a box's title in a bold face between the window's icon and its three
+// title-bar buttons. Qt sizes a box for its title in the plain face with room for little else, so a
+// short text under a long title ("Pending Transaksi") cut the title in the middle; the box takes
+// the title's width in the bold application face and the room of the icon and the buttons.
+constexpr int RuangBingkaiJudul = 100;
+
+void lebarUntukJudul(QMessageBox &box, const QString &judul)
+{
+    if (judul.trimmed().isEmpty())
+        return;
+    QFont tebal = QApplication::font();
+    tebal.setBold(true);
+    const int perlu = QFontMetrics(tebal).horizontalAdvance(judul) + RuangBingkaiJudul;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(perlu, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 QMessageBox::StandardButton standardOf(Answer a)
@@ -174,6 +195,7 @@ Answer show(const Message &request, QWidget *asking)
         set |= standardOf(a);
     box.setStandardButtons(set);
     box.setDefaultButton(standardOf(buttonAt(message.buttons, message.defaultButton)));
+    lebarUntukJudul(box, message.title);
     const int pressed = box.exec();
     for (Answer a : answers)
         if (pressed == standardOf(a))

@@ -3,6 +3,7 @@
 #include "platform/Clipboard.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
+#include "platform/MessageBox.h"
 #include "platform/Ribbon.h"
 
 #include <algorithm>
@@ -20,12 +21,14 @@
 #include <QRegularExpressionValidator>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <QFontInfo>
@@ -60,6 +63,7 @@ private Q_SLOTS:
     void typingLimitBindsTypingOnly();
     void selectOnFocus_data();
     void selectOnFocus();
+    void messageBoxHoldsItsTitle();
     void keptPanelDrawsTheSame_data();
     void keptPanelDrawsTheSame();
     void keptGroupFrameDrawsTheSame_data();
@@ -407,6 +411,30 @@ void TstPlatform::selectOnFocus()
     if (!terpilih.isEmpty()) {
         QTest::keyClicks(kotak, QStringLiteral("8500"));
         QCOMPARE(kotak->text(), QStringLiteral("8500"));
+    }
+}
+
+// A message box is wide enough for its title in the window manager's bold face beside the title
+// bar's icon and buttons, however short its text ("Pending Transaksi" over "Transaksi telah
+// dipending" was cut to "Pendi...nsaksi").
+void TstPlatform::messageBoxHoldsItsTitle()
+{
+    platform::setMessageResponder({});
+    for (const QString &judul : {QStringLiteral("Pending Transaksi"), QStringLiteral("PEMBELIAN TUNAI"),
+                                 QStringLiteral("Konfirmasi Penghapusan Data Transaksi")}) {
+        int lebar = 0;
+        QTimer::singleShot(0, [&lebar] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            lebar = box->width();
+            box->accept();
+        });
+        platform::plain(QStringLiteral("Transaksi telah dipending"), judul);
+        QFont tebal = QApplication::font();
+        tebal.setBold(true);
+        // The title, the window's icon and three buttons of the title bar's height each.
+        const int perlu = QFontMetrics(tebal).horizontalAdvance(judul) + 4 * 20;
+        QVERIFY2(lebar >= perlu, qPrintable(QStringLiteral("%1: %2 px, needs %3").arg(judul).arg(lebar).arg(perlu)));
     }
 }
 
