@@ -27,10 +27,15 @@
 #include <QStyleFactory>
 #include <QStyleHints>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTreeWidget>
 #include <QValidator>
+
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -41,13 +46,26 @@ namespace {
 // edge (its right edge when right-aligned, its centre when centred); a label sized to its text
 // (width or height 0 in the table) follows its text and font. It fits itself when its font
 // changes and when it is shown; a text set while it is shown reaches it through its container
-// (FormBuilder::Pas).
+// (FormBuilder::Pas). A wrapped text of several lines keeps a pixel between its lines (see
+// separatedLineHeight): each line lies that far under the one before, or the font's line spacing
+// where that is more.
 class LabelTabel : public QLabel
 {
 public:
     LabelTabel(const QString &text, QWidget *parent, bool ukuranTeks)
         : QLabel(text, parent), m_ukuranTeks(ukuranTeks)
     {
+    }
+
+    int heightForWidth(int lebar) const override
+    {
+        if (!bungkusSendiri())
+            return QLabel::heightForWidth(lebar);
+        const QRect isi = ruangTeks();
+        const Bungkus b = tata(lebar - (width() - isi.width()));
+        if (b.baris <= 1)
+            return QLabel::heightForWidth(lebar);
+        return b.tinggi + (height() - isi.height());
     }
 
     void pas()
@@ -75,6 +93,27 @@ public:
     }
 
 protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        const QRect isi = ruangTeks();
+        const Bungkus b = bungkusSendiri() ? tata(isi.width()) : Bungkus();
+        if (b.baris <= 1) {
+            // One line (or no wrapped plain text): as the label draws it.
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        drawFrame(&p);
+        int y = isi.top();
+        if (alignment() & Qt::AlignBottom)
+            y = isi.bottom() + 1 - b.tinggi;
+        else if (alignment() & Qt::AlignVCenter)
+            y = isi.top() + (isi.height() - b.tinggi) / 2;
+        p.setPen(QPen(palette().brush(foregroundRole()), 1));
+        for (const auto &paragraf : b.paragraf)
+            paragraf->draw(&p, QPointF(isi.left(), y));
+    }
+
     bool event(QEvent *e) override
     {
         const bool hasil = QLabel::event(e);
@@ -92,6 +131,69 @@ protected:
     }
 
 private:
+    // The lines of the text laid out for a width, each placed under the one before.
+    struct Bungkus
+    {
+        std::vector<std::unique_ptr<QTextLayout>> paragraf;
+        int baris = 0;
+        int tinggi = 0;
+    };
+
+    // Plain text the label wraps itself (rich text, pictures and a buddy's mnemonic stay the
+    // label's own).
+    bool bungkusSendiri() const
+    {
+        if (!wordWrap() || buddy() || !pixmap().isNull() || text().isEmpty())
+            return false;
+        return textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    }
+
+    // Where the label draws its text: inside its frame, margin and indent.
+    QRect ruangTeks() const
+    {
+        QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        int inden = indent();
+        if (inden < 0 && frameWidth() > 0)
+            inden = fontMetrics().horizontalAdvance(u'x') / 2;
+        if (inden > 0) {
+            const Qt::Alignment rata = alignment();
+            if (rata & Qt::AlignLeft)
+                r.setLeft(r.left() + inden);
+            if (rata & Qt::AlignRight)
+                r.setRight(r.right() - inden);
+            if (rata & Qt::AlignTop)
+                r.setTop(r.top() + inden);
+            if (rata & Qt::AlignBottom)
+                r.setBottom(r.bottom() - inden);
+        }
+        return r;
+    }
+
+    Bungkus tata(int lebar) const
+    {
+        Bungkus b;
+        const QFontMetrics ukur(font());
+        const int langkah = qMax(ukur.lineSpacing(), separatedLineHeight(font()));
+        QTextOption opsi(alignment() & Qt::AlignHorizontal_Mask);
+        opsi.setWrapMode(QTextOption::WordWrap);
+        for (QString baris : text().split(u'\n')) {
+            if (baris.endsWith(u'\r'))
+                baris.chop(1);
+            auto layout = std::make_unique<QTextLayout>(baris, font());
+            layout->setTextOption(opsi);
+            layout->beginLayout();
+            for (QTextLine l = layout->createLine(); l.isValid(); l = layout->createLine()) {
+                l.setLineWidth(qMax(1, lebar));
+                l.setPosition(QPointF(0, b.baris * langkah));
+                ++b.baris;
+            }
+            layout->endLayout();
+            b.paragraf.push_back(std::move(layout));
+        }
+        b.tinggi = b.baris > 0 ? (b.baris - 1) * langkah + ukur.height() : 0;
+        return b;
+    }
+
     // Only the text shows: no frame, no background of its own. A label drawn as a box keeps
     // the box of its table.
     bool polos() const
@@ -107,15 +209,69 @@ private:
 };
 
 // A text box shows the beginning of a text the program puts into it (as the original boxes
-// do), not its end; while the operator is in the box, the cursor is left where it is.
+// do), not its end; while the operator is in the box, the cursor is left where it is. Qt puts the
+// cursor at the end of every text set; a change of the text brings it back to the start at once,
+// and a text set without a change signal (while the box's signals are blocked, or set again as it
+// stands) before the box next paints.
+class AwalTerlihat : public QObject
+{
+public:
+    explicit AwalTerlihat(QLineEdit *kotak) : QObject(kotak), m_kotak(kotak)
+    {
+        connect(kotak, &QLineEdit::textChanged, this, &AwalTerlihat::keAwal);
+        kotak->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            keAwal();
+        return false;
+    }
+
+private:
+    void keAwal()
+    {
+        // Typing marks the box modified; setText() clears the mark. The box its window gives the
+        // keys to keeps its cursor, also while another window is active.
+        const QWidget *jendela = m_kotak->window();
+        if (m_kotak->isModified() || m_kotak->hasFocus() || (jendela && jendela->focusWidget() == m_kotak)
+            || m_kotak->cursorPosition() == 0)
+            return;
+        m_kotak->setCursorPosition(0);
+    }
+
+    QLineEdit *m_kotak;
+};
+
 void tampilkanAwal(QLineEdit *kotak)
 {
-    QObject::connect(kotak, &QLineEdit::textChanged, kotak, [kotak] {
-        // Typing marks the box modified; setText() clears the mark.
-        if (!kotak->isModified() && !kotak->hasFocus())
-            kotak->setCursorPosition(0);
-    });
+    new AwalTerlihat(kotak);
 }
+
+// The rows of a list built here: one line of text each, as high as the line needs to keep a
+// pixel between its glyphs and the next row's.
+class BarisBerjarak : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize ukuran = QStyledItemDelegate::sizeHint(option, index);
+        if (!(option.font == m_font)) {
+            m_font = option.font;
+            m_tinggi = separatedLineHeight(m_font);
+        }
+        ukuran.setHeight(qMax(ukuran.height(), m_tinggi));
+        return ukuran;
+    }
+
+private:
+    mutable QFont m_font;
+    mutable int m_tinggi = 0;
+};
 
 } // namespace
 
@@ -286,6 +442,7 @@ QWidget *FormBuilder::add(const ControlSpec &row)
         t->header()->setStretchLastSection(false);
         // Columns keep the widths the window gives them, zero-wide ones included.
         t->header()->setMinimumSectionSize(0);
+        t->setItemDelegate(new BarisBerjarak(t));
         w = t;
         break;
     }

@@ -81,7 +81,9 @@ public:
     }
 
     // The style's size of a cell, kept by what it depends on for a cell of text alone: the text,
-    // the font and the cell's features. The tree asks the first row's cells at every relayout.
+    // the font and the cell's features. The tree asks the first row's cells at every relayout. A
+    // row is at least as high as a line of its font must be to keep a pixel between its glyphs
+    // and the next row's.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem opt = option;
@@ -100,12 +102,15 @@ public:
             m_gayaUkuran = style;
             m_fontUkuran = opt.font;
             m_arahUkuran = opt.direction;
+            m_tinggiBaris = separatedLineHeight(opt.font);
         }
         const QString kunci = opt.text + QChar(0x1f) + QString::number(int(opt.features));
         auto it = m_ukuran.constFind(kunci);
         if (it != m_ukuran.constEnd())
             return *it;
-        return *m_ukuran.insert(kunci, style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w));
+        QSize ukuran = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
+        ukuran.setHeight(qMax(ukuran.height(), m_tinggiBaris));
+        return *m_ukuran.insert(kunci, ukuran);
     }
 
 private:
@@ -149,6 +154,7 @@ private:
     mutable const QStyle *m_gayaUkuran = nullptr;
     mutable QFont m_fontUkuran;
     mutable Qt::LayoutDirection m_arahUkuran = Qt::LeftToRight;
+    mutable int m_tinggiBaris = 0;
     mutable QFont m_font;
     mutable const QStyle *m_gaya = nullptr;
     mutable bool m_polos = false;
@@ -629,7 +635,8 @@ int StripedList::stripeHeight() const
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
     option.text = QStringLiteral("0");
-    return qMax(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+    return qMax(style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height(),
+                separatedLineHeight(option.font));
 }
 
 void StripedList::paintEvent(QPaintEvent *event)

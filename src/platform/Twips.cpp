@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QtMath>
 
@@ -115,6 +116,13 @@ QFont font(const QString &family, double pointSize, bool bold, bool italic, bool
     f.setItalic(italic);
     f.setUnderline(underline);
     return f;
+}
+
+int separatedLineHeight(const QFont &font)
+{
+    // The tallest glyphs of ordinary text: brackets and the bar reach from above the capitals
+    // to below the descenders.
+    return QFontMetrics(font).tightBoundingRect(QStringLiteral("(|)Jgjpqy")).height() + 1;
 }
 
 } // namespace platform

@@ -27,4 +27,10 @@ QString installedFamily(const QString &family);
 QFont font(const QString &family, double pointSize, bool bold = false, bool italic = false,
            bool underline = false);
 
+// The least distance from one line of text in `font` to the next (a list's rows, a wrapped
+// text's lines) at which the glyphs of the two lines keep at least one pixel between them. A
+// font's own height is not always enough: Tahoma 8 pt draws its brackets and descenders in all
+// 11 rows of its height, Tahoma 9 pt in 14 rows of a height of 12.
+int separatedLineHeight(const QFont &font);
+
 } // namespace platform

@@ -1,6 +1,8 @@
 // The windows as the operator sees them: the frames of the separate windows as their tables
 // give them (border, control box, minimise and maximise boxes, size), an empty title that never
-// shows the program's name, and no text of a label cut or covered at a 1366 x 768 screen.
+// shows the program's name, and no text of a label cut or covered at a 1366 x 768 screen; every
+// button showing the focus, a pixel between list rows and between wrapped lines, the start of a
+// text the program puts into a box, and document numbers told apart where a column cuts them.
 #include "ShellFixture.h"
 #include "shell/FrmLokasiDatabase.h"
 #include "masters/items/AaBarangInput.h"
@@ -56,6 +58,9 @@
 #include "labels/GambarBarcode.h"
 #include "labels/KanvasLabel.h"
 #include "reports/sales/EeLaporanJualPelanggan.h"
+#include "reports/purchases/EeLaporanPiutang.h"
+#include "common/EnkripsiNamaBarang.h"
+#include "masters/items/DataBarang.h"
 #include "debts/DdHutangBayar.h"
 #include "debts/DdPiutang.h"
 #include "debts/DdPiutangBayar.h"
@@ -87,6 +92,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QImage>
+#include <QDateEdit>
+#include <QFrame>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -113,6 +122,9 @@ private Q_SLOTS:
     void kotakSandiUtuh();
     void daftarTanpaPita_data();
     void daftarTanpaPita();
+    void barisBerjarak_data();
+    void barisBerjarak();
+    void kotakTerisiMenampilkanAwal();
 };
 
 using Buat = std::function<QWidget *()>;
@@ -787,6 +799,170 @@ void TstJendela::daftarTanpaPita()
     QTest::qWait(120);
     QVERIFY(!lv->isBanded());
     tutup();
+    shelltest::hapusTertunda();
+}
+
+namespace {
+
+// A window of the list as the tests above open it, shown at its size and active, so that its
+// controls take the focus.
+QWidget *tampilkan(const Buat &buat, const QSize &ukuran)
+{
+    QWidget *w = buat();
+    if (ukuran.isValid()) {
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(ukuran);
+    }
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("%s did not become active", qPrintable(w->objectName()));
+    QCoreApplication::processEvents();
+    return w;
+}
+
+void tutup(QWidget *w)
+{
+    w->close();
+    if (!w->testAttribute(Qt::WA_DeleteOnClose))
+        delete w;
+    shelltest::hapusTertunda();
+}
+
+// A pixel's grey as it shows on white (a label's grab leaves its background transparent).
+int diAtasPutih(QRgb p)
+{
+    const int a = qAlpha(p);
+    return (qGray(p) * a + 255 * (255 - a)) / 255;
+}
+
+// The runs of pixel rows in which `isi` differs from `kosong` (the same place without its text):
+// one run for each line of text whose glyphs keep a pixel from the next line's.
+int barisTinta(const QImage &kosong, const QImage &isi)
+{
+    int baris = 0;
+    bool diTinta = false;
+    for (int y = 0; y < isi.height(); ++y) {
+        bool tinta = false;
+        for (int x = 0; x < isi.width() && !tinta; ++x)
+            tinta = diAtasPutih(isi.pixel(x, y)) != diAtasPutih(kosong.pixel(x, y));
+        if (tinta && !diTinta)
+            ++baris;
+        diTinta = tinta;
+    }
+    return baris;
+}
+
+// The tallest glyphs of ordinary text, above the capitals and below the descenders.
+const QString TeksTinggi = QStringLiteral("(Jgjpqy|)");
+
+} // namespace
+
+// Rows of a list and lines of a wrapped text keep at least one pixel between the glyphs of one
+// and the next's, in the windows' own fonts: three rows of the tallest glyphs show as three
+// separate runs of ink.
+void TstJendela::barisBerjarak_data()
+{
+    QTest::addColumn<Buat>("buat");
+    QTest::addColumn<QString>("nama"); // the list or label
+    QTest::newRow("item list") << Buat([] { return AaBarang::Load(); }) << "LV1";
+    QTest::newRow("till's item picker") << Buat([] { return CcJualBarang::Load(); }) << "LV1";
+    QTest::newRow("sale's lines") << Buat([] { return CcJualTabelDetail::Load(); }) << "LV1";
+    QTest::newRow("per-customer sales") << Buat([] { return terisi(EeLaporanJualPelanggan::Load()); }) << "LV1";
+    QTest::newRow("item categories") << Buat([] { return AaBarangKategori::Load(); }) << "LV1";
+    QTest::newRow("cash categories") << Buat([] { return FrmKasInputKategori::Load(); }) << "LV1";
+    QTest::newRow("settings, wrapped text") << Buat([] { return FrmPengaturan::Load(); }) << "Label16";
+}
+
+void TstJendela::barisBerjarak()
+{
+    QFETCH(Buat, buat);
+    QFETCH(QString, nama);
+    testing::TestDatabase base;
+    QWidget *w = tampilkan(buat, QSize());
+    QImage kosong, isi;
+    QString tentang;
+    if (auto *lv = w->findChild<platform::StripedList *>(nama)) {
+        lv->setBands(platform::StripedList::Bands::None);
+        const int kolom = lv->columnCount() > 2 ? 2 : 1;
+        QStringList sel(lv->columnCount(), QString());
+        lv->setRows({sel, sel, sel});
+        kosong = lv->viewport()->grab().toImage();
+        sel[kolom] = TeksTinggi;
+        lv->setRows({sel, sel, sel});
+        isi = lv->viewport()->grab().toImage();
+        tentang = lv->font().family() + QString::number(lv->font().pointSizeF());
+        lv->setRows({}); // a window with lines would ask before it closes
+    } else if (auto *tw = w->findChild<QTreeWidget *>(nama)) {
+        tw->clear();
+        for (int i = 0; i < 3; ++i)
+            tw->addTopLevelItem(new QTreeWidgetItem(QStringList{QString(), QString()}));
+        kosong = tw->viewport()->grab().toImage();
+        for (int i = 0; i < 3; ++i)
+            tw->topLevelItem(i)->setText(1, TeksTinggi);
+        isi = tw->viewport()->grab().toImage();
+        tentang = tw->font().family() + QString::number(tw->font().pointSizeF());
+    } else {
+        auto *l = w->findChild<QLabel *>(nama);
+        QVERIFY2(l && l->wordWrap(), qPrintable(nama));
+        l->setText(QString());
+        kosong = l->grab().toImage();
+        l->setText(QStringList(3, TeksTinggi).join(u'\n'));
+        QVERIFY(l->heightForWidth(l->width()) <= l->height());
+        isi = l->grab().toImage();
+        tentang = l->font().family() + QString::number(l->font().pointSizeF());
+    }
+    tutup(w);
+    QCOMPARE(isi.size(), kosong.size());
+    QVERIFY2(barisTinta(kosong, isi) == 3,
+             qPrintable(QStringLiteral("%1 runs of ink for 3 lines in %2").arg(barisTinta(kosong, isi)).arg(tentang)));
+}
+
+// A box the program fills shows the start of its text, however the window set it (with the
+// box's signals blocked, as the barcode window fills its name; or set twice, as an edit fills the
+// item's supplier name after the code's lookup found the same one).
+void TstJendela::kotakTerisiMenampilkanAwal()
+{
+    testing::TestDatabase base;
+    const QString panjang = QStringLiteral("PT Enseval Putera Megatrading Tbk Cabang Yogyakarta");
+    posting::tambah(QStringLiteral("MASTERSUPLIER"), {{QStringLiteral("Kode"), QStringLiteral("SUP1")},
+                                                      {QStringLiteral("Nama"), panjang}});
+    const QString kode = QStringLiteral("8991002101234");
+    const QString nama = QStringLiteral("Sabun Lifebuoy Total 10 Batang 100 gram Kemasan Hemat Keluarga");
+    posting::tambah(QStringLiteral("MASTERBARANG"), {{QStringLiteral("Kode"), EnkripsiNamaBarang::Enkripsi(kode)},
+                                                     {QStringLiteral("Kode2"), EnkripsiNamaBarang::Enkripsi(kode)},
+                                                     {QStringLiteral("Nama"), EnkripsiNamaBarang::Enkripsi(nama)},
+                                                     {QStringLiteral("Nama2"), EnkripsiNamaBarang::Enkripsi(nama.toLower())},
+                                                     {QStringLiteral("HargaJual"), QStringLiteral("4000")}});
+    const auto periksa = [](QWidget *w, const QStringList &kotak) {
+        QCoreApplication::processEvents();
+        for (const QString &n : kotak) {
+            auto *k = w->findChild<QLineEdit *>(n);
+            QVERIFY2(k && !k->hasFocus() && QFontMetrics(k->font()).horizontalAdvance(k->text()) > k->width(),
+                     qPrintable(n));
+            const QImage tampak = k->grab().toImage();
+            k->setCursorPosition(0);
+            QVERIFY2(k->grab().toImage() == tampak, qPrintable(n + QStringLiteral(" does not show its start")));
+        }
+    };
+
+    AaBarangBarcode *label = AaBarangBarcode::Load();
+    label->show();
+    label->findChild<QComboBox *>(QStringLiteral("TxtKode"))->setEditText(kode);
+    periksa(label, {QStringLiteral("TxtNama")});
+    AaBarangBarcode::Unload();
+
+    AaBarangInput *input = AaBarangInput::Load();
+    Barang b;
+    b.kode = kode;
+    b.nama = nama;
+    b.suplierKode = QStringLiteral("SUP1");
+    b.suplierNama = panjang;
+    input->isiDari(b);
+    input->tampilkanModeEdit(0, kode);
+    input->show();
+    periksa(input, {QStringLiteral("TxtNama"), QStringLiteral("TxtSuplierNama")});
+    AaBarangInput::Unload();
     shelltest::hapusTertunda();
 }
 
