@@ -1,6 +1,6 @@
 #pragma once
 // The look of the ready-made candy push buttons: Tahoma 9 pt on a coloured face that lightens
-// under the mouse and changes while pressed.
+// under the mouse and changes while pressed, framed dark while it has the focus.
 #include <QColor>
 
 class QPushButton;

@@ -122,6 +122,9 @@ private Q_SLOTS:
     void kotakSandiUtuh();
     void daftarTanpaPita_data();
     void daftarTanpaPita();
+    void tombolMenunjukkanFokus_data() { teksLabelUtuh_data(); }
+    void tombolMenunjukkanFokus();
+    void pertanyaanMenunjukkanTombolnya();
     void barisBerjarak_data();
     void barisBerjarak();
     void kotakTerisiMenampilkanAwal();
@@ -857,6 +860,52 @@ int barisTinta(const QImage &kosong, const QImage &isi)
 const QString TeksTinggi = QStringLiteral("(Jgjpqy|)");
 
 } // namespace
+
+// Every button in view shows that it has the focus once the operator works with the keys: a
+// button given the keys looks otherwise than the same button without them. (The kit's buttons
+// show it before any key too: pertanyaanMenunjukkanTombolnya.)
+void TstJendela::tombolMenunjukkanFokus()
+{
+    QFETCH(Buat, buat);
+    QFETCH(QSize, ukuran);
+    testing::TestDatabase base;
+    QWidget *w = tampilkan(buat, ukuran);
+    // What Qt marks a window with once Tab has moved its focus.
+    w->setAttribute(Qt::WA_KeyboardFocusChange);
+    QStringList masalah;
+    const auto tombol = w->findChildren<QPushButton *>();
+    for (QPushButton *b : tombol) {
+        if (!b->isVisibleTo(w) || !b->isEnabled() || !(b->focusPolicy() & Qt::TabFocus))
+            continue;
+        b->clearFocus();
+        const QImage tanpa = b->grab().toImage();
+        b->setFocus(Qt::TabFocusReason);
+        if (!b->hasFocus())
+            continue; // a window that is not the active one (it has an owner's place)
+        const QImage dengan = b->grab().toImage();
+        if (dengan == tanpa)
+            masalah << QStringLiteral("%1.%2 \"%3\" shows no focus").arg(w->objectName(), b->objectName(), b->text());
+    }
+    tutup(w);
+    QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
+}
+
+// The exit question opens on "Ya": the keys are there before any key is pressed, and it shows,
+// so Enter's answer is seen ("Ya" and "Tidak" looked the same).
+void TstJendela::pertanyaanMenunjukkanTombolnya()
+{
+    testing::TestDatabase base;
+    FrmUKeluar *w = FrmUKeluar::Load();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTRY_COMPARE(QApplication::focusWidget(), w->CmdYa);
+    const QImage yaBerfokus = w->CmdYa->grab().toImage();
+    w->CmDTidak->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), w->CmDTidak);
+    QVERIFY(w->CmdYa->grab().toImage() != yaBerfokus);
+    FrmUKeluar::Unload();
+    shelltest::hapusTertunda();
+}
 
 // Rows of a list and lines of a wrapped text keep at least one pixel between the glyphs of one
 // and the next's, in the windows' own fonts: three rows of the tallest glyphs show as three
