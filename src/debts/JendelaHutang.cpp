@@ -139,6 +139,8 @@ JendelaHutang::JendelaHutang(Sisi sisi) : JendelaDaftar(Jenis::Daftar), m_sisi(s
     for (const auto &[judulKolom, lebar] : DaftarHutang::kolom(sisi))
         kolom << platform::ListColumn{judulKolom, lebar};
     LV1->setColumns(kolom);
+    // A document number the column cannot hold keeps its distinguishing end in view.
+    LV1->setColumnElide(DaftarHutang::KolFaktur, Qt::ElideLeft);
 
     // The list timer: armed, it fills once 200 ms later.
     TimerLV1 = new QTimer(this);

@@ -30,6 +30,9 @@ public:
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
+        if (const auto *model = qobject_cast<const StripedListModel *>(index.model());
+            model && index.column() < model->columns().size())
+            opt.textElideMode = model->columns().at(index.column()).elide;
         const QWidget *w = opt.widget;
         QStyle *style = w ? w->style() : QApplication::style();
         if (opt.text.isEmpty() || !opt.icon.isNull() || (opt.features & QStyleOptionViewItem::HasCheckIndicator)
@@ -235,6 +238,15 @@ void StripedListModel::setColumns(const QList<ListColumn> &columns)
     endResetModel();
 }
 
+void StripedListModel::setColumnElide(int column, Qt::TextElideMode elide)
+{
+    if (column < 0 || column >= m_columns.size())
+        return;
+    m_columns[column].elide = elide;
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0, column), index(int(m_rows.size()) - 1, column), {Qt::DisplayRole});
+}
+
 void StripedListModel::setRows(QList<QStringList> rows, QHash<int, QColor> foreground)
 {
     setStoredRows(ListRows::from(rows), std::move(foreground));
@@ -391,6 +403,11 @@ void StripedList::setColumns(const QList<ListColumn> &columns)
     m_model->setColumns(columns);
     for (int i = 0; i < columns.size(); ++i)
         setColumnWidth(i, px(columns.at(i).widthTwips));
+}
+
+void StripedList::setColumnElide(int column, Qt::TextElideMode elide)
+{
+    m_model->setColumnElide(column, elide);
 }
 
 void StripedList::setBands(Bands rule)

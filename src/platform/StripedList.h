@@ -26,6 +26,9 @@ struct ListColumn
     QString title;
     int widthTwips = 1200;
     Qt::Alignment align = Qt::AlignLeft;
+    // Where a text the column cannot hold is cut: at its end, or at its start for a document
+    // number whose distinguishing end the column would lose (Qt::ElideLeft).
+    Qt::TextElideMode elide = Qt::ElideRight;
 };
 
 class StripedListModel : public QAbstractTableModel
@@ -41,6 +44,7 @@ public:
 
     void setColumns(const QList<ListColumn> &columns);
     const QList<ListColumn> &columns() const { return m_columns; }
+    void setColumnElide(int column, Qt::TextElideMode elide);
     // Replaces every row; `foreground` gives the text colour of rows that have one.
     void setRows(QList<QStringList> rows, QHash<int, QColor> foreground = {});
     // The same with rows as they were read: kept as they are, a cell's text made when asked.
@@ -112,6 +116,8 @@ public:
 
     void setColumns(const QList<ListColumn> &columns);
     int columnCount() const;
+    // Where a column cuts a text it cannot hold (see ListColumn::elide).
+    void setColumnElide(int column, Qt::TextElideMode elide);
 
     // Replaces every row in one operation, with the text colour of the rows that have one.
     void setRows(QList<QStringList> rows, QHash<int, QColor> foreground = {});

@@ -128,6 +128,8 @@ private Q_SLOTS:
     void barisBerjarak_data();
     void barisBerjarak();
     void kotakTerisiMenampilkanAwal();
+    void nomorDokumenTerbedakan_data();
+    void nomorDokumenTerbedakan();
 };
 
 using Buat = std::function<QWidget *()>;
@@ -1013,6 +1015,47 @@ void TstJendela::kotakTerisiMenampilkanAwal()
     periksa(input, {QStringLiteral("TxtNama"), QStringLiteral("TxtSuplierNama")});
     AaBarangInput::Unload();
     shelltest::hapusTertunda();
+}
+
+// Where a column cannot hold the document numbers (a day's sales in 1500 twips), the numbers of
+// two documents still look different: the number is cut at its start, its counter and time in
+// view, not at its end, where every one of them read "PJL20261227-00...".
+void TstJendela::nomorDokumenTerbedakan_data()
+{
+    QTest::addColumn<Buat>("buat");
+    QTest::addColumn<QStringList>("nomor");
+    const QStringList jual{QStringLiteral("PJL20261227-0001-BUDI--071409"), QStringLiteral("PJL20261227-0002-BUDI--071409")};
+    QTest::newRow("per-customer sales") << Buat([] { return terisi(EeLaporanJualPelanggan::Load()); }) << jual;
+    QTest::newRow("receivables report") << Buat([] { return terisi(EeLaporanPiutang::Load()); }) << jual;
+    QTest::newRow("receivables list") << Buat([] { return DdPiutang::Load(); }) << jual;
+    QTest::newRow("purchase report") << Buat([] { return terisi(EeLaporanBeli::Load()); })
+                                     << QStringList{QStringLiteral("INV/ENS/2026/12/004417"), QStringLiteral("INV/ENS/2026/12/004418")};
+}
+
+void TstJendela::nomorDokumenTerbedakan()
+{
+    QFETCH(Buat, buat);
+    QFETCH(QStringList, nomor);
+    testing::TestDatabase base;
+    QWidget *w = tampilkan(buat, QSize(1366, 768 - 135));
+    auto *lv = w->findChild<platform::StripedList *>(QStringLiteral("LV1"));
+    QVERIFY(lv);
+    lv->setBands(platform::StripedList::Bands::None);
+    QList<QStringList> baris;
+    for (const QString &n : std::as_const(nomor)) {
+        QStringList sel(lv->columnCount(), QString());
+        sel[1] = n;
+        baris << sel;
+    }
+    lv->setRows(baris);
+    QCoreApplication::processEvents();
+    const QImage daftar = lv->viewport()->grab().toImage();
+    const QRect a = lv->visualRect(lv->listModel()->index(0, 1));
+    const QRect b = lv->visualRect(lv->listModel()->index(1, 1));
+    const bool terpotong = QFontMetrics(lv->font()).horizontalAdvance(nomor.at(0)) > a.width();
+    tutup(w);
+    QVERIFY(terpotong); // the column cannot hold the number
+    QVERIFY(daftar.copy(a) != daftar.copy(b));
 }
 
 QTEST_MAIN(TstJendela)

@@ -4,6 +4,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/PolaJendela.h"
+#include "platform/StripedList.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -53,6 +54,8 @@ void EeLaporanBeli::Header()
     for (const LaporanBeli::JudulKolom &j : LaporanBeli::kolom())
         k << JudulKolom{j.judul, j.lebar};
     aturKolom(k);
+    // A purchase number the column cannot hold keeps its distinguishing end in view.
+    LV1->setColumnElide(LaporanBeli::KolFaktur, Qt::ElideLeft);
 }
 
 void EeLaporanBeli::IsiLV1()

@@ -3,6 +3,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/PolaJendela.h"
+#include "platform/StripedList.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -55,6 +56,8 @@ void JendelaLaporanHutang::Header()
     for (const LaporanHutang::JudulKolom &j : LaporanHutang::kolom(m_sisi))
         k << JudulKolom{j.judul, j.lebar};
     aturKolom(k);
+    // A document number the column cannot hold keeps its distinguishing end in view.
+    LV1->setColumnElide(LaporanHutang::KolFaktur, Qt::ElideLeft);
 }
 
 void JendelaLaporanHutang::IsiLV1()

@@ -4,6 +4,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/PolaJendela.h"
+#include "platform/StripedList.h"
 #include "platform/Twips.h"
 
 #include <QComboBox>
@@ -62,6 +63,8 @@ void EeLaporanJualPelanggan::Header()
     for (const LaporanJualPelanggan::JudulKolom &j : LaporanJualPelanggan::kolom())
         k << JudulKolom{j.judul, j.lebar};
     aturKolom(k);
+    // A sale number the column cannot hold keeps its day's counter and time in view.
+    LV1->setColumnElide(LaporanJualPelanggan::KolFaktur, Qt::ElideLeft);
 }
 
 void EeLaporanJualPelanggan::IsiLV1()
