@@ -150,6 +150,10 @@ FrmBackOffice::FrmBackOffice() : m_ui(this)
         label->setMouseTracking(true);
         label->installEventFilter(this);
         warnaTeks(label, Biru);
+        // The import group is too short for its last two links: they are not seen, not even the
+        // top row of their letters that the group's edge would leave.
+        if (label->y() + label->fontMetrics().height() > label->parentWidget()->height())
+            label->hide();
     }
 
     CmdBarcode = m_ui.get<QPushButton>("CmdBarcode");

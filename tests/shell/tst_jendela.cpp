@@ -128,6 +128,8 @@ private Q_SLOTS:
     void barisBerjarak_data();
     void barisBerjarak();
     void kotakTerisiMenampilkanAwal();
+    void garisGrafikBebasJudul();
+    void tautanTersembunyiUtuh();
     void nomorDokumenTerbedakan_data();
     void nomorDokumenTerbedakan();
 };
@@ -1015,6 +1017,47 @@ void TstJendela::kotakTerisiMenampilkanAwal()
     periksa(input, {QStringLiteral("TxtNama"), QStringLiteral("TxtSuplierNama")});
     AaBarangInput::Unload();
     shelltest::hapusTertunda();
+}
+
+// The chart report's red lines run clear of the captions and boxes between them.
+void TstJendela::garisGrafikBebasJudul()
+{
+    testing::TestDatabase base;
+    QWidget *w = tampilkan(Buat([] { return terisi(EeLaporanGrafik::Load()); }), QSize(1366, 768 - 135));
+    QStringList masalah;
+    for (const char *garis : {"Line1", "Line2"}) {
+        auto *g = w->findChild<QFrame *>(QLatin1String(garis));
+        QVERIFY(g);
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (c == g || !c->isVisibleTo(w) || c->parentWidget() != g->parentWidget()
+                || !(qobject_cast<QLabel *>(c) || qobject_cast<QComboBox *>(c) || qobject_cast<QPushButton *>(c)))
+                continue;
+            if (g->geometry().intersects(c->geometry()))
+                masalah << QStringLiteral("%1 crosses %2").arg(QLatin1String(garis), c->objectName());
+        }
+    }
+    tutup(w);
+    QVERIFY2(masalah.isEmpty(), qPrintable(masalah.join(u'\n')));
+}
+
+// The back office's import group is too short for its last two links: those are hidden whole, not
+// a row of their letters left at the group's edge; every other link shows whole.
+void TstJendela::tautanTersembunyiUtuh()
+{
+    testing::TestDatabase base;
+    QWidget *w = tampilkan(Buat([] { return FrmBackOffice::Load(); }), QSize(1366, 768 - 135));
+    auto *kantor = static_cast<FrmBackOffice *>(w);
+    QStringList tampak;
+    for (const QString &nama : FrmBackOffice::namaLink()) {
+        QLabel *l = kantor->link(nama);
+        const bool utuh = l->y() + QFontMetrics(l->font()).height() <= l->parentWidget()->height();
+        QCOMPARE(l->isVisibleTo(w), utuh);
+        if (utuh)
+            tampak << nama;
+    }
+    tutup(w);
+    QCOMPARE(tampak.size(), 13);
+    QVERIFY(!tampak.contains(QStringLiteral("A4")) && !tampak.contains(QStringLiteral("A5")));
 }
 
 // Where a column cannot hold the document numbers (a day's sales in 1500 twips), the numbers of

@@ -66,6 +66,9 @@ EeLaporanGrafik::EeLaporanGrafik() : JendelaLaporan(bingkai())
         PolaJendela::warnaTeks(l, QColor(255, 0, 0));
     }
     ui().widget("LblTunaiKredit")->move(platform::px(240), platform::px(600));
+    // The upper line runs along the top of the captions, a pixel clear of their letters: at the
+    // captions' own top it covered the top of their capitals.
+    Line2->move(0, ui().widget("LblTunaiKredit")->y() - Line2->height() - 1);
 
     m_batang = new QBarSet(QString(), this);
     auto *seri = new QBarSeries(this);
