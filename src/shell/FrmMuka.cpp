@@ -11,12 +11,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QTimer>
 
 using platform::px;
 
 namespace {
+
+// Between the logo box and the title, in pixels.
+constexpr int JarakKotak = 8;
 
 // Two overlapping filled squares, cyan behind and orange in front, offset down and right.
 QPixmap gambarKotak()
@@ -28,6 +32,41 @@ QPixmap gambarKotak()
     p.fillRect(QRect(70, 70, 130, 130), QColor(231, 120, 23));
     return pm;
 }
+
+// A label whose text (white) reads on any background, the skin's light ones and any wallpaper
+// included: its letters are drawn with a dark outline.
+class TeksBergaris : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override { return QLabel::sizeHint() + QSize(2 * Tepi, 2 * Tepi); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QRect r = contentsRect().adjusted(Tepi, Tepi, -Tepi, -Tepi);
+        const QFontMetrics ukur(font());
+        int x = r.left();
+        if (alignment() & Qt::AlignRight)
+            x = r.right() + 1 - ukur.horizontalAdvance(text());
+        else if (alignment() & Qt::AlignHCenter)
+            x = r.left() + (r.width() - ukur.horizontalAdvance(text())) / 2;
+        int y = r.top() + ukur.ascent();
+        if (alignment() & Qt::AlignVCenter)
+            y = r.top() + (r.height() - ukur.height()) / 2 + ukur.ascent();
+        QPainterPath huruf;
+        huruf.addText(x, y, font(), text());
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.strokePath(huruf, QPen(QColor(0, 0, 0, 210), 2 * Tepi, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.fillPath(huruf, palette().color(foregroundRole()));
+    }
+
+private:
+    static constexpr int Tepi = 1; // the outline's reach beyond the letters, in pixels
+};
 
 } // namespace
 
@@ -44,7 +83,7 @@ FrmMuka::FrmMuka()
     imgKotak->setPixmap(gambarKotak());
     imgKotak->resize(platform::twipsSize(2535, 2415));
 
-    TxtJudul = new QLabel(QStringLiteral("SOFTWARE"), this);
+    TxtJudul = new TeksBergaris(QStringLiteral("SOFTWARE"), this);
     TxtJudul->setObjectName(QStringLiteral("TxtJudul"));
     TxtJudul->setFont(platform::font(QStringLiteral("Arial"), 14.5, true));
     TxtJudul->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -55,7 +94,7 @@ FrmMuka::FrmMuka()
     Image1->setScaledContents(true);
     Image1->setAttribute(Qt::WA_TranslucentBackground);
 
-    LblLihatSekarang = new QLabel(this);
+    LblLihatSekarang = new TeksBergaris(this);
     LblLihatSekarang->setObjectName(QStringLiteral("LblLihatSekarang"));
     LblLihatSekarang->setFont(platform::font(QStringLiteral("MS Sans Serif"), 13));
     LblLihatSekarang->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -122,8 +161,9 @@ void FrmMuka::aturTataLetak()
     Image1->setGeometry(0, 0, W, H);
     const int judulKiri = (W - (W / 6 + TxtJudul->width())) / 2;
     TxtJudul->move(judulKiri, (H - TxtJudul->height()) / 2);
-    // The box's vertical middle line on the title's left edge.
-    imgKotak->move(judulKiri - imgKotak->width() / 2, (H - imgKotak->height()) / 2);
+    // The box on the title's left, clear of its text (the design's box, whose middle line lay on
+    // the title's left edge, covered the title's first letters).
+    imgKotak->move(judulKiri - imgKotak->width() - JarakKotak, (H - imgKotak->height()) / 2);
     TxtJudul->show();
     imgKotak->show();
 }

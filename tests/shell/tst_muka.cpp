@@ -39,6 +39,7 @@ private Q_SLOTS:
     void wallpaper();
     void jam();
     void tataLetak();
+    void judulTerbacaDiLatarPutih();
 };
 
 void TstMuka::tampilanKulit()
@@ -165,9 +166,34 @@ void TstMuka::tataLetak()
     QCOMPARE(judul->y(), (600 - judul->height()) / 2);
     const QLabel *kotak = muka->imgKotak;
     QCOMPARE(kotak->size(), platform::twipsSize(2535, 2415));
-    QCOMPARE(kotak->x(), judul->x() - kotak->width() / 2);
+    // The box stands just left of the title, clear of its letters.
+    QVERIFY(kotak->geometry().right() < judul->x());
+    QVERIFY(judul->x() - kotak->geometry().right() <= platform::px(240));
     QCOMPARE(kotak->y(), (600 - kotak->height()) / 2);
     QCOMPARE(muka->Image1->geometry(), QRect(0, 0, 900, 600));
+}
+
+// The white title and clock read on a white page too: a dark rim lies close around their letters.
+void TstMuka::judulTerbacaDiLatarPutih()
+{
+    testing::TempProgramFolder folder;
+    FrmMuka::Load();
+    FrmMuka *muka = FrmMuka::Get();
+    Tampilan::warnai(muka, Qt::white);
+    muka->resize(900, 600);
+    muka->show();
+    muka->AturPenampilanJam();
+    QCoreApplication::processEvents();
+    const QImage halaman = muka->grab().toImage();
+    for (const QLabel *teks : {muka->TxtJudul, muka->LblLihatSekarang}) {
+        int gelap = 0;
+        const QRect r = teks->geometry().adjusted(-2, -2, 2, 2) & halaman.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(halaman.pixel(x, y)) < 96)
+                    ++gelap;
+        QVERIFY2(gelap > 20, qPrintable(teks->objectName()));
+    }
 }
 
 QTEST_MAIN(TstMuka)
