@@ -674,6 +674,28 @@ private:
     mutable QHash<Kunci, QPixmap> m_simpanan;
 };
 
+// A way of handling a box's events, attached to the box once: a child of it, found again by its
+// name, that watches its events.
+template <class T>
+class CaraKotak : public QObject
+{
+public:
+    static void pasang(QLineEdit *box)
+    {
+        if (box && !box->findChild<QObject *>(QLatin1String(T::Nama), Qt::FindDirectChildrenOnly))
+            new T(box);
+    }
+
+protected:
+    explicit CaraKotak(QLineEdit *box) : QObject(box), m_box(box)
+    {
+        setObjectName(QLatin1String(T::Nama));
+        box->installEventFilter(this);
+    }
+
+    QLineEdit *m_box;
+};
+
 // Typing into a box without the box's own handling of each key, which asks the platform's key
 // bindings some thirty times per key (undo, copy, the cursor moves, ...) before it inserts a
 // character. A printable character with no modifier but Shift or the keypad's is inserted as
@@ -682,16 +704,12 @@ private:
 // restarts the cursor's blinking, so that the cursor shows while a key is typed: a key takes
 // the full handling unless one took it less than a quarter of a second (and half a blink)
 // before, so the cursor never blinks off while the operator types.
-class KetikCepat : public QObject
+class KetikCepat : public CaraKotak<KetikCepat>
 {
 public:
     static constexpr const char *Nama = "platform_quick_typing";
 
-    explicit KetikCepat(QLineEdit *box) : QObject(box), m_box(box)
-    {
-        setObjectName(QLatin1String(Nama));
-        box->installEventFilter(this);
-    }
+    explicit KetikCepat(QLineEdit *box) : CaraKotak(box) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -742,21 +760,18 @@ private:
         return true;
     }
 
-    QLineEdit *m_box;
     QElapsedTimer m_penuh; // since the last key the box handled itself
     int m_tombolCepat = 0; // the key inserted here, until its release
 };
 
-class PilihSaatFokus : public QObject
+// A filled box that takes the focus by the keyboard or the program selects its text (see
+// setSelectOnFocus).
+class PilihSaatFokus : public CaraKotak<PilihSaatFokus>
 {
 public:
     static constexpr const char *Nama = "platform_select_on_focus";
 
-    explicit PilihSaatFokus(QLineEdit *box) : QObject(box), m_box(box)
-    {
-        setObjectName(QLatin1String(Nama));
-        box->installEventFilter(this);
-    }
+    explicit PilihSaatFokus(QLineEdit *box) : CaraKotak(box) {}
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -769,17 +784,13 @@ public:
             m_box->selectAll();
         return false;
     }
-
-private:
-    QLineEdit *m_box;
 };
 
 } // namespace
 
 void setSelectOnFocus(QLineEdit *box)
 {
-    if (box && !box->findChild<QObject *>(QLatin1String(PilihSaatFokus::Nama), Qt::FindDirectChildrenOnly))
-        new PilihSaatFokus(box);
+    PilihSaatFokus::pasang(box);
 }
 
 void setKeptPanel(QWidget *box)
@@ -795,8 +806,7 @@ void setKeptPanel(QWidget *box)
 
 void setQuickTyping(QLineEdit *box)
 {
-    if (box && !box->findChild<QObject *>(QLatin1String(KetikCepat::Nama), Qt::FindDirectChildrenOnly))
-        new KetikCepat(box);
+    KetikCepat::pasang(box);
 }
 
 void setPasswordBox(QLineEdit *box)
