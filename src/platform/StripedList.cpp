@@ -24,15 +24,14 @@ namespace {
 class CachedTextDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CachedTextDelegate(const StripedListModel *model, QObject *parent) : QStyledItemDelegate(parent), m_model(model) {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        if (const auto *model = qobject_cast<const StripedListModel *>(index.model());
-            model && index.column() < model->columns().size())
-            opt.textElideMode = model->columns().at(index.column()).elide;
+        if (index.column() < m_model->columns().size())
+            opt.textElideMode = m_model->columns().at(index.column()).elide;
         const QWidget *w = opt.widget;
         QStyle *style = w ? w->style() : QApplication::style();
         if (opt.text.isEmpty() || !opt.icon.isNull() || (opt.features & QStyleOptionViewItem::HasCheckIndicator)
@@ -152,6 +151,7 @@ private:
         return *m_siap.insert(kunci, st);
     }
 
+    const StripedListModel *m_model; // the list's own, whose columns say where a text is cut
     mutable QHash<QString, QStaticText> m_siap;
     mutable QHash<QString, QSize> m_ukuran;
     mutable const QStyle *m_gayaUkuran = nullptr;
@@ -380,7 +380,7 @@ StripedList::StripedList(QWidget *parent)
     connect(m_paintTimer, &QTimer::timeout, this, &StripedList::paintBands);
     m_paintTimer->start();
     setModel(m_model);
-    setItemDelegate(new CachedTextDelegate(this));
+    setItemDelegate(new CachedTextDelegate(m_model, this));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
