@@ -1,7 +1,8 @@
 // A read that fails part way is a failure, never a shorter answer. Each fill below has two rows
-// to list; its read is interrupted at the second (an interrupted statement, the way a lost lock
-// or a damaged page ends a read after its first rows): the fill throws the failure, or, where
-// its window shows no message, logs it and lists nothing. Read whole, it lists both rows.
+// to list (or the rows its case names); its read is interrupted at the second (an interrupted
+// statement, the way a lost lock or a damaged page ends a read after its first rows): the fill
+// throws the failure, or, where its window shows no message, logs it and lists nothing. Read
+// whole, it lists every row.
 #include "core/DaftarDokumen.h"
 #include "db/Sql.h"
 #include "masters/items/KatalogHarga.h"
@@ -28,7 +29,7 @@ namespace {
 
 const QDate Hari(2023, 8, 24);
 
-// Two rows of one table, each with the same further columns.
+// Rows of one table, one for each value of `kolomBeda`, each with the same further columns.
 void duaBaris(const char *tabel, const db::Row &bersama, const QString &kolomBeda, const QVariantList &beda)
 {
     for (const QVariant &v : beda) {
@@ -65,26 +66,26 @@ struct Isian
     QString bacaan;               // a piece of the fill's own statement, the read that is cut
     std::function<qsizetype()> isi; // the fill: how many rows it lists
     const char *catatan = nullptr;  // a fill that logs the failure and lists nothing: where it logs it
+    int dibaca = 1;                 // the rows the cut read gives before it fails
+    qsizetype utuh = 2;             // the rows the fill lists read whole
 };
 
 const QList<Isian> &isian()
 {
     static const QList<Isian> semua = {
+        // Three UMUM sales and an RS one; the UMUM read stops after its second row, the RS read
+        // (one row) would end well: the rows of one kind, or of none, are no answer.
         {"commission report",
          [] {
              db::execute(QStringLiteral("ALTER TABLE PenjualanGlobal ADD COLUMN PelangganJenis TEXT"));
-             duaPenjualan();
-             db::execute(QStringLiteral("UPDATE PenjualanGlobal SET PelangganJenis = 'UMUM'"));
+             duaBaris("PenjualanGlobal", {{QStringLiteral("Tanggal"), Hari}, {QStringLiteral("Laba"), QStringLiteral("100")}},
+                      QStringLiteral("Faktur"),
+                      {QStringLiteral("PJ-1"), QStringLiteral("PJ-2"), QStringLiteral("PJ-3"), QStringLiteral("PJ-4")});
+             db::execute(QStringLiteral("UPDATE PenjualanGlobal SET PelangganJenis = "
+                                        "CASE Faktur WHEN 'PJ-4' THEN 'RS' ELSE 'UMUM' END"));
          },
          QStringLiteral("PelangganJenis FROM PenjualanGlobal"),
-         [] {
-             const LaporanKomisi::Hasil h = LaporanKomisi::isi(Hari, Hari);
-             // A customer kind that could not be read is the window's failure (it logs it); its
-             // rows are none of them listed.
-             if (!h.gagal.isEmpty() && h.baris.isEmpty())
-                 throw db::DbError(h.gagal.join(u'\n'));
-             return h.baris.size();
-         }},
+         [] { return LaporanKomisi::isi(Hari, Hari).baris.size(); }, nullptr, 2, 4},
         {"sales detail report", duaBarisPenjualan, QStringLiteral("FROM PenjualanDetail"),
          [] { return LaporanJualDetail::isi({Hari, Hari}).size(); }},
         {"sales per item report", duaBarisPenjualan, QStringLiteral("FROM PenjualanDetail"),
@@ -170,9 +171,9 @@ void TstBacaTerputus::isiGagalBukanDaftarPendek()
     const Isian &c = isian().at(kasus);
     uji::DatabaseKasir base;
     c.simpan();
-    QCOMPARE(c.isi(), qsizetype(2));
+    QCOMPARE(c.isi(), c.utuh);
     {
-        testing::BacaTerputus putus(c.bacaan);
+        testing::BacaTerputus putus(c.bacaan, c.dibaca);
         if (c.catatan) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1String(c.catatan)));
             QCOMPARE(c.isi(), qsizetype(0));
@@ -187,7 +188,7 @@ void TstBacaTerputus::isiGagalBukanDaftarPendek()
         QCOMPARE(putus.terputus(), 1);
     }
     // The connection reads whole again.
-    QCOMPARE(c.isi(), qsizetype(2));
+    QCOMPARE(c.isi(), c.utuh);
 }
 
 QTEST_MAIN(TstBacaTerputus)

@@ -1,6 +1,7 @@
 // The commission report window: opened by its entry point on the last 30 days, the figures
 // before and after the first fill, the refill at a date change and at each activation, the
-// printout of what the window shows, and a database without the customer kinds.
+// printout of what the window shows, a database without the customer kinds, and a read that
+// stops part way.
 #include "LaporanUji.h"
 #include "common/Tanggal.h"
 #include "db/Sql.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void opensOnTheLastThirtyDays();
     void printsWhatTheWindowShows();
     void withoutTheCustomerKinds();
+    void aReadCutShortShowsTheFailure_data();
+    void aReadCutShortShowsTheFailure();
 };
 
 namespace {
@@ -159,6 +162,47 @@ void TstEeLaporanKomisi::withoutTheCustomerKinds()
     QVERIFY(kolom(w, LaporanKomisi::KolFaktur).isEmpty());
     QCOMPARE(angka(w), (QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
     QVERIFY(pesan.messages.isEmpty());
+}
+
+void TstEeLaporanKomisi::aReadCutShortShowsTheFailure_data()
+{
+    // The customer kind of each sale, in invoice order; the read of either kind stops after its
+    // second row, so the other kind alone (or nothing) would be a shorter report.
+    QTest::addColumn<QStringList>("jenis");
+    QTest::newRow("UMUM cut, RS whole") << QStringList{"UMUM", "UMUM", "UMUM", "RS"};
+    QTest::newRow("UMUM whole, RS cut") << QStringList{"UMUM", "RS", "RS", "RS"};
+}
+
+void TstEeLaporanKomisi::aReadCutShortShowsTheFailure()
+{
+    QFETCH(QStringList, jenis);
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    db::execute(QStringLiteral("ALTER TABLE PenjualanGlobal ADD COLUMN PelangganJenis TEXT"));
+    for (int i = 0; i < jenis.size(); ++i)
+        jual(QStringLiteral("F%1").arg(i + 1), QStringLiteral("2024-03-20 00:00:00"), QStringLiteral("160"), jenis.at(i));
+    EeLaporanKomisi *w = JendelaLaporan::bukaBaru<EeLaporanKomisi>();
+    aktifkan(w);
+    QCOMPARE(w->LV1->itemCount(), 4);
+    QCOMPARE(angka(w).first(), QString::number(160 * jenis.count(QStringLiteral("UMUM"))));
+    QVERIFY(pesan.messages.isEmpty());
+    {
+        testing::BacaTerputus putus(QStringLiteral("PelangganJenis FROM PenjualanGlobal"), 2);
+        aktifkan(w);
+        QCOMPARE(putus.terputus(), 1);
+    }
+    // The failure, told; no row and no figure from a part of the sales.
+    QCOMPARE(pesan.texts(), QStringList{QStringLiteral("    Laporan tidak dapat dibaca dari database.    ")});
+    QCOMPARE(w->LV1->itemCount(), 0);
+    QCOMPARE(angka(w), QStringList(LaporanKomisi::JumlahAngka, QString()));
+    // Nothing to print from it.
+    testing::PrintLog printer;
+    w->CmdCetak->click();
+    QCOMPARE(printer.jobs.size(), 0);
+    // Read whole again at the next activation.
+    aktifkan(w);
+    QCOMPARE(w->LV1->itemCount(), 4);
+    QCOMPARE(angka(w).at(LaporanKomisi::TotalRS), QString::number(160 * jenis.count(QStringLiteral("RS"))));
 }
 
 QTEST_MAIN(TstEeLaporanKomisi)

@@ -2,6 +2,7 @@
 
 #include "common/Catatan.h"
 #include "db/ModVariableGlobal.h"
+#include "db/Sql.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 
@@ -78,8 +79,18 @@ void EeLaporanKomisi::Header()
 
 void EeLaporanKomisi::IsiLV1()
 {
-    const LaporanKomisi::Hasil h = LaporanKomisi::isi(TxtTanggal1->date(), TxtTanggal2->date());
-    // A kind that cannot be read (a database without the customer kinds) shows no rows and 0.
+    LaporanKomisi::Hasil h;
+    try {
+        h = LaporanKomisi::isi(TxtTanggal1->date(), TxtTanggal2->date());
+    } catch (const db::DbError &e) {
+        // No rows and no figure from a read that did not end well.
+        tampilkan({});
+        for (QLabel *l : angka)
+            l->clear();
+        bacaGagal("commission report fill", e);
+        return;
+    }
+    // A database without the customer kinds shows no rows and 0, and says nothing.
     for (const QString &g : h.gagal)
         Catatan::gagal("commission report fill", g);
     tampilkan(h.baris);

@@ -2,7 +2,8 @@
 // The commission report: the sales of a period of the customer kinds UMUM and RS, the profit of
 // each kind and its commission shares, and the printout of what the window shows
 // (CetakLaporanDetail). No menu opens it; JendelaLaporan's entry points do. The rows, figures and
-// printed layout come from LaporanKomisi.
+// printed layout come from LaporanKomisi. A fill that cannot read the sales shows the report
+// windows' failure message over an empty list and empty figures, never one kind without the other.
 #include "LaporanKomisi.h"
 #include "platform/Forms.h"
 #include "reports/JendelaLaporan.h"

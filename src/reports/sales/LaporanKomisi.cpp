@@ -62,6 +62,19 @@ double isiJenis(const QString &jenis, const QDate &mulai, const QDate &sampai, c
     return jumlah;
 }
 
+// The sales table has no customer kind (the program's own tables have none): its statements
+// cannot run, and no invoice is of either kind. A table whose columns cannot be read is not known
+// to lack it.
+bool tanpaJenis(const QSqlDatabase &db)
+{
+    try {
+        return !BingkaiLaporan::kolomTabel("PenjualanGlobal", db).contains(QStringLiteral("PelangganJenis"),
+                                                                          Qt::CaseInsensitive);
+    } catch (const db::DbError &) {
+        return false;
+    }
+}
+
 // A figure as its label ends up: number text of at most 15 significant digits, read back,
 // rounded half to even.
 QString bulat(double nilai)
@@ -80,6 +93,10 @@ Hasil isi(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
         try {
             h.*jumlah = isiJenis(nama, mulai, sampai, db, h.baris);
         } catch (const db::DbError &e) {
+            // Any other failure (a read that stopped part way, a lost connection, a damaged
+            // file) is the whole report's: no kind is shown without the other.
+            if (!tanpaJenis(db))
+                throw;
             h.gagal << nama + QStringLiteral(": ") + QString::fromUtf8(e.what());
         }
     }

@@ -53,14 +53,15 @@ struct Hasil
 {
     QList<QStringList> baris;
     double umum = 0, rs = 0; // the profit sums, unrounded
-    // Each kind whose rows could not be read, with the reason (its rows are missing, its sum 0).
+    // Each kind that could not be read because the sales table has no customer kind, with the
+    // reason (no rows, its sum 0).
     QStringList gagal;
 };
 
 // The rows and the two profit sums of the days from `mulai` to `sampai` (both whole days). The
-// customer kind is compared without letter case. A kind whose rows cannot be read (a database
-// without the customer-kind column among them) adds no rows and counts 0; the other is read as
-// usual.
+// customer kind is compared without letter case. A sales table without the customer-kind column
+// (the program's own) lists no invoice of either kind and counts 0 for both. Any other failure to
+// read either kind throws db::DbError: the report is both kinds read whole or none.
 Hasil isi(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The ten figures as their labels show them: whole numbers, halves to the even neighbour, plain
