@@ -254,9 +254,6 @@ void CcJualTabel::LIHAT()
     const QString faktur = fakturDipilih();
     if (faktur.isEmpty())
         return;
-    // The view opens this operator's till: not while another copy has it.
-    if (!CcJual::ambilKasir())
-        return;
     DaftarPenjualan::Tersimpan tersimpan;
     try {
         tersimpan = DaftarPenjualan::bacaTersimpan(faktur);
@@ -264,6 +261,11 @@ void CcJualTabel::LIHAT()
         PesanGagal::tampilkan("sales list view", QStringLiteral("    Transaksi penjualan tidak dapat dibaca.    "), e);
         return;
     }
+    // The view opens this operator's till: not while another copy has it. Taken once the sale is
+    // read, so a read that fails keeps no till from the operator's other copy; nothing is
+    // changed or shown before it.
+    if (!CcJual::ambilKasir())
+        return;
     // The view takes the till over. An open sale on it is first dealt with as closing the till
     // deals with it (the same question, then held); answered No, or a hold that failed, shows
     // nothing and leaves the sale as it was.

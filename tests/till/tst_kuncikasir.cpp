@@ -3,7 +3,7 @@
 // up), a second copy's sales menu and its sales list's view open nothing and say why, and no way
 // into the open cart reaches that copy's rows, in any letter case of the name; another operator
 // works on. The copy killed with SIGKILL frees the till at once. A copy holds the till while its
-// till is open and lets it go when the till closes.
+// till is open and lets it go when the till closes; a view that cannot read its sale takes none.
 #include "DataUji.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
@@ -115,6 +115,8 @@ private Q_SLOTS:
 
     void salinanKeduaDitolakSampaiYangPertamaMati();
     void dipegangSelamaKasirTerbuka();
+    void lihatGagalTidakMengambilKasir_data();
+    void lihatGagalTidakMengambilKasir();
 };
 
 void TstKunciKasir::salinanKeduaDitolakSampaiYangPertamaMati()
@@ -202,6 +204,46 @@ void TstKunciKasir::dipegangSelamaKasirTerbuka()
     QVERIFY(!CcJual::IsLoaded());
     QVERIFY(!KunciKasir::dipegang(QStringLiteral("kasir")));
     QCOMPARE(cobaSalinanLain(db, QStringLiteral("kasir")), 0);
+}
+
+void TstKunciKasir::lihatGagalTidakMengambilKasir_data()
+{
+    QTest::addColumn<bool>("kasirTerbuka");
+    QTest::newRow("till closed") << false;
+    QTest::newRow("till open") << true;
+}
+
+void TstKunciKasir::lihatGagalTidakMengambilKasir()
+{
+    // The sales list's view of a stored sale whose lines cannot be read whole: the failure is
+    // told and the till is as it was, held by this copy only while its own till is open.
+    QFETCH(bool, kasirTerbuka);
+    uji::Kasir k;
+    uji::tambahBarang(QStringLiteral("ABC"), QStringLiteral("Sabun"), 1000, 1500, 10);
+    uji::tambahBarang(QStringLiteral("XYZ"), QStringLiteral("Minyak"), 1000, 1500, 10);
+    db::execute(QStringLiteral("UPDATE MASTERUSER SET PenjualanB1 = 'True'"));
+    const QString F = PenjualanKasir::simpan(uji::jual({QStringLiteral("ABC"), QStringLiteral("XYZ")},
+                                                       QStringLiteral("TUNAI"), QStringLiteral("5000")))
+                          .faktur;
+    KunciKasir::lepas();
+    const QString db = k.db.databasePath();
+    FrmUtama::Load()->show();
+    CcJualTabel *daftar = FrmUtama::Fokus<CcJualTabel>();
+    QCOMPARE(daftar->fakturDipilih(), F);
+    if (kasirTerbuka) {
+        CcJual0::Load()->CmdJual_Click();
+        QVERIFY(CcJual::IsLoaded());
+    }
+    k.pesan.clear();
+    {
+        testing::BacaTerputus putus(QStringLiteral("FROM PenjualanDetail"));
+        daftar->CmdLihat_Click();
+        QCOMPARE(putus.terputus(), 1);
+    }
+    QCOMPARE(k.pesan.texts(), QStringList{QStringLiteral("    Transaksi penjualan tidak dapat dibaca.    ")});
+    QCOMPARE(CcJual::IsLoaded(), kasirTerbuka);
+    QCOMPARE(KunciKasir::dipegang(QStringLiteral("kasir")), kasirTerbuka);
+    QCOMPARE(cobaSalinanLain(db, QStringLiteral("kasir")), kasirTerbuka ? 2 : 0);
 }
 
 int main(int argc, char *argv[])
