@@ -29,8 +29,11 @@ public:
         Gagal,       // the file cannot be made or opened, or the lock cannot be taken: alasan()
     };
     // Takes the lock on the file at `path` (made empty when missing; never written), releasing
-    // first the one this holder had.
-    Hasil ambil(const QString &path);
+    // first the one this holder had. With `seperti`, an empty lock file takes the permission
+    // bits and the group of the file there (its owner too when this process is root), whatever
+    // the umask, as SQLite gives its -wal and -shm the database file's: every account that may
+    // use that file can open the lock file. `seperti` is only looked at (stat), never opened.
+    Hasil ambil(const QString &path, const QString &seperti = QString());
     // Releases it; nothing when none is held.
     void lepas();
     bool dipegang() const { return m_fd >= 0; }

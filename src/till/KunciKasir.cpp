@@ -73,7 +73,8 @@ void KunciKasir::ambil(const QString &namaOperator)
     if (m.count(path))
         return;
     platform::KunciBerkas k;
-    switch (k.ambil(path)) {
+    // Every account that shares the database file can open the lock file.
+    switch (k.ambil(path, databaseSekarang())) {
     case platform::KunciBerkas::Hasil::Diambil:
         m.emplace(path, std::move(k));
         return;

@@ -3,9 +3,10 @@
 // open cart is kept by the operator's name (Keranjang), so two copies logged in as one operator
 // would share it: one would delete the other's lines or sell them a second time. The copy that
 // opens the till takes the operator's lock, a small lock file of its own beside the database
-// file (platform::KunciBerkas, never the database file itself), and holds it while the till is
-// open; the system drops it with the process, so a copy that ended or crashed frees the till at
-// once. Every read and write of the open cart takes it first (Keranjang), so nothing in a copy
+// file (platform::KunciBerkas, never the database file itself; it takes the database file's
+// permission bits and group, so another account sharing the file can open it too), and holds
+// it while the till is open; the system drops it with the process, so a copy that ended or
+// crashed frees the till at once. Every read and write of the open cart takes it first (Keranjang), so nothing in a copy
 // can reach the cart another running copy is ringing up.
 //
 // Operator names compare as the cart's Operator column does (letter case of A to Z ignored).

@@ -31,7 +31,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,9 +86,16 @@ int coba(int argc, char **argv)
     return 0;
 }
 
-int cobaSalinanLain(const QString &database, const QString &namaOperator)
+int cobaSalinanLain(const QString &database, const QString &namaOperator, uid_t akun = uid_t(-1),
+                    gid_t grup = gid_t(-1))
 {
     QProcess p;
+    // Another account of the machine, when one is given (this process is root).
+    if (akun != uid_t(-1))
+        p.setChildProcessModifier([akun, grup] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(grup) != 0 || ::setuid(akun) != 0)
+                ::_exit(9);
+        });
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--coba"), database, namaOperator});
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
         return -1;
@@ -117,6 +128,7 @@ private Q_SLOTS:
     void dipegangSelamaKasirTerbuka();
     void lihatGagalTidakMengambilKasir_data();
     void lihatGagalTidakMengambilKasir();
+    void berkasKunciSeizinDatabase();
 };
 
 void TstKunciKasir::salinanKeduaDitolakSampaiYangPertamaMati()
@@ -244,6 +256,33 @@ void TstKunciKasir::lihatGagalTidakMengambilKasir()
     QCOMPARE(CcJual::IsLoaded(), kasirTerbuka);
     QCOMPARE(KunciKasir::dipegang(QStringLiteral("kasir")), kasirTerbuka);
     QCOMPARE(cobaSalinanLain(db, QStringLiteral("kasir")), kasirTerbuka ? 2 : 0);
+}
+
+void TstKunciKasir::berkasKunciSeizinDatabase()
+{
+    // A shop whose database file is shared by the accounts of one group (0660): under a tight
+    // umask the operator's lock file still takes the database file's bits and group, so another
+    // account of the group is refused the till only while it is held.
+    testing::TestDatabase base;
+    const QString db = base.databasePath();
+    const QByteArray nama = QFile::encodeName(db);
+    const passwd *lain = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    const gid_t grup = lain ? lain->pw_gid : ::getegid();
+    QCOMPARE(::chown(nama.constData(), uid_t(-1), grup), 0);
+    QCOMPARE(::chmod(nama.constData(), 0660), 0);
+    const mode_t umaskLama = ::umask(077);
+    KunciKasir::ambil(QStringLiteral("kasir"));
+    ::umask(umaskLama);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(KunciKasir::berkas(db, QStringLiteral("kasir"))).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0660));
+    QCOMPARE(st.st_gid, grup);
+    if (!lain)
+        QSKIP("only root can run a copy as another account");
+    QVERIFY(QFile::setPermissions(base.path(), QFile::permissions(base.path()) | QFile::ExeOther | QFile::ExeGroup));
+    QCOMPARE(cobaSalinanLain(db, QStringLiteral("kasir"), lain->pw_uid, grup), 2);
+    KunciKasir::lepas();
+    QCOMPARE(cobaSalinanLain(db, QStringLiteral("kasir"), lain->pw_uid, grup), 0);
 }
 
 int main(int argc, char *argv[])
