@@ -16,6 +16,29 @@ QString teksTertulis(const QString &berkas)
            + QStringLiteral("\n\nTidak ditemukan program lembar kerja (spreadsheet) untuk membukanya.");
 }
 
+namespace {
+
+// The line below the failure message of a workbook not written; empty when there is none to give.
+QString barisAlasan(const platform::SpreadsheetResult &hasil)
+{
+    switch (hasil.failure) {
+    case platform::WriteFailure::NoFolder:
+        return QStringLiteral("Folder untuk lembar kerja tidak dapat dibuat di folder pengguna.");
+    case platform::WriteFailure::DiskFull:
+        return QStringLiteral("Disk penuh, lembar kerja tidak dapat disimpan.");
+    case platform::WriteFailure::NotWritable:
+        return hasil.file.isEmpty() ? QStringLiteral("Folder lembar kerja tidak dapat ditulis.")
+                                    : QStringLiteral("Folder ")
+                                          + QDir::toNativeSeparators(QFileInfo(hasil.file).absolutePath())
+                                          + QStringLiteral(" tidak dapat ditulis.");
+    case platform::WriteFailure::Unknown:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
 void tampilkan(const char *di, const platform::SpreadsheetResult &hasil, const QString &pesanGagal,
                const QString &awal)
 {
@@ -27,7 +50,8 @@ void tampilkan(const char *di, const platform::SpreadsheetResult &hasil, const Q
         platform::info(awal.isEmpty() ? teks : awal + QStringLiteral("\n\n") + teks);
         return;
     }
-    platform::warning(pesanGagal);
+    const QString alasan = barisAlasan(hasil);
+    platform::warning(alasan.isEmpty() ? pesanGagal : pesanGagal + u'\n' + alasan);
 }
 
 } // namespace PesanEkspor

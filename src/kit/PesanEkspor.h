@@ -3,7 +3,10 @@
 // (platform::handOver): nothing when the spreadsheet program opened it; where it was written (the
 // folder, then the file's name) and that no spreadsheet program was found to open it when it was
 // written but nothing opened it; the window's own failure message, with the warning icon, only
-// when nothing was written. A workbook left unopened or unwritten is logged under `di`.
+// when nothing was written, and on a line below it why when the operator can act on it (the
+// export folder cannot be made, the disk is full, the folder cannot be written), as
+// PesanGagal adds the database's reason. A workbook left unopened or unwritten is logged under
+// `di`.
 //
 //   PesanEkspor::tampilkan("table export", EksporTabel::ekspor(tabel), pesanGagal);
 #include "platform/Spreadsheet.h"

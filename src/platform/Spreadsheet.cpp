@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,7 +88,26 @@ lxw_datetime toLxw(const QDateTime &t)
 
 } // namespace
 
-bool Workbook::save(const QString &path, QString *error) const
+namespace {
+
+WriteFailure failureOf(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return WriteFailure::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::NotWritable;
+    default:
+        return WriteFailure::Unknown;
+    }
+}
+
+} // namespace
+
+bool Workbook::save(const QString &path, QString *error, WriteFailure *failure) const
 {
     const QByteArray file = QFile::encodeName(path);
     lxw_workbook_options options = {};
@@ -180,10 +200,18 @@ bool Workbook::save(const QString &path, QString *error) const
     for (const auto &[column, chars] : widths)
         worksheet_set_column(ws, lxw_col_t(column), lxw_col_t(column), std::min(255.0, chars * 1.1 + 2.0), nullptr);
 
+    // The library leaves the system's error of the call that failed (creating the file,
+    // writing it) in errno.
+    errno = 0;
     const lxw_error result = workbook_close(wb);
+    const int systemError = errno;
     if (result != LXW_NO_ERROR) {
         if (error)
-            *error = QString::fromUtf8(lxw_strerror(result));
+            *error = QString::fromUtf8(lxw_strerror(result))
+                     + (systemError ? QStringLiteral(" (") + QString::fromLocal8Bit(std::strerror(systemError)) + u')'
+                                    : QString());
+        if (failure)
+            *failure = failureOf(systemError);
         return false;
     }
     return true;
@@ -221,15 +249,17 @@ SpreadsheetResult handOver(const Workbook &workbook, const QString &baseName)
 {
     SpreadsheetResult r;
     const QString folder = exportFolder(&r.error);
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
+        r.failure = WriteFailure::NoFolder;
         return r;
+    }
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmsszzz"));
     QString name = baseName;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
     r.file = QDir(folder).filePath(name + u'-' + stamp + QStringLiteral(".xlsx"));
     for (int n = 2; QFile::exists(r.file); ++n)
         r.file = QDir(folder).filePath(name + u'-' + stamp + u'-' + QString::number(n) + QStringLiteral(".xlsx"));
-    if (!workbook.save(r.file, &r.error))
+    if (!workbook.save(r.file, &r.error, &r.failure))
         return r;
     r.written = true;
     if (!openDocument(r.file)) {

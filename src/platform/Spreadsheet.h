@@ -19,6 +19,14 @@ struct CellStyle
     QColor colour;
 };
 
+// Why a workbook could not be written, where the operator can do something about it.
+enum class WriteFailure {
+    Unknown,     // anything else: the error text tells it
+    NoFolder,    // the export folder cannot be made or used
+    DiskFull,    // no space left on the disk (or the account's quota used up)
+    NotWritable, // the folder or the file system refuses the file
+};
+
 class Workbook
 {
 public:
@@ -36,8 +44,8 @@ public:
     void setRowStyle(int row, int firstColumn, int lastColumn, const CellStyle &style);
 
     // Writes the workbook with every column fitted to its contents. False and a reason when the
-    // file cannot be written.
-    bool save(const QString &path, QString *error = nullptr) const;
+    // file cannot be written, and what kind of failure it was.
+    bool save(const QString &path, QString *error = nullptr, WriteFailure *failure = nullptr) const;
 
 private:
     struct Data;
@@ -51,6 +59,8 @@ struct SpreadsheetResult
     QString error;   // why it failed
     // The workbook is on the disk at `file`, also when no application opened it (ok false).
     bool written = false;
+    // Why it was not written (written false).
+    WriteFailure failure = WriteFailure::Unknown;
 };
 
 // The folder exports are written into: "export" in the user's own cache folder (under the home

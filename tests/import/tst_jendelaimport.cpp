@@ -215,7 +215,8 @@ void TstJendelaImport::templateOutcomeTold()
     QCOMPARE(proses.started.size(), 1);
     QCOMPARE(pesan.messages.size(), 2);
     QCOMPARE(pesan.last().icon, platform::Icon::Warning);
-    QCOMPARE(pesan.last().text, QStringLiteral("Template gagal dibuat.   "));
+    QCOMPARE(pesan.last().text, QStringLiteral("Template gagal dibuat.   \n"
+                                               "Folder untuk lembar kerja tidak dapat dibuat di folder pengguna."));
 }
 
 void TstJendelaImport::fileStepAndEachCancelRule()

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void unknownTableRefused();
     void exportFolderPrivate();
     void unreadableTableNotExported();
+    void writeFailureKinds_data();
+    void writeFailureKinds();
 };
 
 void TstSpreadsheet::textStaysText()
@@ -166,6 +168,31 @@ void TstSpreadsheet::unreadableTableNotExported()
         QCOMPARE(jenis, rusak ? db::DbError::Jenis::BukanDatabase : db::DbError::Jenis::Lain);
         QVERIFY(processes.started.isEmpty());
     }
+}
+
+void TstSpreadsheet::writeFailureKinds_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<platform::WriteFailure>("failure");
+    QTest::newRow("disk full") << QStringLiteral("/dev/full") << platform::WriteFailure::DiskFull;
+    // sysfs takes no new file, not even from root.
+    QTest::newRow("folder refuses it") << QStringLiteral("/sys/KodeOtomatis.xlsx") << platform::WriteFailure::NotWritable;
+    QTest::newRow("no such folder") << QStringLiteral("/nonexistent-folder/KodeOtomatis.xlsx")
+                                    << platform::WriteFailure::Unknown;
+}
+
+void TstSpreadsheet::writeFailureKinds()
+{
+    QFETCH(QString, path);
+    QFETCH(platform::WriteFailure, failure);
+    platform::Workbook book;
+    for (int i = 0; i < 2000; ++i)
+        book.appendRow({QStringLiteral("ABC%1").arg(i, 7, 10, QLatin1Char('0'))});
+    QString error;
+    platform::WriteFailure f = platform::WriteFailure::Unknown;
+    QVERIFY(!book.save(path, &error, &f));
+    QCOMPARE(f, failure);
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstSpreadsheet)

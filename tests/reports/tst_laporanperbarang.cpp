@@ -1,6 +1,7 @@
 // The two per-item reports: the lines of a period of one item or all, the cells as stored with
 // the columns the tables lack empty, the totals, the item card, the printout around its page
-// limits, the export of the matching lines, and the sales window opening empty.
+// limits, the export of the matching lines (and of lines that cannot be read), and the sales
+// window opening empty.
 #include "LaporanUji.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void printedPages_data();
     void printedPages();
     void exportHoldsTheListedLines();
+    void exportOfLinesThatCannotBeRead();
     void windowOpensEmpty();
     void itemBoxUnreadable();
 };
@@ -250,6 +252,23 @@ void TstLaporanPerBarang::exportHoldsTheListedLines()
     QCOMPARE(s.cell(QStringLiteral("A1")).value, QStringLiteral("F1"));
     QCOMPARE(s.cell(QStringLiteral("A2")).value, QStringLiteral("F2"));
     QVERIFY(s.cell(QStringLiteral("A3")).value.isEmpty());
+}
+
+void TstLaporanPerBarang::exportOfLinesThatCannotBeRead()
+{
+    // Lines of a damaged file are not exported: the failure is told with its reason.
+    testing::TestDatabase base;
+    testing::ProcessLog programs;
+    testing::MessageLog messages;
+    data();
+    base.rusakkanTabel(QStringLiteral("PenjualanDetail"));
+    EeLaporanJualPerBarang *w = JendelaLaporan::bukaBaru<EeLaporanJualPerBarang>();
+    messages.clear();
+    w->CmdEksport->click();
+    QCOMPARE(messages.texts(), QStringList{QStringLiteral("    Eksport ke Excel gagal dilaksanakan.    \n"
+                                                          "Berkas database rusak atau bukan berkas database.")});
+    QVERIFY(programs.started.isEmpty());
+    EeLaporanJualPerBarang::Unload();
 }
 
 void TstLaporanPerBarang::itemBoxUnreadable()

@@ -161,7 +161,8 @@ void TstFrmBackOffice::exportOutcomeTold()
         QVERIFY(proses.started.isEmpty());
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.last().icon, platform::Icon::Warning);
-        QCOMPARE(messages.last().text, QStringLiteral("Eksport data MASTERSUPLIER ke Excel gagal dilaksanakan."));
+        QCOMPARE(messages.last().text, QStringLiteral("Eksport data MASTERSUPLIER ke Excel gagal dilaksanakan.\n"
+                                                      "Folder untuk lembar kerja tidak dapat dibuat di folder pengguna."));
     }
     if (!berkas.isEmpty())
         QFile::remove(berkas);

@@ -1,6 +1,7 @@
 #include "FrmKodeOtomatis.h"
 
 #include "kit/PesanEkspor.h"
+#include "kit/PesanGagal.h"
 #include "common/Catatan.h"
 
 #include "db/Hak.h"
@@ -115,19 +116,21 @@ void FrmKodeOtomatis::Eksport(bool ok, const QString &alasan)
     if (m_jumlah > 0)
         m_ui.get<QLineEdit>("TxtKode")->setText(KodeOtomatisBatch::kode(m_prefix, m_jumlah));
     setWindowTitle(Tunggu + QStringLiteral("melakukan proses eksport"));
-    platform::SpreadsheetResult r;
+    const QString gagal = QStringLiteral("Kode sudah dibuat, tetapi lembar kerja gagal ditulis   ");
+    platform::Workbook book;
     try {
-        // A sheet of part of the codes is not handed over as the batch.
-        platform::Workbook book;
         KodeOtomatisBatch::isiBukuKerja(book);
-        r = platform::handOver(book, QStringLiteral("KodeOtomatis"));
     } catch (const db::DbError &e) {
-        r.error = e.reason();
+        // A sheet of part of the codes is not handed over as the batch; the failure is told
+        // with what stopped the read.
+        akhiri();
+        PesanGagal::tampilkan("code batch sheet", gagal, e, platform::Icon::Warning);
+        Q_EMIT selesai();
+        return;
     }
+    const platform::SpreadsheetResult r = platform::handOver(book, QStringLiteral("KodeOtomatis"));
     akhiri();
-    PesanEkspor::tampilkan("code batch hand-over", r,
-                           QStringLiteral("Kode sudah dibuat, tetapi lembar kerja gagal ditulis   "),
-                           QStringLiteral("Kode sudah dibuat."));
+    PesanEkspor::tampilkan("code batch hand-over", r, gagal, QStringLiteral("Kode sudah dibuat."));
     Q_EMIT selesai();
 }
 

@@ -172,14 +172,17 @@ void JendelaPerBarang::CetakLAPORAN()
 
 void JendelaPerBarang::CmdEksport_Click()
 {
+    const QString gagal = QStringLiteral("    Eksport ke Excel gagal dilaksanakan.    ");
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const platform::SpreadsheetResult hasil = [&] {
-        try {
-            return LaporanPerBarang::ekspor(m_jenis, filter());
-        } catch (const db::DbError &e) {
-            return platform::SpreadsheetResult{false, QString(), QString::fromUtf8(e.what())};
-        }
-    }();
+    platform::SpreadsheetResult hasil;
+    try {
+        hasil = LaporanPerBarang::ekspor(m_jenis, filter());
+    } catch (const db::DbError &e) {
+        // Rows that cannot be read are not exported; the failure is told with its reason.
+        QGuiApplication::restoreOverrideCursor();
+        PesanGagal::tampilkan("per-item report export", gagal, e, platform::Icon::Warning);
+        return;
+    }
     QGuiApplication::restoreOverrideCursor();
-    PesanEkspor::tampilkan("per-item report export", hasil, QStringLiteral("    Eksport ke Excel gagal dilaksanakan.    "));
+    PesanEkspor::tampilkan("per-item report export", hasil, gagal);
 }

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void windowRefusesTooManyCodes();
     void countsTheCodecRefuses();
     void batchNeedsTheItemEntrysRight();
+    void sheetFailuresToldWithTheirReason();
 };
 
 void TstKodeOtomatis::count_data()
@@ -273,6 +274,46 @@ void TstKodeOtomatis::batchNeedsTheItemEntrysRight()
     db::execute(QStringLiteral("UPDATE MASTERUSER SET BarangA = 'True'"));
     QVERIFY(tulis(p, QStringLiteral("X"), 2));
     QCOMPARE(kodeTersimpan(), (QStringList{"X0000001", "X0000002"}));
+}
+
+// The codes are made but no sheet is handed over: the failure says what stopped it.
+void TstKodeOtomatis::sheetFailuresToldWithTheirReason()
+{
+    const QString gagal = QStringLiteral("Kode sudah dibuat, tetapi lembar kerja gagal ditulis   \n");
+    {
+        // No export folder can be made.
+        testing::TestDatabase base;
+        testing::ProcessLog processes;
+        testing::MessageLog messages;
+        testing::NoExportFolder tanpaFolder;
+        FrmKodeOtomatis *w = FrmKodeOtomatis::Load();
+        w->ui().get<QLineEdit>("TxtBanyak")->setText(QStringLiteral("3"));
+        QSignalSpy done(w, &FrmKodeOtomatis::selesai);
+        w->CmdEksport_Click();
+        QVERIFY(done.wait(30000));
+        QCOMPARE(messages.texts(),
+                 QStringList{gagal + QStringLiteral("Folder untuk lembar kerja tidak dapat dibuat di folder pengguna.")});
+        QCOMPARE(kodeTersimpan().size(), 3);
+        QVERIFY(processes.started.isEmpty());
+        FrmKodeOtomatis::Unload();
+    }
+    {
+        // The codes cannot be read back from a damaged file when the worker reports the batch
+        // written.
+        testing::TestDatabase base;
+        testing::ProcessLog processes;
+        testing::MessageLog messages;
+        db::execute(QStringLiteral("INSERT INTO KodeOtomatis (Kode) VALUES ('ABC0000001')"));
+        base.rusakkanTabel(QStringLiteral("KodeOtomatis"));
+        FrmKodeOtomatis *w = FrmKodeOtomatis::Load();
+        QSignalSpy done(w, &FrmKodeOtomatis::selesai);
+        Q_EMIT w->penulis()->selesai(true, QString());
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(messages.texts(), QStringList{gagal + QStringLiteral("Berkas database rusak atau bukan berkas database.")});
+        QVERIFY(processes.started.isEmpty());
+        QCOMPARE(w->windowTitle(), QString());
+        QVERIFY(w->ui().widget("CmdEksport")->isEnabled());
+    }
 }
 
 QTEST_MAIN(TstKodeOtomatis)
