@@ -3,6 +3,7 @@
 #include "PenulisBaris.h"
 
 #include "common/Tanggal.h"
+#include "common/Teks.h"
 #include "db/Sql.h"
 
 namespace posting {
@@ -210,6 +211,12 @@ bool hapus(Buku buku, qint64 id, const QSqlDatabase &database)
 bool arahPemasukan(const QString &arah)
 {
     return arah.compare(Pemasukan, Qt::CaseInsensitive) == 0;
+}
+
+bool termTunai(const QString &tunaiKredit, SpasiTepi spasi)
+{
+    const QString teks = spasi == SpasiTepi::Diabaikan ? Teks::trim(tunaiKredit) : tunaiKredit;
+    return Teks::samaTanpaHuruf(teks, QStringLiteral("TUNAI"));
 }
 
 namespace {

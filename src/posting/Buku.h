@@ -123,6 +123,17 @@ bool hapus(Buku buku, qint64 id, const QSqlDatabase &database = ModVariableGloba
 // A direction counts as income when it is "PEMASUKAN" in any letter case, else as expense.
 bool arahPemasukan(const QString &arah);
 
+// A cash document: its payment term is "TUNAI", letter case ignored; every other text, an empty
+// one included, is credit. Where the document is entered (the till, the purchase entry) the
+// terms box is taken as it stands, so " TUNAI" typed with a blank is credit there (its save
+// stores the term trimmed); the returns take the terms of the stored document with the blanks
+// around them removed.
+enum class SpasiTepi {
+    Dihitung,   // blanks around the text count: the entry windows and their saves
+    Diabaikan,  // blanks around the text are removed first: the returns
+};
+bool termTunai(const QString &tunaiKredit, SpasiTepi spasi);
+
 // A new receivable (Piutang, the customer's columns) or payable (Hutang, the supplier's): the
 // amount is both the amount at creation and the amount still open; what was paid stays
 // unwritten and the status is "Belum lunas".

@@ -1,6 +1,7 @@
 #include "Pembelian.h"
 
 #include "common/Angka.h"
+#include "posting/Buku.h"
 #include "till/PenjualanKasir.h"
 
 #include <cmath>
@@ -92,7 +93,7 @@ DataPembelian AturHitungan(DataPembelian p)
 
 bool tunai(const DataPembelian &p)
 {
-    return PenjualanKasir::Tunai(p.tunaiKredit);
+    return posting::termTunai(p.tunaiKredit, posting::SpasiTepi::Dihitung);
 }
 
 QDate jatuhTempo(const DataPembelian &p)

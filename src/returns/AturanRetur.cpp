@@ -163,11 +163,6 @@ std::optional<QString> periksaBaris(const QList<Permintaan> &baris,
 
 Ditolak::Ditolak(const QString &pesan) : std::runtime_error(pesan.toStdString()), m_pesan(pesan) {}
 
-bool dokumenTunai(const QString &tunaiKredit)
-{
-    return Teks::samaTanpaHuruf(Teks::trim(tunaiKredit), QStringLiteral("TUNAI"));
-}
-
 void bagiNilai(const QString &nilai, bool tunaiSaja, QString &tunai, QString &potong)
 {
     if (tunaiSaja) {

@@ -103,10 +103,6 @@ private:
     QString m_pesan;
 };
 
-// A cash document: its terms are "TUNAI" (trimmed, letter case ignored). Anything else, no terms
-// included, is on credit, and its cut box shows.
-bool dokumenTunai(const QString &tunaiKredit);
-
 // The return's value text changed to `nilai`: a cash document gives it all back in cash (the cut
 // box emptied), a credit one takes it all off the cut (cash "0").
 void bagiNilai(const QString &nilai, bool tunaiSaja, QString &tunai, QString &potong);

@@ -26,6 +26,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/Buku.h"
 #include "platform/FormBuilder.h"
 #include "platform/PolaJendela.h"
 #include "platform/PolaPemilih.h"
@@ -384,7 +385,7 @@ void JendelaEntriRetur<K>::tulisKontrol()
     aturTeks(TxtTunai, m_r.tunai);
     aturTeks(TxtPotong, m_r.*K::potong);
     // A cash document hides the cut box; any other terms, none included, show it.
-    const bool kredit = !AturanRetur::dokumenTunai(m_r.tunaiKredit);
+    const bool kredit = !posting::termTunai(m_r.tunaiKredit, posting::SpasiTepi::Diabaikan);
     TxtPotong->setVisible(kredit);
     LblPotong->setVisible(kredit);
     if (TxtStruk->currentText() != m_r.ukuranStruk)

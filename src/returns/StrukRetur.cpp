@@ -1,9 +1,9 @@
 #include "StrukRetur.h"
 
-#include "AturanRetur.h"
 #include "common/Angka.h"
 #include "common/Format.h"
 #include "platform/Printer.h"
+#include "posting/Buku.h"
 
 #include <QColor>
 
@@ -31,7 +31,7 @@ StrukRetur buat(const Jenis &jenis, const std::optional<QStringList> &kepala, co
     s.judulPotong = jenis.judulPotong;
     s.potong = Angka::baca(isi.potong);
     // A cash document's cut box is hidden: whatever it holds is not printed.
-    s.potongTampil = !AturanRetur::dokumenTunai(isi.tunaiKredit);
+    s.potongTampil = !posting::termTunai(isi.tunaiKredit, posting::SpasiTepi::Diabaikan);
     s.ukuran = ukuran(isi.ukuran, jenis.ukuran);
     s.separuhJauhNol = jenis.separuhJauhNol;
     return s;

@@ -21,6 +21,12 @@ namespace PenjualanKasir {
 
 namespace {
 
+// A cash sale: the terms box as it stands.
+bool tunai(const DataPenjualan &d)
+{
+    return posting::termTunai(d.tunaiKredit, posting::SpasiTepi::Dihitung);
+}
+
 void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTime &waktu)
 {
     posting::Gerakan g;
@@ -46,7 +52,7 @@ void postingPelanggan(const DataPenjualan &d)
     // A sale without a customer (an empty code) changes no customer.
     const double grand = Angka::baca(d.grandTotal);
     QList<posting::Tambahan> tambahan;
-    if (!Tunai(d.tunaiKredit))
+    if (!tunai(d))
         tambahan << posting::saldo(posting::Pihak::Pelanggan, grand);
     tambahan << posting::Tambahan{QStringLiteral("RatingTransaksi"), 1}
              << posting::Tambahan{QStringLiteral("RatingAkumulasi"), grand};
@@ -142,7 +148,7 @@ QString keteranganKas(const DataPenjualan &d, const QString &faktur)
 void postingKasAtauPiutang(const DataPenjualan &d, const QString &faktur)
 {
     const double grand = Angka::baca(d.grandTotal);
-    if (Tunai(d.tunaiKredit)) {
+    if (tunai(d)) {
         posting::tulisKas(posting::barisPoster(posting::Poster::Penjualan, faktur, d.tanggal, grand,
                                                keteranganKas(d, faktur), d.namaOperator));
         return;
@@ -234,11 +240,6 @@ QList<BarisKeranjang> bacaDetail(const TabelJual &tabel, const QString &faktur, 
     return baris;
 }
 
-bool Tunai(const QString &tunaiKredit)
-{
-    return Teks::samaTanpaHuruf(tunaiKredit, QStringLiteral("TUNAI"));
-}
-
 Penolakan periksaAngka(const DataPenjualan &d)
 {
     // What the leading-number rule would read as 0 or as another number is refused, not stored.
@@ -263,9 +264,9 @@ Penolakan periksa(const DataPenjualan &d)
         return Penolakan::KeranjangKosong;
     if (const Penolakan t = periksaAngka(d); t != Penolakan::Tidak)
         return t;
-    if (!Tunai(d.tunaiKredit) && d.pelangganNama.isEmpty())
+    if (!tunai(d) && d.pelangganNama.isEmpty())
         return Penolakan::KreditTanpaPelanggan;
-    if (Tunai(d.tunaiKredit) && Angka::baca(d.kembali) < 0)
+    if (tunai(d) && Angka::baca(d.kembali) < 0)
         return Penolakan::TunaiKurang;
     if (!PihakKasir::hariSah(d.tanggal, d.hari))
         return Penolakan::HariTidakSah;

@@ -51,9 +51,6 @@ std::optional<DataPenjualan> bacaKepala(const TabelJual &tabel, const QString &f
 QList<BarisKeranjang> bacaDetail(const TabelJual &tabel, const QString &faktur,
                                  const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
-// A cash sale: the terms text is "TUNAI" without regard to letter case.
-bool Tunai(const QString &tunaiKredit);
-
 enum class Penolakan {
     Tidak,                // the sale may be saved
     KeranjangKosong,      // no line

@@ -267,6 +267,22 @@ void TstPosting::bukuKasPosterDanOperasi()
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kas")).toInt(), 6);
     QVERIFY(posting::arahPemasukan(QStringLiteral("pEmAsUkAn")));
     QVERIFY(!posting::arahPemasukan(QStringLiteral(" PEMASUKAN")));
+
+    // Cash or credit: "TUNAI" in any letter case; the blanks around it count where the document
+    // is entered and are removed for the stored terms.
+    using posting::SpasiTepi;
+    const struct
+    {
+        const char *terms;
+        bool dihitung, diabaikan;
+    } terms[] = {
+        {"TUNAI", true, true},   {"tUnAi", true, true}, {" TUNAI", false, true},    {"tunai ", false, true},
+        {"TUNAI2", false, false}, {"", false, false},   {"1 Minggu", false, false}, {"KREDIT", false, false},
+    };
+    for (const auto &t : terms) {
+        QCOMPARE(posting::termTunai(QLatin1String(t.terms), SpasiTepi::Dihitung), t.dihitung);
+        QCOMPARE(posting::termTunai(QLatin1String(t.terms), SpasiTepi::Diabaikan), t.diabaikan);
+    }
 }
 
 void TstPosting::nomorHarian()

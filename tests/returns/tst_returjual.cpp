@@ -13,6 +13,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/Buku.h"
 #include "posting/KodeAuto.h"
 #include "posting/PenulisBaris.h"
 #include "sales/HapusPenjualan.h"
@@ -806,7 +807,7 @@ void TstReturJual::pembagian()
     ReturJual::aturJumlah(r, QStringLiteral("1"));
     ReturJual::tambahBaris(r);
     QCOMPARE(r.subTotal, QStringLiteral("7500"));
-    const bool tunaiSaja = ReturJual::penjualanTunai(termin);
+    const bool tunaiSaja = posting::termTunai(termin, posting::SpasiTepi::Diabaikan);
     QCOMPARE(r.tunai, tunaiSaja ? QStringLiteral("7500") : QStringLiteral("0"));
     QCOMPARE(r.piutang, tunaiSaja ? QString() : QStringLiteral("7500"));
 }

@@ -80,11 +80,6 @@ QString nomorPembelian(const DataReturBeli &r)
     return Teks::trim(r.faktur);
 }
 
-bool pembelianTunai(const QString &tunaiKredit)
-{
-    return AturanRetur::dokumenTunai(tunaiKredit);
-}
-
 QString bacaUkuran()
 {
     return Teks::trim(platform::getSetting(Aplikasi, Bagian, Kunci, QStringLiteral("KECIL")));
@@ -274,7 +269,7 @@ void hitung(DataReturBeli &r)
     if (nilai == r.subTotal)
         return;
     r.subTotal = nilai;
-    AturanRetur::bagiNilai(nilai, pembelianTunai(r.tunaiKredit), r.tunai, r.hutang);
+    AturanRetur::bagiNilai(nilai, posting::termTunai(r.tunaiKredit, posting::SpasiTepi::Diabaikan), r.tunai, r.hutang);
 }
 
 void aturTunai(DataReturBeli &r, const QString &tunai)
@@ -322,7 +317,7 @@ Hasil simpan(const DataReturBeli &r, const QString &namaOperator, const QSqlData
     kepala.bind(f).run();
     if (!kepala.next())
         throw Ditolak(pesan(Cek::PembelianTidakAda));
-    const bool tunai = pembelianTunai(kepala.text(0));
+    const bool tunai = posting::termTunai(kepala.text(0), posting::SpasiTepi::Diabaikan);
     const QString suplierKode = kepala.text(1);
     const QString suplierNama = kepala.text(2);
     kepala.selesai();

@@ -92,10 +92,6 @@ namespace ReturBeli {
 // The invoice number as every lookup and step of the posting uses it: the box trimmed.
 QString nomorPembelian(const DataReturBeli &r);
 
-// A cash purchase: the terms are "TUNAI" (trimmed, letter case ignored). Anything else (a term
-// name, no terms) is a purchase on credit, whose payable box shows.
-bool pembelianTunai(const QString &tunaiKredit);
-
 // The receipt size the return window keeps in the per-user setting "Struk" / "Ukuran" /
 // "ReturBeli" ("KECIL" while none is stored), trimmed; and storing the chosen one, upper-cased
 // and trimmed (false when the store cannot be written).

@@ -63,7 +63,8 @@ void kosongkanEntri(EntriRetur &e, bool kodeJuga)
 // The value's text changed: a cash sale pays it all back, a credit sale takes it all off.
 void bagiNilai(DataReturJual &r)
 {
-    AturanRetur::bagiNilai(Angka::polos(r.subTotal), penjualanTunai(r.tunaiKredit), r.tunai, r.piutang);
+    AturanRetur::bagiNilai(Angka::polos(r.subTotal), posting::termTunai(r.tunaiKredit, posting::SpasiTepi::Diabaikan),
+                           r.tunai, r.piutang);
 }
 
 struct BarisJual
@@ -104,11 +105,6 @@ QList<AturanRetur::Permintaan> permintaan(const QList<BarisRetur> &baris)
 QString nomorPenjualan(const DataReturJual &r)
 {
     return Teks::trim(r.faktur);
-}
-
-bool penjualanTunai(const QString &tunaiKredit)
-{
-    return AturanRetur::dokumenTunai(tunaiKredit);
 }
 
 DataReturJual baru(const QDate &hari)
@@ -312,7 +308,7 @@ Hasil simpan(const DataReturJual &r, const QString &namaOperator, const QSqlData
     kepala.bind(f).run();
     if (!kepala.next())
         throw Ditolak(pesan(Cek::PenjualanTidakAda));
-    const bool tunaiSaja = penjualanTunai(kepala.text(0));
+    const bool tunaiSaja = posting::termTunai(kepala.text(0), posting::SpasiTepi::Diabaikan);
     const QString pelangganKode = kepala.text(1);
     const QString pelangganNama = kepala.text(2);
     kepala.selesai();

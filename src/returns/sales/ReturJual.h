@@ -85,10 +85,6 @@ namespace ReturJual {
 // The sale number as every lookup and step of the posting uses it: the box trimmed.
 QString nomorPenjualan(const DataReturJual &r);
 
-// A cash sale: the terms are "TUNAI" (trimmed, letter case ignored). Anything else, no terms
-// included, is a credit sale, whose receivable box shows.
-bool penjualanTunai(const QString &tunaiKredit);
-
 // A new return dated `hari`: everything empty, the receipt size as the till remembers it.
 DataReturJual baru(const QDate &hari);
 

@@ -13,6 +13,7 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "posting/Buku.h"
 #include "posting/PenulisBaris.h"
 #include "purchasing/PembelianKasir.h"
 #include "returns/purchases/ReturBeli.h"
@@ -473,7 +474,7 @@ void TstReturBeli::pembagianTunaiHutang()
     // Deleting the only line empties the value, and the split follows it.
     ReturBeli::hapusBaris(r, 0);
     QCOMPARE(r.subTotal, QString());
-    QCOMPARE(r.tunai, ReturBeli::pembelianTunai(terms) ? QString() : QStringLiteral("0"));
+    QCOMPARE(r.tunai, posting::termTunai(terms, posting::SpasiTepi::Diabaikan) ? QString() : QStringLiteral("0"));
 }
 
 void TstReturBeli::batasTunai_data()
