@@ -145,22 +145,14 @@ bool tulisUlang(Buku buku, qint64 id, const BarisKas &baru, const QSqlDatabase &
     return ubah(namaTabel(buku), delapanKolom(baru), QStringLiteral("rowid = ?"), {id}, database) > 0;
 }
 
-bool netralkanKas(const QString &faktur, const QSqlDatabase &database)
-{
-    return ubahPertama(QStringLiteral("Kas"), QStringLiteral("Faktur"), faktur,
-                       {{QStringLiteral("Pemasukan"), 0}, {QStringLiteral("Pengeluaran"), 0},
-                        {QStringLiteral("Keterangan"), KeteranganDibatalkan}},
-                       database);
-}
-
 bool netralkanKas(const QString &faktur, const QString &kategori, const QSqlDatabase &database)
 {
     return ubah(QStringLiteral("Kas"),
                 {{QStringLiteral("Pemasukan"), 0},
                  {QStringLiteral("Pengeluaran"), 0},
                  {QStringLiteral("Keterangan"), KeteranganDibatalkan}},
-                QStringLiteral("rowid = (SELECT rowid FROM Kas WHERE Faktur = ? AND Faktur = ? COLLATE BINARY "
-                               "AND Kategori = ? ORDER BY rowid LIMIT 1)"),
+                QStringLiteral("rowid = (SELECT rowid FROM Kas WHERE ") + FakturPersis
+                    + QStringLiteral(" AND Kategori = ? ORDER BY rowid LIMIT 1)"),
                 {faktur, faktur, kategori}, database)
         > 0;
 }
@@ -174,8 +166,8 @@ std::optional<SisaPiutang> netralkanSisa(const QString &tabel, const QString &ko
 {
     db::Query q = db::Query::siap(QStringLiteral("SELECT rowid, ") + tabel + QStringLiteral(", ") + kolomKode
                                       + QStringLiteral(" FROM ") + tabel
-                                      + QStringLiteral(" WHERE Faktur = ? AND Faktur = ? COLLATE BINARY "
-                                                       "ORDER BY rowid LIMIT 1"),
+                                      + QStringLiteral(" WHERE ") + FakturPersis
+                                      + QStringLiteral(" ORDER BY rowid LIMIT 1"),
                                   database);
     q.bind(faktur).bind(faktur).run();
     if (!q.next())

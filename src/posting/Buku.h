@@ -12,9 +12,9 @@
 //
 // A manual entry and an expense fill a BarisKas themselves (no Status). The other operations on
 // the ledger: rewrite a chosen row (tulisUlang), neutralise the row of a cancelled document
-// (netralkanKas; a sale's receivable: netralkanPiutang, a purchase's payable: netralkanHutang), delete a chosen row (hapus). A chosen row is named by its rowid, so a number
-// that repeats never sends a change to another row; a document finds its row by its number
-// (barisPertama). Everything runs in the caller's transaction; each function throws
+// (netralkanKas; a sale's receivable: netralkanPiutang, a purchase's payable: netralkanHutang),
+// delete a chosen row (hapus). A chosen row is named by its rowid, so a number that repeats
+// never sends a change to another row; a document finds its row by its number (barisPertama). Everything runs in the caller's transaction; each function throws
 // db::DbError.
 #include "db/ModVariableGlobal.h"
 
@@ -44,6 +44,11 @@ inline const QString Pemasukan = QStringLiteral("PEMASUKAN");
 inline const QString Pengeluaran = QStringLiteral("PENGELUARAN");
 // The remark of the row of a cancelled sale or purchase.
 inline const QString KeteranganDibatalkan = QStringLiteral("Transaksi dibatalkan (dihapus)");
+
+// A condition on the rows of a number exactly as given (letter case counting), both of its
+// placeholders bound to the number: the column's own comparison (letter case ignored) finds the
+// rows through its index, the binary one keeps only the exact.
+inline const QString FakturPersis = QStringLiteral("Faktur = ? AND Faktur = ? COLLATE BINARY");
 
 // A row of Kas or Biaya.
 struct BarisKas
@@ -108,13 +113,11 @@ std::optional<qint64> barisPertama(Buku buku, const QString &faktur,
 // Rewrites Faktur, Tanggal, PemasukanPengeluaran, Kategori, Keterangan, Pemasukan, Pengeluaran
 // and Operator of that row; Status and Waktu stay. false when there is no such row.
 bool tulisUlang(Buku buku, qint64 id, const BarisKas &baru, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
-// The row of a cancelled document (the first with its number): both amounts 0 and the remark
-// "Transaksi dibatalkan (dihapus)"; every other column stays. false when there is none.
-bool netralkanKas(const QString &faktur, const QSqlDatabase &database = ModVariableGlobal::Koneksi());
-// The same, confined to the rows of one poster's category (a sale's KategoriKas::Penjualan) and
-// to the number exactly as given (letter case counting): a purchase or a manual entry that
-// carries the same number, or a document whose number differs only in letter case, is never
-// touched.
+// The row of a cancelled document: the first of the rows of its poster's category (a sale's
+// KategoriKas::Penjualan) that carry the number exactly as given (FakturPersis): both amounts 0
+// and the remark "Transaksi dibatalkan (dihapus)"; every other column stays. A purchase or a
+// manual entry that carries the same number, or a document whose number differs only in letter
+// case, is never touched. false when there is no such row.
 bool netralkanKas(const QString &faktur, const QString &kategori,
                   const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 // Removes that row. false when there was none.

@@ -28,10 +28,6 @@ const JenisDokumen DokumenPenjualan{Hak::PenjualanB3,
 
 namespace {
 
-// A row of the number exactly as the header stores it: the number column's own comparison
-// (letter case ignored) finds the rows through its index, the binary one keeps only the exact.
-const QString SamaPersis = QStringLiteral("Faktur = ? AND Faktur = ? COLLATE BINARY");
-
 struct Kepala
 {
     PenolakanBatal penolakan = PenolakanBatal::FakturKosong;
@@ -88,7 +84,7 @@ int kembalikanStok(const JenisDokumen &jenis, const QString &faktur, const QStri
     QList<Baris> baris;
     {
         db::Query q = db::Query::siap(QStringLiteral("SELECT Kode, Nama, Jumlah FROM ") + jenis.tabelDetail
-                                          + QStringLiteral(" WHERE ") + SamaPersis + QStringLiteral(" ORDER BY rowid"),
+                                          + QStringLiteral(" WHERE ") + FakturPersis + QStringLiteral(" ORDER BY rowid"),
                                       database);
         q.bind(faktur).bind(faktur).run();
         while (q.next())
@@ -139,7 +135,7 @@ QList<QVariantList> baris(const JenisDokumen &jenis, const QStringList &kolom, c
     for (const QString &k : kolom)
         db::requireIdentifier(k);
     db::Query q = db::Query::siap(QStringLiteral("SELECT ") + kolom.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                                      + jenis.tabelDetail + QStringLiteral(" WHERE ") + SamaPersis
+                                      + jenis.tabelDetail + QStringLiteral(" WHERE ") + FakturPersis
                                       + QStringLiteral(" ORDER BY rowid"),
                                   database);
     q.bind(nomor).bind(nomor).run();
@@ -182,7 +178,7 @@ HasilPembatalan batalkan(const JenisDokumen &jenis, const QString &diketik, cons
     h.kepala = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelKepala + QStringLiteral(" WHERE rowid = ?"),
                            {k.rowid}, database)
         > 0;
-    h.detail = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelDetail + QStringLiteral(" WHERE ") + SamaPersis,
+    h.detail = db::execute(QStringLiteral("DELETE FROM ") + jenis.tabelDetail + QStringLiteral(" WHERE ") + FakturPersis,
                            {k.faktur, k.faktur}, database);
     trx.commit();
     return h;

@@ -233,12 +233,15 @@ void TstPosting::bukuKasPosterDanOperasi()
     QCOMPARE(posting::KeteranganKas::bayarHutang(QStringLiteral("BH-1"), QStringLiteral("S1"), QStringLiteral("Sumber")),
              QStringLiteral("Bayar Hutang: BH-1 - S1-Sumber"));
 
-    // Two rows share a number: neutralising takes the first, rewriting and deleting the chosen.
+    // Two rows share a number: neutralising (a cancel's: the document's own category, the number
+    // exactly) takes the first, rewriting and deleting the chosen.
     posting::tulisKas(posting::barisPoster(Poster::Pembelian, QStringLiteral("B-7"), hari, 900, QStringLiteral("kedua"),
                                            QStringLiteral("kasir")));
     const qint64 kedua = db::scalar(QStringLiteral("SELECT max(rowid) FROM Kas")).toLongLong();
-    QVERIFY(posting::netralkanKas(QStringLiteral("B-7")));
-    QVERIFY(!posting::netralkanKas(QStringLiteral("tidak ada")));
+    QVERIFY(!posting::netralkanKas(QStringLiteral("b-7"), posting::KategoriKas::Pembelian));
+    QVERIFY(!posting::netralkanKas(QStringLiteral("B-7"), posting::KategoriKas::Penjualan));
+    QVERIFY(posting::netralkanKas(QStringLiteral("B-7"), posting::KategoriKas::Pembelian));
+    QVERIFY(!posting::netralkanKas(QStringLiteral("tidak ada"), posting::KategoriKas::Pembelian));
     QCOMPARE(testing::barisTersimpan(QStringLiteral("Kas WHERE Faktur = 'B-7'"), {"Pengeluaran", "Keterangan", "Status", "Kategori"}),
              (QList<QStringList>{{"0", "Transaksi dibatalkan (dihapus)", "Pengeluaran", "Pembelian"},
                                  {"900", "kedua", "Pengeluaran", "Pembelian"}}));
