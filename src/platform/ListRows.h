@@ -45,7 +45,10 @@ public:
 
     // The cells a row has (a row may have fewer than the list's columns).
     qsizetype cellCount(qsizetype row) const;
-    // A cell's bytes (empty past the row's cells); valid while the row is not changed.
+    // A cell's bytes in place (empty past the row's cells): valid until the rows next change.
+    // Any change may move more than its own row: setting or removing a row may compact every
+    // block, adding one may move the last piece as it grows, squeeze() may move the last piece
+    // and clear() frees them all. Read the bytes, or copy them, before the next change.
     QByteArrayView utf8(qsizetype row, qsizetype column) const;
     // A cell's text, made now; the empty text past the row's cells.
     QString text(qsizetype row, qsizetype column) const;
