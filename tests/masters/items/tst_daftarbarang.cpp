@@ -1,7 +1,6 @@
 // The item list's rules: filters, view count and order of a fill, the cells of a row, the
 // search over the scrambled columns, and the totals.
 #include "BarangUji.h"
-#include "common/Angka.h"
 #include "db/ModKoneksi.h"
 #include "db/SkemaDefinisi.h"
 #include "masters/items/DaftarBarang.h"
@@ -187,24 +186,31 @@ void TstDaftarBarang::cellsOfARow()
 
 // A fill reads its numbers from the columns' bytes: whatever a copy of the program or another
 // tool stored (an integer, a real, a text with an exponent or a word in it) shows as the codec
-// writes the stored value.
+// writes the stored value: the stock and the cost rounded half to even, their product as it is.
 void TstDaftarBarang::numberCellsOfEveryStoredKind_data()
 {
     QTest::addColumn<QVariant>("jumlah");
     QTest::addColumn<QVariant>("hargaBeli");
-    QTest::newRow("integers") << QVariant(qint64(7)) << QVariant(qint64(-1250));
-    QTest::newRow("reals") << QVariant(2.5) << QVariant(0.1);
-    QTest::newRow("large real") << QVariant(3.0) << QVariant(1.5e20);
-    QTest::newRow("tiny real") << QVariant(4.0) << QVariant(2e-7);
-    QTest::newRow("texts with exponent") << QVariant(QStringLiteral("1e3")) << QVariant(QStringLiteral("2.5D2"));
-    QTest::newRow("texts with words") << QVariant(QStringLiteral(" 12abc")) << QVariant(QStringLiteral("abc"));
-    QTest::newRow("many digits") << QVariant(QStringLiteral("123456789012345678")) << QVariant(QStringLiteral("0.3333333333333333"));
+    QTest::addColumn<QStringList>("sel"); // Jumlah, HargaBeli, TotalHB
+    QTest::newRow("integers") << QVariant(qint64(7)) << QVariant(qint64(-1250)) << QStringList{"7", "-1250", "-8750"};
+    QTest::newRow("reals") << QVariant(2.5) << QVariant(0.1) << QStringList{"2", "0", "0.25"};
+    QTest::newRow("large real") << QVariant(3.0) << QVariant(1.5e20)
+                                << QStringList{"3", "150000000000000000000", "450000000000000000000"};
+    QTest::newRow("tiny real") << QVariant(4.0) << QVariant(2e-7) << QStringList{"4", "0", "0.0000008"};
+    QTest::newRow("texts with exponent") << QVariant(QStringLiteral("1e3")) << QVariant(QStringLiteral("2.5D2"))
+                                         << QStringList{"1000", "250", "250000"};
+    QTest::newRow("texts with words") << QVariant(QStringLiteral(" 12abc")) << QVariant(QStringLiteral("abc"))
+                                      << QStringList{"12", "0", "0"};
+    QTest::newRow("many digits") << QVariant(QStringLiteral("123456789012345678"))
+                                 << QVariant(QStringLiteral("0.3333333333333333"))
+                                 << QStringList{"123456789012346000", "0", "41152263004115200"};
 }
 
 void TstDaftarBarang::numberCellsOfEveryStoredKind()
 {
     QFETCH(QVariant, jumlah);
     QFETCH(QVariant, hargaBeli);
+    QFETCH(QStringList, sel);
     testing::TestDatabase base;
     uji::Item i;
     i.kode = QStringLiteral("BRG0001");
@@ -213,10 +219,9 @@ void TstDaftarBarang::numberCellsOfEveryStoredKind()
     db::Query u(QStringLiteral("UPDATE MASTERBARANG SET Jumlah = ?, HargaBeli = ?"));
     u.bind(jumlah).bind(hargaBeli).run();
     const QStringList r = DaftarBarang::isi({}, 10).value(0);
-    const double j = Angka::baca(jumlah), b = Angka::baca(hargaBeli);
-    QCOMPARE(r.at(DaftarBarang::KolJumlah), Angka::tulis(Angka::bulat(j)));
-    QCOMPARE(r.at(DaftarBarang::KolHargaBeli), Angka::tulis(Angka::bulat(b)));
-    QCOMPARE(r.at(DaftarBarang::KolTotalHB), Angka::tulis(j * b));
+    QCOMPARE(r.at(DaftarBarang::KolJumlah), sel.at(0));
+    QCOMPARE(r.at(DaftarBarang::KolHargaBeli), sel.at(1));
+    QCOMPARE(r.at(DaftarBarang::KolTotalHB), sel.at(2));
 }
 
 void TstDaftarBarang::searchFindsCodeAndNameStartsInAnyCase()
