@@ -27,16 +27,56 @@ bool tunai(const DataPenjualan &d)
     return posting::termTunai(d.tunaiKredit, posting::SpasiTepi::Dihitung);
 }
 
-void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTime &waktu)
+// The twelve party columns in the order the header and the lines write them.
+const QStringList KolomPihak = {
+    QStringLiteral("PelangganKode"), QStringLiteral("PelangganNama"), QStringLiteral("PelangganAlamat"),
+    QStringLiteral("PelangganTelpon"), QStringLiteral("DokterKode"), QStringLiteral("DokterNama"),
+    QStringLiteral("DokterAlamat"), QStringLiteral("DokterTelpon"), QStringLiteral("SalesKode"),
+    QStringLiteral("SalesNama"), QStringLiteral("SalesAlamat"), QStringLiteral("SalesTelpon"),
+};
+
+// The sale as its postings write it, made once where the save (or the hold) takes the till's
+// value: the columns stored trimmed trimmed once, the terms decided once, the grand total read
+// once, the due date worked out once. What is written as the till shows it (the lines' cells,
+// the receivable's term, the cash row's remark, the operator) the postings take from `d`.
+struct Jual
+{
+    const DataPenjualan &d;
+    bool tunai;          // the terms box as it stands is "TUNAI" (any letter case)
+    QString tunaiKredit; // the terms, trimmed
+    QString hari;        // the days box, trimmed, its text unchanged
+    QDate jatuhTempo;    // the sale date plus the days box read as days
+    double grandTotal;
+    QVariantList pihak;  // the KolomPihak values, trimmed
+
+    QString pelangganKode() const { return pihak.at(0).toString(); }
+    QString pelangganNama() const { return pihak.at(1).toString(); }
+};
+
+Jual bersihkan(const DataPenjualan &d)
+{
+    return Jual{d,
+                tunai(d),
+                Teks::trim(d.tunaiKredit),
+                Teks::trim(d.hari),
+                jatuhTempo(d.tanggal, d.hari),
+                Angka::baca(d.grandTotal),
+                {Teks::trim(d.pelangganKode), Teks::trim(d.pelangganNama), Teks::trim(d.pelangganAlamat),
+                 Teks::trim(d.pelangganTelpon), Teks::trim(d.dokter.kode), Teks::trim(d.dokter.nama),
+                 Teks::trim(d.dokter.alamat), Teks::trim(d.dokter.telpon), Teks::trim(d.sales.kode),
+                 Teks::trim(d.sales.nama), Teks::trim(d.sales.alamat), Teks::trim(d.sales.telpon)}};
+}
+
+void postingBarang(const Jual &j, const QString &faktur, const QDateTime &waktu)
 {
     posting::Gerakan g;
     g.faktur = faktur;
-    g.tanggal = d.tanggal;
-    g.waktu = QDateTime(d.tanggal, waktu.time());
+    g.tanggal = j.d.tanggal;
+    g.waktu = QDateTime(j.d.tanggal, waktu.time());
     g.arah = posting::Arah::Keluar;
     g.keterangan = posting::Keterangan::Penjualan;
-    g.namaOperator = d.namaOperator;
-    for (const BarisKeranjang &b : d.baris) {
+    g.namaOperator = j.d.namaOperator;
+    for (const BarisKeranjang &b : j.d.baris) {
         g.kode = b.kode;
         g.nama = b.nama;
         g.jumlah = Angka::baca(b.jumlah);
@@ -47,39 +87,20 @@ void postingBarang(const DataPenjualan &d, const QString &faktur, const QDateTim
     }
 }
 
-void postingPelanggan(const DataPenjualan &d)
+void postingPelanggan(const Jual &j)
 {
     // A sale without a customer (an empty code) changes no customer.
-    const double grand = Angka::baca(d.grandTotal);
     QList<posting::Tambahan> tambahan;
-    if (!tunai(d))
-        tambahan << posting::saldo(posting::Pihak::Pelanggan, grand);
+    if (!j.tunai)
+        tambahan << posting::saldo(posting::Pihak::Pelanggan, j.grandTotal);
     tambahan << posting::Tambahan{QStringLiteral("RatingTransaksi"), 1}
-             << posting::Tambahan{QStringLiteral("RatingAkumulasi"), grand};
-    posting::ubahPihak(posting::Pihak::Pelanggan, d.pelangganKode, tambahan);
+             << posting::Tambahan{QStringLiteral("RatingAkumulasi"), j.grandTotal};
+    posting::ubahPihak(posting::Pihak::Pelanggan, j.pelangganKode(), tambahan);
 }
 
-// The twelve party columns in the order the header and the lines write them.
-db::Row kolomPihak(const DataPenjualan &d)
+void postingKepala(const TabelJual &tabel, const Jual &j, const QString &faktur, const QDateTime &waktu)
 {
-    return {
-        {QStringLiteral("PelangganKode"), Teks::trim(d.pelangganKode)},
-        {QStringLiteral("PelangganNama"), Teks::trim(d.pelangganNama)},
-        {QStringLiteral("PelangganAlamat"), Teks::trim(d.pelangganAlamat)},
-        {QStringLiteral("PelangganTelpon"), Teks::trim(d.pelangganTelpon)},
-        {QStringLiteral("DokterKode"), Teks::trim(d.dokter.kode)},
-        {QStringLiteral("DokterNama"), Teks::trim(d.dokter.nama)},
-        {QStringLiteral("DokterAlamat"), Teks::trim(d.dokter.alamat)},
-        {QStringLiteral("DokterTelpon"), Teks::trim(d.dokter.telpon)},
-        {QStringLiteral("SalesKode"), Teks::trim(d.sales.kode)},
-        {QStringLiteral("SalesNama"), Teks::trim(d.sales.nama)},
-        {QStringLiteral("SalesAlamat"), Teks::trim(d.sales.alamat)},
-        {QStringLiteral("SalesTelpon"), Teks::trim(d.sales.telpon)},
-    };
-}
-
-void postingKepala(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur, const QDateTime &waktu)
-{
+    const DataPenjualan &d = j.d;
     db::Row row = {
         {QStringLiteral("Faktur"), faktur},
         {QStringLiteral("Tanggal"), d.tanggal},
@@ -87,20 +108,18 @@ void postingKepala(const TabelJual &tabel, const DataPenjualan &d, const QString
     if (waktu.isValid())
         row.append({QStringLiteral("Waktu"), waktu});
     row += db::Row{
-        {QStringLiteral("TunaiKredit"), Teks::trim(d.tunaiKredit)},
-        {QStringLiteral("nHari"), Teks::trim(d.hari)},
-        {QStringLiteral("JatuhTempo"), jatuhTempo(d.tanggal, d.hari)},
+        {QStringLiteral("TunaiKredit"), j.tunaiKredit},
+        {QStringLiteral("nHari"), j.hari},
+        {QStringLiteral("JatuhTempo"), j.jatuhTempo},
     };
-    const db::Row pihak = kolomPihak(d);
-    row += pihak.mid(0, 4);  // customer
-    row += pihak.mid(4, 4);  // doctor
-    row += pihak.mid(8, 4);  // sales person
+    for (qsizetype k = 0; k < KolomPihak.size(); ++k)
+        row.append({KolomPihak.at(k), j.pihak.at(k)});
     row += db::Row{
         {QStringLiteral("Operator"), d.namaOperator},
         {QStringLiteral("SubTotal"), Angka::baca(d.subTotal)},
         {QStringLiteral("Pembulatan"), Angka::baca(d.pembulatan)},
         {QStringLiteral("DiskonRp"), Angka::baca(d.diskonRp)},
-        {QStringLiteral("GrandTotal"), Angka::baca(d.grandTotal)},
+        {QStringLiteral("GrandTotal"), j.grandTotal},
         {QStringLiteral("HPP"), Angka::baca(d.totalHargaBeli)},
         {QStringLiteral("Laba"), Angka::baca(d.totalLaba)},
         {QStringLiteral("Tunai"), Angka::baca(d.tunai)},
@@ -109,31 +128,25 @@ void postingKepala(const TabelJual &tabel, const DataPenjualan &d, const QString
     posting::tambah(QLatin1String(tabel.kepala), row);
 }
 
-void postingDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur)
+// One statement for every line: the line's cells, then what each line repeats of the sale.
+void postingDetail(const TabelJual &tabel, const Jual &j, const QString &faktur)
 {
-    const db::Row pihak = kolomPihak(d);
+    static const QStringList kolom = QStringList{
+        QStringLiteral("Faktur"), QStringLiteral("Tanggal"), QStringLiteral("Kode"), QStringLiteral("Nama"),
+        QStringLiteral("Jumlah"), QStringLiteral("Satuan"), QStringLiteral("HargaBeli"), QStringLiteral("HargaJual"),
+        QStringLiteral("Diskon"), QStringLiteral("HargaBersih"), QStringLiteral("Total"), QStringLiteral("Laba"),
+        QStringLiteral("Level"), QStringLiteral("LabaPerUnit"), QStringLiteral("Operator"),
+        QStringLiteral("TunaiKredit")} + KolomPihak;
+    const DataPenjualan &d = j.d;
+    posting::PenulisBaris tulis(QLatin1String(tabel.detail), kolom);
+    QVariantList nilai;
+    nilai.reserve(kolom.size());
     for (const BarisKeranjang &b : d.baris) {
-        db::Row row = {
-            {QStringLiteral("Faktur"), faktur},
-            {QStringLiteral("Tanggal"), d.tanggal},
-            // The cart's texts, copied without conversion.
-            {QStringLiteral("Kode"), b.kode},
-            {QStringLiteral("Nama"), b.nama},
-            {QStringLiteral("Jumlah"), b.jumlah},
-            {QStringLiteral("Satuan"), b.satuan},
-            {QStringLiteral("HargaBeli"), b.hargaBeli},
-            {QStringLiteral("HargaJual"), b.hargaJual},
-            {QStringLiteral("Diskon"), b.diskon},
-            {QStringLiteral("HargaBersih"), b.hargaBersih},
-            {QStringLiteral("Total"), b.total},
-            {QStringLiteral("Laba"), b.laba},
-            {QStringLiteral("Level"), b.level},
-            {QStringLiteral("LabaPerUnit"), b.labaPerUnit},
-            {QStringLiteral("Operator"), d.namaOperator},
-            {QStringLiteral("TunaiKredit"), Teks::trim(d.tunaiKredit)},
-        };
-        row += pihak;
-        posting::tambah(QLatin1String(tabel.detail), row);
+        // The cart's texts, copied without conversion.
+        nilai = {faktur, d.tanggal, b.kode, b.nama, b.jumlah, b.satuan, b.hargaBeli, b.hargaJual, b.diskon,
+                 b.hargaBersih, b.total, b.laba, b.level, b.labaPerUnit, d.namaOperator, j.tunaiKredit};
+        nilai += j.pihak;
+        tulis.tulis(nilai);
     }
 }
 
@@ -145,11 +158,11 @@ QString keteranganKas(const DataPenjualan &d, const QString &faktur)
         + d.pelangganAlamat + u' ' + d.pelangganTelpon + u' ' + d.pelangganLevel;
 }
 
-void postingKasAtauPiutang(const DataPenjualan &d, const QString &faktur)
+void postingKasAtauPiutang(const Jual &j, const QString &faktur)
 {
-    const double grand = Angka::baca(d.grandTotal);
-    if (tunai(d)) {
-        posting::tulisKas(posting::barisPoster(posting::Poster::Penjualan, faktur, d.tanggal, grand,
+    const DataPenjualan &d = j.d;
+    if (j.tunai) {
+        posting::tulisKas(posting::barisPoster(posting::Poster::Penjualan, faktur, d.tanggal, j.grandTotal,
                                                keteranganKas(d, faktur), d.namaOperator));
         return;
     }
@@ -157,22 +170,22 @@ void postingKasAtauPiutang(const DataPenjualan &d, const QString &faktur)
     p.faktur = faktur;
     p.tanggal = d.tanggal;
     p.tempo = d.tunaiKredit;
-    p.jatuhTempo = jatuhTempo(d.tanggal, d.hari);
-    p.kode = Teks::trim(d.pelangganKode);
-    p.nama = Teks::trim(d.pelangganNama);
-    p.jumlah = grand;
+    p.jatuhTempo = j.jatuhTempo;
+    p.kode = j.pelangganKode();
+    p.nama = j.pelangganNama();
+    p.jumlah = j.grandTotal;
     p.keterangan = faktur;
     p.namaOperator = d.namaOperator;
     posting::tulisPiutang(p);
 }
 
-void postingRating(const DataPenjualan &d)
+void postingRating(const Jual &j)
 {
     posting::PenulisBaris rating(QStringLiteral("RatingBarang"),
                                  {QStringLiteral("Kode"), QStringLiteral("Nama"), QStringLiteral("Tanggal"),
                                   QStringLiteral("Rating1"), QStringLiteral("Rating2")});
-    for (const BarisKeranjang &b : d.baris)
-        rating.tulis({b.kode, b.nama, d.tanggal, 1, b.jumlah});
+    for (const BarisKeranjang &b : j.d.baris)
+        rating.tulis({b.kode, b.nama, j.d.tanggal, 1, b.jumlah});
 }
 
 } // namespace
@@ -186,8 +199,9 @@ QDate jatuhTempo(const QDate &tanggal, const QString &hari)
 void tulisKepalaDanDetail(const TabelJual &tabel, const DataPenjualan &d, const QString &faktur,
                           const QDateTime &waktu)
 {
-    postingKepala(tabel, d, faktur, waktu);
-    postingDetail(tabel, d, faktur);
+    const Jual j = bersihkan(d);
+    postingKepala(tabel, j, faktur, waktu);
+    postingDetail(tabel, j, faktur);
 }
 
 std::optional<DataPenjualan> bacaKepala(const TabelJual &tabel, const QString &faktur, const QSqlDatabase &database)
@@ -328,6 +342,7 @@ Hasil simpan(const DataPenjualan &d)
     Hak::wajib(Hak::PenjualanA);
     if (const Penolakan t = periksa(d); t != Penolakan::Tidak)
         throw Ditolak(t);
+    const Jual j = bersihkan(d);
     db::Transaksi trx(db::Transaksi::Immediate);
     // The clock is read once the write lock is held, so the counter's day and the number's date
     // are the same day.
@@ -336,12 +351,12 @@ Hasil simpan(const DataPenjualan &d)
     hasil.nomor = posting::tarikNomorHarian(QStringLiteral("FakturPenjualan"), waktu.date());
     hasil.faktur = nomorFaktur(hasil.nomor, waktu, d.namaOperator);
 
-    postingBarang(d, hasil.faktur, waktu);
-    postingPelanggan(d);
-    postingKepala(TabelPenjualan, d, hasil.faktur, QDateTime());
-    postingDetail(TabelPenjualan, d, hasil.faktur);
-    postingKasAtauPiutang(d, hasil.faktur);
-    postingRating(d);
+    postingBarang(j, hasil.faktur, waktu);
+    postingPelanggan(j);
+    postingKepala(TabelPenjualan, j, hasil.faktur, QDateTime());
+    postingDetail(TabelPenjualan, j, hasil.faktur);
+    postingKasAtauPiutang(j, hasil.faktur);
+    postingRating(j);
     // The saved sale's cart goes with it, so it can never be saved a second time.
     Keranjang(d.namaOperator).kosongkan();
     trx.commit();

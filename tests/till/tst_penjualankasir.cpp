@@ -112,6 +112,7 @@ private Q_SLOTS:
 
     void penjualanTunai();
     void penjualanKredit();
+    void teksBerspasi();
     void tanpaPelanggan();
     void termCustomTanpaAngka();
     void penghitungHarian();
@@ -479,6 +480,54 @@ void TstPenjualanKasir::penjualanKredit()
     QCOMPARE(detail.value("TunaiKredit").toString(), QStringLiteral("2 Minggu"));
     QCOMPARE(detail.value("PelangganNama").toString(), QStringLiteral("Budi Santoso"));
     QCOMPARE(uji::jumlahBaris(QStringLiteral("RatingBarang")), 1);
+}
+
+// The columns a sale stores trimmed take the till's texts without the blanks around them, in the
+// header and in every line alike, and the customer is found by its code so trimmed; what the
+// postings write as the till shows it keeps them: the receivable's term and the cash row's remark.
+void TstPenjualanKasir::teksBerspasi()
+{
+    uji::DatabaseKasir base;
+    tokoUji();
+    const Pelanggan berspasi{QStringLiteral(" PLG0000001 "), QStringLiteral(" Budi Santoso "),
+                             QStringLiteral(" Jl. Mawar 1 "), QStringLiteral(" 0812 "), QStringLiteral("GOLD")};
+    DataPenjualan d = jual({QStringLiteral("ABC"), QStringLiteral("XYZ")}, QStringLiteral(" 2 Minggu "), QString(),
+                           berspasi, QStringLiteral(" 14 "));
+    d.dokter = {QStringLiteral(" D1 "), QStringLiteral(" dr. Ani "), QStringLiteral(" Jl. Melati "), QStringLiteral(" 0813 ")};
+    d.sales = {QStringLiteral(" S1 "), QStringLiteral(" Sari "), QStringLiteral(" Jl. Kenanga "), QStringLiteral(" 0814 ")};
+    const QString kredit = PenjualanKasir::simpan(d).faktur;
+    const QString J = QStringLiteral("2023-09-07 00:00:00");
+    // The columns named; the others are another test's.
+    const auto cocok = [](const Baris &baris, const QMap<QString, QString> &harapan) {
+        for (auto it = harapan.cbegin(); it != harapan.cend(); ++it)
+            QCOMPARE(baris.value(it.key()).toString(), it.value());
+    };
+
+    const QMap<QString, QString> pihak = {
+        {"PelangganKode", "PLG0000001"}, {"PelangganNama", "Budi Santoso"}, {"PelangganAlamat", "Jl. Mawar 1"},
+        {"PelangganTelpon", "0812"},     {"DokterKode", "D1"},              {"DokterNama", "dr. Ani"},
+        {"DokterAlamat", "Jl. Melati"},  {"DokterTelpon", "0813"},          {"SalesKode", "S1"},
+        {"SalesNama", "Sari"},           {"SalesAlamat", "Jl. Kenanga"},    {"SalesTelpon", "0814"}};
+    QMap<QString, QString> kepala = pihak;
+    kepala.insert({{"TunaiKredit", "2 Minggu"}, {"nHari", "14"}, {"JatuhTempo", J}, {"GrandTotal", "13536"}});
+    cocok(semuaBaris(QStringLiteral("PenjualanGlobal")).at(0), kepala);
+    QMap<QString, QString> baris = pihak;
+    baris.insert(QStringLiteral("TunaiKredit"), QStringLiteral("2 Minggu"));
+    const QList<Baris> detail = semuaBaris(QStringLiteral("PenjualanDetail"));
+    QCOMPARE(detail.size(), 2);
+    for (const Baris &b : detail)
+        cocok(b, baris);
+    cocok(semuaBaris(QStringLiteral("Piutang")).at(0),
+          {{"Faktur", kredit}, {"Tempo", " 2 Minggu "}, {"JatuhTempo", J}, {"PelangganKode", "PLG0000001"},
+           {"PelangganNama", "Budi Santoso"}, {"Piutang", "13536"}});
+
+    const QString tunai =
+        PenjualanKasir::simpan(jual({QStringLiteral("ABC")}, QStringLiteral("TUNAI"), QStringLiteral("1500"), berspasi))
+            .faktur;
+    QCOMPARE(semuaBaris(QStringLiteral("Kas")).at(0).value("Keterangan").toString(),
+             tunai + QStringLiteral(" -Pelanggan:  PLG0000001   Budi Santoso   Jl. Mawar 1   0812  GOLD"));
+    cocok(semuaBaris(QStringLiteral("MASTERPELANGGAN")).at(0),
+          {{"SaldoPiutang", "18536"}, {"RatingTransaksi", "2"}, {"RatingAkumulasi", "15036"}});
 }
 
 void TstPenjualanKasir::tanpaPelanggan()
