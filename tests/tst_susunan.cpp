@@ -376,11 +376,12 @@ QStringList bukaBerkasDatabase(const QList<Berkas> &semua)
     static const QRegularExpression buka(QStringLiteral(
         "\\bQFile\\b(?!::(exists|encodeName|decodeName)\\b)"
         "|\\b(QSaveFile|QTemporaryFile|QImageReader|QImage|QPixmap|QMimeDatabase|std::ifstream|std::ofstream|std::fstream)\\b"
-        "|\\bf?open\\s*\\(|mimeTypeFor"));
+        "|\\bf?open\\s*\\(|\\bbacaBerkasKecil\\s*\\(|mimeTypeFor"));
     static const QRegularExpression jenisBerkas(
         QStringLiteral("\\b(QMimeDatabase|QFileDialog|QFileSystemModel|QFileIconProvider|QAbstractFileIconProvider)\\b|mimeTypeFor"));
     static const QRegularExpression dialog(QStringLiteral("\\brunFileDialog\\s*\\("));
-    static const QRegularExpression bacaSendiri(QStringLiteral("\\b(QFile|std::ifstream)\\s+\\w+\\s*[({]|\\bf?open\\s*\\("));
+    static const QRegularExpression bacaSendiri(
+        QStringLiteral("\\b(QFile|std::ifstream)\\s+\\w+\\s*[({]|\\bf?open\\s*\\(|\\bbacaBerkasKecil\\s*\\("));
     QStringList t;
     for (const Berkas &b : semua) {
         if (b.jalur.startsWith(QLatin1String("db/")))
@@ -645,6 +646,9 @@ void TstSusunan::berkasDatabaseMenolak_data()
     QTest::newRow("a dialog of its own") << "shell/X.cpp" << "QFileDialog::getOpenFileName(this);" << true;
     QTest::newRow("a chosen file read unchecked")
         << "shell/X.cpp" << "auto r = platform::runFileDialog(req, this);\nQFile f(r.fileName);" << true;
+    QTest::newRow("the path through the bounded read") << "shell/X.cpp" << "platform::bacaBerkasKecil(LokasiDatabase);" << true;
+    QTest::newRow("a chosen file read bounded, unchecked")
+        << "shell/X.cpp" << "auto r = platform::runFileDialog(req, this);\nplatform::bacaBerkasKecil(r.fileName, n);" << true;
     QTest::newRow("a chosen file read after the check")
         << "shell/X.cpp" << "auto r = platform::runFileDialog(req, this);\nif (ModKoneksi::berkasDatabase(r.fileName)) return;\nQFile f(r.fileName);"
         << false;

@@ -3,8 +3,8 @@
 #include "Angka.h"
 #include "Cp1252.h"
 #include "Format.h"
+#include "platform/BerkasKecil.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
 #include <array>
@@ -83,14 +83,12 @@ QString Terbilang(double nilai)
 
 std::optional<QString> BacaFileTeks(const QString &path)
 {
-    if (path.isEmpty())
+    // A pipe, a device or a file far larger than a title is not read: it cannot be read as
+    // such a small file, which the callers take as no file at all.
+    const platform::BerkasKecil berkas = platform::bacaBerkasKecil(path);
+    if (!berkas.baik())
         return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
+    const QByteArray &bytes = berkas.isi;
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString teks = utf8.decode(bytes);

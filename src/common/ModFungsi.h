@@ -11,7 +11,8 @@ namespace ModFungsi {
 // rounded half to even (12345.75 as 12346). An amount below zero reads as "Minus" and the
 // words of its size. Amounts whose rounded size passes 2,147,483,647 give the empty text.
 QString Terbilang(double nilai);
-// The whole text of a small file, each line followed by CR LF; nullopt when it cannot be read.
+// The whole text of a small file, each line followed by CR LF; nullopt when it cannot be read,
+// and when it is no plain file (a pipe, a device) or larger than 64 KB.
 // A line ends at CR, CR LF or LF. The bytes are read as UTF-8, or as Windows-1252 when they
 // are not valid UTF-8 (files written by the older desktop system).
 std::optional<QString> BacaFileTeks(const QString &path);

@@ -1,11 +1,11 @@
 #include "RegionalSetting.h"
 
 #include "Format.h"
+#include "platform/BerkasKecil.h"
 #include "platform/Processes.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
@@ -111,14 +111,18 @@ struct Bagian
 class Simpanan
 {
 public:
-    void muat(const QString &path)
+    // False when the file is there but cannot be read, or is no plain file of a settings file's
+    // size (a pipe, a device, more than 64 KB): it is then not written over either.
+    bool muat(const QString &path)
     {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
+        const platform::BerkasKecil berkas = platform::bacaBerkasKecil(path);
+        if (berkas.keadaan == platform::KeadaanBerkas::TidakAda)
+            return true;
+        if (!berkas.baik())
+            return false;
         Bagian *aktif = nullptr;
-        while (!f.atEnd()) {
-            const QString baris = QString::fromUtf8(f.readLine()).trimmed();
+        for (const QByteArray &mentah : berkas.isi.split('\n')) {
+            const QString baris = QString::fromUtf8(mentah).trimmed();
             if (baris.startsWith(u'[') && baris.endsWith(u']')) {
                 aktif = &bagian(baris.mid(1, baris.size() - 2));
             } else if (aktif) {
@@ -127,6 +131,7 @@ public:
                     atur(*aktif, baris.left(sama), baris.mid(sama + 1));
             }
         }
+        return true;
     }
 
     bool tulis(const QString &subkey, const QString &nama, const QString &nilai)
@@ -265,8 +270,7 @@ void setSumberNegara(std::function<QString()> sumber)
 bool TulisRegistry(const QString &subkey, const QString &nama, const QString &nilai)
 {
     Simpanan s;
-    s.muat(fileRegional());
-    return s.tulis(subkey, nama, nilai) && s.simpan(fileRegional());
+    return s.muat(fileRegional()) && s.tulis(subkey, nama, nilai) && s.simpan(fileRegional());
 }
 
 QString BacaRegistry(const QString &subkey, const QString &nama)
@@ -282,7 +286,8 @@ void PaksaRegionalEnglish()
         return;
     // All 38 in one pass over the store, saved once; a failure is passed over silently.
     Simpanan s;
-    s.muat(fileRegional());
+    if (!s.muat(fileRegional()))
+        return;
     for (const NilaiRegional &n : NilaiEnglishUS())
         s.tulis(QLatin1String(n.subkey), QLatin1String(n.nama), QLatin1String(n.nilai));
     s.simpan(fileRegional());

@@ -60,9 +60,10 @@ QString BacaLocaleInfo();
 void setSumberNegara(std::function<QString()> sumber);
 
 // One value into the stand-in store, creating its section when missing. False when it cannot
-// be written (a name or value with a line break, the file not writable).
+// be written (a name or value with a line break, the file not writable, or there but not
+// readable: a pipe, a device, more than 64 KB, which is left as it is).
 bool TulisRegistry(const QString &subkey, const QString &nama, const QString &nilai);
-// A value of the stand-in store; empty when absent.
+// A value of the stand-in store; empty when absent or when the store cannot be read.
 QString BacaRegistry(const QString &subkey, const QString &nama);
 
 // The stand-in store's file; tests point it elsewhere (an empty text restores the default).

@@ -7,6 +7,7 @@
 #include "SkemaDefinisi.h"
 #include "Sql.h"
 #include "common/Teks.h"
+#include "platform/BerkasKecil.h"
 #include "platform/ProgramFolder.h"
 
 #include <QFile>
@@ -21,10 +22,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace ModKoneksi {
@@ -374,7 +373,9 @@ QString passwordKoneksi(const QString &path, int attempt)
     // travels with the attempt.
     const QString name = namaPasswordKoneksi(path, attempt);
     const QString file = platform::programFile(InstallIni);
-    if (!QFileInfo::exists(file))
+    // QSettings would wait for ever on a pipe and read a huge file whole: only a plain file of
+    // a settings file's size is handed to it.
+    if (platform::periksaBerkasKecil(file) != platform::KeadaanBerkas::Baik)
         return QString();
     QSettings s(file, QSettings::IniFormat);
     return s.value(QStringLiteral("Koneksi/") + name, QString()).toString();
@@ -470,60 +471,32 @@ bool berkasUtuh(const QSqlDatabase &db)
 QString BacaLokasiDatabase()
 {
     // A path line is short: a larger file is no database.ini this program wrote. What is not a
-    // plain file (a pipe, a device, a link to one) is not opened, so a pipe without a writer
-    // never holds up the start and a device is never read until memory runs out.
-    static constexpr qint64 Batas = 64 * 1024;
-    const QString ini = platform::programFile(IniName);
-    const QByteArray nama = QFile::encodeName(ini);
-    struct stat st {};
-    if (::stat(nama.constData(), &st) != 0)
-        return QString(); // missing or unreadable: the path stays as it was, no word
-    const auto ditolak = [](mode_t mode, qint64 ukuran) -> QString {
-        if (S_ISDIR(mode))
-            return QStringLiteral("File database.ini itu sebuah folder, bukan file teks.");
-        if (!S_ISREG(mode))
-            return QStringLiteral("File database.ini itu sebuah perangkat atau pipa, bukan file teks; isinya tidak dibaca.");
-        if (ukuran > Batas)
-            return QStringLiteral("File database.ini terlalu besar (lebih dari 64 KB) untuk berisi lokasi database; "
-                                  "isinya tidak dibaca.");
-        return QString();
-    };
-    if (const QString alasan = ditolak(st.st_mode, st.st_size); !alasan.isEmpty()) {
-        Catatan::gagal("database.ini", alasan);
-        return alasan;
-    }
-    const int fd = ::open(nama.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return QString();
-    QByteArray bytes;
+    // plain file (a pipe, a device, a link to one) is not read, so a pipe without a writer never
+    // holds up the start and a device is never read until memory runs out.
+    const platform::BerkasKecil ini = platform::bacaBerkasKecil(platform::programFile(IniName));
     QString alasan;
-    // What was opened is looked at again: not a file put in the place of the one looked at.
-    if (::fstat(fd, &st) != 0) {
-        ::close(fd);
-        return QString();
+    switch (ini.keadaan) {
+    case platform::KeadaanBerkas::Baik:
+        break;
+    case platform::KeadaanBerkas::TidakAda:
+    case platform::KeadaanBerkas::TakTerbaca:
+        return QString(); // missing or unreadable: the path stays as it was, no word
+    case platform::KeadaanBerkas::Folder:
+        alasan = QStringLiteral("File database.ini itu sebuah folder, bukan file teks.");
+        break;
+    case platform::KeadaanBerkas::BukanFileBiasa:
+        alasan = QStringLiteral("File database.ini itu sebuah perangkat atau pipa, bukan file teks; isinya tidak dibaca.");
+        break;
+    case platform::KeadaanBerkas::TerlaluBesar:
+        alasan = QStringLiteral("File database.ini terlalu besar (lebih dari 64 KB) untuk berisi lokasi database; "
+                                "isinya tidak dibaca.");
+        break;
     }
-    alasan = ditolak(st.st_mode, st.st_size);
-    bool galat = false;
-    while (alasan.isEmpty() && !galat) {
-        char blok[4096];
-        const ssize_t n = ::read(fd, blok, sizeof blok);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            galat = n < 0;
-            break;
-        }
-        bytes.append(blok, qsizetype(n));
-        if (bytes.size() > Batas)
-            alasan = ditolak(S_IFREG, bytes.size());
-    }
-    ::close(fd);
     if (!alasan.isEmpty()) {
         Catatan::gagal("database.ini", alasan);
         return alasan;
     }
-    if (galat)
-        return QString();
+    const QByteArray &bytes = ini.isi;
     QString teks = QString::fromUtf8(bytes);
     teks.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     teks.replace(u'\r', u'\n');

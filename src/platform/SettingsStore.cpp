@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "BerkasKecil.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,6 +21,15 @@ QString groupKey(const QString &application, const QString &section, const QStri
     auto part = [](QString s) { return s.replace(u'/', u'_').replace(u'\\', u'_'); };
     return part(application) + u'/' + part(section) + u'/' + part(key);
 }
+
+// QSettings waits for ever on a pipe in the file's place and reads a file whole, however large:
+// only a plain file of a settings file's size (or none yet) is handed to it. A refused file is
+// neither read nor written over.
+bool dipakai(const QString &file)
+{
+    const KeadaanBerkas k = periksaBerkasKecil(file);
+    return k == KeadaanBerkas::Baik || k == KeadaanBerkas::TidakAda;
+}
 } // namespace
 
 QString settingsFile()
@@ -37,6 +48,8 @@ void setSettingsFile(const QString &path)
 QString getSetting(const QString &application, const QString &section, const QString &key,
                    const QString &defaultValue)
 {
+    if (!dipakai(settingsFile()))
+        return defaultValue;
     QSettings s(settingsFile(), QSettings::IniFormat);
     return s.value(groupKey(application, section, key), defaultValue).toString();
 }
@@ -45,6 +58,8 @@ bool saveSetting(const QString &application, const QString &section, const QStri
                  const QString &value)
 {
     QDir().mkpath(QFileInfo(settingsFile()).absolutePath());
+    if (!dipakai(settingsFile()))
+        return false;
     QSettings s(settingsFile(), QSettings::IniFormat);
     s.setValue(groupKey(application, section, key), value);
     s.sync();
@@ -53,6 +68,8 @@ bool saveSetting(const QString &application, const QString &section, const QStri
 
 void deleteSetting(const QString &application, const QString &section, const QString &key)
 {
+    if (!dipakai(settingsFile()))
+        return;
     QSettings s(settingsFile(), QSettings::IniFormat);
     s.remove(groupKey(application, section, key));
     s.sync();

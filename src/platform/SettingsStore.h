@@ -1,6 +1,8 @@
 #pragma once
 // The per-user settings store (application, section, key), kept in one settings file of the
-// user: $XDG_CONFIG_HOME/sadukel-pos/settings.ini. Values are texts, as they always were.
+// user: $XDG_CONFIG_HOME/sadukel-pos/settings.ini. Values are texts, as they always were. A
+// settings file that is no plain file (a pipe, a device) or is larger than 64 KB is neither
+// read nor written: every value is its default and every save fails.
 #include <QString>
 
 namespace platform {

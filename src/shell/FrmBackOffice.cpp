@@ -5,6 +5,7 @@
 
 #include "common/Catatan.h"
 
+#include "FrmMuka.h"
 #include "FrmUtama.h"
 #include "kit/PesanGagal.h"
 #include "kit/Tampilan.h"
@@ -21,13 +22,13 @@
 #include "labels/FrmBarcode.h"
 #include "labels/FrmBarcode2.h"
 #include "masters/items/FrmKodeOtomatis.h"
+#include "platform/BerkasKecil.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Spreadsheet.h"
 #include "platform/Twips.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -269,12 +270,12 @@ void FrmBackOffice::FungsiRubahWallpaper()
     }
     // From here the first step that fails ends the change silently; the earlier picture stays
     // whole, because the new one replaces it only once it is written completely.
-    QFile sumber(pilihan.fileName);
-    if (!sumber.open(QIODevice::ReadOnly))
+    // A pipe or a device chosen by typing its name is not read (a pipe would hold the window up
+    // for ever, a device fill the memory), nor a file larger than the home page reads.
+    const platform::BerkasKecil sumber = platform::bacaBerkasKecil(pilihan.fileName, FrmMuka::BatasWallpaper);
+    if (!sumber.baik())
         return;
-    const QByteArray isi = sumber.readAll();
-    if (sumber.error() != QFileDevice::NoError)
-        return;
+    const QByteArray &isi = sumber.isi;
     QSaveFile tujuan(platform::programFile(QStringLiteral("wallpaper.jpg")));
     if (!tujuan.open(QIODevice::WriteOnly) || tujuan.write(isi) != isi.size() || !tujuan.commit())
         return;

@@ -4,6 +4,7 @@
 #include "JudulProgram.h"
 #include "kit/Tampilan.h"
 #include "common/ModFungsi.h"
+#include "platform/BerkasKecil.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Twips.h"
 
@@ -122,8 +123,11 @@ void FrmMuka::AturBackground()
         return;
     if (!Image1->pixmap().isNull() && info.lastModified() == m_waktuWallpaper && info.size() == m_ukuranWallpaper)
         return;
-    const QPixmap gambar(jalur);
-    if (gambar.isNull())
+    // Read through the bounded read and decoded from memory: the image reader given the name
+    // would open a pipe put in the file's place and wait for its writer.
+    const platform::BerkasKecil berkas = platform::bacaBerkasKecil(jalur, BatasWallpaper);
+    QPixmap gambar;
+    if (!berkas.baik() || !gambar.loadFromData(berkas.isi))
         return;
     Image1->setPixmap(gambar);
     m_waktuWallpaper = info.lastModified();

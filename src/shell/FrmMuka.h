@@ -17,8 +17,12 @@ public:
     void FormLoad();
 
     // Loads "wallpaper.jpg" of the program folder again; a missing or unreadable file keeps
-    // the picture shown before. A file unchanged since it was shown is not read again.
+    // the picture shown before, and so does one that is no plain file (a pipe, a device) or is
+    // larger than BatasWallpaper. A file unchanged since it was shown is not read again.
     void AturBackground();
+    // The largest wallpaper file read (and copied by the back office): a photograph of a good
+    // camera is a tenth of it.
+    static constexpr qint64 BatasWallpaper = 64 * 1024 * 1024;
     // The title, into the title label and the main window's caption.
     void MenampilkanTitleBar();
     // Refreshes the clock (every tick of TimerJam).

@@ -4,10 +4,10 @@
 #include "common/Teks.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "platform/BerkasKecil.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace Judul {
 
@@ -52,11 +52,11 @@ QString ItemPertama(const QString &teks)
 QString JudulDariFile()
 {
     const QString produk = ModVariableGlobal::strJudulSoftware;
-    QFile file(FileJudul());
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe, a device or a file far larger than a title is not read, as if there were none.
+    const platform::BerkasKecil berkas = platform::bacaBerkasKecil(FileJudul());
+    if (!berkas.baik())
         return produk;
-    QByteArray isi = file.readAll();
-    file.close();
+    QByteArray isi = berkas.isi;
     if (isi.startsWith("\xEF\xBB\xBF"))
         isi.remove(0, 3);
     const QString item = Teks::trim(ItemPertama(QString::fromUtf8(isi)));

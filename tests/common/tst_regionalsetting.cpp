@@ -3,8 +3,12 @@
 // stand-in store, never to the user's system settings.
 #include "common/RegionalSetting.h"
 #include "shell/CekRegionalSetting.h"
+#include "platform/BerkasKecil.h"
 #include "platform/SettingsStore.h"
+#include "support/BerkasLuar.h"
 #include "support/TestSupport.h"
+
+#include <QFileInfo>
 
 #include <QFile>
 #include <QtTest>
@@ -36,6 +40,8 @@ private Q_SLOTS:
     void ditulisLagiSetiapKali();
     void tidakBisaDitulis();
     void tulisSatuNilai();
+    void simpananBukanFileKecil_data() { testing::barisBerkasLuar(); }
+    void simpananBukanFileKecil();
     void negaraSistem();
 };
 
@@ -203,6 +209,36 @@ void TstRegionalSetting::tulisSatuNilai()
     QVERIFY(!TulisRegistry(QStringLiteral("a]b"), QStringLiteral("x"), QStringLiteral("1")));
     QCOMPARE(barisBerkas(fileRegional()),
              (QStringList{QStringLiteral("[Control Panel\\International\\Geo]"), QStringLiteral("Nation=244")}));
+}
+
+void TstRegionalSetting::simpananBukanFileKecil()
+{
+    // The store's file is the user's: a pipe in its place would hold up the login for ever, a
+    // device would be read until memory runs out. What cannot be read is not written over
+    // either, so a huge file is not replaced by the few values of one write.
+    QFETCH(testing::BerkasLuar, jenis);
+    testing::TempProgramFolder folder;
+    setSumberNegara([] { return QStringLiteral("Indonesia"); });
+    QVERIFY(testing::buatBerkasLuar(jenis, fileRegional(), "[Lain]\nx=1\n", platform::BatasBerkasKecil));
+    const QFileInfo sebelum(fileRegional());
+    const bool dipakai = jenis == testing::BerkasLuar::Baik || jenis == testing::BerkasLuar::TidakAda;
+    QCOMPARE(BacaRegistry(QStringLiteral("Lain"), QStringLiteral("x")),
+             jenis == testing::BerkasLuar::Baik ? QStringLiteral("1") : QString());
+    // Never a write through a link to the machine's device: a store that wrote would put a file
+    // in the place of /dev/zero itself when the tests run as root. Its refusal is the pipe's.
+    if (jenis == testing::BerkasLuar::KeNol)
+        return;
+    QCOMPARE(TulisRegistry(QLatin1String(SubkeyGeo), QStringLiteral("Nation"), QStringLiteral("244")), dipakai);
+    PaksaRegionalEnglish();
+    const QFileInfo sesudah(fileRegional());
+    if (dipakai) {
+        QCOMPARE(BacaRegistry(QLatin1String(SubkeyInternational), QStringLiteral("sDecimal")), QStringLiteral("."));
+    } else {
+        QCOMPARE(sesudah.isSymLink(), sebelum.isSymLink());
+        QCOMPARE(sesudah.isDir(), sebelum.isDir());
+        QCOMPARE(sesudah.isFile(), sebelum.isFile());
+        QCOMPARE(sesudah.size(), sebelum.size());
+    }
 }
 
 void TstRegionalSetting::negaraSistem()

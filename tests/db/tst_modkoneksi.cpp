@@ -2,6 +2,8 @@
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
+#include "platform/BerkasKecil.h"
+#include "support/BerkasLuar.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void pathDenganKoma();
     void teksKoneksi();
     void passwordSetting();
+    void passwordSettingBukanFileKecil_data() { testing::barisBerkasLuar(); }
+    void passwordSettingBukanFileKecil();
     void bukaGagal_data();
     void bukaGagal();
     void fileKosongMenjadiDatabase();
@@ -126,6 +130,18 @@ void TstModKoneksi::passwordSetting()
     QCOMPARE(ModKoneksi::passwordKoneksi(a, 1), QString());
     QCOMPARE(ModKoneksi::passwordKoneksi(a, 2), QStringLiteral("lain"));
     QCOMPARE(ModKoneksi::passwordKoneksi(a, 3), QStringLiteral("cadangan"));
+}
+
+void TstModKoneksi::passwordSettingBukanFileKecil()
+{
+    // The installation's settings are read by QSettings, which would wait for ever on a pipe and
+    // read a huge file whole: only a plain file of a settings file's size is read.
+    QFETCH(testing::BerkasLuar, jenis);
+    testing::TempProgramFolder folder;
+    QVERIFY(testing::buatBerkasLuar(jenis, folder.file(QStringLiteral("koneksi.ini")), "[Koneksi]\nPasswordKoneksiMdb=lain\n",
+                                    platform::BatasBerkasKecil));
+    QCOMPARE(ModKoneksi::passwordKoneksi(QStringLiteral("/data/toko.mdb"), 2),
+             jenis == testing::BerkasLuar::Baik ? QStringLiteral("lain") : QString());
 }
 
 void TstModKoneksi::bukaGagal_data()

@@ -9,7 +9,9 @@
 #include "labels/FrmBarcode.h"
 #include "labels/FrmBarcode2.h"
 #include "shell/FrmBackOffice.h"
+#include "shell/FrmMuka.h"
 #include "shell/FrmUtama.h"
+#include "support/BerkasLuar.h"
 #include "support/TestSupport.h"
 #include "support/Xlsx.h"
 
@@ -61,6 +63,8 @@ private Q_SLOTS:
     void unreadableTableNotExported();
     void wallpaperCopiedOnlyWhenChosen();
     void wallpaperNeedsTheRight();
+    void wallpaperOnlyAPlainFileOfAPicturesSize_data() { testing::barisBerkasLuar(); }
+    void wallpaperOnlyAPlainFileOfAPicturesSize();
     void wallpaperNotTheDatabaseFile_data();
     void wallpaperNotTheDatabaseFile();
     void linkHoverColours();
@@ -229,6 +233,25 @@ void TstFrmBackOffice::wallpaperNeedsTheRight()
     QVERIFY(dialogs.requests.isEmpty());
     QCOMPARE(messages.messages.size(), 1);
     QVERIFY(!QFile::exists(base.file(QStringLiteral("wallpaper.jpg"))));
+}
+
+void TstFrmBackOffice::wallpaperOnlyAPlainFileOfAPicturesSize()
+{
+    // A name typed into the dialog may be a pipe (read, it would hold the window up for ever),
+    // a device (read until memory runs out), a folder or a huge file: none is read, the earlier
+    // picture stays whole and nothing is said.
+    QFETCH(testing::BerkasLuar, jenis);
+    testing::TestDatabase base;
+    testing::FileDialogLog dialogs;
+    testing::MessageLog messages;
+    base.writeFile(QStringLiteral("wallpaper.jpg"), QByteArray("earlier"));
+    const QString pilihan = base.file(QStringLiteral("pilihan.jpg"));
+    QVERIFY(testing::buatBerkasLuar(jenis, pilihan, QByteArray("picture"), FrmMuka::BatasWallpaper));
+    dialogs.results << platform::FileDialogResult{true, pilihan};
+    FrmBackOffice::Load()->FungsiRubahWallpaper();
+    QCOMPARE(base.readFile(QStringLiteral("wallpaper.jpg")),
+             jenis == testing::BerkasLuar::Baik ? QByteArray("picture") : QByteArray("earlier"));
+    QVERIFY(messages.messages.isEmpty());
 }
 
 void TstFrmBackOffice::wallpaperNotTheDatabaseFile_data()

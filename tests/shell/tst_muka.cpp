@@ -3,9 +3,13 @@
 #include "ShellFixture.h"
 
 #include "common/ModFungsi.h"
+#include "platform/BerkasKecil.h"
+#include "shell/JudulProgram.h"
+#include "support/BerkasLuar.h"
 #include "platform/Twips.h"
 #include "kit/Tampilan.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 #include <QLabel>
@@ -23,6 +27,16 @@ void tulisGambar(const testing::TempProgramFolder &folder, const QSize &ukuran)
     img.fill(QColor(20, 120, 60));
     QVERIFY(img.save(folder.file(QStringLiteral("wallpaper.jpg")), "JPG"));
 }
+
+QByteArray gambarJpg(const QSize &ukuran)
+{
+    QImage img(ukuran, QImage::Format_RGB32);
+    img.fill(QColor(200, 40, 60));
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    img.save(&b, "JPG");
+    return b.data();
+}
 } // namespace
 
 class TstMuka : public QObject
@@ -36,7 +50,11 @@ private Q_SLOTS:
     void tanpaUtamaWarnaDesain();
     void judul_data();
     void judul();
+    void judulBukanFileKecil_data() { testing::barisBerkasLuar(); }
+    void judulBukanFileKecil();
     void wallpaper();
+    void wallpaperBukanFileKecil_data() { testing::barisBerkasLuar(); }
+    void wallpaperBukanFileKecil();
     void jam();
     void tataLetak();
     void judulTerbacaDiLatarPutih();
@@ -103,6 +121,22 @@ void TstMuka::judul()
     QCOMPARE(FrmUtama::Get()->windowTitle(), hasil);
 }
 
+void TstMuka::judulBukanFileKecil()
+{
+    // A pipe named judul.ini would hold up the start for ever, a link to a device would be read
+    // until memory runs out: neither is read, and the title is the product's, as without a file.
+    QFETCH(testing::BerkasLuar, jenis);
+    testing::TestDatabase database;
+    shelltest::siapkanJudul(database, QVariant("ab"));
+    QVERIFY(testing::buatBerkasLuar(jenis, database.file(QStringLiteral("judul.ini")), "Toko Maju, Bandung\r\n",
+                                    platform::BatasBerkasKecil));
+    const bool dibaca = jenis == testing::BerkasLuar::Baik;
+    const QString produk = ModVariableGlobal::strJudulSoftware;
+    // The home page's title and the main window's, each with its own rule.
+    QCOMPARE(Judul::JudulMuka(), dibaca ? QStringLiteral("Toko Maju, Bandung ") : produk);
+    QCOMPARE(Judul::JudulUtama(QStringLiteral("-")), dibaca ? QStringLiteral("Toko Maju") : produk);
+}
+
 void TstMuka::wallpaper()
 {
     testing::TestDatabase database;
@@ -135,6 +169,25 @@ void TstMuka::wallpaper()
     QFile::remove(database.file(QStringLiteral("wallpaper.jpg")));
     muka->AturBackground();
     QCOMPARE(muka->Image1->pixmap().size(), QSize(64, 48));
+}
+
+void TstMuka::wallpaperBukanFileKecil()
+{
+    // What is no plain file, or is larger than a picture can sensibly be, is not read: the
+    // picture shown before stays, and a pipe holds nothing up.
+    QFETCH(testing::BerkasLuar, jenis);
+    testing::TestDatabase database;
+    FrmUtama::Show();
+    FrmMuka *muka = FrmMuka::Get();
+    tulisGambar(database, QSize(40, 30));
+    muka->AturBackground();
+    QCOMPARE(muka->Image1->pixmap().size(), QSize(40, 30));
+    const QString jalur = database.file(QStringLiteral("wallpaper.jpg"));
+    QVERIFY(QFile::remove(jalur));
+    // The large one is a good picture followed by nothing: read whole, it would show.
+    QVERIFY(testing::buatBerkasLuar(jenis, jalur, gambarJpg(QSize(64, 48)), FrmMuka::BatasWallpaper));
+    muka->AturBackground();
+    QCOMPARE(muka->Image1->pixmap().size(), jenis == testing::BerkasLuar::Baik ? QSize(64, 48) : QSize(40, 30));
 }
 
 void TstMuka::jam()
