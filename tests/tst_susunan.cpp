@@ -49,8 +49,9 @@ QStringList tempat(const QList<Berkas> &semua, const QRegularExpression &re,
     return t;
 }
 
-// The text as code: comments taken out, string and character literals emptied, line breaks kept.
-QString alasKode(const QString &isi)
+// The text as code: comments taken out, string and character literals emptied (or kept whole,
+// with `simpanTeks`), line breaks kept.
+QString alasKode(const QString &isi, bool simpanTeks = false)
 {
     QString k;
     k.reserve(isi.size());
@@ -91,12 +92,16 @@ QString alasKode(const QString &isi)
             break;
         case Teks:
         case Huruf:
-            if (c == u'\\')
+            if (c == u'\\') {
+                if (simpanTeks) {
+                    k += c;
+                    k += lanjut;
+                }
                 ++i;
-            else if (c == (di == Teks ? u'"' : u'\'')) {
+            } else if (c == (di == Teks ? u'"' : u'\'')) {
                 di = Kode;
                 k += c;
-            } else if (c == u'\n') {
+            } else if (c == u'\n' || simpanTeks) {
                 k += c;
             }
             break;
@@ -164,6 +169,89 @@ QStringList bacaTanpaCek(const QList<Berkas> &semua, const std::function<bool(co
                 t << tempat + QStringLiteral("ends with ") + q + QStringLiteral(".selesai(), not selesaiBaca()");
             else if (ujung.isEmpty())
                 t << tempat + QStringLiteral("ends without ") + q + QStringLiteral(".selesaiBaca()");
+        }
+    }
+    return t;
+}
+
+// The places a LIKE pattern is made around a value elsewhere than by Teks::polaMengandung, as
+// "file:line: text". A literal of nothing but "%" (u'%', QLatin1Char('%'), "%", or "%%1%" with
+// its arg places) joined to a value is a wildcard put next to it. One before a value ("%" + t,
+// "%%1") is a pattern wherever it stands: a percent sign is written after its number. One only
+// after a value (t + u'%', "%1%") is a pattern in a file whose SQL has a LIKE, and elsewhere the
+// percent sign of a number shown. A literal of SQL ending in '% before a value joined to it (or
+// beginning with %' after one) puts the text itself into the statement's pattern. A "%" joined
+// to nothing (a caption, a table's key) is none of these.
+QStringList polaLikeDiLuarTeks(const QList<Berkas> &semua, const std::function<bool(const QString &)> &boleh)
+{
+    // A character literal is not taken for a digit separator (1'000).
+    static const QRegularExpression literal(QStringLiteral("(?<![0-9])'(?:[^'\\\\\\n]|\\\\.)*'|\"(?:[^\"\\\\\\n]|\\\\.)*\""));
+    static const QRegularExpression tempatArg(QStringLiteral("%L?[0-9]{1,2}"));
+    static const QRegularExpression like(QStringLiteral("\\bLIKE\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pembungkus(QStringLiteral(
+        "\\b(QStringLiteral|QLatin1String|QLatin1StringView|QLatin1Char|QString|QChar|QStringView)\\s*\\(\\s*(u8|u|U|L)?$"));
+    static const QRegularExpression awalanHuruf(QStringLiteral("\\b(u8|u|U|L)$"));
+    static const QRegularExpression sqlSebelumNilai(QStringLiteral("'%+$"));
+    static const QRegularExpression sqlSesudahNilai(QStringLiteral("^%+'"));
+    QStringList t;
+    for (const Berkas &b : semua) {
+        if (boleh(b.jalur))
+            continue;
+        const QString k = alasKode(b.isi, true);
+        struct Literal
+        {
+            qsizetype awal, akhir; // the literal with its wrapper, if it has one
+            QString isi;
+        };
+        QList<Literal> semuaLiteral;
+        bool adaLike = false;
+        for (auto it = literal.globalMatch(k); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            Literal l{m.capturedStart(), m.capturedEnd(), m.captured().mid(1, m.capturedLength() - 2)};
+            adaLike = adaLike || like.match(l.isi).hasMatch();
+            // What stands just before it: a wrapper's name and bracket, or a letter of its kind.
+            const qsizetype dari = std::max<qsizetype>(0, l.awal - 40);
+            const QString sebelum = k.mid(dari, l.awal - dari);
+            if (const QRegularExpressionMatch w = pembungkus.match(sebelum); w.hasMatch()) {
+                qsizetype j = l.akhir;
+                while (j < k.size() && k.at(j).isSpace())
+                    ++j;
+                if (j < k.size() && k.at(j) == u')') {
+                    l.awal = dari + w.capturedStart();
+                    l.akhir = j + 1;
+                }
+            } else if (const QRegularExpressionMatch a = awalanHuruf.match(sebelum); a.hasMatch()) {
+                l.awal = dari + a.capturedStart();
+            }
+            semuaLiteral << l;
+        }
+        const QStringList baris = b.isi.split(u'\n');
+        for (const Literal &l : std::as_const(semuaLiteral)) {
+            const qsizetype dari = std::max<qsizetype>(0, l.awal - 40);
+            const QString kiri = k.mid(dari, l.awal - dari).trimmed();
+            const QString kanan = k.mid(l.akhir, 40).trimmed();
+            const bool nilaiDiKiri = kiri.endsWith(u'+') || kiri.endsWith(QLatin1String("+="))
+                || kiri.endsWith(QLatin1String("append("));
+            const bool nilaiDiKanan = (kanan.startsWith(u'+') && !kanan.startsWith(QLatin1String("++")))
+                || kiri.endsWith(QLatin1String("prepend("));
+            // The arg places stand for values: "\1" in place of each.
+            QString isi = l.isi;
+            isi.replace(tempatArg, QStringLiteral("\\1"));
+            const QString tanpaTempat = QString(isi).remove(QStringLiteral("\\1"));
+            bool pola = false;
+            if (!tanpaTempat.isEmpty() && tanpaTempat.count(u'%') == tanpaTempat.size()) {
+                const qsizetype tempat = isi.indexOf(QStringLiteral("\\1"));
+                const bool sebelumNilai = nilaiDiKanan || (tempat > 0 && isi.left(tempat).contains(u'%'));
+                const bool sesudahNilai = nilaiDiKiri || (tempat >= 0 && isi.mid(tempat).contains(u'%'));
+                pola = sebelumNilai || (sesudahNilai && adaLike);
+            } else {
+                pola = (nilaiDiKanan && sqlSebelumNilai.match(l.isi).hasMatch())
+                    || (nilaiDiKiri && sqlSesudahNilai.match(l.isi).hasMatch());
+            }
+            if (pola) {
+                const int n = int(k.left(l.awal).count(u'\n'));
+                t << b.jalur + u':' + QString::number(n + 1) + QStringLiteral(": ") + baris.value(n).trimmed();
+            }
         }
     }
     return t;
@@ -420,6 +508,8 @@ private Q_SLOTS:
     void bacaSampaiAkhirMenolak();
     void jendelaTidakMenulisJendelaLain();
     void polaLikeLewatTeks();
+    void polaLikeMenolak_data();
+    void polaLikeMenolak();
     void lapisanKeBawah();
     void izinTanpaLingkaran();
     void perpustakaanInti();
@@ -511,12 +601,51 @@ void TstSusunan::polaLikeLewatTeks()
     // A search's LIKE pattern is made by Teks::polaMengandung, which escapes what the list does
     // not keep as a wildcard and keeps the pattern within SQLite's limit: no "%" put around a
     // text anywhere else.
-    const QRegularExpression re(QStringLiteral("(u'%'|\\(\"%\"\\))\\s*\\+|\\+\\s*(u'%'|QStringLiteral\\(\"%\"\\))"));
-    const auto luar = [](const QString &f) { return f == QLatin1String("common/Teks.cpp"); };
-    const QStringList t = tempat(sumber(), re, luar);
+    const QStringList t = polaLikeDiLuarTeks(sumber(), [](const QString &f) { return f == QLatin1String("common/Teks.cpp"); });
     QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
-    for (const char *baris : {"q.bind(QString(u'%' + teks + u'%'));", "p << QStringLiteral(\"%\") + teks;"})
-        QCOMPARE(tempat({{QStringLiteral("cash/X.cpp"), QLatin1String(baris)}}, re, luar).size(), 1);
+}
+
+void TstSusunan::polaLikeMenolak_data()
+{
+    QTest::addColumn<QString>("isi");
+    QTest::addColumn<bool>("ditolak");
+    // A service whose SQL has a LIKE; the line under test is its third.
+    const QString sql = QStringLiteral("db::Query q(QStringLiteral(\"SELECT 1 FROM T WHERE Nama LIKE ?\"));\nvoid f(const QString &t) {\n");
+    QTest::newRow("a char on each side") << sql + "q.bind(QString(u'%' + t + u'%'));" << true;
+    QTest::newRow("QStringLiteral before") << sql + "p << QStringLiteral(\"%\") + t;" << true;
+    QTest::newRow("QLatin1String before") << sql + "q.bind(QLatin1String(\"%\") + t);" << true;
+    QTest::newRow("QLatin1Char on each side") << sql + "q.bind(QLatin1Char('%') + t + QLatin1Char('%'));" << true;
+    QTest::newRow("a bare literal before") << sql + "q.bind(\"%\" + t);" << true;
+    QTest::newRow("an arg pattern") << sql + "q.bind(QStringLiteral(\"%%1%\").arg(t));" << true;
+    QTest::newRow("an arg pattern, begins with") << sql + "q.bind(QStringLiteral(\"%1%\").arg(t));" << true;
+    QTest::newRow("after the text only") << sql + "const QString pola = t + u'%';" << true;
+    QTest::newRow("added to a pattern") << sql + "pola += QLatin1Char('%');" << true;
+    QTest::newRow("over two lines") << sql + "q.bind(u'%'\n       + t);" << true;
+    QTest::newRow("the text inside the SQL") << sql + "db::Query r(\"SELECT 1 FROM T WHERE Nama LIKE '%\" + t + \"%'\");" << true;
+    QTest::newRow("a wildcard before a value, no LIKE in the file") << QStringLiteral("\n\nconst QString p = u'%' + t;") << true;
+    QTest::newRow("the shared helper") << sql + "q.bind(Teks::polaMengandung(t));" << false;
+    QTest::newRow("a constant pattern") << sql + "q.exec(\"SELECT 1 FROM sqlite_master WHERE name NOT LIKE 'sqlite\\\\_%'\");" << false;
+    QTest::newRow("a caption that is a percent sign") << sql + "{\"LblPersen\", Kind::Label, QStringLiteral(\"%\"), 2080, 510},"
+                                                       << false;
+    QTest::newRow("a caption with a percent sign") << sql + "Lbl->setText(QStringLiteral(\"Laba (16%)\") + t);" << false;
+    QTest::newRow("a table keyed by the sign") << sql + "t['%'] = \"11 1 1 1\";" << false;
+    QTest::newRow("a pair of the sign") << sql + "{u'%', \"]@\"}," << false;
+    QTest::newRow("the remainder operator") << sql + "const int r = n % 10 + 1;" << false;
+    QTest::newRow("a format of C") << sql + "std::snprintf(e, sizeof e, \"e%lld\", n);" << false;
+    QTest::newRow("a wildcard in a comment") << sql + "// q.bind(u'%' + t + u'%');" << false;
+    QTest::newRow("a percent after a number shown") << QStringLiteral("\n\nLbl->setText(Format::angka(n) + u'%');") << false;
+    QTest::newRow("a percent by arg shown") << QStringLiteral("\n\nLbl->setText(QStringLiteral(\"%1%\").arg(n));") << false;
+}
+
+void TstSusunan::polaLikeMenolak()
+{
+    QFETCH(QString, isi);
+    QFETCH(bool, ditolak);
+    const QStringList t = polaLikeDiLuarTeks({{QStringLiteral("cash/X.cpp"), isi + u'\n'}}, [](const QString &) { return false; });
+    if (ditolak)
+        QVERIFY2(t.size() >= 1 && t.constFirst().startsWith(QLatin1String("cash/X.cpp:3: ")), qPrintable(t.join(u'\n')));
+    else
+        QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
 }
 
 void TstSusunan::lapisanKeBawah()
