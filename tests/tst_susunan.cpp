@@ -111,64 +111,188 @@ QString alasKode(const QString &isi, bool simpanTeks = false)
 }
 
 // The reads of a query to its end whose end is not checked, as "file:line: why". A read to its
-// end is a `while (q.next())` loop; next() ends the rows at a failure as at their end, so the
-// first end of the query after the loop must be selesaiBaca(), which throws the failure that
-// ended the rows early: a selesai() there, or no end before the block closes, takes a read that
-// failed part way for a shorter answer. A loop over a Qt query of its own (QSqlQuery) is left out.
+// end is a loop on q.next(): `while (q.next())` (with other conditions beside it or not),
+// `for (...; q.next(); ...)` or `do ... while (q.next())`. next() ends the rows at a failure as
+// at their end, so the first end of the query after the loop must be selesaiBaca(), which throws
+// the failure that ended the rows early: a selesai() there, or no end before the block closes,
+// takes a read that failed part way for a shorter answer. A first row read by `if (!q.next())`
+// before such a loop is the same read: where that branch leaves (return, throw) it ends the query
+// with selesaiBaca() first, or an empty answer stands for a failure. A read of one row
+// (`if (q.next())`, `if (!q.next())` with no loop after it) is not a loop. A loop over a Qt query
+// of its own (QSqlQuery) is left out.
 QStringList bacaTanpaCek(const QList<Berkas> &semua, const std::function<bool(const QString &)> &boleh)
 {
-    static const QRegularExpression loop(
-        QStringLiteral("\\bwhile\\s*\\(\\s*(\\w+)\\s*(?:\\.|->)\\s*next\\s*\\(\\s*\\)\\s*\\)"));
+    static const QRegularExpression kepala(QStringLiteral("\\b(while|for|if)\\s*\\("));
+    static const QRegularExpression next(QStringLiteral("(?<![!\\w.>])(\\w+)\\s*(?:\\.|->)\\s*next\\s*\\(\\s*\\)"));
+    static const QRegularExpression nextSaja(QStringLiteral("^\\s*(\\w+)\\s*(?:\\.|->)\\s*next\\s*\\(\\s*\\)\\s*$"));
+    static const QRegularExpression bukanNext(QStringLiteral("^\\s*!\\s*(\\w+)\\s*(?:\\.|->)\\s*next\\s*\\(\\s*\\)\\s*$"));
+    static const QRegularExpression pergi(QStringLiteral("\\b(return|throw)\\b"));
+    // The bracket that closes the one opened just before `i`, or -1.
+    const auto tutup = [](const QString &k, qsizetype i, QChar buka, QChar tutupnya) {
+        for (int dalam = 1; i < k.size(); ++i) {
+            if (k.at(i) == buka)
+                ++dalam;
+            else if (k.at(i) == tutupnya && --dalam == 0)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    // Past one statement or block starting at `i`.
+    const auto lewati = [](const QString &k, qsizetype i) {
+        while (i < k.size() && k.at(i).isSpace())
+            ++i;
+        int dalam = 0;
+        for (; i < k.size(); ++i) {
+            const QChar c = k.at(i);
+            if (c == u'{' || c == u'(')
+                ++dalam;
+            else if (c == u'}' || c == u')')
+                --dalam;
+            if (dalam == 0 && (c == u'}' || c == u';'))
+                return i + 1;
+        }
+        return i;
+    };
+    // The first end of the query from `i` on before the block around it closes: "selesai",
+    // "selesaiBaca" or none.
+    const auto ujungPertama = [](const QString &k, qsizetype i, const QString &q) {
+        const QRegularExpression akhir(QStringLiteral("^\\b") + q
+                                       + QStringLiteral("\\s*(?:\\.|->)\\s*(selesai|selesaiBaca)\\s*\\(\\s*\\)"));
+        QString ujung;
+        for (int dalam = 0; i < k.size() && dalam >= 0 && ujung.isEmpty(); ++i) {
+            const QChar c = k.at(i);
+            if (c == u'{')
+                ++dalam;
+            else if (c == u'}')
+                --dalam;
+            else if (c == q.at(0) && (i == 0 || !(k.at(i - 1).isLetterOrNumber() || k.at(i - 1) == u'_')))
+                ujung = akhir.match(k.mid(i, q.size() + 40)).captured(1);
+        }
+        return ujung;
+    };
+    const auto salah = [](const QString &ujung, const QString &q) -> QString {
+        if (ujung == QLatin1String("selesai"))
+            return QStringLiteral("ends with ") + q + QStringLiteral(".selesai(), not selesaiBaca()");
+        if (ujung.isEmpty())
+            return QStringLiteral("ends without ") + q + QStringLiteral(".selesaiBaca()");
+        return QString();
+    };
+    struct Bacaan
+    {
+        qsizetype awal;    // the loop's first word (do, while, for, if)
+        qsizetype sesudah; // past the loop, or past the if's branch
+        QString q;
+        QString kepala;
+        qsizetype cabang = -1; // an if: where its branch begins
+    };
     QStringList t;
     for (const Berkas &b : semua) {
         if (boleh(b.jalur))
             continue;
         const QString k = alasKode(b.isi);
-        for (auto it = loop.globalMatch(k); it.hasNext();) {
+        QList<Bacaan> loop;
+        QList<Bacaan> barisPertama;
+        for (auto it = kepala.globalMatch(k); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            const QString q = m.captured(1);
-            const QString tempat = b.jalur + u':' + QString::number(k.left(m.capturedStart()).count(u'\n') + 1)
-                + QStringLiteral(": while (") + q + QStringLiteral(".next()) ");
-            // The query's type, from its nearest declaration above.
-            const QRegularExpression deklarasi(QStringLiteral("\\b(QSqlQuery|Query)\\s*&?\\s*") + q + QStringLiteral("\\b"));
-            QString jenis;
-            for (auto d = deklarasi.globalMatch(k.left(m.capturedStart())); d.hasNext();)
-                jenis = d.next().captured(1);
-            if (jenis == QLatin1String("QSqlQuery"))
+            const qsizetype tutupSyarat = tutup(k, m.capturedEnd(), u'(', u')');
+            if (tutupSyarat < 0)
                 continue;
-            // Past the loop's body: a block, or one statement.
-            qsizetype i = m.capturedEnd();
-            while (i < k.size() && k.at(i).isSpace())
-                ++i;
-            int dalam = 0;
-            for (; i < k.size(); ++i) {
-                const QChar c = k.at(i);
-                if (c == u'{' || c == u'(')
-                    ++dalam;
-                else if (c == u'}' || c == u')')
-                    --dalam;
-                if (dalam == 0 && (c == u'}' || c == u';')) {
-                    ++i;
-                    break;
+            const QString syarat = k.mid(m.capturedEnd(), tutupSyarat - m.capturedEnd());
+            const QString kata = m.captured(1);
+            if (kata == QLatin1String("if")) {
+                if (const QRegularExpressionMatch n = bukanNext.match(syarat); n.hasMatch())
+                    barisPertama << Bacaan{m.capturedStart(), lewati(k, tutupSyarat + 1), n.captured(1),
+                                           QStringLiteral("if (!") + n.captured(1) + QStringLiteral(".next()) "), tutupSyarat + 1};
+                continue;
+            }
+            QString bagian = syarat;
+            if (kata == QLatin1String("for")) {
+                // The condition between the two semicolons of the head; a range-for has none.
+                QStringList tiga;
+                int dalam = 0;
+                qsizetype dari = 0;
+                for (qsizetype i = 0; i < syarat.size(); ++i) {
+                    const QChar c = syarat.at(i);
+                    dalam += c == u'(' || c == u'{' ? 1 : c == u')' || c == u'}' ? -1 : 0;
+                    if (dalam == 0 && c == u';') {
+                        tiga << syarat.mid(dari, i - dari);
+                        dari = i + 1;
+                    }
                 }
+                if (tiga.size() != 2)
+                    continue;
+                bagian = tiga.at(1);
             }
-            // The first end of the query before the block around the loop closes.
-            const QRegularExpression akhir(QStringLiteral("^\\b") + q
+            const QRegularExpressionMatch n = next.match(bagian);
+            if (!n.hasMatch())
+                continue;
+            const QString q = n.captured(1);
+            Bacaan l{m.capturedStart(), lewati(k, tutupSyarat + 1), q, QString()};
+            qsizetype j = tutupSyarat + 1;
+            while (j < k.size() && k.at(j).isSpace())
+                ++j;
+            if (kata == QLatin1String("for")) {
+                l.kepala = QStringLiteral("for (...; ") + q + QStringLiteral(".next(); ...) ");
+            } else if (j < k.size() && k.at(j) == u';') {
+                // The end of a do ... while: the loop began at its do.
+                l.sesudah = j + 1;
+                l.kepala = QStringLiteral("do ... while (") + q + QStringLiteral(".next()) ");
+                qsizetype i = m.capturedStart() - 1;
+                while (i >= 0 && k.at(i).isSpace())
+                    --i;
+                if (i >= 0 && k.at(i) == u'}') {
+                    for (int dalam = 0; i >= 0; --i) {
+                        dalam += k.at(i) == u'}' ? 1 : k.at(i) == u'{' ? -1 : 0;
+                        if (dalam == 0)
+                            break;
+                    }
+                    static const QRegularExpression kataDo(QStringLiteral("\\bdo\\s*$"));
+                    if (const QRegularExpressionMatch d = kataDo.match(k.left(std::max<qsizetype>(i, 0))); d.hasMatch())
+                        l.awal = d.capturedStart();
+                }
+            } else {
+                l.kepala = QStringLiteral("while (") + q
+                    + (nextSaja.match(syarat).hasMatch() ? QStringLiteral(".next()) ") : QStringLiteral(".next() ...) "));
+            }
+            loop << l;
+        }
+        const auto tempat = [&](const Bacaan &l) -> QString {
+            return b.jalur + u':' + QString::number(k.left(l.awal).count(u'\n') + 1) + QStringLiteral(": ") + l.kepala;
+        };
+        // The query's type, from its nearest declaration above.
+        const auto qtSendiri = [&](const Bacaan &l) {
+            const QRegularExpression deklarasi(QStringLiteral("\\b(QSqlQuery|Query)\\s*&?\\s*") + l.q + QStringLiteral("\\b"));
+            QString jenis;
+            for (auto d = deklarasi.globalMatch(k.left(l.awal)); d.hasNext();)
+                jenis = d.next().captured(1);
+            return jenis == QLatin1String("QSqlQuery");
+        };
+        for (const Bacaan &l : std::as_const(loop)) {
+            if (qtSendiri(l))
+                continue;
+            if (const QString why = salah(ujungPertama(k, l.sesudah, l.q), l.q); !why.isEmpty())
+                t << tempat(l) + why;
+        }
+        for (const Bacaan &p : std::as_const(barisPertama)) {
+            if (qtSendiri(p))
+                continue;
+            // Read on by a loop before the block around it closes?
+            qsizetype akhirBlok = p.sesudah;
+            for (int dalam = 0; akhirBlok < k.size(); ++akhirBlok) {
+                dalam += k.at(akhirBlok) == u'{' ? 1 : k.at(akhirBlok) == u'}' ? -1 : 0;
+                if (dalam < 0)
+                    break;
+            }
+            const bool dibacaLagi = std::any_of(loop.cbegin(), loop.cend(), [&](const Bacaan &l) {
+                return l.q == p.q && l.awal >= p.sesudah && l.awal < akhirBlok;
+            });
+            const QString cabang = k.mid(p.cabang, p.sesudah - p.cabang);
+            if (!dibacaLagi || !pergi.match(cabang).hasMatch())
+                continue;
+            const QRegularExpression akhir(QStringLiteral("\\b") + p.q
                                            + QStringLiteral("\\s*(?:\\.|->)\\s*(selesai|selesaiBaca)\\s*\\(\\s*\\)"));
-            QString ujung;
-            for (dalam = 0; i < k.size() && dalam >= 0 && ujung.isEmpty(); ++i) {
-                const QChar c = k.at(i);
-                if (c == u'{')
-                    ++dalam;
-                else if (c == u'}')
-                    --dalam;
-                else if (c == q.at(0) && (i == 0 || !(k.at(i - 1).isLetterOrNumber() || k.at(i - 1) == u'_')))
-                    ujung = akhir.match(k.mid(i, q.size() + 40)).captured(1);
-            }
-            if (ujung == QLatin1String("selesai"))
-                t << tempat + QStringLiteral("ends with ") + q + QStringLiteral(".selesai(), not selesaiBaca()");
-            else if (ujung.isEmpty())
-                t << tempat + QStringLiteral("ends without ") + q + QStringLiteral(".selesaiBaca()");
+            if (const QString why = salah(akhir.match(cabang).captured(1), p.q); !why.isEmpty())
+                t << tempat(p) + why;
         }
     }
     return t;
@@ -546,17 +670,20 @@ void TstSusunan::bacaSampaiAkhirDicek()
 void TstSusunan::bacaSampaiAkhirMenolak_data()
 {
     QTest::addColumn<QString>("isi");
-    QTest::addColumn<QString>("alasan"); // empty: taken
+    QTest::addColumn<QString>("alasan"); // the line, the read and why; empty: taken
     const QString kepala = QStringLiteral("QStringList f(const QString &sql)\n{\n    db::Query q(sql);\n    q.run();\n"
                                           "    QStringList hasil;\n");
+    const QString selesai = QStringLiteral("ends with q.selesai(), not selesaiBaca()");
+    const QString tanpa = QStringLiteral("ends without q.selesaiBaca()");
+    const QString loop = QStringLiteral("6: while (q.next()) ");
     QTest::newRow("ends with selesai()")
         << kepala + "    while (q.next())\n        hasil << q.text(0);\n    q.selesai();\n    return hasil;\n}\n"
-        << "ends with q.selesai(), not selesaiBaca()";
+        << loop + selesai;
     QTest::newRow("no end") << kepala + "    while (q.next())\n        hasil << q.text(0);\n    return hasil;\n}\n"
-                            << "ends without q.selesaiBaca()";
+                            << loop + tanpa;
     QTest::newRow("its end commented out")
         << kepala + "    while (q.next())\n        hasil << q.text(0);\n    // q.selesaiBaca();\n    return hasil;\n}\n"
-        << "ends without q.selesaiBaca()";
+        << loop + tanpa;
     QTest::newRow("checked") << kepala + "    while (q.next()) {\n        hasil << q.text(0);\n    }\n    q.selesaiBaca();\n"
                                           "    return hasil;\n}\n"
                              << "";
@@ -572,6 +699,57 @@ void TstSusunan::bacaSampaiAkhirMenolak_data()
         << "QStringList f(QSqlQuery &q)\n{\n    QStringList hasil;\n    while (q.next())\n        hasil << q.value(0).toString();\n"
            "    return hasil;\n}\n"
         << "";
+
+    // The other loops on next().
+    QTest::newRow("a for loop ends with selesai()")
+        << kepala + "    for (int i = 0; q.next(); ++i)\n        hasil << q.text(0);\n    q.selesai();\n    return hasil;\n}\n"
+        << "6: for (...; q.next(); ...) " + selesai;
+    QTest::newRow("a for loop of the condition alone, no end")
+        << kepala + "    for (; q.next();) {\n        hasil << q.text(0);\n    }\n    return hasil;\n}\n"
+        << "6: for (...; q.next(); ...) " + tanpa;
+    QTest::newRow("a for loop checked")
+        << kepala + "    for (int i = 0; q.next() && i < 10; ++i)\n        hasil << q.text(0);\n    q.selesaiBaca();\n    return hasil;\n}\n"
+        << "";
+    QTest::newRow("a range for is no read")
+        << kepala + "    for (const QString &s : hasil)\n        q.bind(s);\n    q.selesai();\n    return hasil;\n}\n" << "";
+    QTest::newRow("a while with a limit beside it ends with selesai()")
+        << kepala + "    while (q.next() && hasil.size() < 10)\n        hasil << q.text(0);\n    q.selesai();\n    return hasil;\n}\n"
+        << "6: while (q.next() ...) " + selesai;
+    QTest::newRow("the limit first, no end")
+        << kepala + "    while (hasil.size() < 10 && q.next())\n        hasil << q.text(0);\n    return hasil;\n}\n"
+        << "6: while (q.next() ...) " + tanpa;
+    QTest::newRow("a while with a limit checked")
+        << kepala + "    while (q.next() && hasil.size() < 10)\n        hasil << q.text(0);\n    q.selesaiBaca();\n    return hasil;\n}\n"
+        << "";
+    QTest::newRow("a do ... while ends with selesai()")
+        << kepala + "    do {\n        hasil << q.text(0);\n    } while (q.next());\n    q.selesai();\n    return hasil;\n}\n"
+        << "6: do ... while (q.next()) " + selesai;
+    QTest::newRow("a do ... while checked")
+        << kepala + "    do {\n        hasil << q.text(0);\n    } while (q.next());\n    q.selesaiBaca();\n    return hasil;\n}\n"
+        << "";
+
+    // A first row read before the loop.
+    const QString loopSesudah = QStringLiteral("    do {\n        hasil << q.text(0);\n    } while (q.next());\n"
+                                               "    q.selesaiBaca();\n    return hasil;\n}\n");
+    QTest::newRow("no first row taken for none")
+        << kepala + "    if (!q.next())\n        return hasil;\n" + loopSesudah << "6: if (!q.next()) " + tanpa;
+    QTest::newRow("no first row, ended with selesai()")
+        << kepala + "    if (!q.next()) {\n        q.selesai();\n        return hasil;\n    }\n" + loopSesudah
+        << "6: if (!q.next()) " + selesai;
+    QTest::newRow("no first row, thrown after the check")
+        << kepala + "    if (!q.next()) {\n        q.selesaiBaca();\n        throw Kosong();\n    }\n" + loopSesudah << "";
+    QTest::newRow("no first row, the loop's end checks it")
+        << kepala + "    if (!q.next())\n        hasil << QString();\n    while (q.next())\n        hasil << q.text(0);\n"
+                    "    q.selesaiBaca();\n    return hasil;\n}\n"
+        << "";
+    QTest::newRow("a read of one row")
+        << kepala + "    if (!q.next())\n        return {};\n    hasil << q.text(0);\n    q.selesai();\n    return hasil;\n}\n" << "";
+    QTest::newRow("a read of one row, found")
+        << kepala + "    if (q.next())\n        hasil << q.text(0);\n    q.selesai();\n    return hasil;\n}\n" << "";
+    QTest::newRow("one row, then another query's loop")
+        << kepala + "    if (!q.next())\n        return {};\n    db::Query s(sql);\n    s.run();\n    while (s.next())\n"
+                    "        hasil << s.text(0);\n    s.selesaiBaca();\n    return hasil;\n}\n"
+        << "";
 }
 
 void TstSusunan::bacaSampaiAkhirMenolak()
@@ -583,7 +761,7 @@ void TstSusunan::bacaSampaiAkhirMenolak()
     if (alasan.isEmpty())
         QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
     else
-        QCOMPARE(t, QStringList{QStringLiteral("reports/X.cpp:6: while (q.next()) ") + alasan});
+        QCOMPARE(t, QStringList{QStringLiteral("reports/X.cpp:") + alasan});
 }
 
 void TstSusunan::jendelaTidakMenulisJendelaLain()
