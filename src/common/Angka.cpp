@@ -347,6 +347,11 @@ QString tulis(qint64 nilai)
     return QString::number(nilai);
 }
 
+QString tulisAtauKosong(double nilai)
+{
+    return std::isfinite(nilai) ? tulis(nilai) : QString();
+}
+
 double tersimpan(double nilai)
 {
     return std::isfinite(nilai) ? baca(tulis(nilai)) : nilai;

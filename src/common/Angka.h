@@ -46,6 +46,11 @@ bool diawaliAngka(const QString &teks);
 QString tulis(double nilai);
 QString tulis(qint64 nilai);
 inline QString tulis(int nilai) { return tulis(qint64(nilai)); }
+// tulis() of a figure an entry works out and shows in a box it may hand on (the till's line, the
+// purchase's proposed cost and sale price): a value beyond a double's range has no decimal text
+// and gives the empty text, not the "0" tulis() writes, so no box shows or passes on a 0 the
+// figure is not. Lists and printed totals keep tulis(): no posting reads them back.
+QString tulisAtauKosong(double nilai);
 // The same text as bytes, appended to `keluar` (a list keeps its cells so): a whole number is
 // written without making a text.
 void tulisUtf8(double nilai, QByteArray &keluar);

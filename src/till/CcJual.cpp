@@ -555,7 +555,7 @@ MasukanKeranjang CcJual::masukanKeranjang() const
     m.hargaJual = TxtHargaJual->text();
     m.diskonPersen = TxtDiskPersen->text();
     const HitungJual::TeksBaris b = m_hitunganEnter.value_or(
-        HitungJual::TeksBaris{TxtDiskRp->text(), TxtLaba->text(), TxtHargaBersih->text(), TxtTotal->text()});
+        HitungJual::TeksBaris{TxtDiskRp->text(), TxtLaba->text(), TxtHargaBersih->text(), TxtTotal->text(), {}});
     m.diskonRp = b.diskonRp;
     m.hargaBersih = b.hargaBersih;
     m.laba = b.laba;
@@ -579,6 +579,30 @@ bool CcJual::angkaEntriDitolak()
     return true;
 }
 
+bool CcJual::barisMeluap()
+{
+    const std::optional<QString> angka =
+        HitungJual::hitungTeksBaris(TxtHargaJual->text(), TxtHargaBeli->text(), TxtDiskPersen->text(), TxtJumlah->text())
+            .meluap;
+    if (!angka)
+        return false;
+    tampilkanMeluap(*angka);
+    return true;
+}
+
+void CcJual::tampilkanMeluap(const QString &angka)
+{
+    // The line boxes show the figures as they stand, the one named without a text.
+    m_hitunganEnter.reset();
+    AturHitungan();
+    platform::plain(Angka::pesanMeluap(angka), QString(), this);
+    // The discount per unit and the net price leave the range by the percent (the net price by a
+    // negative one); the focus stays in the box of Enter for the others (the quantity's, the price's).
+    if (angka == Keranjang::namaKotak(Keranjang::Kotak::DiskonRp)
+        || angka == Keranjang::namaKotak(Keranjang::Kotak::HargaBersih))
+        TxtDiskPersen->setFocus();
+}
+
 void CcJual::CekBarangCukup()
 {
     const QString kode = LIHATKODE();
@@ -591,6 +615,9 @@ void CcJual::CekBarangCukup()
         platform::plain(pesanJumlahDiluarBatas());
         return;
     }
+    // A figure of the line beyond the range has no text: it would enter the cart as 0.
+    if (barisMeluap())
+        return;
     bool cukup = false;
     try {
         // Enter has just read the item; the quantity and price boxes' Enter reads it here.
@@ -624,8 +651,9 @@ void CcJual::IsiKolomBelanja()
     const MasukanKeranjang m = masukanKeranjang();
     Keranjang::Hasil hasil;
     BarisTertulis tertulis;
+    QString meluap;
     try {
-        hasil = Keranjang(ModVariableGlobal::strNamaUser).tulis(m, &tertulis);
+        hasil = Keranjang(ModVariableGlobal::strNamaUser).tulis(m, &tertulis, &meluap);
     } catch (const db::DbError &e) {
         // The typed entry stays, so the cashier can try again.
         tampilkanHitunganEnter();
@@ -642,8 +670,7 @@ void CcJual::IsiKolomBelanja()
         return;
     }
     if (hasil == Keranjang::Hasil::Meluap) {
-        tampilkanHitunganEnter();
-        platform::plain(Angka::pesanMeluap(Keranjang::namaMeluap()));
+        tampilkanMeluap(meluap);
         return;
     }
     m_hitunganEnter.reset();

@@ -223,6 +223,12 @@ private:
     // The cashier is told of an entry's number the codec refuses, its box named and focused;
     // false when every number passes.
     bool angkaEntriDitolak();
+    // The cashier is told of a figure of the line beyond a double's range (the discount per unit,
+    // net price, total or profit the boxes give), the figure named (the percent box focused for
+    // the discount and the net price); false when every figure is a number.
+    bool barisMeluap();
+    // The same told for a figure the cart write found so.
+    void tampilkanMeluap(const QString &angka);
     // The Pending button's hold; false when it failed.
     bool tahan();
     void isiPihak(PihakKasir::Daftar daftar);

@@ -4,6 +4,7 @@
 #include "common/Format.h"
 #include "core/PengaturanToko.h"
 
+#include <cmath>
 #include <utility>
 
 
@@ -19,12 +20,27 @@ Baris hitungBaris(double hargaJual, double hargaBeli, double diskonPersen, doubl
     return b;
 }
 
+std::optional<QString> angkaMeluap(const Baris &b)
+{
+    const std::pair<double, QString> angka[] = {
+        {b.diskonRp, Keranjang::namaKotak(Keranjang::Kotak::DiskonRp)},
+        {b.hargaBersih, Keranjang::namaKotak(Keranjang::Kotak::HargaBersih)},
+        {b.total, Keranjang::namaMeluap()},
+        {b.laba, Keranjang::namaKotak(Keranjang::Kotak::Laba)},
+    };
+    for (const auto &[nilai, nama] : angka)
+        if (!std::isfinite(nilai))
+            return nama;
+    return std::nullopt;
+}
+
 TeksBaris hitungTeksBaris(const QString &hargaJual, const QString &hargaBeli, const QString &diskonPersen,
                           const QString &jumlah)
 {
     const Baris b = hitungBaris(Angka::baca(hargaJual), Angka::baca(hargaBeli), Angka::baca(diskonPersen),
                                 Angka::baca(jumlah));
-    return {Angka::tulis(b.diskonRp), Angka::tulis(b.laba), Angka::tulis(b.hargaBersih), Angka::tulis(b.total)};
+    return {Angka::tulisAtauKosong(b.diskonRp), Angka::tulisAtauKosong(b.laba), Angka::tulisAtauKosong(b.hargaBersih),
+            Angka::tulisAtauKosong(b.total), angkaMeluap(b)};
 }
 
 Jumlah jumlahkan(const QList<BarisKeranjang> &baris)

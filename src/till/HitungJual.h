@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace HitungJual {
 
@@ -22,11 +23,18 @@ struct Baris
     double total = 0;       // round(quantity x net price)
 };
 Baris hitungBaris(double hargaJual, double hargaBeli, double diskonPersen, double jumlah);
+// The first figure of the line beyond a double's range (a discount percent of 1e306 on a price of
+// 1500, a sale price of 1.78e308 less -1 percent, 2 x 1e308), named as the refusal names it
+// (Angka::pesanMeluap): the discount per unit, the net price, the total, then the profit. nullopt
+// when every figure is a number. Such a line has no texts to enter the cart with.
+std::optional<QString> angkaMeluap(const Baris &b);
 // The same from the line boxes' texts, as the texts the recalculation writes into the line's
-// discount, profit, net price and total boxes.
+// discount, profit, net price and total boxes; a figure beyond a double's range has no text
+// (empty, never the "0" it is not) and `meluap` names the first.
 struct TeksBaris
 {
     QString diskonRp, laba, hargaBersih, total;
+    std::optional<QString> meluap;
 };
 TeksBaris hitungTeksBaris(const QString &hargaJual, const QString &hargaBeli, const QString &diskonPersen,
                           const QString &jumlah);

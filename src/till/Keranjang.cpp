@@ -1,6 +1,7 @@
 #include "Keranjang.h"
 
 #include "EntriKode.h"
+#include "HitungJual.h"
 #include "KunciKasir.h"
 #include "common/Angka.h"
 #include "common/Tanggal.h"
@@ -70,21 +71,35 @@ QString Keranjang::namaKotak(Kotak kotak)
 }
 
 namespace {
-// The line's cost, total and profit at a quantity; nullopt when one leaves a double's range.
+// The line's cost, total and profit at a quantity; nullopt, with `meluap` naming the figure, when
+// a figure of the line leaves a double's range: first the figures per unit the till works out
+// from the entry's prices and percent (a text the entry brings for one beyond the range says
+// nothing: it has none), then the cost, total and profit at the quantity.
 struct Hitungan
 {
     double e, i, j;
 };
-std::optional<Hitungan> hitung(double q, double hargaBeli, double hargaBersih, double laba)
+std::optional<Hitungan> hitung(const MasukanKeranjang &m, double q, double hargaBeli, double hargaBersih,
+                               double laba, QString *meluap)
 {
+    std::optional<QString> nama = HitungJual::angkaMeluap(
+        HitungJual::hitungBaris(Angka::baca(m.hargaJual), hargaBeli, Angka::baca(m.diskonPersen), q));
     const Hitungan h{q * hargaBeli, q * hargaBersih, q * laba};
-    if (!std::isfinite(h.e) || !std::isfinite(h.i) || !std::isfinite(h.j))
-        return std::nullopt;
-    return h;
+    if (!nama && !std::isfinite(h.e))
+        nama = Keranjang::namaKotak(Keranjang::Kotak::HargaBeli);
+    if (!nama && !std::isfinite(h.i))
+        nama = Keranjang::namaMeluap();
+    if (!nama && !std::isfinite(h.j))
+        nama = Keranjang::namaKotak(Keranjang::Kotak::Laba);
+    if (!nama)
+        return h;
+    if (meluap)
+        *meluap = *nama;
+    return std::nullopt;
 }
 } // namespace
 
-Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tertulis)
+Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tertulis, QString *meluap)
 {
     KunciKasir::ambil(m_operator);
     if (angkaDitolak(m))
@@ -116,7 +131,7 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tert
     const QString waktu = Tanggal::simpan(Tanggal::sekarang());
     if (!cari.next()) {
         cari.selesai();
-        const std::optional<Hitungan> h = hitung(q, hargaBeli, hargaBersih, laba);
+        const std::optional<Hitungan> h = hitung(m, q, hargaBeli, hargaBersih, laba, meluap);
         if (!h)
             return Hasil::Meluap;
         posting::tambah(QStringLiteral("TempKasir"), {
@@ -145,7 +160,7 @@ Keranjang::Hasil Keranjang::tulis(const MasukanKeranjang &m, BarisTertulis *tert
     cari.selesai();
     if (!EntriKode::JumlahDalamBatas(n))
         return Hasil::DiluarBatas;
-    const std::optional<Hitungan> h = hitung(n, hargaBeli, hargaBersih, laba);
+    const std::optional<Hitungan> h = hitung(m, n, hargaBeli, hargaBersih, laba, meluap);
     if (!h)
         return Hasil::Meluap;
     posting::ubah(QStringLiteral("TempKasir"),

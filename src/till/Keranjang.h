@@ -76,7 +76,8 @@ public:
         Digabung,     // the quantity added to the line of the same code
         DiluarBatas,  // the quantity, or the merged quantity, lies beyond what a line can hold
         AngkaDitolak, // a number of the entry the codec refuses (angkaDitolak names its box)
-        Meluap,       // a line cost, total or profit beyond a double's range
+        Meluap,       // a figure of the line beyond a double's range (the discount per unit, net
+                      // price, cost, total or profit)
     };
     // The boxes whose numbers an entry brings, and the first whose text the codec refuses
     // (Angka::periksaKetikan): the quantity before the "*" of the code box, the sale price, the
@@ -85,16 +86,20 @@ public:
     static std::optional<Kotak> angkaDitolak(const MasukanKeranjang &masukan);
     // The box's caption as the refusal names it (Angka::pesanKetikan).
     static QString namaKotak(Kotak kotak);
-    // The figure a Meluap refusal names (Angka::pesanMeluap).
+    // The line total as a Meluap refusal names it (Angka::pesanMeluap); the other figures go by
+    // their boxes' names.
     static QString namaMeluap() { return QStringLiteral("Total"); }
     // Writes the entry: a new line, or a merge into the operator's line of the same code (the
     // quantities summed exactly; nothing when a number is refused, AngkaDitolak, or a figure
     // leaves the range, Meluap; name, prices, discount and level of the first write kept; cost,
-    // total and profit recomputed from the boxes and the new quantity). Throws db::DbError when
-    // the row cannot be written; the cart is then as it was. `tertulis`, when given, receives the
-    // line as stored (not for DiluarBatas). The cart is scratch data: its writes are not waited
-    // for on the disk (db::Transaksi::Coretan).
-    Hasil tulis(const MasukanKeranjang &masukan, BarisTertulis *tertulis = nullptr);
+    // total and profit recomputed from the boxes and the new quantity). The discount per unit,
+    // net price and profit are worked out again from the entry's prices and percent
+    // (HitungJual::hitungBaris) to find one beyond the range, whatever texts the entry brings for
+    // them. Throws db::DbError when the row cannot be written; the cart is then as it was.
+    // `tertulis`, when given, receives the line as stored (not for DiluarBatas); `meluap` the
+    // figure a Meluap refusal names. The cart is scratch data: its writes are not waited for on
+    // the disk (db::Transaksi::Coretan).
+    Hasil tulis(const MasukanKeranjang &masukan, BarisTertulis *tertulis = nullptr, QString *meluap = nullptr);
 
     // The operator's lines in the order they last entered the cart, and where each stands.
     // Throws db::DbError.

@@ -248,6 +248,7 @@ void TstAngka::tulis_data()
     QTest::newRow("beyond 15 digits") << 1e17 << "100000000000000000";
     QTest::newRow("15 significant") << 1234567.89012345678 << "1234567.89012346";
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "0";
+    QTest::newRow("minus infinite") << -std::numeric_limits<double>::infinity() << "0";
 }
 
 void TstAngka::tulis()
@@ -264,6 +265,8 @@ void TstAngka::tulis()
         QVERIFY(Angka::tersimpan(nilai) == Angka::baca(teks));
     else
         QCOMPARE(Angka::tersimpan(nilai), nilai);
+    // A figure a box shows and an entry hands on has no text beyond the range, not that "0".
+    QCOMPARE(Angka::tulisAtauKosong(nilai), std::isfinite(nilai) ? teks : QString());
 }
 
 void TstAngka::polosDariKolom()

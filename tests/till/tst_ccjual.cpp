@@ -77,6 +77,8 @@ private Q_SLOTS:
     void enterDiKotakJumlahDanHarga();
     void jumlahDiluarBatas();
     void angkaBarisDitolak();
+    void barisMeluapDitolak_data();
+    void barisMeluapDitolak();
     void keranjangGagalDitulis();
     void barangGagalDibaca();
     void hapusBaris();
@@ -454,6 +456,50 @@ void TstCcJual::angkaBarisDitolak()
     till->TxtPembulatan->clear();
     QVERIFY(CcJual::Unload());
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PendingPenjualanGlobal")), 1);
+}
+
+// Numbers the codec takes whose line figures leave a double's range: the line is refused with
+// the figure named, its box shows no "0" for it, nothing enters the cart and no sale of 0 can be
+// saved after it.
+void TstCcJual::barisMeluapDitolak_data()
+{
+    QTest::addColumn<QString>("entri");
+    QTest::addColumn<QString>("harga"); // empty: the item's
+    QTest::addColumn<QString>("persen");
+    QTest::addColumn<QString>("angka");
+    QTest::addColumn<int>("kotak"); // the figure's box in kotakHitungan
+    QTest::newRow("discount 1e306") << "2*ABC" << "" << "1e306" << "Disc Rp" << 0;
+    QTest::newRow("discount 1e308") << "2*ABC" << "" << "1e308" << "Disc Rp" << 0;
+    QTest::newRow("sale price with a negative discount") << "1*ABC" << "1.78e308" << "-1" << "HargaBersih" << 2;
+    QTest::newRow("huge price times quantity") << "2*ABC" << "1e308" << "0" << "Total" << 3;
+}
+
+void TstCcJual::barisMeluapDitolak()
+{
+    QFETCH(QString, entri);
+    QFETCH(QString, harga);
+    QFETCH(QString, persen);
+    QFETCH(QString, angka);
+    QFETCH(int, kotak);
+    uji::aturIzin(QString(), QStringLiteral("HARGA PENJUALAN BISA DIRUBAH"), QString());
+    CcJual *till = CcJual::Load();
+    till->TxtKode->setFocus();
+    till->TxtKode->setText(entri); // looked up: the item's price and percent
+    till->TimerJumlah_Timer();
+    if (!harga.isEmpty())
+        till->TxtHargaJual->setText(harga);
+    till->TxtDiskPersen->setText(persen);
+    QTest::keyClick(till->TxtHargaJual, Qt::Key_Return);
+    QCOMPARE(m_pesan->texts(), QStringList{Angka::pesanMeluap(angka)});
+    QCOMPARE(till->TxtKode->text(), entri);
+    QCOMPARE(till->TxtDiskPersen->text(), persen);
+    QCOMPARE(kotakHitungan(till).at(kotak), QString());
+    QCOMPARE(till->focusWidget() == till->TxtDiskPersen, angka != QStringLiteral("Total"));
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 0);
+    QCOMPARE(till->LV1->itemCount(), 0);
+    till->TxtTunai->setText(QStringLiteral("0"));
+    till->KeyDown(Qt::Key_F8);
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("PenjualanGlobal")), 0);
 }
 
 void TstCcJual::keranjangGagalDitulis()

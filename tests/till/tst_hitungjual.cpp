@@ -1,5 +1,6 @@
 // The sale arithmetic: line discount, net price, total and unit profit; the rounding to the shop's
 // unit; the sums of the cart; grand total and change; the big display and the status frames.
+#include "common/Angka.h"
 #include "till/HitungJual.h"
 
 #include <QtTest>
@@ -23,6 +24,8 @@ class TstHitungJual : public QObject
 private Q_SLOTS:
     void baris_data();
     void baris();
+    void barisMeluap_data();
+    void barisMeluap();
     void pembulatan_data();
     void pembulatan();
     void total_data();
@@ -64,6 +67,44 @@ void TstHitungJual::baris()
     QTEST(h.laba, "laba");
     QTEST(h.hargaBersih, "bersih");
     QTEST(h.total, "total");
+}
+
+// A figure of the line beyond a double's range has no text (never the "0" it is not) and the
+// first is named for the refusal.
+void TstHitungJual::barisMeluap_data()
+{
+    QTest::addColumn<QString>("harga");
+    QTest::addColumn<QString>("beli");
+    QTest::addColumn<QString>("persen");
+    QTest::addColumn<QString>("jumlah");
+    QTest::addColumn<QStringList>("teks"); // discount, profit, net price, total
+    QTest::addColumn<QString>("meluap");   // empty: every figure a number
+    QTest::newRow("discount percent 1e306 on 1500") << "1500" << "1000" << "1e306" << "2" << QStringList{"", "", "", ""}
+                                                    << "Disc Rp";
+    QTest::newRow("sale price less a negative percent")
+        << "1.78e308" << "1000" << "-1" << "1" << QStringList{Angka::tulis(-1.78e306), "", "", ""} << "HargaBersih";
+    QTest::newRow("price times quantity") << "1e308" << "1000" << "0" << "2"
+                                          << QStringList{"0", Angka::tulis(1e308), Angka::tulis(1e308), ""} << "Total";
+    QTest::newRow("profit alone, over a negative cost")
+        << "1e308" << "-1e308" << "0" << "1" << QStringList{"0", "", Angka::tulis(1e308), Angka::tulis(1e308)} << "Laba";
+    QTest::newRow("every figure a number") << "1500" << "1000" << "10" << "2" << QStringList{"150", "350", "1350", "2700"}
+                                           << "";
+}
+
+void TstHitungJual::barisMeluap()
+{
+    QFETCH(QString, harga);
+    QFETCH(QString, beli);
+    QFETCH(QString, persen);
+    QFETCH(QString, jumlah);
+    QFETCH(QStringList, teks);
+    QFETCH(QString, meluap);
+    const TeksBaris t = hitungTeksBaris(harga, beli, persen, jumlah);
+    QCOMPARE((QStringList{t.diskonRp, t.laba, t.hargaBersih, t.total}), teks);
+    QCOMPARE(t.meluap.value_or(QString()), meluap);
+    // The recalculation writes the same texts into the line's boxes.
+    const Hasil h = hitung(Masukan{harga, beli, persen, jumlah, {}, {}, {}, {}, {}, {}}, [] { return 0.0; });
+    QCOMPARE((QStringList{h.diskonRpBaris, h.laba, h.hargaBersih, h.total}), teks);
 }
 
 void TstHitungJual::pembulatan_data()

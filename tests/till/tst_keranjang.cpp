@@ -60,6 +60,8 @@ private Q_SLOTS:
     void gabungPindahKeAkhir();
     void diluarBatas();
     void hitunganMeluap();
+    void barisMeluap_data();
+    void barisMeluap();
     void kodeBedaHurufBarisBerbeda();
     void operatorTerpisah();
     void hapusItem();
@@ -253,6 +255,44 @@ void TstKeranjang::hitunganMeluap()
     const BarisKeranjang b = k.baca().first();
     QCOMPARE(b.jumlah, QStringLiteral("1"));
     QCOMPARE(Angka::baca(b.total), 1e305);
+}
+
+// A line with a figure per unit beyond the range, handed over with the "0" a recalculation
+// would write for it (or any text): the cart works the figures out again from the prices and the
+// percent, refuses the line naming the figure and stores nothing.
+void TstKeranjang::barisMeluap_data()
+{
+    QTest::addColumn<QString>("entri");
+    QTest::addColumn<QString>("hargaJual");
+    QTest::addColumn<QString>("persen");
+    QTest::addColumn<QStringList>("dibawa"); // discount, net price, profit per unit as handed over
+    QTest::addColumn<QString>("angka");
+    QTest::newRow("discount 1e306") << "2*ABC" << "1500" << "1e306" << QStringList{"0", "0", "0"} << "Disc Rp";
+    QTest::newRow("discount 1e308") << "2*ABC" << "1500" << "1e308" << QStringList{"0", "0", "0"} << "Disc Rp";
+    QTest::newRow("sale price with a negative discount")
+        << "1*ABC" << "1.78e308" << "-1" << QStringList{Angka::tulis(-1.78e306), "0", "0"} << "HargaBersih";
+    QTest::newRow("huge price times quantity")
+        << "2*ABC" << "1e308" << "0" << QStringList{"0", Angka::tulis(1e308), Angka::tulis(1e308)} << "Total";
+}
+
+void TstKeranjang::barisMeluap()
+{
+    QFETCH(QString, entri);
+    QFETCH(QString, hargaJual);
+    QFETCH(QString, persen);
+    QFETCH(QStringList, dibawa);
+    testing::TestDatabase base;
+    MasukanKeranjang m = masukan(entri);
+    m.hargaJual = hargaJual;
+    m.diskonPersen = persen;
+    m.diskonRp = dibawa.at(0);
+    m.hargaBersih = dibawa.at(1);
+    m.laba = dibawa.at(2);
+    Keranjang k(QStringLiteral("kasir"));
+    QString meluap;
+    QCOMPARE(k.tulis(m, nullptr, &meluap), Keranjang::Hasil::Meluap);
+    QTEST(meluap, "angka");
+    QCOMPARE(uji::jumlahBaris(QStringLiteral("TempKasir")), 0);
 }
 
 void TstKeranjang::kodeBedaHurufBarisBerbeda()
