@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 #include <tuple>
 
 using platform::Kind;
@@ -612,10 +613,17 @@ void BbBeli::kotakEntriEnter(QLineEdit *kotak)
     }
     if (!(Angka::baca(m_p.entri.jumlah) > 0))
         return;
-    if (kotak == TxtJumlah)
+    if (kotak == TxtJumlah) {
         TxtHargaBeli->setFocus();
-    else
-        BukaHargaPokok();
+        return;
+    }
+    // A line total beyond a double's range has no text: the line would carry it as 0.
+    if (!std::isfinite(Angka::baca(m_p.entri.jumlah) * Angka::baca(m_p.entri.hargaBeli))) {
+        platform::plain(Angka::pesanMeluap(QStringLiteral("Total")), QString(), this);
+        TxtHargaBeli->setFocus();
+        return;
+    }
+    BukaHargaPokok();
 }
 
 void BbBeli::BukaHargaPokok()

@@ -154,7 +154,8 @@ void BbBeliHPP::isi(const QString &kode, const QString &jumlah, const QString &h
     TxtJumlah->setText(jumlah);
     TxtHargaBeli->setText(hargaBeli);
     TampilkanDataBarang();
-    TxtTotalHargaBeli->setText(Angka::tulis(Angka::baca(jumlah) * Angka::baca(hargaBeli)));
+    // A figure beyond a double's range shows no text, never a 0 the line would carry on.
+    TxtTotalHargaBeli->setText(Angka::tulisAtauKosong(Angka::baca(jumlah) * Angka::baca(hargaBeli)));
     TimerLaba_Timer();
     TxtHargaJualBaru1->setFocus();
     TxtHargaJualBaru1->selectAll();
@@ -183,7 +184,7 @@ void BbBeliHPP::TampilkanDataBarang()
         aturTeks(TxtSatuan, d->satuan);
         aturTeks(TxtHargaBeliLama, Angka::tulis(m_pokokLama));
         aturTeks(TxtStokLama, Angka::tulis(m_stokLama));
-        aturTeks(TxtStokBaru, Angka::tulis(Angka::baca(TxtStokLama->text()) + Angka::baca(TxtJumlah->text())));
+        aturTeks(TxtStokBaru, Angka::tulisAtauKosong(Angka::baca(TxtStokLama->text()) + Angka::baca(TxtJumlah->text())));
         aturTeks(TxtHargaJualLama1, Angka::tulis(m_jualLama));
     } else {
         for (QLineEdit *k : {TxtNama, TxtSatuan, TxtHargaBeliLama, TxtHargaJualLama1})
@@ -196,8 +197,11 @@ void BbBeliHPP::TampilkanHargaHPP()
 {
     const HargaPokok::Usulan u = HargaPokok::usul(m_stokLama, m_pokokLama, m_jualLama, Angka::baca(TxtJumlah->text()),
                                                   Angka::baca(TxtHargaBeli->text()));
-    aturTeks(TxtHargaBeliBaru, Angka::tulis(u.pokokBulat()));
-    aturTeks(TxtHargaJualBaru1, Angka::tulis(u.hargaJualBulat()));
+    // A proposal beyond a double's range (a stored markup of 1e300 on a cost of 1e-300) has no
+    // text: the sale price box stays empty, for the operator to type one, where a "0" would go
+    // into the item as its price.
+    aturTeks(TxtHargaBeliBaru, Angka::tulisAtauKosong(u.pokokBulat()));
+    aturTeks(TxtHargaJualBaru1, Angka::tulisAtauKosong(u.hargaJualBulat()));
 }
 
 void BbBeliHPP::TimerLaba_Timer()

@@ -99,6 +99,7 @@ private Q_SLOTS:
     void jendelaHargaPokok();
     void hargaJualBukanAngka();
     void angkaDiketikDitolak();
+    void hitunganMeluapDitolak();
     void batalKembaliKeHarga();
     void hapusBaris();
     void tekanKananDaftar();
@@ -500,6 +501,30 @@ void TstBbBeli::angkaDiketikDitolak()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 0);
     QCOMPARE(uji::jumlahBaris(QStringLiteral("KeluarMasuk")), 0);
     QVERIFY(beli->CmdSimpan->isEnabled());
+}
+
+// Figures of a line beyond a double's range never reach the list as 0: a line total is named at
+// Enter and the cost-price window does not open; a proposed sale price leaves its box empty, so
+// nothing goes on until a price is typed.
+void TstBbBeli::hitunganMeluapDitolak()
+{
+    BbBeli *beli = buka();
+    masukkan(beli, QStringLiteral("ABC"), QStringLiteral("10"), QStringLiteral("1e308"));
+    QCOMPARE(m_pesan->texts(), QStringList{Angka::pesanMeluap(QStringLiteral("Total"))});
+    QCOMPARE(beli->focusWidget(), beli->TxtHargaBeli);
+    QVERIFY(!BbBeliHPP::IsLoaded());
+
+    uji::tambahBarang(QStringLiteral("EMAS"), QStringLiteral("Emas"), QStringLiteral("1e-300"), QStringLiteral("1e300"), 0);
+    BbBeliHPP *hpp = masukkan(beli, QStringLiteral("EMAS"), QStringLiteral("1"), QStringLiteral("1000"));
+    QVERIFY(hpp);
+    QCOMPARE(hpp->TxtHargaBeliBaru->text(), QStringLiteral("1000"));
+    QCOMPARE(hpp->TxtHargaJualBaru1->text(), QString());
+    QVERIFY(!hpp->CmdLanjut->isEnabled());
+    hpp->IsiKolomBelanja();
+    QCOMPARE(beli->LV1->itemCount(), 0);
+    hpp->TxtHargaJualBaru1->setText(QStringLiteral("2000"));
+    QTest::mouseClick(hpp->CmdLanjut, Qt::LeftButton);
+    QCOMPARE(beli->LV1->text(0, 8), QStringLiteral("2000"));
 }
 
 void TstBbBeli::batalKembaliKeHarga()
