@@ -771,11 +771,20 @@ class PilihSaatFokus : public CaraKotak<PilihSaatFokus>
 public:
     static constexpr const char *Nama = "platform_select_on_focus";
 
-    explicit PilihSaatFokus(QLineEdit *box) : CaraKotak(box) {}
+    explicit PilihSaatFokus(QLineEdit *box) : CaraKotak(box)
+    {
+        // The box of an editable combo box: the combo takes the focus (it is the box's focus
+        // proxy) and hands its FocusIn on to the box by a direct call, which no filter of the box
+        // sees, so the combo's own is watched.
+        if (auto *combo = qobject_cast<QComboBox *>(box->parentWidget()); combo && combo->lineEdit() == box) {
+            m_combo = combo;
+            combo->installEventFilter(this);
+        }
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_box || event->type() != QEvent::FocusIn)
+        if ((watched != m_box && (!m_combo || watched != m_combo)) || event->type() != QEvent::FocusIn)
             return false;
         // Before the box's own handling, which keeps a selection it finds.
         const Qt::FocusReason alasan = static_cast<QFocusEvent *>(event)->reason();
@@ -784,6 +793,9 @@ public:
             m_box->selectAll();
         return false;
     }
+
+private:
+    QPointer<QComboBox> m_combo;
 };
 
 } // namespace

@@ -107,7 +107,7 @@ void setQuickTyping(QLineEdit *box);
 // when it takes the focus by the keyboard or by the program (Tab, Enter moving on to it, its
 // window coming back), a text the operator has not typed there is selected, so that what is typed
 // replaces it. A text the operator typed keeps its cursor, and a click puts the cursor where it
-// falls.
+// falls. The box of an editable combo box selects so when the combo takes the focus.
 void setSelectOnFocus(QLineEdit *box);
 // The box's limit, or 0 when it has none.
 int typingLimit(const QLineEdit *box);

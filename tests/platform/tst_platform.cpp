@@ -352,25 +352,33 @@ void TstPlatform::comboKeepsWhatIsTyped()
 
 // A box the program filled takes the focus from the keyboard or the program with its text
 // selected, so the figure typed replaces it; a click, a text the operator typed, a read-only box
-// and an empty one keep the cursor as the box has it.
+// and an empty one keep the cursor as the box has it. An editable combo box's box alike, though
+// the combo takes the focus and hands it on to the box past the box's event filters.
 void TstPlatform::selectOnFocus_data()
 {
+    QTest::addColumn<bool>("combo");
     QTest::addColumn<int>("alasan"); // Qt::FocusReason
     QTest::addColumn<bool>("diketik"); // the text is the operator's
     QTest::addColumn<bool>("hanyaBaca");
     QTest::addColumn<QString>("teks");
     QTest::addColumn<QString>("terpilih");
-    QTest::newRow("Enter moved on to it") << int(Qt::OtherFocusReason) << false << false << "9000" << "9000";
-    QTest::newRow("Tab") << int(Qt::TabFocusReason) << false << false << "9000" << "9000";
-    QTest::newRow("its window came back") << int(Qt::ActiveWindowFocusReason) << false << false << "9000" << "9000";
-    QTest::newRow("a click") << int(Qt::MouseFocusReason) << false << false << "9000" << "";
-    QTest::newRow("typed by the operator") << int(Qt::OtherFocusReason) << true << false << "85" << "";
-    QTest::newRow("read-only") << int(Qt::OtherFocusReason) << false << true << "9000" << "";
-    QTest::newRow("empty") << int(Qt::OtherFocusReason) << false << false << "" << "";
+    for (const bool combo : {false, true}) {
+        const auto baris = [combo](const char *nama) -> QTestData & {
+            return QTest::newRow(qPrintable(QLatin1String(nama) + QLatin1String(combo ? ", combo box" : ""))) << combo;
+        };
+        baris("Enter moved on to it") << int(Qt::OtherFocusReason) << false << false << "9000" << "9000";
+        baris("Tab") << int(Qt::TabFocusReason) << false << false << "9000" << "9000";
+        baris("its window came back") << int(Qt::ActiveWindowFocusReason) << false << false << "9000" << "9000";
+        baris("a click") << int(Qt::MouseFocusReason) << false << false << "9000" << "";
+        baris("typed by the operator") << int(Qt::OtherFocusReason) << true << false << "85" << "";
+        baris("read-only") << int(Qt::OtherFocusReason) << false << true << "9000" << "";
+        baris("empty") << int(Qt::OtherFocusReason) << false << false << "" << "";
+    }
 }
 
 void TstPlatform::selectOnFocus()
 {
+    QFETCH(bool, combo);
     QFETCH(int, alasan);
     QFETCH(bool, diketik);
     QFETCH(bool, hanyaBaca);
@@ -378,15 +386,27 @@ void TstPlatform::selectOnFocus()
     QFETCH(QString, terpilih);
     QWidget jendela;
     auto *lain = new QLineEdit(&jendela);
-    auto *kotak = new QLineEdit(&jendela);
-    kotak->move(0, 40);
+    QComboBox *pilihan = nullptr;
+    QLineEdit *kotak = nullptr;
+    if (combo) {
+        pilihan = new QComboBox(&jendela);
+        pilihan->setEditable(true);
+        pilihan->addItems({QStringLiteral("Hilang"), QStringLiteral("Rusak")});
+        pilihan->move(0, 40);
+        kotak = pilihan->lineEdit();
+    } else {
+        kotak = new QLineEdit(&jendela);
+        kotak->move(0, 40);
+    }
+    // The widget that takes the focus: the combo box for its box.
+    QWidget *fokus = combo ? static_cast<QWidget *>(pilihan) : kotak;
     platform::setSelectOnFocus(kotak);
     platform::setSelectOnFocus(kotak); // once is enough: a second call adds nothing
     jendela.show();
     QVERIFY(QTest::qWaitForWindowActive(&jendela));
     kotak->setFocus();
     if (diketik)
-        QTest::keyClicks(kotak, teks);
+        QTest::keyClicks(fokus, teks);
     else
         kotak->setText(teks);
     kotak->setReadOnly(hanyaBaca);
@@ -404,12 +424,12 @@ void TstPlatform::selectOnFocus()
         jendela.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&jendela));
     } else {
-        kotak->setFocus(Qt::FocusReason(alasan));
+        fokus->setFocus(Qt::FocusReason(alasan));
     }
-    QCOMPARE(QApplication::focusWidget(), kotak);
+    QCOMPARE(QApplication::focusWidget(), fokus);
     QCOMPARE(kotak->selectedText(), terpilih);
     if (!terpilih.isEmpty()) {
-        QTest::keyClicks(kotak, QStringLiteral("8500"));
+        QTest::keyClicks(fokus, QStringLiteral("8500"));
         QCOMPARE(kotak->text(), QStringLiteral("8500"));
     }
 }

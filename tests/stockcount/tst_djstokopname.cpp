@@ -233,9 +233,14 @@ void TstDjStokOpname::hitunganLewatJendela()
     QTest::keyClicks(input->TxtStokNyata, QStringLiteral("7.5"));
     QCOMPARE(input->TxtSelisih->text(), QStringLiteral("-2.5"));
     QCOMPARE(input->TxtTotalSelisih->text(), QStringLiteral("-3750"));
+    // A reason the window shows is typed over once Enter moves on to it: "Hilang", not
+    // "HilangRusak".
+    input->TxtAlasan->setEditText(QStringLiteral("Rusak"));
     QTest::keyClick(input->TxtStokNyata, Qt::Key_Return);
     QCOMPARE(input->focusWidget(), input->TxtAlasan);
-    input->TxtAlasan->setEditText(QStringLiteral("Rusak"));
+    QCOMPARE(input->TxtAlasan->lineEdit()->selectedText(), QStringLiteral("Rusak"));
+    QTest::keyClicks(input->TxtAlasan, QStringLiteral("Hilang"));
+    QCOMPARE(input->TxtAlasan->currentText(), QStringLiteral("Hilang"));
     QTest::keyClick(input->TxtAlasan->lineEdit(), Qt::Key_Return);
     QCOMPARE(input->focusWidget(), input->CmdSimpan);
 
@@ -249,7 +254,7 @@ void TstDjStokOpname::hitunganLewatJendela()
     // The list shows today's new count.
     QCOMPARE(w->LV1->itemCount(), 1);
     QCOMPARE(w->LV1->text(0, DaftarStokOpname::KolKode), QStringLiteral("ABC"));
-    QCOMPARE(w->LV1->text(0, DaftarStokOpname::KolAlasan), QStringLiteral("Rusak"));
+    QCOMPARE(w->LV1->text(0, DaftarStokOpname::KolAlasan), QStringLiteral("Hilang"));
     QCOMPARE(w->TxtTotalGrandTotal->text(), QStringLiteral("-3,750"));
 }
 
