@@ -10,6 +10,7 @@
 #include "cash/FrmKas.h"
 #include "cash/FrmKasInput.h"
 #include "cash/BukuKas.h"
+#include "cash/CetakKas.h"
 #include "common/Angka.h"
 #include "common/CahDrawer.h"
 #include "common/Tanggal.h"
@@ -18,6 +19,7 @@
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "debts/Angsuran.h"
+#include "debts/CetakHutang.h"
 #include "debts/DdHutang.h"
 #include "debts/DdHutangBayar.h"
 #include "debts/DdPiutang.h"
@@ -52,6 +54,8 @@
 #include "till/PenjualanKasir.h"
 #include "till/PenjualanTertunda.h"
 #include "till/PihakKasir.h"
+#include "till/receipts/DokumenJual.h"
+#include "till/receipts/StrukKasir.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -293,17 +297,32 @@ Coba returSimpan(bool potong, const Toko &t)
 }
 
 template <class Daftar, class Bayar>
-Coba angsuran()
+Bayar *bayar()
 {
     utama();
     Daftar *d = FrmUtama::Fokus<Daftar>();
     [&] { QTRY_VERIFY(d->LV1->itemCount() > 0); }();
     d->LV1->setCurrentRow(0);
     d->CmdBayar->click();
-    Bayar *b = Bayar::Load();
+    return Bayar::Load();
+}
+
+template <class Daftar, class Bayar>
+Coba angsuran()
+{
+    Bayar *b = bayar<Daftar, Bayar>();
     return [b](const QString &teks) {
         b->TxtTunai->setText(teks);
         b->CmdSimpan->click();
+    };
+}
+
+// The print of a saved entry, its font-size box typed.
+Coba cetakUkuran(QComboBox *ukuran, QPushButton *cetak)
+{
+    return [ukuran, cetak](const QString &teks) {
+        ukuran->setEditText(teks);
+        cetak->click();
     };
 }
 
@@ -456,6 +475,23 @@ const QList<KotakJendela> &kotakJendela()
          }},
         {"payable instalment", Angsuran::KotakTunai, [](Toko &) { return angsuran<DdHutang, DdHutangBayar>(); }},
         {"receivable instalment", Angsuran::KotakTunai, [](Toko &) { return angsuran<DdPiutang, DdPiutangBayar>(); }},
+        {"instalment voucher: font size", QStringLiteral("Ukuran font"),
+         [](Toko &) -> Coba {
+             DdPiutangBayar *b = bayar<DdPiutang, DdPiutangBayar>();
+             b->TxtTunai->setText(QStringLiteral("1000"));
+             b->CmdSimpan->click();
+             return cetakUkuran(b->TxtUkuranFont, b->CmdCetak);
+         }},
+        {"till receipt: font size", QStringLiteral("Ukuran font"),
+         [](Toko &) -> Coba {
+             CcJual *till = kasirDenganBaris();
+             till->TxtTunai->setText(QStringLiteral("5000"));
+             till->KeyDown(Qt::Key_F8);
+             return [till](const QString &teks) {
+                 till->TxtFontSize->setEditText(teks);
+                 till->KeyDown(Qt::Key_F9);
+             };
+         }},
         {"cash entry: income", QStringLiteral("Pemasukan Rp"),
          [](Toko &) -> Coba {
              JendelaEntriUang *w = uang(false);
@@ -481,6 +517,14 @@ const QList<KotakJendela> &kotakJendela()
                  w->TxtPengeluaran->setText(teks);
                  w->CmdSimpan->click();
              };
+         }},
+        {"cash voucher: font size", QStringLiteral("Ukuran font"),
+         [](Toko &) -> Coba {
+             JendelaEntriUang *w = uang(false);
+             w->TxtPemasukanPengeluaran->setEditText(QStringLiteral("PEMASUKAN"));
+             w->TxtPemasukan->setText(QStringLiteral("5000"));
+             w->CmdSimpan->click();
+             return cetakUkuran(w->TxtUkuranFont, w->CmdCetak);
          }},
         {"item entry: cost", QStringLiteral("Harga Beli"), [](Toko &) { return barang("TxtHargaBeli"); }},
         {"item entry: price", QStringLiteral("Harga Jual"), [](Toko &) { return barang("TxtHargaJual"); }},
@@ -744,6 +788,44 @@ const QList<KotakLayanan> &kotakLayanan()
         {"item: discount", QStringLiteral("Diskon"), barangLayanan(&Barang::diskonPersen)},
         {"batch codes: count", QStringLiteral("Jumlah"),
          [](Toko &, const QString &teks) { return KodeOtomatisBatch::alasanTolak(teks).value_or(QStringLiteral("<taken>")); }},
+        {"till receipts and documents: font size", QStringLiteral("Ukuran font"),
+         [](Toko &, const QString &teks) -> QString {
+             StrukPenjualan s;
+             s.jual = jualan(false);
+             s.faktur = QStringLiteral("PJL-1");
+             s.ukuranHuruf = QStringLiteral("7");
+             if (StrukKasir::susun(StrukKasir::Rutin::KECIL, s).kosong())
+                 return QStringLiteral("<nothing at a good size>");
+             s.ukuranHuruf = teks;
+             for (int r = 0; r <= int(StrukKasir::Rutin::FAKTUR2); ++r)
+                 if (!StrukKasir::susun(StrukKasir::Rutin(r), s).kosong() || !DokumenJual::susun(StrukKasir::Rutin(r), s).kosong())
+                     return QStringLiteral("<printed>");
+             return StrukKasir::ukuranDitolak(teks).value_or(QStringLiteral("<taken>"));
+         }},
+        {"cash voucher: font size", QStringLiteral("Ukuran font"),
+         [](Toko &, const QString &teks) -> QString {
+             CetakKas::Voucher v;
+             v.pemasukan = QStringLiteral("5000");
+             v.ukuranFont = QStringLiteral("8");
+             if (CetakKas::susunVoucher(v).kosong())
+                 return QStringLiteral("<nothing at a good size>");
+             v.ukuranFont = teks;
+             if (!CetakKas::susunVoucher(v).kosong())
+                 return QStringLiteral("<printed>");
+             return CetakKas::ditolak(v).value_or(QStringLiteral("<taken>"));
+         }},
+        {"instalment voucher: font size", QStringLiteral("Ukuran font"),
+         [](Toko &, const QString &teks) -> QString {
+             CetakHutang::Nota v;
+             v.tunai = QStringLiteral("1000");
+             v.ukuranFont = QStringLiteral("7");
+             if (CetakHutang::susunNota(v).kosong())
+                 return QStringLiteral("<nothing at a good size>");
+             v.ukuranFont = teks;
+             if (!CetakHutang::susunNota(v).kosong())
+                 return QStringLiteral("<printed>");
+             return CetakHutang::ditolak(v).value_or(QStringLiteral("<taken>"));
+         }},
         {"sale rounding setting", QStringLiteral("Pembulatan Penjualan"),
          [](Toko &, const QString &teks) { return pesanDitolak([&] { PengaturanToko::simpanPembulatanPenjualan(teks); }); }},
         {"label size", QStringLiteral("Ukuran"),
@@ -789,12 +871,14 @@ void TstKotakAngka::jendela()
     QVERIFY(!QTest::currentTestFailed());
     // Whatever the opening wrote (a cart line, a return number drawn) is there before the box.
     const auto sebelum = potret();
+    const qsizetype dicetak = t.cetak.jobs.size();
     for (const QString &teks : Jahat) {
         t.pesan.clear();
         coba(teks);
         QVERIFY2(t.pesan.messages.size() == 1, qPrintable(teks + u' ' + t.pesan.texts().join(QStringLiteral(" | "))));
         QCOMPARE(t.pesan.last().text, pesan);
         QVERIFY2(potret() == sebelum, qPrintable(teks));
+        QVERIFY2(t.cetak.jobs.size() == dicetak, qPrintable(teks)); // nothing printed
     }
 }
 

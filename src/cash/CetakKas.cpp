@@ -38,10 +38,19 @@ QString nominalVoucher(double nilai)
     return Format::ribuanTitik(nilai) + QStringLiteral(",-");
 }
 
+std::optional<QString> ditolak(const Voucher &v)
+{
+    if (Angka::periksaKetikan(v.ukuranFont) == Angka::Ketikan::Sah)
+        return std::nullopt;
+    return Angka::pesanKetikan(QStringLiteral("Ukuran font"));
+}
+
 NaskahCetak susunVoucher(const Voucher &v)
 {
     const QString garis(70, u'-');
     NaskahCetak n;
+    if (ditolak(v))
+        return n;
     // The box's size, fraction kept; one the printer refuses (none, 0 or less, above the
     // largest size a printer font takes) leaves the 8 points.
     n.kepalaVoucher(8, Angka::baca(v.ukuranFont), v.header);

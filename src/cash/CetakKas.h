@@ -26,6 +26,11 @@ struct Voucher
     QString namaOperator;
     QDateTime dicetak;
 };
+// The refusal of a voucher whose font-size box holds a number the codec refuses ("0x10",
+// "1e309", Angka::periksaKetikan), the message naming the box "Ukuran font"; nullopt when it may
+// print. susunVoucher gives nothing to print for such a voucher: the leading-number rule would
+// read the size as none, or as another, and print at 8 points without a word.
+std::optional<QString> ditolak(const Voucher &voucher);
 NaskahCetak susunVoucher(const Voucher &voucher);
 // An amount as the voucher prints it: whole units grouped by "." and ",-" ("1.500.000,-").
 QString nominalVoucher(double nilai);

@@ -356,6 +356,13 @@ void JendelaEntriUang::tunjukkan(BukuKas::Kurang kurang)
 void JendelaEntriUang::CmdCetak_Click()
 {
     CetakKas::Voucher v;
+    v.ukuranFont = TxtUkuranFont->currentText();
+    // A font size the codec refuses prints nothing until the box is corrected.
+    if (const std::optional<QString> tolak = CetakKas::ditolak(v)) {
+        platform::plain(*tolak, QString(), this);
+        TxtUkuranFont->setFocus();
+        return;
+    }
     try {
         if (const std::optional<PengaturanToko::HeaderFooter> h = PengaturanToko::headerFooterTersimpan())
             v.header = h->header;
@@ -372,7 +379,6 @@ void JendelaEntriUang::CmdCetak_Click()
     v.keterangan = TxtKeterangan->toPlainText();
     v.pemasukan = TxtPemasukan->text();
     v.pengeluaran = TxtPengeluaran->text();
-    v.ukuranFont = TxtUkuranFont->currentText();
     v.namaOperator = ModVariableGlobal::strNamaUser;
     v.dicetak = Tanggal::sekarang();
     QString alasan;

@@ -100,12 +100,21 @@ NaskahCetak susunLaporan(const Laporan &l)
     return n;
 }
 
+std::optional<QString> ditolak(const Nota &v)
+{
+    if (Angka::periksaKetikan(v.ukuranFont) == Angka::Ketikan::Sah)
+        return std::nullopt;
+    return Angka::pesanKetikan(QStringLiteral("Ukuran font"));
+}
+
 NaskahCetak susunNota(const Nota &v)
 {
     const bool hutang = v.sisi == Sisi::Hutang;
     const QString garis(75, u'-');
     const auto jumlah = [](const QString &teks) { return Format::ribuan(Angka::baca(teks)); };
     NaskahCetak n;
+    if (ditolak(v))
+        return n;
     n.kepalaVoucher(7, Angka::baca(v.ukuranFont), v.header);
     const auto baris = [&n](const QString &label, const QString &nilai, int titikDua = 20, int kolomNilai = 22) {
         n.diTab(1, label);

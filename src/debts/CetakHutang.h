@@ -43,6 +43,11 @@ struct Nota
     QString ukuranFont;                      // the font-size box's text
     QString namaOperator;
 };
+// The refusal of a voucher whose font-size box holds a number the codec refuses ("0x10",
+// "1e309", Angka::periksaKetikan), the message naming the box "Ukuran font"; nullopt when it may
+// print. susunNota gives nothing to print for such a voucher: the leading-number rule would read
+// the size as none, or as another, and print at 7 points without a word.
+std::optional<QString> ditolak(const Nota &nota);
 NaskahCetak susunNota(const Nota &nota);
 
 } // namespace CetakHutang

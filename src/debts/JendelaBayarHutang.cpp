@@ -246,6 +246,13 @@ void JendelaBayarHutang::CmdCetak_Click()
 {
     CetakHutang::Nota v;
     v.sisi = m_sisi;
+    v.ukuranFont = TxtUkuranFont->currentText();
+    // A font size the codec refuses prints nothing until the box is corrected.
+    if (const std::optional<QString> tolak = CetakHutang::ditolak(v)) {
+        platform::plain(*tolak, QString(), this);
+        TxtUkuranFont->setFocus();
+        return;
+    }
     try {
         if (const std::optional<PengaturanToko::HeaderFooter> kk = PengaturanToko::headerFooterTersimpan())
             v.header = kk->header;
@@ -262,7 +269,6 @@ void JendelaBayarHutang::CmdCetak_Click()
     v.dibayar = TxtDibayar->text();
     v.tunai = TxtTunai->text();
     v.sisaBaru = TxtSisaBaru->text();
-    v.ukuranFont = TxtUkuranFont->currentText();
     v.namaOperator = ModVariableGlobal::strNamaUser;
     QString alasan;
     if (!platform::printOnDefaultPrinter(CetakHutang::susunNota(v), TxtFakturCicilan->text(), &alasan)) {

@@ -766,9 +766,11 @@ void BbBeli::TampilkanUangFormatAngkaBesar()
     HitungJual::KeadaanLayar k;
     k.jumlahBaris = int(m_p.baris.size());
     k.grandTotal = Angka::baca(m_p.grandTotal);
-    k.tunai = Angka::baca(m_p.tunai);
+    // The typed cash and days as the till's display reads them: a number the codec refuses
+    // shows as none, as the save refuses it.
+    k.tunai = Angka::bacaKetikan(m_p.tunai, nullptr);
     k.kembali = Angka::baca(m_p.kembali);
-    k.hari = Angka::baca(m_p.hari);
+    k.hari = Angka::bacaKetikan(m_p.hari, nullptr);
     k.terbuka = aktif(CmdSimpan);
     const HitungJual::Layar l = HitungJual::layar(k);
     if (l.isi != HitungJual::Layar::Isi::TidakBerubah) {

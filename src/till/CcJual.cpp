@@ -1087,6 +1087,12 @@ void CcJual::CmdCetak_Click()
         CmdSimpan->setFocus();
         return;
     }
+    // A font size the codec refuses prints nothing until the box is corrected.
+    if (const std::optional<QString> tolak = StrukKasir::ukuranDitolak(TxtFontSize->currentText())) {
+        platform::plain(*tolak, QString(), this);
+        TxtFontSize->setFocus();
+        return;
+    }
     CetakStruk::jalankan(*this, StrukKasir::pilihRutin(TxtStruk->currentText()));
     CmdBaru->setFocus();
 }

@@ -715,6 +715,12 @@ void TstBbBeli::simpanTunaiLaluLihat()
     QCOMPARE(uji::jumlahBaris(QStringLiteral("PembelianGlobal")), 0);
     QVERIFY(port.bacaSemua().isEmpty());
 
+    // Cash the codec refuses (another script's digit after it) is no cash on the display, as on
+    // the till's: the save refuses it.
+    beli->TxtTunai->setText(QString::fromUtf8("13000\u0661"));
+    QCOMPARE(beli->LblTampilKet->text(), QStringLiteral("   Total"));
+    QVERIFY(!terlihat(beli->LblCukup));
+
     // Cash entered: blue on the display and the "enough" frame; Enter in the cash box saves.
     beli->TxtTunai->setText(QStringLiteral("13000"));
     QCOMPARE(beli->LblTampil->text(), QStringLiteral("13,000"));

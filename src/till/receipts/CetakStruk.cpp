@@ -30,7 +30,11 @@ void cetak(CcJual &till, const std::function<NaskahCetak(const StrukPenjualan &)
         PesanGagal::tampilkan("receipt header", pesanHeaderGagal(), e, platform::Icon::Warning);
         return;
     }
-    if (!platform::printOnDefaultPrinter(susun(struk), QStringLiteral("Struk ") + struk.faktur))
+    const NaskahCetak naskah = susun(struk);
+    // A font size the codec refuses lays out nothing (the till has told it): no empty job.
+    if (naskah.kosong())
+        return;
+    if (!platform::printOnDefaultPrinter(naskah, QStringLiteral("Struk ") + struk.faktur))
         platform::show({pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
 }
 

@@ -293,7 +293,7 @@ bool adalahDokumen(StrukKasir::Rutin rutin)
 NaskahCetak susun(StrukKasir::Rutin rutin, const StrukPenjualan &struk)
 {
     const TataDokumen *t = cariTata(rutin);
-    if (!t)
+    if (!t || StrukKasir::ukuranDitolak(struk.ukuranHuruf))
         return {};
     return Penyusun(*t, struk).susun();
 }

@@ -16,8 +16,8 @@ namespace DokumenJual {
 bool adalahDokumen(StrukKasir::Rutin rutin);
 
 // The document of that routine for the sale, from the printer set-up to the last signature
-// line; empty for a routine that is not a sales document. The end of document is the caller's
-// (NaskahCetak::cetakKe).
+// line; empty for a routine that is not a sales document, or a size StrukKasir::ukuranDitolak
+// refuses. The end of document is the caller's (NaskahCetak::cetakKe).
 NaskahCetak susun(StrukKasir::Rutin rutin, const StrukPenjualan &struk);
 
 // The words of a grand total as the documents print them: the amount read by the leading-number

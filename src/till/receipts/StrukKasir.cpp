@@ -460,10 +460,17 @@ bool adalahStruk(Rutin rutin)
     return cariTataLetak(rutin) != nullptr;
 }
 
+std::optional<QString> ukuranDitolak(const QString &ukuranHuruf)
+{
+    if (Angka::periksaKetikan(ukuranHuruf) == Angka::Ketikan::Sah)
+        return std::nullopt;
+    return Angka::pesanKetikan(QStringLiteral("Ukuran font"));
+}
+
 NaskahCetak susun(Rutin rutin, const StrukPenjualan &struk)
 {
     const TataLetak *t = cariTataLetak(rutin);
-    if (!t)
+    if (!t || ukuranDitolak(struk.ukuranHuruf))
         return {};
     return Penyusun(*t, struk).susun();
 }

@@ -22,6 +22,7 @@ struct StrukPenjualan
     QString faktur;      // the sale number box
     QString jatuhTempo;  // the caption of the due-date label ("Tunai" until a term sets it)
     QString ukuranHuruf; // the receipt font-size box's text, read by the leading-number rule
+                         // once the codec's check passes it (ukuranDitolak)
     // The shop's header and footer lines of the settings row "Header"; none without the row.
     std::optional<PengaturanToko::HeaderFooter> kepalaKaki;
     QDateTime waktuCetak; // the moment of printing, which every receipt shows
@@ -62,9 +63,16 @@ QString teksVarian(Rutin rutin);
 // True for the twelve till receipts, false for the delivery notes and invoices.
 bool adalahStruk(Rutin rutin);
 
+// The refusal of a sale's print whose font-size box holds a number the codec refuses ("0x10",
+// "1e309", Angka::periksaKetikan), the message naming the box (Angka::pesanKetikan); nullopt when
+// it may print. The leading-number rule would read such a size as none, or as another, and
+// print at the base size without a word: every layout of the till (susun, DokumenJual::susun)
+// gives nothing to print for it.
+std::optional<QString> ukuranDitolak(const QString &ukuranHuruf);
+
 // The receipt of that routine for the sale: its whole document, from the printer set-up to the
-// shop footer; empty for a routine that is not a receipt. The end of document is the caller's
-// (NaskahCetak::cetakKe).
+// shop footer; empty for a routine that is not a receipt, or a size ukuranDitolak refuses. The
+// end of document is the caller's (NaskahCetak::cetakKe).
 NaskahCetak susun(Rutin rutin, const StrukPenjualan &struk);
 
 } // namespace StrukKasir
