@@ -723,6 +723,20 @@ Layanan angsuranLayanan(DaftarHutang::Sisi sisi)
     };
 }
 
+// A voucher laid out at its own size, then with the typed font size: the refusal's message when
+// nothing is laid out for it.
+template <class Voucher>
+QString voucher(Voucher v, const QString &teks, NaskahCetak (*susun)(const Voucher &),
+                std::optional<QString> (*ditolak)(const Voucher &))
+{
+    if (susun(v).kosong())
+        return QStringLiteral("<nothing at a good size>");
+    v.ukuranFont = teks;
+    if (!susun(v).kosong())
+        return QStringLiteral("<printed>");
+    return ditolak(v).value_or(QStringLiteral("<taken>"));
+}
+
 struct KotakLayanan
 {
     const char *nama;
@@ -803,28 +817,16 @@ const QList<KotakLayanan> &kotakLayanan()
              return StrukKasir::ukuranDitolak(teks).value_or(QStringLiteral("<taken>"));
          }},
         {"cash voucher: font size", QStringLiteral("Ukuran font"),
-         [](Toko &, const QString &teks) -> QString {
+         [](Toko &, const QString &teks) {
              CetakKas::Voucher v;
              v.pemasukan = QStringLiteral("5000");
-             v.ukuranFont = QStringLiteral("8");
-             if (CetakKas::susunVoucher(v).kosong())
-                 return QStringLiteral("<nothing at a good size>");
-             v.ukuranFont = teks;
-             if (!CetakKas::susunVoucher(v).kosong())
-                 return QStringLiteral("<printed>");
-             return CetakKas::ditolak(v).value_or(QStringLiteral("<taken>"));
+             return voucher(v, teks, CetakKas::susunVoucher, CetakKas::ditolak);
          }},
         {"instalment voucher: font size", QStringLiteral("Ukuran font"),
-         [](Toko &, const QString &teks) -> QString {
+         [](Toko &, const QString &teks) {
              CetakHutang::Nota v;
              v.tunai = QStringLiteral("1000");
-             v.ukuranFont = QStringLiteral("7");
-             if (CetakHutang::susunNota(v).kosong())
-                 return QStringLiteral("<nothing at a good size>");
-             v.ukuranFont = teks;
-             if (!CetakHutang::susunNota(v).kosong())
-                 return QStringLiteral("<printed>");
-             return CetakHutang::ditolak(v).value_or(QStringLiteral("<taken>"));
+             return voucher(v, teks, CetakHutang::susunNota, CetakHutang::ditolak);
          }},
         {"sale rounding setting", QStringLiteral("Pembulatan Penjualan"),
          [](Toko &, const QString &teks) { return pesanDitolak([&] { PengaturanToko::simpanPembulatanPenjualan(teks); }); }},
