@@ -138,6 +138,7 @@ int main(int argc, char *argv[])
         QStringLiteral("search by code, first search 1 s after the program started, the index kept"),
         QStringLiteral("search by code, index untouched, after the same 1 s idle"),
         QStringLiteral("search by code, first search 1 s after the program started, a file never searched"),
+        QStringLiteral("search by code, typed at once after the program started, the index kept"),
     };
     // Once per file: a file from before the index was kept in it, until a copy has searched.
     const QString tTanpaBlok = QStringLiteral("search by code, first search, the file keeping no index yet");
@@ -277,6 +278,12 @@ int main(int argc, char *argv[])
                 lantai->exec("DELETE FROM BlokCariBarang");
                 IndeksCariBarang::siapkanDiAwal();
                 QThread::msleep(1000);
+            },
+            // The operator types as soon as the first window is painted: the search takes the
+            // read ahead, waiting for its end.
+            [] {
+                IndeksCariBarang::lupakan();
+                IndeksCariBarang::siapkanDiAwal();
             },
         };
         for (int k = 0; k < keadaan.size(); ++k)
