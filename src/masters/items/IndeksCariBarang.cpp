@@ -450,6 +450,18 @@ bool dihentikan()
     return berhenti().load(std::memory_order_relaxed);
 }
 
+// True when the rows of `q` were read to their end; false when the reading stopped at a failure
+// (next() is false then too), so that a read that failed part way is never taken for the whole.
+bool bacaanUtuh(db::Query &q)
+{
+    try {
+        q.selesaiBaca();
+        return true;
+    } catch (const db::DbError &) {
+        return false;
+    }
+}
+
 Indeks &indeks()
 {
     static Indeks i;
@@ -670,7 +682,7 @@ bool bacaRentang(Indeks &i, const QSqlDatabase &koneksi, qint64 dari, qint64 sam
         if (kurang.empty() || kurang.back() != blokDari(id))
             kurang.push_back(blokDari(id));
     }
-    return true;
+    return bacaanUtuh(q);
 }
 
 // The whole index from the blocks kept in the file, and the items of the blocks it lacks (or
@@ -723,7 +735,8 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
         }
         dari = awalBlok(b + 1);
     }
-    blok.selesai();
+    if (!bacaanUtuh(blok))
+        return std::nullopt;
     if (!habis && !bacaRentang(baru, koneksi, dari, std::numeric_limits<qint64>::max(), kurang, baris))
         return std::nullopt;
     return kurang;
@@ -880,6 +893,8 @@ bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool 
             baru.tambah(q);
             ++baris;
         }
+        if (!bacaanUtuh(q))
+            return false;
     } else if (kurang) {
         *kurang = std::move(*dariTabel);
     } else if (!dariTabel->empty() && layakBlok(baru)) {
@@ -947,7 +962,7 @@ std::vector<BlokBaru> bacaUntukBlok(const QSqlDatabase &db, const std::vector<qi
             throw ada.kesalahan();
         Indeks uji;
         const bool sudah = ada.next() && bacaBlok(uji, b, ada.bytes(0));
-        ada.selesai();
+        ada.selesaiBaca();
         if (sudah)
             continue;
         Indeks isi;
@@ -985,6 +1000,8 @@ void tulisBlokBlok(const QSqlDatabase &db, const std::vector<BlokBaru> &blok, co
         }
         berubah.insert(blokDari(ubah.value(1).toLongLong()));
     }
+    // A record read only in part would leave out blocks that changed.
+    ubah.selesaiBaca();
     const QString tabel = QLatin1String(Skema::TabelBlokCariBarang);
     posting::PenulisBaris tulis(tabel, {QStringLiteral("Blok"), QStringLiteral("Skema"), QStringLiteral("Jumlah"), QStringLiteral("Isi")},
                                 db);
@@ -1125,7 +1142,7 @@ bool bacaSebagian(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
         ++harus;
         baris.push_back(daftar.value(1).toLongLong());
     }
-    if (harus <= versi.nomor)
+    if (!bacaanUtuh(daftar) || harus <= versi.nomor)
         return false;
     std::sort(baris.begin(), baris.end());
     baris.erase(std::unique(baris.begin(), baris.end()), baris.end());
@@ -1143,6 +1160,10 @@ bool bacaSebagian(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
         i.buang(id);
     while (q.next())
         i.tambah(q);
+    // The items were taken out above: read in part, the index would lack the rest of them (the
+    // caller reads it whole again).
+    if (!bacaanUtuh(q))
+        return false;
     i.versi = versi;
     // The triggers dropped the kept blocks of these items.
     std::vector<qint64> blok;

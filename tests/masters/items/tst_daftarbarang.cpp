@@ -8,8 +8,12 @@
 #include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
+#include <QSqlDriver>
 #include <QtTest>
+#include <atomic>
 #include <climits>
+#include <cstring>
+#include <sqlite3.h>
 
 using DaftarBarang::Filter;
 
@@ -80,6 +84,8 @@ private Q_SLOTS:
     void startUpReadsTheIndexAheadAndKeepsIt();
     void keptBlocksAreNeverBehindAnotherCopysEdits();
     void searchFindsATermAtEveryPlace();
+    void aReadCutShortIsNeverTheIndex_data();
+    void aReadCutShortIsNeverTheIndex();
     void totals_data();
     void totals();
     void totalsBeyond32Bits();
@@ -800,6 +806,131 @@ void TstDaftarBarang::searchFindsATermAtEveryPlace()
         QCOMPARE(dariIndeks(istilah.at(k)), scan(istilah.at(k)));
     }
     QCOMPARE(IndeksCariBarang::bacaan().barisTabel, awal.barisTabel);
+}
+
+namespace {
+
+// Makes the index's reads of the item table fail part way, as a damaged page or an interrupted
+// statement ends them: a statement that reads the searched fields (rowid, Kode, Nama, Kode2,
+// Nama2) is interrupted some rows in, each time it runs while this lives, on the shared
+// connection (Utama) or on every connection opened meanwhile (Pekerja: the read ahead and the
+// block writer).
+class BacaanTerputus
+{
+public:
+    enum Tempat { Utama, Pekerja };
+
+    explicit BacaanTerputus(Tempat tempat) : m_tempat(tempat)
+    {
+        s_kali = 0;
+        s_aktif = true;
+        if (tempat == Utama)
+            sqlite3_progress_handler(utama(), Langkah, &putus, utama());
+        else
+            sqlite3_auto_extension(reinterpret_cast<void (*)()>(&pasang));
+    }
+    ~BacaanTerputus()
+    {
+        s_aktif = false;
+        if (m_tempat == Utama)
+            sqlite3_progress_handler(utama(), 0, nullptr, nullptr);
+        else
+            sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&pasang));
+    }
+    // How many reads were cut so far.
+    int kali() const { return s_kali; }
+
+private:
+    // SQLite's steps between two looks, and the looks at a read before it is cut.
+    static constexpr int Langkah = 100;
+    static constexpr int Lihat = 10;
+
+    static sqlite3 *utama()
+    {
+        const QVariant h = ModVariableGlobal::Koneksi().driver()->handle();
+        return *static_cast<sqlite3 *const *>(h.constData());
+    }
+    static int pasang(sqlite3 *db, const char **, const void *)
+    {
+        sqlite3_progress_handler(db, Langkah, &putus, db);
+        return SQLITE_OK;
+    }
+    static int putus(void *arg)
+    {
+        sqlite3 *db = static_cast<sqlite3 *>(arg);
+        thread_local int dilihat = 0;
+        bool membaca = false;
+        for (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr); s && !membaca; s = sqlite3_next_stmt(db, s)) {
+            const char *sql = sqlite3_sql(s);
+            membaca = sql && sqlite3_stmt_busy(s) && std::strstr(sql, "rowid, Kode, Nama, Kode2, Nama2 FROM MASTERBARANG");
+        }
+        if (!s_aktif || !membaca) {
+            dilihat = 0;
+            return 0;
+        }
+        if (++dilihat < Lihat)
+            return 0;
+        dilihat = 0;
+        ++s_kali;
+        return 1;
+    }
+
+    Tempat m_tempat;
+    static inline std::atomic<bool> s_aktif{false};
+    static inline std::atomic<int> s_kali{0};
+};
+
+} // namespace
+
+void TstDaftarBarang::aReadCutShortIsNeverTheIndex_data()
+{
+    QTest::addColumn<int>("tempat");
+    QTest::addColumn<QString>("bacaan");
+    QTest::newRow("a search reading the index whole") << int(BacaanTerputus::Utama) << QStringLiteral("semua");
+    QTest::newRow("a search reading the changed items again") << int(BacaanTerputus::Utama) << QStringLiteral("sebagian");
+    QTest::newRow("the read ahead") << int(BacaanTerputus::Pekerja) << QStringLiteral("awal");
+    QTest::newRow("the read ahead in parts at once") << int(BacaanTerputus::Pekerja) << QStringLiteral("berbagi");
+    QTest::newRow("the blocks written in the background") << int(BacaanTerputus::Pekerja) << QStringLiteral("blok");
+}
+
+// A read of the items that fails part way is never kept as the index: the search then scans the
+// table (which shows its own failure if it cannot read either), not the items read before the
+// failure, and the next search finds every item, from memory and from the blocks the file keeps.
+void TstDaftarBarang::aReadCutShortIsNeverTheIndex()
+{
+    using EnkripsiNamaBarang::Enkripsi;
+    QFETCH(int, tempat);
+    QFETCH(QString, bacaan);
+    testing::TestDatabase base;
+    banyakBarang(5000);
+    if (bacaan == QLatin1String("berbagi")) {
+        // Rowids spread wide enough for the read ahead to read the table in parts at once.
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET rowid = -rowid"));
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET rowid = -rowid * 20"));
+    }
+    IndeksCariBarang::lupakan();
+    QString diketik = QStringLiteral("nama 1");
+    if (bacaan == QLatin1String("sebagian")) {
+        QCOMPARE(dariIndeks(Enkripsi(diketik)), dariTabel(Enkripsi(diketik)));
+        db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama2 = ? WHERE rowid % 2 = 0"), {Enkripsi(QStringLiteral("ganti"))});
+        diketik = QStringLiteral("ganti");
+    }
+    const QString tersimpan = Enkripsi(diketik);
+    const QList<qint64> semua = dariTabel(tersimpan);
+    QVERIFY(semua.size() > 1000);
+    {
+        const BacaanTerputus putus{BacaanTerputus::Tempat(tempat)};
+        if (bacaan == QLatin1String("awal") || bacaan == QLatin1String("berbagi"))
+            IndeksCariBarang::siapkanDiAwal();
+        QCOMPARE(DaftarBarang::cari(diketik).size(), semua.size());
+        // The work in the background ends while its reads are still cut.
+        if (tempat == BacaanTerputus::Pekerja)
+            IndeksCariBarang::lupakan();
+        QVERIFY(putus.kali() > 0);
+    }
+    QCOMPARE(dariIndeks(tersimpan), semua);
+    IndeksCariBarang::lupakan(); // waits for the writing
+    QCOMPARE(dariIndeks(tersimpan), semua);
 }
 
 void TstDaftarBarang::totals_data()
