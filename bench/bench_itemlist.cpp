@@ -279,8 +279,8 @@ int main(int argc, char *argv[])
                 IndeksCariBarang::siapkanDiAwal();
                 QThread::msleep(1000);
             },
-            // The operator types as soon as the first window is painted: the search takes the
-            // read ahead, waiting for its end.
+            // The operator types as soon as the first window is painted, while the read ahead
+            // has barely begun.
             [] {
                 IndeksCariBarang::lupakan();
                 IndeksCariBarang::siapkanDiAwal();

@@ -10,11 +10,12 @@
 //                  read ahead's work
 //   Perubahan      the change tracking: the record's number, the items changed since, read again
 //   PenulisBlok    the block writer in the background
-//   Latar          the read ahead's future and the end of the background work with the program
+//   Latar          the read ahead's future and progress, and the end of the background work
+//                  with the program
 //
 // Threads: everything here runs on the main thread, the thread of the shared connection: the
-// index in use (indeks()), the read ahead's future and the counts. A search never waits for
-// anything but the read ahead it takes.
+// index in use (indeks()), the read ahead's future and the counts. A search waits for nothing but
+// the read ahead it takes (and lupakan() for the background work to end).
 #include "IndeksCariBarang.h"
 
 #include "common/Cp1252.h"
@@ -28,6 +29,9 @@
 #include "indeks/Perubahan.h"
 
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
 
 namespace IndeksCariBarang {
 
@@ -39,13 +43,29 @@ Indeks &indeks()
     return i;
 }
 
-// Takes the index read ahead, when there is one: waits for it if it is still being read.
-void ambilLatar(const QString &koneksi)
+// Takes the index read ahead, when there is one, waiting for the rest of its read. A read ahead
+// that has read less than half of the blocks the file keeps is dropped instead (it stops at its
+// next step): the search reads the blocks itself sooner than the rest of that read would come.
+// A read ahead of the table alone is waited for: it reads in parts at once, faster than a search.
+void ambilLatar(const QSqlDatabase &koneksi)
 {
-    if (!latar().valid())
+    BacaanDiMuka &l = latar();
+    if (!l.hasil.valid())
         return;
-    BacaanLatar b = latar().get();
-    if (b.ok && b.indeks.versi.koneksi == koneksi && !(indeks().ada && indeks().versi.koneksi == koneksi))
+    if (l.hasil.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        Kemajuan &k = *l.kemajuan;
+        if (k.dilepas)
+            return;
+        const qint64 blok = k.blok;
+        if (blok < 0 ? adaBlok(koneksi) : 2 * k.dibaca < blok) {
+            k.dilepas = true;
+            return;
+        }
+    }
+    BacaanLatar b = l.hasil.get();
+    l.kemajuan.reset();
+    const QString nama = koneksi.connectionName();
+    if (b.ok && b.indeks.versi.koneksi == nama && !(indeks().ada && indeks().versi.koneksi == nama))
         indeks() = std::move(b.indeks);
 }
 
@@ -58,7 +78,7 @@ std::optional<QList<qint64>> cocok(const QString &tersimpan)
     // record's numbers: the caller scans the table instead.
     if (!koneksi.isOpen() || db::Transaksi::berjalan(koneksi))
         return std::nullopt;
-    ambilLatar(koneksi.connectionName());
+    ambilLatar(koneksi);
     const std::optional<Versi> versi = versiSekarang(koneksi);
     if (!versi)
         return std::nullopt;
@@ -89,14 +109,18 @@ std::optional<QList<qint64>> cocok(const QString &tersimpan)
 void siapkan()
 {
     const QSqlDatabase koneksi = ModVariableGlobal::Koneksi();
-    if (!koneksi.isOpen() || latar().valid() || (indeks().ada && indeks().versi.koneksi == koneksi.connectionName()))
+    if (!koneksi.isOpen() || latar().hasil.valid() || (indeks().ada && indeks().versi.koneksi == koneksi.connectionName()))
         return;
     tungguDiAkhir();
     static std::atomic<int> nomor{0};
     const QString path = ModVariableGlobal::LokasiDatabase;
     const QString namaKoneksi = koneksi.connectionName();
     const QString namaLatar = QStringLiteral("IndeksCariBarang-") + QString::number(++nomor);
-    latar() = std::async(std::launch::async, [path, namaKoneksi, namaLatar] { return bacaDiMuka(path, namaKoneksi, namaLatar); });
+    auto kemajuan = std::make_shared<Kemajuan>();
+    latar().kemajuan = kemajuan;
+    latar().hasil = std::async(std::launch::async, [path, namaKoneksi, namaLatar, kemajuan] {
+        return bacaDiMuka(path, namaKoneksi, namaLatar, kemajuan.get());
+    });
 }
 
 void siapkanDiAwal()
@@ -118,8 +142,9 @@ void siapkanDiAwal()
 
 void lupakan()
 {
-    if (latar().valid())
-        latar().get();
+    if (latar().hasil.valid())
+        latar().hasil.get();
+    latar().kemajuan.reset();
     tungguPengisian();
     indeks() = Indeks();
 }

@@ -31,7 +31,8 @@ std::optional<QList<qint64>> cocok(const QString &tersimpan);
 // Starts reading the index on a connection of its own, so that the first search need not read
 // the whole table: the windows that search call it as they open. Does nothing while the index
 // is read already or being read; the first search takes it (waiting for the rest of the read if
-// need be) and follows the changes since as any search does.
+// need be, unless it has read less than half of the blocks the file keeps: the search then reads
+// them itself, sooner) and follows the changes since as any search does.
 void siapkan();
 
 // What a copy does once it has opened a file and the schema pass has run: for a table of enough

@@ -9,6 +9,7 @@
 #include "support/TestSupport.h"
 
 #include <QSqlDriver>
+#include <QThread>
 #include <QtTest>
 #include <atomic>
 #include <climits>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void searchFindsATermAtEveryPlace();
     void aReadCutShortIsNeverTheIndex_data();
     void aReadCutShortIsNeverTheIndex();
+    void searchTypedAtOnceReadsTheKeptIndexItself();
     void totals_data();
     void totals();
     void totalsBeyond32Bits();
@@ -810,26 +812,29 @@ void TstDaftarBarang::searchFindsATermAtEveryPlace()
 
 namespace {
 
-// Makes the index's reads of the item table fail part way, as a damaged page or an interrupted
-// statement ends them: a statement that reads the searched fields (rowid, Kode, Nama, Kode2,
-// Nama2) is interrupted some rows in, each time it runs while this lives, on the shared
-// connection (Utama) or on every connection opened meanwhile (Pekerja: the read ahead and the
-// block writer).
-class BacaanTerputus
+// Watches a read as SQLite runs it, on the shared connection (Utama) or on every connection
+// opened meanwhile (Pekerja: the read ahead and the block writer), each time a statement whose
+// text holds `teks` runs while this lives. Putus makes it fail part way, as a damaged page or an
+// interrupted statement ends a read: it is interrupted some rows in. Tahan holds it back a little
+// every few of SQLite's steps, as a slow disk would.
+class PengamatBacaan
 {
 public:
     enum Tempat { Utama, Pekerja };
+    enum Aksi { Putus, Tahan };
 
-    explicit BacaanTerputus(Tempat tempat) : m_tempat(tempat)
+    PengamatBacaan(Tempat tempat, const char *teks, Aksi aksi) : m_tempat(tempat)
     {
+        s_teks = teks;
+        s_aksi = aksi;
         s_kali = 0;
         s_aktif = true;
         if (tempat == Utama)
-            sqlite3_progress_handler(utama(), Langkah, &putus, utama());
+            sqlite3_progress_handler(utama(), langkah(), &lihat, utama());
         else
             sqlite3_auto_extension(reinterpret_cast<void (*)()>(&pasang));
     }
-    ~BacaanTerputus()
+    ~PengamatBacaan()
     {
         s_aktif = false;
         if (m_tempat == Utama)
@@ -837,12 +842,16 @@ public:
         else
             sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&pasang));
     }
+    PengamatBacaan(const PengamatBacaan &) = delete;
+    PengamatBacaan &operator=(const PengamatBacaan &) = delete;
+
     // How many reads were cut so far.
     int kali() const { return s_kali; }
 
 private:
-    // SQLite's steps between two looks, and the looks at a read before it is cut.
-    static constexpr int Langkah = 100;
+    // SQLite's steps between two looks (every step when holding back, a few per row), and the
+    // looks at a read before it is cut.
+    static int langkah() { return s_aksi == Putus ? 100 : 1; }
     static constexpr int Lihat = 10;
 
     static sqlite3 *utama()
@@ -852,20 +861,24 @@ private:
     }
     static int pasang(sqlite3 *db, const char **, const void *)
     {
-        sqlite3_progress_handler(db, Langkah, &putus, db);
+        sqlite3_progress_handler(db, langkah(), &lihat, db);
         return SQLITE_OK;
     }
-    static int putus(void *arg)
+    static int lihat(void *arg)
     {
         sqlite3 *db = static_cast<sqlite3 *>(arg);
         thread_local int dilihat = 0;
         bool membaca = false;
         for (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr); s && !membaca; s = sqlite3_next_stmt(db, s)) {
             const char *sql = sqlite3_sql(s);
-            membaca = sql && sqlite3_stmt_busy(s) && std::strstr(sql, "rowid, Kode, Nama, Kode2, Nama2 FROM MASTERBARANG");
+            membaca = sql && sqlite3_stmt_busy(s) && std::strstr(sql, s_teks);
         }
         if (!s_aktif || !membaca) {
             dilihat = 0;
+            return 0;
+        }
+        if (s_aksi == Tahan) {
+            QThread::msleep(5);
             return 0;
         }
         if (++dilihat < Lihat)
@@ -876,9 +889,14 @@ private:
     }
 
     Tempat m_tempat;
+    static inline const char *s_teks = "";
+    static inline Aksi s_aksi = Putus;
     static inline std::atomic<bool> s_aktif{false};
     static inline std::atomic<int> s_kali{0};
 };
+
+// The statements of the index that read the searched fields of the item table.
+constexpr const char *BacaanBarang = "rowid, Kode, Nama, Kode2, Nama2 FROM MASTERBARANG";
 
 } // namespace
 
@@ -886,11 +904,11 @@ void TstDaftarBarang::aReadCutShortIsNeverTheIndex_data()
 {
     QTest::addColumn<int>("tempat");
     QTest::addColumn<QString>("bacaan");
-    QTest::newRow("a search reading the index whole") << int(BacaanTerputus::Utama) << QStringLiteral("semua");
-    QTest::newRow("a search reading the changed items again") << int(BacaanTerputus::Utama) << QStringLiteral("sebagian");
-    QTest::newRow("the read ahead") << int(BacaanTerputus::Pekerja) << QStringLiteral("awal");
-    QTest::newRow("the read ahead in parts at once") << int(BacaanTerputus::Pekerja) << QStringLiteral("berbagi");
-    QTest::newRow("the blocks written in the background") << int(BacaanTerputus::Pekerja) << QStringLiteral("blok");
+    QTest::newRow("a search reading the index whole") << int(PengamatBacaan::Utama) << QStringLiteral("semua");
+    QTest::newRow("a search reading the changed items again") << int(PengamatBacaan::Utama) << QStringLiteral("sebagian");
+    QTest::newRow("the read ahead") << int(PengamatBacaan::Pekerja) << QStringLiteral("awal");
+    QTest::newRow("the read ahead in parts at once") << int(PengamatBacaan::Pekerja) << QStringLiteral("berbagi");
+    QTest::newRow("the blocks written in the background") << int(PengamatBacaan::Pekerja) << QStringLiteral("blok");
 }
 
 // A read of the items that fails part way is never kept as the index: the search then scans the
@@ -919,18 +937,51 @@ void TstDaftarBarang::aReadCutShortIsNeverTheIndex()
     const QList<qint64> semua = dariTabel(tersimpan);
     QVERIFY(semua.size() > 1000);
     {
-        const BacaanTerputus putus{BacaanTerputus::Tempat(tempat)};
+        const PengamatBacaan putus(PengamatBacaan::Tempat(tempat), BacaanBarang, PengamatBacaan::Putus);
         if (bacaan == QLatin1String("awal") || bacaan == QLatin1String("berbagi"))
             IndeksCariBarang::siapkanDiAwal();
         QCOMPARE(DaftarBarang::cari(diketik).size(), semua.size());
         // The work in the background ends while its reads are still cut.
-        if (tempat == BacaanTerputus::Pekerja)
+        if (tempat == PengamatBacaan::Pekerja)
             IndeksCariBarang::lupakan();
         QVERIFY(putus.kali() > 0);
     }
     QCOMPARE(dariIndeks(tersimpan), semua);
     IndeksCariBarang::lupakan(); // waits for the writing
     QCOMPARE(dariIndeks(tersimpan), semua);
+}
+
+// A search typed while the read ahead has read few of the blocks the file keeps does not wait for
+// the rest of that read: it reads the blocks itself, and the read ahead stops. What it finds is
+// what the table holds, and so is what every search after it finds.
+void TstDaftarBarang::searchTypedAtOnceReadsTheKeptIndexItself()
+{
+    using EnkripsiNamaBarang::Enkripsi;
+    testing::TestDatabase base;
+    banyakBarang(5000);
+    const QStringList istilah = {Enkripsi(QStringLiteral("nama 1")), Enkripsi(QStringLiteral("K0499")), Enkripsi(QStringLiteral("Ganti"))};
+    QCOMPARE(dariIndeks(istilah.at(0)), dariTabel(istilah.at(0)));
+    IndeksCariBarang::lupakan(); // waits for the writing
+    QCOMPARE(blokTersimpan(), 5);
+    {
+        // The read ahead's read of the blocks, slowed down.
+        const PengamatBacaan pelan(PengamatBacaan::Pekerja, "SELECT Blok, Isi FROM BlokCariBarang", PengamatBacaan::Tahan);
+        const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
+        IndeksCariBarang::siapkanDiAwal();
+        QCOMPARE(dariIndeks(istilah.at(0)), dariTabel(istilah.at(0)));
+        QCOMPARE(IndeksCariBarang::bacaan().bacaSemua, awal.bacaSemua + 1);
+        QCOMPARE(IndeksCariBarang::bacaan().barisTabel, awal.barisTabel);
+        // Another copy's change, then the dropped read ahead's end, change nothing of that.
+        diKopiLain(base.databasePath(), [&](const QSqlDatabase &other) {
+            db::execute(QStringLiteral("UPDATE MASTERBARANG SET Nama = ? WHERE Kode = ?"),
+                        {istilah.at(2), Enkripsi(QStringLiteral("K04990"))}, other);
+        });
+        for (const QString &t : istilah)
+            QCOMPARE(dariIndeks(t), dariTabel(t));
+        IndeksCariBarang::lupakan();
+    }
+    for (const QString &t : istilah)
+        QCOMPARE(dariIndeks(t), dariTabel(t));
 }
 
 void TstDaftarBarang::totals_data()

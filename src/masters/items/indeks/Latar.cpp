@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 
-#include <atomic>
-
 namespace IndeksCariBarang {
 
 namespace {
@@ -16,17 +14,35 @@ std::atomic<bool> &berhenti()
     return b;
 }
 
+thread_local Kemajuan *kemajuanThread = nullptr;
+
 } // namespace
 
-std::future<BacaanLatar> &latar()
+BacaanDiMuka &latar()
 {
-    static std::future<BacaanLatar> f;
-    return f;
+    static BacaanDiMuka l;
+    return l;
+}
+
+TandaLatar::TandaLatar(Kemajuan *kemajuan)
+{
+    kemajuanThread = kemajuan;
+}
+
+TandaLatar::~TandaLatar()
+{
+    kemajuanThread = nullptr;
+}
+
+Kemajuan *kemajuanDiSini()
+{
+    return kemajuanThread;
 }
 
 bool dihentikan()
 {
-    return berhenti().load(std::memory_order_relaxed);
+    return berhenti().load(std::memory_order_relaxed)
+           || (kemajuanThread && kemajuanThread->dilepas.load(std::memory_order_relaxed));
 }
 
 void tungguDiAkhir()
@@ -34,8 +50,8 @@ void tungguDiAkhir()
     static const bool sekali = [] {
         qAddPostRoutine([] {
             berhenti() = true;
-            if (latar().valid())
-                latar().wait();
+            if (latar().hasil.valid())
+                latar().hasil.wait();
             tungguPengisian();
         });
         return true;

@@ -60,9 +60,16 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
     ukuran.bind(versi.skema);
     if (!ukuran.exec() || !ukuran.next())
         return std::nullopt;
+    const qint64 jumlahBlok = ukuran.value(0).toLongLong();
     const qint64 item = ukuran.value(1).toLongLong();
-    const qint64 teks = ukuran.value(2).toLongLong() - KepalaBlok * ukuran.value(0).toLongLong() - 6 * item;
+    const qint64 teks = ukuran.value(2).toLongLong() - KepalaBlok * jumlahBlok - 6 * item;
     ukuran.selesai();
+    Kemajuan *const kemajuan = kemajuanDiSini();
+    if (kemajuan)
+        kemajuan->blok = jumlahBlok;
+    // A read ahead dropped already takes no room.
+    if (dihentikan())
+        return std::nullopt;
     Ruang ruang;
     if (item > 0 && item <= (qint64(1) << 40) && teks > 0 && teks <= (qint64(1) << 40)) {
         baru.satu.teks.reserve(qsizetype(teks));
@@ -87,6 +94,8 @@ std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase
             return std::nullopt;
         if (!bacaBlok(baru, b, blok.bytes(1), sambil) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
             return std::nullopt;
+        if (kemajuan)
+            kemajuan->dibaca.fetch_add(1, std::memory_order_relaxed);
         if (b == BlokTerakhir) {
             habis = true;
             break;
@@ -274,21 +283,28 @@ bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool 
     return true;
 }
 
-BacaanLatar bacaDiMuka(const QString &path, const QString &namaKoneksi, const QString &namaLatar)
+bool adaBlok(const QSqlDatabase &koneksi)
+{
+    db::Query q = db::Query::siap(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + QLatin1String(Skema::TabelBlokCariBarang)
+                                      + QStringLiteral(" WHERE Skema = (SELECT schema_version FROM pragma_schema_version))"),
+                                  koneksi);
+    const bool ada = q.exec() && q.next() && q.value(0).toBool();
+    q.selesai();
+    return ada;
+}
+
+BacaanLatar bacaDiMuka(const QString &path, const QString &namaKoneksi, const QString &namaLatar, Kemajuan *kemajuan)
 {
     BacaanLatar b;
     std::vector<qint64> kurang;
+    const TandaLatar tanda(kemajuan);
     try {
         const QSqlDatabase db = ModKoneksi::bukaKoneksiTerpisah(path, namaLatar);
         {
             // The record's number and the rows from one moment of the file.
             db::Transaksi baca(db::Transaksi::Deferred, db);
             const std::optional<Versi> versi = versiSekarang(db);
-            const bool tanpaBlok = versi && versi->adaCatatan
-                && db::scalar(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM ") + QLatin1String(Skema::TabelBlokCariBarang)
-                                  + QStringLiteral(" WHERE Skema = ?)"),
-                              {versi->skema}, db)
-                       .toBool();
+            const bool tanpaBlok = versi && versi->adaCatatan && !adaBlok(db);
             if (tanpaBlok && bacaBerbagi(b.indeks, path, db, *versi, kurang)) {
                 b.indeks.versi.koneksi = namaKoneksi;
                 b.ok = true;

@@ -6,8 +6,9 @@
 // calling thread: a search's read on the main thread and the shared connection, the read ahead
 // on its worker and a connection of its own. A read in parts starts a thread a part, each with a
 // connection and an index of its own, and joins their indexes after waiting for them all. A read
-// stops at its next step once the program ends (Latar.h). The counts of the reads are the main
-// thread's: only a search's read adds to them.
+// stops at its next step once the program ends, and the read ahead's once it is dropped
+// (Latar.h); the read ahead writes how many blocks it has read. The counts of the reads are the
+// main thread's: only a search's read adds to them.
 #include "Isi.h"
 #include "masters/items/IndeksCariBarang.h"
 
@@ -19,6 +20,7 @@
 namespace IndeksCariBarang {
 
 struct CariSambil;
+struct Kemajuan;
 
 // The searched fields of an item, as Indeks::tambah(const db::Query &) takes them. They are
 // joined here rather than in the statement: SQLite would make a new text of each row and turn it
@@ -59,9 +61,13 @@ struct BacaanLatar
     bool ok = false;
 };
 
+// The file keeps blocks of the index at its schema version (false when that cannot be read).
+bool adaBlok(const QSqlDatabase &koneksi);
+
 // The read ahead's work, on its worker: the index of the file at `path` read on a connection of
-// its own named `namaLatar` (closed at the end), for the shared connection `namaKoneksi`; the
-// blocks it read from the table then go to the block writer.
-BacaanLatar bacaDiMuka(const QString &path, const QString &namaKoneksi, const QString &namaLatar);
+// its own named `namaLatar` (closed at the end), for the shared connection `namaKoneksi`, its
+// progress written to `kemajuan` (it stops once that is dropped); the blocks it read from the
+// table then go to the block writer.
+BacaanLatar bacaDiMuka(const QString &path, const QString &namaKoneksi, const QString &namaLatar, Kemajuan *kemajuan);
 
 } // namespace IndeksCariBarang
