@@ -660,10 +660,7 @@ void TstSusunan::barisLewatPenulis()
 
 void TstSusunan::bacaSampaiAkhirDicek()
 {
-    // The item search index decides itself what a read that ended early leaves current.
-    const QStringList t = bacaTanpaCek(sumber(), [](const QString &f) {
-        return f == QLatin1String("masters/items/IndeksCariBarang.cpp") || f.startsWith(QLatin1String("masters/items/indeks/"));
-    });
+    const QStringList t = bacaTanpaCek(sumber(), [](const QString &) { return false; });
     QVERIFY2(t.isEmpty(), qPrintable(t.join(u'\n')));
 }
 

@@ -11,8 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDriver>
+#include <QThread>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 
 #include <sys/stat.h>
@@ -233,39 +236,133 @@ void TestDatabase::rusakkanTabel(const QString &tabel)
     reopen();
 }
 
-BacaTerputus::BacaTerputus(const QString &potongan, int baris, const QSqlDatabase &database)
-    : m_potongan(potongan.toUtf8()), m_baris(baris)
+struct BacaTerputus::Aturan
 {
-    const QVariant h = database.driver() ? database.driver()->handle() : QVariant();
-    if (h.isValid() && std::strcmp(h.typeName(), "sqlite3*") == 0)
-        m_handle = *static_cast<sqlite3 *const *>(h.constData());
-    Q_ASSERT(m_handle && m_baris > 0);
-    sqlite3_trace_v2(static_cast<sqlite3 *>(m_handle), SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &BacaTerputus::jejak, this);
-}
+    QByteArray potongan;
+    std::atomic<int> baris{0};    // cut after this many rows; 0: never
+    std::atomic<int> lambatMs{0}; // each row this late
+    std::atomic<int> terputus{0};
+};
 
-BacaTerputus::~BacaTerputus()
+// A connection's watch: the rule, and the matching statement whose rows are being counted. A
+// connection is used by one thread at a time, and so is its watch.
+struct BacaTerputus::Jejak
 {
-    sqlite3_trace_v2(static_cast<sqlite3 *>(m_handle), 0, nullptr, nullptr);
-}
+    std::shared_ptr<BacaTerputus::Aturan> aturan;
+    bool milikKoneksi = false; // freed as its connection closes
+    void *sedang = nullptr;
+    int dibaca = 0;
+};
 
-int BacaTerputus::jejak(unsigned jenis, void *diri, void *p, void *)
+namespace {
+
+int jejak(unsigned jenis, void *konteks, void *p, void *)
 {
-    auto *b = static_cast<BacaTerputus *>(diri);
+    auto *j = static_cast<BacaTerputus::Jejak *>(konteks);
+    BacaTerputus::Aturan &a = *j->aturan;
+    if (jenis == SQLITE_TRACE_CLOSE) {
+        if (j->milikKoneksi)
+            delete j;
+        return 0;
+    }
     auto *stmt = static_cast<sqlite3_stmt *>(p);
     if (jenis == SQLITE_TRACE_STMT) {
         // A run of the statement begins: its rows are counted from here.
         const char *sql = sqlite3_sql(stmt);
-        if (sql && std::strstr(sql, b->m_potongan.constData())) {
-            b->m_sedang = stmt;
-            b->m_dibaca = 0;
+        if (sql && std::strstr(sql, a.potongan.constData())) {
+            j->sedang = stmt;
+            j->dibaca = 0;
         }
-    } else if (jenis == SQLITE_TRACE_ROW && stmt == b->m_sedang && ++b->m_dibaca == b->m_baris) {
-        // The row goes out whole; the step after it is interrupted.
-        sqlite3_interrupt(sqlite3_db_handle(stmt));
-        b->m_sedang = nullptr;
-        ++b->m_terputus;
+    } else if (jenis == SQLITE_TRACE_ROW && stmt == j->sedang) {
+        if (const int ms = a.lambatMs; ms > 0)
+            QThread::msleep(ms);
+        if (const int baris = a.baris; baris > 0 && ++j->dibaca == baris) {
+            // The row goes out whole; the step after it is interrupted.
+            sqlite3_interrupt(sqlite3_db_handle(stmt));
+            j->sedang = nullptr;
+            ++a.terputus;
+        }
     }
     return 0;
+}
+
+// The rule every connection opened now is watched by, while a watch of the new connections
+// lives; a connection opened under a watch that ended keeps it, doing nothing more.
+std::mutex kunciBaru;
+std::shared_ptr<BacaTerputus::Aturan> aturanBaru;
+
+int pasangBaru(sqlite3 *db, const char **, const sqlite3_api_routines *)
+{
+    std::lock_guard<std::mutex> k(kunciBaru);
+    if (aturanBaru)
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_CLOSE, &jejak,
+                         new BacaTerputus::Jejak{aturanBaru, true});
+    return SQLITE_OK;
+}
+
+void awasiBaru(std::shared_ptr<BacaTerputus::Aturan> aturan)
+{
+    std::lock_guard<std::mutex> k(kunciBaru);
+    aturanBaru = std::move(aturan);
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&pasangBaru));
+}
+
+void lepasBaru(const std::shared_ptr<BacaTerputus::Aturan> &aturan)
+{
+    std::lock_guard<std::mutex> k(kunciBaru);
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&pasangBaru));
+    // What the connections still open do from now on: nothing.
+    aturan->baris = 0;
+    aturan->lambatMs = 0;
+    aturanBaru.reset();
+}
+
+} // namespace
+
+BacaTerputus::BacaTerputus(const QString &potongan, int baris, const QSqlDatabase &database)
+    : m_aturan(std::make_shared<Aturan>())
+{
+    m_aturan->potongan = potongan.toUtf8();
+    m_aturan->baris = baris;
+    const QVariant h = database.driver() ? database.driver()->handle() : QVariant();
+    if (h.isValid() && std::strcmp(h.typeName(), "sqlite3*") == 0)
+        m_handle = *static_cast<sqlite3 *const *>(h.constData());
+    Q_ASSERT(m_handle && baris > 0);
+    m_jejak = std::make_unique<Jejak>(Jejak{m_aturan});
+    sqlite3_trace_v2(static_cast<sqlite3 *>(m_handle), SQLITE_TRACE_STMT | SQLITE_TRACE_ROW, &jejak, m_jejak.get());
+}
+
+BacaTerputus::BacaTerputus(KoneksiBaru, const QString &potongan, int baris) : m_aturan(std::make_shared<Aturan>())
+{
+    m_aturan->potongan = potongan.toUtf8();
+    m_aturan->baris = baris;
+    Q_ASSERT(baris > 0);
+    awasiBaru(m_aturan);
+}
+
+BacaTerputus::~BacaTerputus()
+{
+    if (m_handle)
+        sqlite3_trace_v2(static_cast<sqlite3 *>(m_handle), 0, nullptr, nullptr);
+    else
+        lepasBaru(m_aturan);
+}
+
+int BacaTerputus::terputus() const
+{
+    return m_aturan->terputus;
+}
+
+BacaLambat::BacaLambat(const QString &potongan, int ms) : m_aturan(std::make_shared<BacaTerputus::Aturan>())
+{
+    m_aturan->potongan = potongan.toUtf8();
+    m_aturan->lambatMs = ms;
+    awasiBaru(m_aturan);
+}
+
+BacaLambat::~BacaLambat()
+{
+    lepasBaru(m_aturan);
 }
 
 void resetGlobals()

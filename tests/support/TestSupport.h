@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace testing {
 
 // Records every message box and answers it: from the queue when one is given, else with the
@@ -119,26 +121,42 @@ private:
 // on the connection (the read's next row) ends with SQLITE_INTERRUPT, which next() takes for the
 // end of the rows and selesaiBaca() throws. A read that fails part way, made on demand. The text
 // is the statement as prepared, where Qt has written each "?" as ":0", ":1", ...
+// Made DiKoneksiBaru, it cuts those reads instead on every connection opened while it lives, on
+// any thread: the connections the program's workers open for themselves.
 class BacaTerputus
 {
 public:
     explicit BacaTerputus(const QString &potongan, int baris = 1,
                           const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+    enum KoneksiBaru { DiKoneksiBaru };
+    BacaTerputus(KoneksiBaru, const QString &potongan, int baris = 1);
     ~BacaTerputus();
     BacaTerputus(const BacaTerputus &) = delete;
     BacaTerputus &operator=(const BacaTerputus &) = delete;
     // How many reads were cut so far.
-    int terputus() const { return m_terputus; }
+    int terputus() const;
+
+    struct Aturan; // what a watched read does (TestSupport.cpp)
+    struct Jejak;  // a connection's watch
 
 private:
-    static int jejak(unsigned jenis, void *diri, void *p, void *x);
+    void *m_handle = nullptr; // the connection's sqlite3; null when watching the new ones
+    std::shared_ptr<Aturan> m_aturan;
+    std::unique_ptr<Jejak> m_jejak;
+};
 
-    void *m_handle = nullptr; // the connection's sqlite3
-    QByteArray m_potongan;
-    int m_baris;
-    void *m_sedang = nullptr; // the matching statement whose rows are being counted
-    int m_dibaca = 0;
-    int m_terputus = 0;
+// While it lives, on every connection opened meanwhile (on any thread), each row of a statement
+// whose text contains `potongan` comes `ms` milliseconds late, as from a slow disk.
+class BacaLambat
+{
+public:
+    BacaLambat(const QString &potongan, int ms);
+    ~BacaLambat();
+    BacaLambat(const BacaLambat &) = delete;
+    BacaLambat &operator=(const BacaLambat &) = delete;
+
+private:
+    std::shared_ptr<BacaTerputus::Aturan> m_aturan;
 };
 
 // For its lifetime the user's cache folder cannot be made (it would lie under a file), so there

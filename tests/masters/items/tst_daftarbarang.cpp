@@ -8,13 +8,8 @@
 #include "posting/PenulisBaris.h"
 #include "support/TestSupport.h"
 
-#include <QSqlDriver>
-#include <QThread>
 #include <QtTest>
-#include <atomic>
 #include <climits>
-#include <cstring>
-#include <sqlite3.h>
 
 using DaftarBarang::Filter;
 
@@ -812,91 +807,12 @@ void TstDaftarBarang::searchFindsATermAtEveryPlace()
 
 namespace {
 
-// Watches a read as SQLite runs it, on the shared connection (Utama) or on every connection
-// opened meanwhile (Pekerja: the read ahead and the block writer), each time a statement whose
-// text holds `teks` runs while this lives. Putus makes it fail part way, as a damaged page or an
-// interrupted statement ends a read: it is interrupted some rows in. Tahan holds it back a little
-// every few of SQLite's steps, as a slow disk would.
-class PengamatBacaan
-{
-public:
-    enum Tempat { Utama, Pekerja };
-    enum Aksi { Putus, Tahan };
-
-    PengamatBacaan(Tempat tempat, const char *teks, Aksi aksi) : m_tempat(tempat)
-    {
-        s_teks = teks;
-        s_aksi = aksi;
-        s_kali = 0;
-        s_aktif = true;
-        if (tempat == Utama)
-            sqlite3_progress_handler(utama(), langkah(), &lihat, utama());
-        else
-            sqlite3_auto_extension(reinterpret_cast<void (*)()>(&pasang));
-    }
-    ~PengamatBacaan()
-    {
-        s_aktif = false;
-        if (m_tempat == Utama)
-            sqlite3_progress_handler(utama(), 0, nullptr, nullptr);
-        else
-            sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&pasang));
-    }
-    PengamatBacaan(const PengamatBacaan &) = delete;
-    PengamatBacaan &operator=(const PengamatBacaan &) = delete;
-
-    // How many reads were cut so far.
-    int kali() const { return s_kali; }
-
-private:
-    // SQLite's steps between two looks (every step when holding back, a few per row), and the
-    // looks at a read before it is cut.
-    static int langkah() { return s_aksi == Putus ? 100 : 1; }
-    static constexpr int Lihat = 10;
-
-    static sqlite3 *utama()
-    {
-        const QVariant h = ModVariableGlobal::Koneksi().driver()->handle();
-        return *static_cast<sqlite3 *const *>(h.constData());
-    }
-    static int pasang(sqlite3 *db, const char **, const void *)
-    {
-        sqlite3_progress_handler(db, langkah(), &lihat, db);
-        return SQLITE_OK;
-    }
-    static int lihat(void *arg)
-    {
-        sqlite3 *db = static_cast<sqlite3 *>(arg);
-        thread_local int dilihat = 0;
-        bool membaca = false;
-        for (sqlite3_stmt *s = sqlite3_next_stmt(db, nullptr); s && !membaca; s = sqlite3_next_stmt(db, s)) {
-            const char *sql = sqlite3_sql(s);
-            membaca = sql && sqlite3_stmt_busy(s) && std::strstr(sql, s_teks);
-        }
-        if (!s_aktif || !membaca) {
-            dilihat = 0;
-            return 0;
-        }
-        if (s_aksi == Tahan) {
-            QThread::msleep(5);
-            return 0;
-        }
-        if (++dilihat < Lihat)
-            return 0;
-        dilihat = 0;
-        ++s_kali;
-        return 1;
-    }
-
-    Tempat m_tempat;
-    static inline const char *s_teks = "";
-    static inline Aksi s_aksi = Putus;
-    static inline std::atomic<bool> s_aktif{false};
-    static inline std::atomic<int> s_kali{0};
-};
-
 // The statements of the index that read the searched fields of the item table.
-constexpr const char *BacaanBarang = "rowid, Kode, Nama, Kode2, Nama2 FROM MASTERBARANG";
+const QString BacaanBarang = QStringLiteral("rowid, Kode, Nama, Kode2, Nama2 FROM MASTERBARANG");
+
+// Where a read is cut: on the shared connection, or on the connections the index's workers open
+// (the read ahead and the block writer).
+enum Tempat { Utama, Pekerja };
 
 } // namespace
 
@@ -904,11 +820,11 @@ void TstDaftarBarang::aReadCutShortIsNeverTheIndex_data()
 {
     QTest::addColumn<int>("tempat");
     QTest::addColumn<QString>("bacaan");
-    QTest::newRow("a search reading the index whole") << int(PengamatBacaan::Utama) << QStringLiteral("semua");
-    QTest::newRow("a search reading the changed items again") << int(PengamatBacaan::Utama) << QStringLiteral("sebagian");
-    QTest::newRow("the read ahead") << int(PengamatBacaan::Pekerja) << QStringLiteral("awal");
-    QTest::newRow("the read ahead in parts at once") << int(PengamatBacaan::Pekerja) << QStringLiteral("berbagi");
-    QTest::newRow("the blocks written in the background") << int(PengamatBacaan::Pekerja) << QStringLiteral("blok");
+    QTest::newRow("a search reading the index whole") << int(Utama) << QStringLiteral("semua");
+    QTest::newRow("a search reading the changed items again") << int(Utama) << QStringLiteral("sebagian");
+    QTest::newRow("the read ahead") << int(Pekerja) << QStringLiteral("awal");
+    QTest::newRow("the read ahead in parts at once") << int(Pekerja) << QStringLiteral("berbagi");
+    QTest::newRow("the blocks written in the background") << int(Pekerja) << QStringLiteral("blok");
 }
 
 // A read of the items that fails part way is never kept as the index: the search then scans the
@@ -937,14 +853,17 @@ void TstDaftarBarang::aReadCutShortIsNeverTheIndex()
     const QList<qint64> semua = dariTabel(tersimpan);
     QVERIFY(semua.size() > 1000);
     {
-        const PengamatBacaan putus(PengamatBacaan::Tempat(tempat), BacaanBarang, PengamatBacaan::Putus);
+        // Each read of the items cut some rows in.
+        const testing::BacaTerputus putus =
+            tempat == Utama ? testing::BacaTerputus(BacaanBarang, 50)
+                            : testing::BacaTerputus(testing::BacaTerputus::DiKoneksiBaru, BacaanBarang, 50);
         if (bacaan == QLatin1String("awal") || bacaan == QLatin1String("berbagi"))
             IndeksCariBarang::siapkanDiAwal();
         QCOMPARE(DaftarBarang::cari(diketik).size(), semua.size());
         // The work in the background ends while its reads are still cut.
-        if (tempat == PengamatBacaan::Pekerja)
+        if (tempat == Pekerja)
             IndeksCariBarang::lupakan();
-        QVERIFY(putus.kali() > 0);
+        QVERIFY(putus.terputus() > 0);
     }
     QCOMPARE(dariIndeks(tersimpan), semua);
     IndeksCariBarang::lupakan(); // waits for the writing
@@ -965,7 +884,7 @@ void TstDaftarBarang::searchTypedAtOnceReadsTheKeptIndexItself()
     QCOMPARE(blokTersimpan(), 5);
     {
         // The read ahead's read of the blocks, slowed down.
-        const PengamatBacaan pelan(PengamatBacaan::Pekerja, "SELECT Blok, Isi FROM BlokCariBarang", PengamatBacaan::Tahan);
+        const testing::BacaLambat pelan(QStringLiteral("SELECT Blok, Isi FROM BlokCariBarang"), 20);
         const IndeksCariBarang::Statistik awal = IndeksCariBarang::bacaan();
         IndeksCariBarang::siapkanDiAwal();
         QCOMPARE(dariIndeks(istilah.at(0)), dariTabel(istilah.at(0)));

@@ -16,16 +16,6 @@
 
 namespace IndeksCariBarang {
 
-bool bacaanUtuh(db::Query &q)
-{
-    try {
-        q.selesaiBaca();
-        return true;
-    } catch (const db::DbError &) {
-        return false;
-    }
-}
-
 Statistik &statistik()
 {
     static Statistik s;
@@ -49,64 +39,68 @@ const QString &sqlRentang()
 std::optional<std::vector<qint64>> bacaDariBlok(Indeks &baru, const QSqlDatabase &koneksi, const Versi &versi,
                                                 qint64 &baris, CariSambil *sambil)
 {
-    db::Query blok = db::Query::siap(QStringLiteral("SELECT Blok, Isi FROM ") + QLatin1String(Skema::TabelBlokCariBarang)
-                                         + QStringLiteral(" WHERE Skema = ? ORDER BY Blok"),
-                                     koneksi);
-    // The room for the items at once: the blocks' bytes less their heads and item lists.
-    const QString tabel = QLatin1String(Skema::TabelBlokCariBarang);
-    db::Query ukuran = db::Query::siap(QStringLiteral("SELECT count(*), ifnull(sum(Jumlah), 0), ifnull(sum(length(Isi)), 0) FROM ")
-                                           + tabel + QStringLiteral(" WHERE Skema = ?"),
-                                       koneksi);
-    ukuran.bind(versi.skema);
-    if (!ukuran.exec() || !ukuran.next())
-        return std::nullopt;
-    const qint64 jumlahBlok = ukuran.value(0).toLongLong();
-    const qint64 item = ukuran.value(1).toLongLong();
-    const qint64 teks = ukuran.value(2).toLongLong() - KepalaBlok * jumlahBlok - 6 * item;
-    ukuran.selesai();
-    Kemajuan *const kemajuan = kemajuanDiSini();
-    if (kemajuan)
-        kemajuan->blok = jumlahBlok;
-    // A read ahead dropped already takes no room.
-    if (dihentikan())
-        return std::nullopt;
-    Ruang ruang;
-    if (item > 0 && item <= (qint64(1) << 40) && teks > 0 && teks <= (qint64(1) << 40)) {
-        baru.satu.teks.reserve(qsizetype(teks));
-        ruang.tambah(baru.satu.teks.data(), size_t(baru.satu.teks.capacity()));
-        ruang.tambah(baru.satu.awal, size_t(item));
-        ruang.tambah(baru.satu.rowid, size_t(item));
-        ruang.tambah(baru.satu.hidup, size_t(item));
-        ruang.mulai();
-    }
-
-    blok.bind(versi.skema);
-    if (!blok.exec())
-        return std::nullopt;
-    std::vector<qint64> kurang;
-    qint64 dari = std::numeric_limits<qint64>::min(); // the first rowid not yet read
-    bool habis = false;
-    while (blok.next()) {
+    try {
+        db::Query blok = db::Query::siap(QStringLiteral("SELECT Blok, Isi FROM ") + QLatin1String(Skema::TabelBlokCariBarang)
+                                             + QStringLiteral(" WHERE Skema = ? ORDER BY Blok"),
+                                         koneksi);
+        // The room for the items at once: the blocks' bytes less their heads and item lists.
+        const QString tabel = QLatin1String(Skema::TabelBlokCariBarang);
+        db::Query ukuran = db::Query::siap(QStringLiteral("SELECT count(*), ifnull(sum(Jumlah), 0), ifnull(sum(length(Isi)), 0) FROM ")
+                                               + tabel + QStringLiteral(" WHERE Skema = ?"),
+                                           koneksi);
+        ukuran.bind(versi.skema);
+        if (!ukuran.exec() || !ukuran.next())
+            return std::nullopt;
+        const qint64 jumlahBlok = ukuran.value(0).toLongLong();
+        const qint64 item = ukuran.value(1).toLongLong();
+        const qint64 teks = ukuran.value(2).toLongLong() - KepalaBlok * jumlahBlok - 6 * item;
+        ukuran.selesai();
+        Kemajuan *const kemajuan = kemajuanDiSini();
+        if (kemajuan)
+            kemajuan->blok = jumlahBlok;
+        // A read ahead dropped already takes no room.
         if (dihentikan())
             return std::nullopt;
-        const qint64 b = blok.value(0).toLongLong();
-        if (awalBlok(b) > dari && !bacaRentang(baru, koneksi, dari, awalBlok(b) - 1, kurang, baris))
-            return std::nullopt;
-        if (!bacaBlok(baru, b, blok.bytes(1), sambil) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
-            return std::nullopt;
-        if (kemajuan)
-            kemajuan->dibaca.fetch_add(1, std::memory_order_relaxed);
-        if (b == BlokTerakhir) {
-            habis = true;
-            break;
+        Ruang ruang;
+        if (item > 0 && item <= (qint64(1) << 40) && teks > 0 && teks <= (qint64(1) << 40)) {
+            baru.satu.teks.reserve(qsizetype(teks));
+            ruang.tambah(baru.satu.teks.data(), size_t(baru.satu.teks.capacity()));
+            ruang.tambah(baru.satu.awal, size_t(item));
+            ruang.tambah(baru.satu.rowid, size_t(item));
+            ruang.tambah(baru.satu.hidup, size_t(item));
+            ruang.mulai();
         }
-        dari = awalBlok(b + 1);
+
+        blok.bind(versi.skema);
+        if (!blok.exec())
+            return std::nullopt;
+        std::vector<qint64> kurang;
+        qint64 dari = std::numeric_limits<qint64>::min(); // the first rowid not yet read
+        bool habis = false;
+        while (blok.next()) {
+            if (dihentikan())
+                return std::nullopt;
+            const qint64 b = blok.value(0).toLongLong();
+            if (awalBlok(b) > dari && !bacaRentang(baru, koneksi, dari, awalBlok(b) - 1, kurang, baris))
+                return std::nullopt;
+            if (!bacaBlok(baru, b, blok.bytes(1), sambil) && !bacaRentang(baru, koneksi, awalBlok(b), akhirBlok(b), kurang, baris))
+                return std::nullopt;
+            if (kemajuan)
+                kemajuan->dibaca.fetch_add(1, std::memory_order_relaxed);
+            if (b == BlokTerakhir) {
+                habis = true;
+                break;
+            }
+            dari = awalBlok(b + 1);
+        }
+        blok.selesaiBaca();
+        if (!habis && !bacaRentang(baru, koneksi, dari, std::numeric_limits<qint64>::max(), kurang, baris))
+            return std::nullopt;
+        return kurang;
+    } catch (const db::DbError &) {
+        // The blocks or the items could not be read whole.
+        return std::nullopt;
     }
-    if (!bacaanUtuh(blok))
-        return std::nullopt;
-    if (!habis && !bacaRentang(baru, koneksi, dari, std::numeric_limits<qint64>::max(), kurang, baris))
-        return std::nullopt;
-    return kurang;
 }
 
 // Appends an index of items all above the ones of `i` (each part in rowid order).
@@ -189,7 +183,11 @@ bool bacaBerbagi(Indeks &hasil, const QString &path, const QSqlDatabase &db, con
     // The first part below every other, and every rowid under the lowest read.
     Indeks baru;
     qint64 baris = 0;
-    bool ok = bacaRentang(baru, db, std::numeric_limits<qint64>::min(), awal[1] - 1, kurang, baris);
+    bool ok = false;
+    try {
+        ok = bacaRentang(baru, db, std::numeric_limits<qint64>::min(), awal[1] - 1, kurang, baris);
+    } catch (const db::DbError &) {
+    }
     Versi v = versi;
     for (auto &f : lain) {
         Potongan b = f.get();
@@ -223,7 +221,7 @@ bool bacaRentang(Indeks &i, const QSqlDatabase &koneksi, qint64 dari, qint64 sam
     q.bind(dari);
     q.bind(sampai);
     if (!q.exec())
-        return false;
+        throw q.kesalahan();
     while (q.next()) {
         const qint64 id = q.value(0).toLongLong();
         if ((baris & 4095) == 0 && dihentikan())
@@ -233,7 +231,8 @@ bool bacaRentang(Indeks &i, const QSqlDatabase &koneksi, qint64 dari, qint64 sam
         if (kurang.empty() || kurang.back() != blokDari(id))
             kurang.push_back(blokDari(id));
     }
-    return bacaanUtuh(q);
+    q.selesaiBaca();
+    return true;
 }
 
 bool layakBlok(const Indeks &i)
@@ -259,14 +258,17 @@ bool bacaSemua(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi, bool 
         db::Query q = db::Query::siap(QStringLiteral("SELECT ") + Kolom + QStringLiteral(" FROM MASTERBARANG ORDER BY rowid"), koneksi);
         if (!q.exec())
             return false;
-        while (q.next()) {
-            if ((baris & 4095) == 0 && dihentikan())
-                return false;
-            baru.tambah(q);
-            ++baris;
-        }
-        if (!bacaanUtuh(q))
+        try {
+            while (q.next()) {
+                if ((baris & 4095) == 0 && dihentikan())
+                    return false;
+                baru.tambah(q);
+                ++baris;
+            }
+            q.selesaiBaca();
+        } catch (const db::DbError &) {
             return false;
+        }
     } else if (kurang) {
         *kurang = std::move(*dariTabel);
     } else if (!dariTabel->empty() && layakBlok(baru)) {

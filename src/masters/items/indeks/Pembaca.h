@@ -27,15 +27,12 @@ struct Kemajuan;
 // into UTF-16 for Qt, which costs more than the rest of a read of the whole table.
 inline const QString Kolom = QStringLiteral("rowid, Kode, Nama, Kode2, Nama2");
 
-// True when the rows of `q` were read to their end; false when the reading stopped at a failure
-// (next() is false then too), so that a read that failed part way is never taken for the whole.
-bool bacaanUtuh(db::Query &q);
-
 // How often the index was read, for bacaan(); the main thread's.
 Statistik &statistik();
 
 // Reads the items of the rowids [dari, sampai] from the table; the blocks they lie in go to
-// `kurang` (the kept index lacks them).
+// `kurang` (the kept index lacks them). False when the work stops (Latar.h); throws DbError when
+// the items cannot be read whole, so that a read that failed part way is never taken for them.
 bool bacaRentang(Indeks &i, const QSqlDatabase &koneksi, qint64 dari, qint64 sampai, std::vector<qint64> &kurang,
                  qint64 &baris);
 

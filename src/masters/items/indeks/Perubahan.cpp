@@ -44,17 +44,20 @@ std::optional<Perubahan> perubahanSejak(const QSqlDatabase &koneksi, qint64 nomo
         return std::nullopt;
     Perubahan p;
     p.sampai = nomor;
-    while (q.next()) {
-        // The numbers follow one another; a gap means the oldest entries were dropped.
-        if (q.value(0).toLongLong() != p.sampai + 1) {
-            q.selesai();
-            return std::nullopt;
+    try {
+        while (q.next()) {
+            // The numbers follow one another; a gap means the oldest entries were dropped.
+            if (q.value(0).toLongLong() != p.sampai + 1) {
+                q.selesai();
+                return std::nullopt;
+            }
+            ++p.sampai;
+            p.baris.push_back(q.value(1).toLongLong());
         }
-        ++p.sampai;
-        p.baris.push_back(q.value(1).toLongLong());
-    }
-    if (!bacaanUtuh(q))
+        q.selesaiBaca();
+    } catch (const db::DbError &) {
         return std::nullopt;
+    }
     return p;
 }
 
@@ -78,12 +81,15 @@ bool bacaSebagian(Indeks &i, const QSqlDatabase &koneksi, const Versi &versi)
         return false;
     for (qint64 id : baris)
         i.buang(id);
-    while (q.next())
-        i.tambah(q);
-    // The items were taken out above: read in part, the index would lack the rest of them (the
-    // caller reads it whole again).
-    if (!bacaanUtuh(q))
+    try {
+        while (q.next())
+            i.tambah(q);
+        q.selesaiBaca();
+    } catch (const db::DbError &) {
+        // The items were taken out above: read in part, the index would lack the rest of them
+        // (the caller reads it whole again).
         return false;
+    }
     i.versi = versi;
     // The triggers dropped the kept blocks of these items.
     std::vector<qint64> blok;
