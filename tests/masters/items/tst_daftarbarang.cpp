@@ -582,6 +582,9 @@ void TstDaftarBarang::keptIndexFollowsTheTable()
     QCOMPARE(dariTabelSejak(awal), 5000);
 
     // Of a small table no block is written again: it is read faster than a block is written.
+    // (The blocks of the read above are written first: a removal while they are written leaves
+    // them all out, and the lowest rowid's block would stand at the schema before the compaction.)
+    IndeksCariBarang::lupakan(); // waits for the writing
     db::execute(QStringLiteral("DELETE FROM MASTERBARANG WHERE rowid > 100"));
     const int sisa = blok();
     IndeksCariBarang::lupakan();
