@@ -46,7 +46,14 @@ const QList<Buku> &semuaBuku()
         {"65,535 rows x 16 cells of one 50-byte text (a stream just under the bound)",
          [](const QString &p) { return testing::tulisTeksBerulang(p, 50); }},
         {"one cell at P1048576 under a name in P1 (a million records)",
-         [](const QString &p) { return testing::tulisSelJauh(p, true); }}};
+         [](const QString &p) { return testing::tulisSelJauh(p, true); }},
+        // One long cell: its text is what the preview paints and the import's caption shows.
+        {"one Nama cell of a 1 MiB text", [](const QString &p) { return testing::tulisSelPanjang(p, 1); }},
+        {"one Nama cell of a 5 MiB text", [](const QString &p) { return testing::tulisSelPanjang(p, 5); }},
+        {"one Nama cell of a 20 MiB text", [](const QString &p) { return testing::tulisSelPanjang(p, 20); }},
+        {"one Nama cell of a 60 MiB text", [](const QString &p) { return testing::tulisSelPanjang(p, 60); }},
+        // A sheet whose table is made of many cells each longer as text than in the stream.
+        {"299,999 rows x 13 date and time cells (its table past the bound)", testing::tulisTanggalBanyak}};
     return semua;
 }
 
@@ -113,13 +120,27 @@ int ukur(const Buku &b)
     const double baca = double(t.nsecsElapsed()) / 1e6;
     int baris = 0;
     double lembar = 0;
+    // Each step's longest pause: the reading, the sheet chosen until its preview is painted, the
+    // import.
+    auto celahLangkah = [&] {
+        QCoreApplication::processEvents();
+        const qint64 c = std::max(celah, detak.elapsed());
+        celah = 0;
+        detak.restart();
+        return c;
+    };
+    const qint64 celahBaca = celahLangkah();
+    qint64 celahLembar = 0;
     if (w->cmbSheets()->count() > 0) {
         t.restart();
         w->cmbSheets()->setCurrentIndex(0);
         w->ShowExcelFields();
+        while (w->sedangBaca())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         w->repaint();
         lembar = double(t.nsecsElapsed()) / 1e6;
         baris = w->LV1()->itemCount();
+        celahLembar = celahLangkah();
     }
     const QString ditolak = pesan;
     if (baris > 0) {
@@ -135,6 +156,7 @@ int ukur(const Buku &b)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
     denyut.stop();
+    const qint64 celahImport = celahLangkah();
     const double puncak = statusMiB("VmHWM:");
 
     std::printf("\n%s (%s bytes on disk)\n", b.judul, qPrintable(bench::angka(QFileInfo(path).size())));
@@ -143,7 +165,9 @@ int ukur(const Buku &b)
     std::printf("  read in %.0f ms, the sheet chosen and painted in %.0f ms, %s\n", baca, lembar, qPrintable(hasil));
     if (baris > 0)
         std::printf("  imported: \"%s\"\n", qPrintable(QString(pesan).replace(u'\n', QStringLiteral(" / "))));
-    std::printf("  longest pause of the window's event loop: %lld ms\n", celah);
+    std::printf("  longest pause of the window's event loop: %lld ms (reading %lld, the sheet until painted %lld, "
+                "the import %lld)\n",
+                std::max({celahBaca, celahLembar, celahImport}), celahBaca, celahLembar, celahImport);
     bench::report(QStringLiteral("  peak resident memory of the program"), puncak, QStringLiteral("MiB"),
                   QStringLiteral("< the floor + %1 MiB").arg(BatasTumbuhMiB));
     bench::report(QStringLiteral("  floor: the program at rest before the click"), diam, QStringLiteral("MiB"),

@@ -139,4 +139,28 @@ bool tulisAngkaPanjang(const QString &path)
                                          barisNama(16) + barisSel(16384, QByteArray("<c><v>1e308</v></c>").repeated(16))}}));
 }
 
+bool tulisSelPanjang(const QString &path, int mib)
+{
+    const QByteArray teks(qsizetype(mib) << 20, 'x');
+    return tulisPaket(path, bagianBuku({{QStringLiteral("Sheet1"), barisNama(13)
+                                                                      + barisSel(1, "<c t=\"inlineStr\"><is><t>K1</t></is></c>"
+                                                                                    "<c t=\"s\"><v>0</v></c>")}},
+                                       "<si><t>" + teks + "</t></si>"));
+}
+
+bool tulisTanggalBanyak(const QString &path)
+{
+    const QByteArray gaya = "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy hh:mm:ss\"/></numFmts>"
+                            "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs>";
+    QByteArray baris;
+    baris.reserve(qsizetype(299999) * 13 * 32);
+    for (int r = 2; r < 300001; ++r) {
+        baris += "<row r=\"" + QByteArray::number(r) + "\">";
+        for (int c = 0; c < 13; ++c)
+            baris += "<c s=\"1\"><v>" + QByteArray::number(40000 + r % 5000 + c) + ".5</v></c>";
+        baris += "</row>";
+    }
+    return tulisPaket(path, bagianBuku({{QStringLiteral("Sheet1"), barisNama(13) + baris}}, {}, gaya));
+}
+
 } // namespace testing

@@ -44,5 +44,10 @@ bool tulisSelJauh(const QString &path, bool namaDiP = false);
 // - 16,384 records of 16 number cells of 1e308, which the program writes with every digit (some
 //   3 MB of stream, 80 MB as texts).
 bool tulisAngkaPanjang(const QString &path);
+// - one record whose Nama cell holds a shared text of `mib` MiB (a few KB on disk for 20 MiB).
+bool tulisSelPanjang(const QString &path, int mib);
+// - 299,999 records of 13 cells in a date and time format (2.7 MB on disk, some 43 MB of stream
+//   and 90 MB as texts).
+bool tulisTanggalBanyak(const QString &path);
 
 } // namespace testing
