@@ -43,7 +43,71 @@ struct Block
     }
 };
 
+// Where the character holding byte `i` of UTF-8 starts (a continuation byte is 10xxxxxx), and
+// where the first character at or after it starts.
+qsizetype charStart(QByteArrayView b, qsizetype i)
+{
+    for (qsizetype k = 0; k < 3 && i > 0 && (uchar(b[i]) & 0xc0) == 0x80; ++k)
+        --i;
+    return i;
+}
+
+qsizetype nextCharStart(QByteArrayView b, qsizetype i)
+{
+    for (qsizetype k = 0; k < 3 && i < b.size() && (uchar(b[i]) & 0xc0) == 0x80; ++k)
+        ++i;
+    return i;
+}
+
+// The first or last `n` characters, never half of a pair of surrogates.
+QString head(QStringView t, qsizetype n)
+{
+    if (n > 0 && n < t.size() && t[n - 1].isHighSurrogate())
+        --n;
+    return t.left(n).toString();
+}
+
+QString tail(QStringView t, qsizetype n)
+{
+    qsizetype from = t.size() - std::min(n, t.size());
+    if (from > 0 && from < t.size() && t[from].isLowSurrogate())
+        ++from;
+    return t.mid(from).toString();
+}
+
+// A text longer than `most`, cut for showing: `start` and `end` are its first and last
+// characters (the whole text, or as much of each as is shown).
+QString cut(QStringView start, QStringView end, qsizetype most, Qt::TextElideMode elide)
+{
+    const QChar dots(0x2026);
+    const qsizetype room = std::max<qsizetype>(most - 1, 0);
+    switch (elide) {
+    case Qt::ElideLeft:
+        return dots + tail(end, room);
+    case Qt::ElideMiddle:
+        return head(start, room / 2) + dots + tail(end, room - room / 2);
+    default:
+        return head(start, room) + dots;
+    }
+}
+
 } // namespace
+
+QString shownText(const QString &text, qsizetype most, Qt::TextElideMode elide)
+{
+    return text.size() <= most ? text : cut(text, text, most, elide);
+}
+
+QString shownText(QByteArrayView b, qsizetype most, Qt::TextElideMode elide)
+{
+    // A character is at most four bytes and at least one unit of a text: the first and last
+    // bytes that many characters take are enough, and a text of more bytes is longer than `most`.
+    const qsizetype bytes = 4 * most + 4;
+    if (b.size() <= 2 * bytes)
+        return shownText(QString::fromUtf8(b), most, elide);
+    return cut(QString::fromUtf8(b.first(charStart(b, bytes))), QString::fromUtf8(b.sliced(nextCharStart(b, b.size() - bytes))),
+               most, elide);
+}
 
 ListRows ListRows::from(const QList<QStringList> &rows)
 {

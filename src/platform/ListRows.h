@@ -22,10 +22,23 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <Qt>
 
 #include <vector>
 
 namespace platform {
+
+// The most characters a line of the screen shows of a text: no glyph is narrower than a pixel and
+// no screen is wider than a few thousand. A list's cell, its tooltip or a caption lays out no more
+// of a text than this (laying a text out takes some 40 bytes a character: a cell of 60 MiB would
+// take gigabytes and seconds).
+inline constexpr qsizetype ShownMost = 4096;
+
+// At most `most` characters of a text, for showing: the text itself when it is no longer, else
+// its start (Qt::ElideRight, Qt::ElideNone), its end (Qt::ElideLeft) or both (Qt::ElideMiddle),
+// with "…" where the rest is left out. Of a text given as UTF-8 only what is shown is decoded.
+QString shownText(const QString &text, qsizetype most = ShownMost, Qt::TextElideMode elide = Qt::ElideRight);
+QString shownText(QByteArrayView utf8, qsizetype most = ShownMost, Qt::TextElideMode elide = Qt::ElideRight);
 
 class ListRows
 {

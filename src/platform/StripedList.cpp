@@ -99,8 +99,9 @@ public:
                                 | QStyleOptionViewItem::HasDecoration)))
             return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
         if (style != m_gayaUkuran || !(opt.font == m_fontUkuran) || opt.direction != m_arahUkuran
-            || m_ukuran.size() > 8192) {
+            || m_ukuran.size() > 8192 || m_hurufUkuran > HurufSimpanan) {
             m_ukuran.clear();
+            m_hurufUkuran = 0;
             m_gayaUkuran = style;
             m_fontUkuran = opt.font;
             m_arahUkuran = opt.direction;
@@ -112,6 +113,7 @@ public:
             return *it;
         QSize ukuran = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
         ukuran.setHeight(qMax(ukuran.height(), m_tinggiBaris));
+        m_hurufUkuran += kunci.size();
         return *m_ukuran.insert(kunci, ukuran);
     }
 
@@ -136,24 +138,35 @@ private:
             m_siap.clear();
             m_font = opt.font;
         }
-        if (m_siap.size() > 8192)
+        if (m_siap.size() > 8192 || m_hurufSiap > HurufSimpanan) {
             m_siap.clear();
-        const QString kunci = text + QChar(0x1f) + QString::number(lebar) + QChar(0x1f) + QString::number(int(opt.textElideMode));
+            m_hurufSiap = 0;
+        }
+        // No glyph is narrower than a pixel: a cell shows no more characters than it is wide, and
+        // no more is measured (a text cut here keeps its mark where the rest was left out).
+        const QString potong = shownText(text, std::max(lebar, 0) + 2, opt.textElideMode);
+        const QString kunci = potong + QChar(0x1f) + QString::number(lebar) + QChar(0x1f) + QString::number(int(opt.textElideMode));
         auto it = m_siap.find(kunci);
         if (it != m_siap.end())
             return *it;
-        QString tampil = text;
-        if (opt.fontMetrics.horizontalAdvance(text) > lebar)
-            tampil = opt.fontMetrics.elidedText(text, opt.textElideMode, lebar);
+        QString tampil = potong;
+        if (opt.fontMetrics.horizontalAdvance(potong) > lebar)
+            tampil = opt.fontMetrics.elidedText(potong, opt.textElideMode, lebar);
         QStaticText st(tampil);
         st.setTextFormat(Qt::PlainText);
         st.prepare(QTransform(), opt.font);
+        m_hurufSiap += kunci.size();
         return *m_siap.insert(kunci, st);
     }
 
+    // The texts the two stores below are kept by come to no more than this many characters.
+    static constexpr qsizetype HurufSimpanan = qsizetype(1) << 20;
+
     const StripedListModel *m_model; // the list's own, whose columns say where a text is cut
     mutable QHash<QString, QStaticText> m_siap;
+    mutable qsizetype m_hurufSiap = 0;
     mutable QHash<QString, QSize> m_ukuran;
+    mutable qsizetype m_hurufUkuran = 0;
     mutable const QStyle *m_gayaUkuran = nullptr;
     mutable QFont m_fontUkuran;
     mutable Qt::LayoutDirection m_arahUkuran = Qt::LeftToRight;
@@ -192,15 +205,14 @@ QVariant StripedListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole: {
         // A row is one line: a text of several lines (an address, a label text) shows its lines
-        // side by side; the cell keeps them.
-        const QByteArrayView b = m_rows.utf8(index.row(), index.column());
-        QString t = QString::fromUtf8(b);
-        if (b.contains('\n') || b.contains('\r'))
+        // side by side; the cell keeps them. No more of a long text is made than a line shows.
+        QString t = shownText(m_rows.utf8(index.row(), index.column()), ShownMost, elide(index.column()));
+        if (t.contains(u'\n') || t.contains(u'\r'))
             t.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
         return t;
     }
     case Qt::ToolTipRole:
-        return m_rows.text(index.row(), index.column());
+        return shownText(m_rows.utf8(index.row(), index.column()), ShownMost, elide(index.column()));
     case Qt::BackgroundRole:
         if (!m_banded)
             return {};
@@ -236,6 +248,11 @@ void StripedListModel::setColumns(const QList<ListColumn> &columns)
     beginResetModel();
     m_columns = columns;
     endResetModel();
+}
+
+Qt::TextElideMode StripedListModel::elide(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).elide : Qt::ElideRight;
 }
 
 void StripedListModel::setColumnElide(int column, Qt::TextElideMode elide)

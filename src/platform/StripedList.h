@@ -45,6 +45,7 @@ public:
     void setColumns(const QList<ListColumn> &columns);
     const QList<ListColumn> &columns() const { return m_columns; }
     void setColumnElide(int column, Qt::TextElideMode elide);
+    Qt::TextElideMode elide(int column) const;
     // Replaces every row; `foreground` gives the text colour of rows that have one.
     void setRows(QList<QStringList> rows, QHash<int, QColor> foreground = {});
     // The same with rows as they were read: kept as they are, a cell's text made when asked.

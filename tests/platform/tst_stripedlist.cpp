@@ -25,6 +25,9 @@ private Q_SLOTS:
     void keptRowsGiveTheirTextsBack();
     void keptRowsThroughChanges();
     void storedRowsShowAsTheirTexts();
+    void shownTextOfALongText_data();
+    void shownTextOfALongText();
+    void aLongCellLooksAsItsShownPartDoes();
 };
 
 void TstStripedList::stripesAndFillers()
@@ -491,6 +494,91 @@ void TstStripedList::storedRowsShowAsTheirTexts()
     byStore.addFillersWhenEmpty(2);
     QCOMPARE(byStore.rows(), (QList<QStringList>{{}, {}}));
     QCOMPARE(byStore.itemRows(), QList<QStringList>());
+}
+
+void TstStripedList::shownTextOfALongText_data()
+{
+    QTest::addColumn<QString>("teks");
+    QTest::addColumn<int>("paling");
+    QTest::addColumn<int>("elide");
+    QTest::addColumn<QString>("tampil");
+    const QString dots(QChar(0x2026));
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    QTest::newRow("short: whole") << "Sabun" << 5 << int(Qt::ElideRight) << "Sabun";
+    QTest::newRow("start") << "Sabun Mandi" << 6 << int(Qt::ElideRight) << QString("Sabun" + dots);
+    QTest::newRow("no elide mode: the start") << "Sabun Mandi" << 6 << int(Qt::ElideNone) << QString("Sabun" + dots);
+    QTest::newRow("end") << "INV-000123" << 5 << int(Qt::ElideLeft) << QString(dots + "0123");
+    QTest::newRow("both") << "ABCDEFGHIJ" << 6 << int(Qt::ElideMiddle) << QString("AB" + dots + "HIJ");
+    // A character beyond the basic plane is two units: never one of them alone.
+    QTest::newRow("pair at the cut of the start") << QString("ab" + emoji + "cd") << 4 << int(Qt::ElideRight)
+                                                  << QString("ab" + dots);
+    QTest::newRow("pair at the cut of the end") << QString("ab" + emoji + "cd") << 4 << int(Qt::ElideLeft)
+                                                << QString(dots + "cd");
+    // Long enough that only its start and end are decoded.
+    const QString panjang = QString("Awal" + emoji) + QString(100000, u'\u00e9') + QString(emoji + "Akhir");
+    QTest::newRow("long: start") << panjang << 9 << int(Qt::ElideRight) << QString("Awal" + emoji + "\u00e9\u00e9" + dots);
+    QTest::newRow("long: end") << panjang << 9 << int(Qt::ElideLeft) << QString(dots + "\u00e9" + emoji + "Akhir");
+    QTest::newRow("long: both") << panjang << 10 << int(Qt::ElideMiddle) << QString("Awal" + dots + "Akhir");
+}
+
+void TstStripedList::shownTextOfALongText()
+{
+    // The same from the text and from its UTF-8 bytes.
+    QFETCH(QString, teks);
+    QFETCH(int, paling);
+    QFETCH(int, elide);
+    QFETCH(QString, tampil);
+    QCOMPARE(platform::shownText(teks, paling, Qt::TextElideMode(elide)), tampil);
+    QCOMPARE(platform::shownText(QByteArrayView(teks.toUtf8()), paling, Qt::TextElideMode(elide)), tampil);
+}
+
+void TstStripedList::aLongCellLooksAsItsShownPartDoes()
+{
+    // A cell of a megabyte is drawn (as the style draws the part of it a line shows), sized and
+    // told as that part is, at its start or (a column cut at the start) at its end; the list
+    // keeps the whole text.
+    const QString besar = QStringLiteral("Sabun Mandi ") + QString(1 << 20, u'x') + QStringLiteral(" INV-000123");
+    const QString awal = besar.left(600);
+    const QString akhir = besar.right(600);
+    platform::StripedList list;
+    list.setColumns({{QStringLiteral("Nama"), 1200}, {QStringLiteral("Faktur"), 1200}});
+    list.setColumnElide(1, Qt::ElideLeft);
+    list.resize(300, 120);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    auto gambar = [&list](const QString &a, const QString &b) {
+        list.setRows({{a, b}, {QStringLiteral("Kopi"), QStringLiteral("INV-1")}});
+        return list.viewport()->grab().toImage();
+    };
+    const QImage milik = gambar(besar, besar);
+    QStyleOptionViewItem option;
+    option.initFrom(&list);
+    option.widget = &list;
+    const int tinggi = list.itemDelegate()->sizeHint(option, list.model()->index(0, 0)).height();
+    QAbstractItemDelegate *sendiri = list.itemDelegate();
+    // The style's drawing, with the column's cut at the start.
+    struct GayaKolom : QStyledItemDelegate
+    {
+        void initStyleOption(QStyleOptionViewItem *o, const QModelIndex &i) const override
+        {
+            QStyledItemDelegate::initStyleOption(o, i);
+            o->textElideMode = i.column() == 1 ? Qt::ElideLeft : Qt::ElideRight;
+        }
+    } gaya;
+    list.setItemDelegate(&gaya);
+    QCOMPARE(milik, gambar(awal, akhir));
+    QCOMPARE(tinggi, gaya.sizeHint(option, list.model()->index(0, 0)).height());
+    list.setItemDelegate(sendiri);
+    list.setRows({{besar, besar}});
+    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)}) {
+        const QString mulai = list.model()->index(0, 0).data(role).toString();
+        const QString ujung = list.model()->index(0, 1).data(role).toString();
+        QCOMPARE(mulai.size(), platform::ShownMost);
+        QVERIFY(mulai.startsWith(QStringLiteral("Sabun Mandi xxx")) && mulai.endsWith(QChar(0x2026)));
+        QCOMPARE(ujung.size(), platform::ShownMost);
+        QVERIFY(ujung.endsWith(QStringLiteral("xxx INV-000123")) && ujung.startsWith(QChar(0x2026)));
+    }
+    QCOMPARE(list.text(0, 0), besar);
 }
 
 QTEST_MAIN(TstStripedList)
