@@ -246,6 +246,7 @@ int main(int argc, char *argv[])
         w->tungguBaca();
         w->cmbSheets()->setCurrentIndex(0);
         w->ShowExcelFields();
+        w->tungguBaca();
         w->repaint();
     });
     std::printf("preview rows: %d\n", w->LV1()->itemCount());

@@ -28,14 +28,8 @@ void PekerjaLatar::tunggu()
 
 bool PekerjaLatar::mulai(const QString &path, Kerja kerja, GagalBuka gagalBuka)
 {
-    if (berjalan())
-        return false;
-    if (m_thread) {
-        m_thread->wait();
-        delete m_thread;
-    }
     const QString nama = m_nama;
-    m_thread = QThread::create([path, nama, kerja = std::move(kerja), gagalBuka = std::move(gagalBuka)] {
+    return mulai([path, nama, kerja = std::move(kerja), gagalBuka = std::move(gagalBuka)] {
         const QString koneksi = nama + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces);
         try {
             kerja(ModKoneksi::bukaKoneksiTerpisah(path, koneksi));
@@ -46,6 +40,17 @@ bool PekerjaLatar::mulai(const QString &path, Kerja kerja, GagalBuka gagalBuka)
         }
         ModKoneksi::tutupKoneksiTerpisah(koneksi);
     });
+}
+
+bool PekerjaLatar::mulai(std::function<void()> kerja)
+{
+    if (berjalan())
+        return false;
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+    }
+    m_thread = QThread::create(std::move(kerja));
     m_thread->setObjectName(m_nama);
     connect(m_thread, &QThread::finished, this, [this] { Q_EMIT selesai(); });
     m_thread->start();

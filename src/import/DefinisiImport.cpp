@@ -105,7 +105,8 @@ const Definisi &definisi(Sasaran sasaran)
     return semua.first();
 }
 
-std::optional<platform::ListRows> pratinjau(const ImportXLS::Lembar &lembar, const Definisi &definisi)
+std::optional<platform::ListRows> pratinjau(const ImportXLS::Lembar &lembar, const Definisi &definisi,
+                                            const std::atomic<bool> *batal)
 {
     QList<int> posisi;
     for (const Kolom &k : definisi.kolom)
@@ -113,7 +114,7 @@ std::optional<platform::ListRows> pratinjau(const ImportXLS::Lembar &lembar, con
     platform::ListRows baris;
     baris.reserve(lembar.jumlahBaris());
     for (int b = 0; b < lembar.jumlahBaris(); ++b) {
-        if (baris.bytes() > ImportXLS::BatasBuku)
+        if (baris.bytes() > ImportXLS::BatasBuku || (b % 1024 == 0 && batal && batal->load(std::memory_order_relaxed)))
             return std::nullopt;
         baris.addNumber(b + 1);
         qsizetype akhir = 0;

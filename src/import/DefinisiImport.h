@@ -46,8 +46,10 @@ const Definisi &definisi(Sasaran sasaran);
 // The preview of a sheet as the preview list keeps it: one row per record, blank records
 // included, each with its number (from 1) and the values of the definition's fields in column
 // order (empty for a field the sheet lacks), up to its last value that is not empty. Nothing when
-// it would hold more than ImportXLS::BatasBuku bytes.
-std::optional<platform::ListRows> pratinjau(const ImportXLS::Lembar &lembar, const Definisi &definisi);
+// it would hold more than ImportXLS::BatasBuku bytes, or `batal` is set meanwhile (it is made in
+// the thread that makes the sheet's table: Buku::mulaiLembar).
+std::optional<platform::ListRows> pratinjau(const ImportXLS::Lembar &lembar, const Definisi &definisi,
+                                            const std::atomic<bool> *batal = nullptr);
 
 // The template workbook: row 1 holds the names from column A on, A1:Z1 bold in palette colour 5
 // (blue), columns fitted.

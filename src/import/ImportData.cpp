@@ -103,6 +103,19 @@ std::optional<QString> angkaTakTerbaca(const Baris &baris, Sasaran sasaran, std:
     return std::nullopt;
 }
 
+// The first of the cells `kolom` longer than a cell can hold (the table keeps one character more
+// of it than PanjangSel, ImportXLS.h): the refusal naming its column. Such a cell is cut; a value
+// the import stores or reads whole is not stored cut.
+std::optional<QString> terlaluPanjang(const Baris &baris, Sasaran sasaran, std::initializer_list<int> kolom)
+{
+    for (int k : kolom)
+        if (sel(baris, k).size() > ImportXLS::PanjangSel)
+            return QStringLiteral("Isi kolom %1 lebih dari %2 karakter.")
+                .arg(DefinisiImport::definisi(sasaran).kolom.value(k).judul)
+                .arg(ImportXLS::PanjangSel);
+    return std::nullopt;
+}
+
 QString teks(const QString &s)
 {
     return s.isNull() ? QStringLiteral("") : s;
@@ -139,7 +152,12 @@ public:
         if (kode.isEmpty())
             return Dilewati;
         const DataBarang::KunciTersimpan kunci = DataBarang::bentukKunci(kode, Teks::trim(sel(b, 1)));
-        if (const std::optional<QString> salah = angkaTakTerbaca(b, Sasaran::Barang, {4, 5, 6, 9, 12}))
+        // The codes, names and texts are stored cut (to 50 characters, a name to its stored
+        // form's 199); the numbers are read whole.
+        std::optional<QString> salah = angkaTakTerbaca(b, Sasaran::Barang, {4, 5, 6, 9, 12});
+        if (!salah)
+            salah = terlaluPanjang(b, Sasaran::Barang, {4, 5, 6, 9, 12});
+        if (salah)
             // An item already stored is passed over whatever the row holds.
             return tersimpan(kunci.kode) ? Dilewati : tolak(*salah);
         auto pendek = [&b](int k) { return teks(Teks::trim(sel(b, k)).left(50)); };
@@ -204,6 +222,11 @@ public:
         if (!(Angka::baca(sel(b, 0)) > 100000000.0))
             return Dilewati;
         if (const std::optional<QString> salah = angkaTakTerbaca(b, Sasaran::MasterBarang, {4, 5, 6}))
+            return tolak(*salah);
+        // Every value but the name (stored as its stored form's 199 characters) and the expiry
+        // (today's date + 10000 days when it is filled) is stored or read whole.
+        if (const std::optional<QString> salah =
+                terlaluPanjang(b, Sasaran::MasterBarang, {0, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}))
             return tolak(*salah);
         const QString kode = Teks::trim(sel(b, 0));
         const QString nama = Teks::trim(sel(b, 1));
@@ -332,8 +355,12 @@ public:
         if (m_sasaran == Sasaran::Pelanggan)
             if (const std::optional<QString> salah = angkaTakTerbaca(b, m_sasaran, {5, 6}))
                 return tolak(*salah);
-        QVariantList nilai;
         const int n = int(kolom(m_sasaran).size());
+        // Every value is stored as shown, or read as a number, whole.
+        for (int k = 0; k < n; ++k)
+            if (const std::optional<QString> salah = terlaluPanjang(b, m_sasaran, {k}))
+                return tolak(*salah);
+        QVariantList nilai;
         for (int k = 0; k < n; ++k) {
             // The customers' two ratings are numbers; every other value is stored as shown.
             if (m_sasaran == Sasaran::Pelanggan && k >= 5)

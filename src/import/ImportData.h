@@ -5,8 +5,9 @@
 // transactions of many rows, each transaction ending after a quarter of a second (so another
 // copy of the program waits for the write lock only briefly); each row is written by one
 // statement, which the database applies whole or not at all. A row the database refuses (a
-// code that is already stored, a constraint of that row) or a number cell the codec cannot read
-// leaves nothing and is counted, with its reason. Any other failure (a file without the target
+// code that is already stored, a constraint of that row), a number cell the codec cannot read or
+// a cell longer than a cell holds (ImportXLS::PanjangSel) in a column the import stores or reads
+// whole leaves nothing and is counted, with its reason. Any other failure (a file without the target
 // table, the file read-only, the disk full, the lock held too long by another copy) would fail
 // every later row as well, so it stops the import: the rows of the transactions committed before
 // stay, the rest is not written, and the result says at which row it stopped and why.

@@ -5,6 +5,7 @@
 #include "common/Catatan.h"
 #include "common/Format.h"
 #include "common/Teks.h"
+#include "db/PekerjaLatar.h"
 #include "platform/Processes.h"
 
 #include <QDate>
@@ -106,6 +107,25 @@ QString teksTanggal(double serial, BukuMentah::Jenis jenis, bool mode1904)
     return Format::tanggalPendek(QDateTime(tanggal, waktu));
 }
 
+// The bytes of a cell's text the table keeps: all of it, or (past PanjangSel characters) its first
+// PanjangSel + 1 characters. A character is one unit of a text, two beyond the basic plane (a lead
+// byte 11110xxx in UTF-8); a continuation byte is 10xxxxxx.
+qsizetype bytesDisimpan(const char *utf8, qsizetype panjang)
+{
+    if (panjang <= PanjangSel + 1)
+        return panjang;
+    qsizetype satuan = 0;
+    for (qsizetype i = 0; i < panjang; ++i) {
+        const uchar c = uchar(utf8[i]);
+        if ((c & 0xc0) == 0x80)
+            continue;
+        satuan += c >= 0xf0 ? 2 : 1;
+        if (satuan > PanjangSel + 1)
+            return i;
+    }
+    return panjang;
+}
+
 // The text of each cell, appended to the row being written; a column of expiry dates repeats a
 // few dates many times, so the text of the date read last is kept.
 class TeksSel
@@ -117,7 +137,7 @@ public:
     {
         switch (sel.jenis) {
         case BukuMentah::Jenis::Teks:
-            ke.append(sel.teks, sel.panjang);
+            ke.append(sel.teks, bytesDisimpan(sel.teks, sel.panjang));
             return;
         case BukuMentah::Jenis::Angka:
             ke.append(teksAngka(sel.angka).toUtf8());
@@ -161,7 +181,163 @@ Bentuk bentukLembar(const BukuMentah::IsiLembar &lembar)
 // of a million rows of many fields) would take more memory than the program can spare.
 constexpr qint64 SelTerbanyak = qint64(BukuMentah::BarisXls) * BukuMentah::KolomXls;
 
+// The fewest bytes of text a cell can make (a number or date as its stream gives it, without
+// making the text): a text its bytes as the table keeps them, a whole number its digits, a date
+// "M/d/yyyy", with a time " h:mm:ss AM" more, a time alone "h:mm:ss AM".
+qint64 teksPalingPendek(const BukuMentah::SelLembar &sel)
+{
+    const double x = sel.angka;
+    switch (sel.jenis) {
+    case BukuMentah::Jenis::Teks:
+        return bytesDisimpan(sel.teks, sel.panjang);
+    case BukuMentah::Jenis::Angka:
+        // log10 may come out a little under a power of ten: a digit fewer is still a bound.
+        if (std::isfinite(x) && x == std::floor(x) && std::fabs(x) >= 10)
+            return qint64(std::floor(std::log10(std::fabs(x)))) + (x < 0 ? 1 : 0);
+        return 1;
+    default:
+        break;
+    }
+    if (!std::isfinite(x) || x < 0 || x > 2958466)
+        return 1;
+    if (sel.jenis == BukuMentah::Jenis::Waktu)
+        return 10;
+    const qint64 detik = std::llround((x - std::floor(x)) * 86400.0);
+    return sel.jenis == BukuMentah::Jenis::TanggalWaktu && detik > 0 && detik < 86400 ? 19 : 8;
+}
+
+// The fewest bytes a sheet's table can take, read from the stream alone: each record's place
+// and cell count, and each cell of a record that is not empty its end and its shortest text (a
+// record whose stream names a cell again, or out of order, counts its place only: the last of a
+// cell stands). A sheet past the bound by this is refused before a text is made; a cell costs
+// some nanoseconds here against a microsecond as text. -1: stopped.
+qint64 bytesPalingSedikit(const QByteArray &aliran, const BukuMentah::IsiLembar &isi, const Bentuk &bentuk,
+                          const std::atomic<bool> *batal)
+{
+    qint64 bytes = qint64(bentuk.baris > 0 ? bentuk.baris - 1 : 0) * qint64(sizeof(qsizetype) + sizeof(quint32));
+    BukuMentah::SelLembar s(aliran, isi);
+    bool adaBaris = false;
+    quint32 baris = 0;
+    qint64 kolomAkhir = -1;
+    qint64 bytesBaris = 0; // the cells of the record read so far; -1: not counted
+    while (s.berikut()) {
+        if (s.baris >= bentuk.baris)
+            break;
+        if (!adaBaris || s.baris != baris) {
+            if (batal && batal->load(std::memory_order_relaxed))
+                return -1;
+            bytes += std::max<qint64>(bytesBaris, 0);
+            adaBaris = true;
+            baris = s.baris;
+            kolomAkhir = -1;
+            bytesBaris = 0;
+        }
+        if (s.baris == 0 || s.kolom >= bentuk.lebar || bytesBaris < 0)
+            continue;
+        if (qint64(s.kolom) <= kolomAkhir) {
+            bytesBaris = -1;
+            continue;
+        }
+        kolomAkhir = s.kolom;
+        const qint64 teks = teksPalingPendek(s);
+        if (teks > 0)
+            bytesBaris += qint64(sizeof(quint32)) + teks;
+    }
+    return bytes + std::max<qint64>(bytesBaris, 0);
+}
+
+// A sheet's table made of the stream (see Buku::bacaLembar); `batal` stops it (Dibatalkan).
+std::optional<Lembar> buatLembar(const QByteArray &aliran, const BukuMentah::IsiLembar &isi, bool mode1904,
+                                 const std::atomic<bool> *batal, int *galat)
+{
+    if (galat)
+        *galat = 0;
+    auto gagal = [galat](int g) -> std::optional<Lembar> {
+        if (galat)
+            *galat = g;
+        return std::nullopt;
+    };
+    const Bentuk bentuk = bentukLembar(isi);
+    Lembar lembar;
+    if (bentuk.baris == 0)
+        return lembar;
+    const qint64 paling = bytesPalingSedikit(aliran, isi, bentuk, batal);
+    if (paling < 0)
+        return gagal(Dibatalkan);
+    if (paling > BatasBuku)
+        return gagal(TerlaluBesar);
+    lembar.namaKolom = QStringList(bentuk.lebar);
+    // A row's cells as they come (a stream may name a cell twice, or out of order: the last one
+    // stands), then written up to its last one that is not empty.
+    QByteArray teksBaris;
+    std::vector<std::pair<qsizetype, qsizetype>> sel(bentuk.lebar, {-1, 0}); // where in teksBaris
+    std::vector<quint32> tersentuh;
+    TeksSel teks(mode1904);
+    quint32 baris = 0; // the row being gathered
+    auto tutupBaris = [&] {
+        if (baris == 0) {
+            for (const quint32 k : tersentuh)
+                lembar.namaKolom[k] = QString::fromUtf8(teksBaris.constData() + sel[k].first, sel[k].second);
+        } else {
+            // The blank records before this one have no cells.
+            lembar.baris.appendBlank(qsizetype(baris) - 1 - lembar.baris.size());
+            quint32 akhir = 0;
+            for (const quint32 k : tersentuh)
+                if (sel[k].second > 0)
+                    akhir = std::max(akhir, k + 1);
+            for (quint32 k = 0; k < akhir; ++k)
+                lembar.baris.addUtf8(QByteArrayView(teksBaris.constData() + sel[k].first, sel[k].second));
+            lembar.baris.endRow();
+        }
+        for (const quint32 k : tersentuh)
+            sel[k] = {-1, 0};
+        tersentuh.clear();
+        teksBaris.resize(0);
+    };
+    BukuMentah::SelLembar s(aliran, isi);
+    bool adaBaris = false;
+    while (s.berikut()) {
+        if (s.baris >= bentuk.baris)
+            break;
+        if (!adaBaris || s.baris != baris) {
+            if (adaBaris)
+                tutupBaris();
+            baris = s.baris;
+            adaBaris = true;
+            if (lembar.baris.bytes() > BatasBuku)
+                return gagal(TerlaluBesar);
+            if (batal && batal->load(std::memory_order_relaxed))
+                return gagal(Dibatalkan);
+        }
+        if (s.kolom >= bentuk.lebar)
+            continue;
+        if (sel[s.kolom].first < 0)
+            tersentuh.push_back(s.kolom);
+        const qsizetype awal = teksBaris.size();
+        teks.tulis(s, teksBaris);
+        sel[s.kolom] = {awal, teksBaris.size() - awal};
+    }
+    if (adaBaris)
+        tutupBaris();
+    lembar.baris.appendBlank(qsizetype(bentuk.baris) - 1 - lembar.baris.size());
+    if (lembar.baris.bytes() > BatasBuku)
+        return gagal(TerlaluBesar);
+    lembar.baris.squeeze();
+    return lembar;
+}
+
 } // namespace
+
+// The sheet being made in its thread: what it came to, written there and read here once
+// `usai` says it is done.
+struct Buku::KerjaLembar
+{
+    std::atomic<bool> batal{false};
+    std::atomic<bool> usai{false};
+    int galat = 0;
+    std::optional<platform::ListRows> baris;
+    LembarSelesai selesai;
+};
 
 int Lembar::kolom(const QString &nama) const
 {
@@ -231,10 +407,14 @@ void aturPembaca(const QString &program, int batasWaktuMs)
 
 Buku::Buku() = default;
 
-Buku::~Buku() = default;
+Buku::~Buku()
+{
+    lepasLembar();
+}
 
 void Buku::tutup()
 {
+    lepasLembar();
     m_isi.reset();
     m_aliran = QByteArray();
 }
@@ -262,19 +442,25 @@ int Buku::mulaiBaca(const QString &path, std::function<void(int)> selesai)
 
 bool Buku::sedangBaca() const
 {
-    return m_pembaca && m_pembaca->running();
+    return (m_pembaca && m_pembaca->running()) || m_lembar;
 }
 
 void Buku::batalBaca()
 {
     if (m_pembaca)
         m_pembaca->cancel();
+    if (m_lembar)
+        m_lembar->batal.store(true);
 }
 
 void Buku::tungguBaca()
 {
     if (m_pembaca)
         m_pembaca->waitForFinished();
+    if (m_lembar) {
+        m_pekerjaLembar->tunggu();
+        lembarBerakhir();
+    }
 }
 
 void Buku::bacaanBerakhir()
@@ -325,80 +511,69 @@ QStringList Buku::daftarLembar() const
 
 std::optional<Lembar> Buku::bacaLembar(int indeks, int *galat) const
 {
-    if (galat)
-        *galat = 0;
     if (!m_isi || indeks < 0 || indeks >= m_isi->lembar.size()) {
         if (galat)
             *galat = TidakAda;
         return std::nullopt;
     }
-    const BukuMentah::IsiLembar &isi = m_isi->lembar.at(indeks);
-    const Bentuk bentuk = bentukLembar(isi);
-    Lembar lembar;
-    if (bentuk.baris == 0)
-        return lembar;
-    lembar.namaKolom = QStringList(bentuk.lebar);
-    // A row's cells as they come (a stream may name a cell twice, or out of order: the last one
-    // stands), then written up to its last one that is not empty.
-    QByteArray teksBaris;
-    std::vector<std::pair<qsizetype, qsizetype>> sel(bentuk.lebar, {-1, 0}); // where in teksBaris
-    std::vector<quint32> tersentuh;
-    TeksSel teks(m_isi->mode1904);
-    quint32 baris = 0; // the row being gathered
-    auto tutupBaris = [&] {
-        if (baris == 0) {
-            for (const quint32 k : tersentuh)
-                lembar.namaKolom[k] = QString::fromUtf8(teksBaris.constData() + sel[k].first, sel[k].second);
-        } else {
-            // The blank records before this one have no cells.
-            lembar.baris.appendBlank(qsizetype(baris) - 1 - lembar.baris.size());
-            quint32 akhir = 0;
-            for (const quint32 k : tersentuh)
-                if (sel[k].second > 0)
-                    akhir = std::max(akhir, k + 1);
-            for (quint32 k = 0; k < akhir; ++k)
-                lembar.baris.addUtf8(QByteArrayView(teksBaris.constData() + sel[k].first, sel[k].second));
-            lembar.baris.endRow();
-        }
-        for (const quint32 k : tersentuh)
-            sel[k] = {-1, 0};
-        tersentuh.clear();
-        teksBaris.resize(0);
-    };
-    BukuMentah::SelLembar s(m_aliran, isi);
-    bool adaBaris = false;
-    while (s.berikut()) {
-        if (s.baris >= bentuk.baris)
-            break;
-        if (!adaBaris || s.baris != baris) {
-            if (adaBaris)
-                tutupBaris();
-            baris = s.baris;
-            adaBaris = true;
-            if (lembar.baris.bytes() > BatasBuku) {
-                if (galat)
-                    *galat = TerlaluBesar;
-                return std::nullopt;
-            }
-        }
-        if (s.kolom >= bentuk.lebar)
-            continue;
-        if (sel[s.kolom].first < 0)
-            tersentuh.push_back(s.kolom);
-        const qsizetype awal = teksBaris.size();
-        teks.tulis(s, teksBaris);
-        sel[s.kolom] = {awal, teksBaris.size() - awal};
+    return buatLembar(m_aliran, m_isi->lembar.at(indeks), m_isi->mode1904, nullptr, galat);
+}
+
+int Buku::mulaiLembar(int indeks, Olah olah, LembarSelesai selesai)
+{
+    lepasLembar();
+    if (!m_isi || indeks < 0 || indeks >= m_isi->lembar.size())
+        return TidakAda;
+    if (!m_pekerjaLembar) {
+        m_pekerjaLembar = std::make_unique<db::PekerjaLatar>(QStringLiteral("Lembar"));
+        QObject::connect(m_pekerjaLembar.get(), &db::PekerjaLatar::selesai, m_pekerjaLembar.get(), [this] { lembarBerakhir(); });
     }
-    if (adaBaris)
-        tutupBaris();
-    lembar.baris.appendBlank(qsizetype(bentuk.baris) - 1 - lembar.baris.size());
-    if (lembar.baris.bytes() > BatasBuku) {
-        if (galat)
-            *galat = TerlaluBesar;
-        return std::nullopt;
+    auto kerja = std::make_shared<KerjaLembar>();
+    kerja->selesai = std::move(selesai);
+    m_lembar = kerja;
+    // The thread has its own share of the stream and of where the sheet stands in it: the file
+    // may be let go while it works.
+    m_pekerjaLembar->mulai([kerja, aliran = m_aliran, isi = m_isi->lembar.at(indeks), mode1904 = m_isi->mode1904,
+                            olah = std::move(olah)] {
+        int galat = 0;
+        std::optional<Lembar> lembar = buatLembar(aliran, isi, mode1904, &kerja->batal, &galat);
+        if (lembar) {
+            kerja->baris = olah(*lembar, kerja->batal);
+            if (!kerja->baris)
+                galat = TerlaluBesar;
+        }
+        // The table goes here, before its end is told.
+        lembar.reset();
+        kerja->galat = galat;
+        kerja->usai.store(true, std::memory_order_release);
+    });
+    return 0;
+}
+
+void Buku::lembarBerakhir()
+{
+    // The end of a sheet let go, while the next one is still being made, is passed over.
+    if (!m_lembar || !m_lembar->usai.load(std::memory_order_acquire))
+        return;
+    const std::shared_ptr<KerjaLembar> kerja = std::move(m_lembar);
+    m_lembar.reset();
+    const int galat = kerja->batal.load() ? int(Dibatalkan) : kerja->galat;
+    std::optional<platform::ListRows> baris;
+    if (galat == 0)
+        baris = std::move(kerja->baris);
+    kerja->baris.reset();
+    if (kerja->selesai)
+        kerja->selesai(galat, std::move(baris));
+}
+
+void Buku::lepasLembar()
+{
+    if (m_lembar) {
+        m_lembar->batal.store(true);
+        m_lembar.reset();
     }
-    lembar.baris.squeeze();
-    return lembar;
+    if (m_pekerjaLembar)
+        m_pekerjaLembar->tunggu();
 }
 
 } // namespace ImportXLS

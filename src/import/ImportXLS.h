@@ -13,7 +13,9 @@
 // what the reader hands back, the table of the sheet chosen, the preview made of it. A few
 // kilobytes of zip can stand for a gigabyte of cells; such a file is refused (TerlaluBesar) with
 // a message naming the bound, and the program stays small enough for a till computer of a few
-// gigabytes.
+// gigabytes. A cell's text is bounded too (PanjangSel): one cell of 60 MiB is a 63 KB file. The
+// sheet's table and its preview are made in a thread of their own (mulaiLembar), so neither a
+// large sheet nor one refused freezes the window.
 //
 // A file is opened by its path alone; sheets are listed and chosen by their position in the
 // workbook, so neither a path nor a sheet name ever becomes part of a text that something else
@@ -35,6 +37,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,6 +48,9 @@ struct Isi;
 namespace platform {
 class HelperProcess;
 }
+namespace db {
+class PekerjaLatar;
+}
 
 namespace ImportXLS {
 
@@ -52,6 +58,14 @@ namespace ImportXLS {
 // hands back, a sheet's table, its preview. With the three together and the program itself, an
 // import stays within a few hundred megabytes.
 inline constexpr qint64 BatasBuku = qint64(64) << 20;
+
+// The most characters a spreadsheet program keeps in a cell. The table keeps no more of a longer
+// cell than its first PanjangSel + 1 characters: that one character more tells the import the
+// cell was longer (a file another program made: a cell of 60 MiB is a 63 KB file). Where the
+// import cuts a value (an item's code and name, its texts of 50) the cut cell gives what the
+// whole one gave; where it stores or reads a value whole it refuses a row with a cell longer
+// than this (ImportData), as it cannot store it as it is.
+inline constexpr qsizetype PanjangSel = 32767;
 
 // Why a file did not open (BukaExcel's numbers).
 enum Galat : int {
@@ -62,7 +76,7 @@ enum Galat : int {
     PembacaBerhenti = 6, // the reader process crashed, ran out of its limits or took too long
     PembacaGagal = 7,   // the reader process could not be started
     TerlaluBesar = 8,   // its cells, a sheet's table or its preview come to more than BatasBuku
-    Dibatalkan = 9,     // the reading was stopped (batalBaca)
+    Dibatalkan = 9,     // the reading, or the sheet's table, was stopped (batalBaca)
 };
 
 // What an import window says when a file did not open.
@@ -119,11 +133,28 @@ public:
     // The sheet names in workbook order; empty when no file is open.
     QStringList daftarLembar() const;
     // The sheet at that position, or nothing when no file is open, there is no such sheet, or its
-    // table would hold more than BatasBuku (`galat`, when given, says TerlaluBesar).
+    // table would hold more than BatasBuku (`galat`, when given, says TerlaluBesar). A sheet the
+    // stream alone shows to be too large is refused before any text is made of it.
     std::optional<Lembar> bacaLembar(int indeks, int *galat = nullptr) const;
 
+    // What a sheet's table is made into (the preview: nothing when it is too large), in the
+    // thread that makes the table; `batal` says the work is no longer wanted.
+    using Olah = std::function<std::optional<platform::ListRows>(const Lembar &lembar, const std::atomic<bool> &batal)>;
+    using LembarSelesai = std::function<void(int galat, std::optional<platform::ListRows> baris)>;
+    // Makes the sheet at that position and `olah` of it in a thread of its own while this
+    // thread's event loop goes on (a sheet of a million rows takes seconds; one the stream shows
+    // too large is refused at once). 0: `selesai` follows from the event loop (or tungguBaca())
+    // with 0 and what `olah` made, or with a `Galat` (TerlaluBesar, Dibatalkan after batalBaca(),
+    // TidakAda); else a `Galat` at once and no `selesai`. Meanwhile sedangBaca() holds. A sheet
+    // under way is let go without its end, as is one under way when another file is read.
+    int mulaiLembar(int indeks, Olah olah, LembarSelesai selesai);
+
 private:
+    struct KerjaLembar;
     void bacaanBerakhir();
+    void lembarBerakhir();
+    // Stops the sheet under way and waits for its thread; its end is not told.
+    void lepasLembar();
 
     // What the reader handed back, checked, and where each sheet stands in it.
     QByteArray m_aliran;
@@ -132,6 +163,9 @@ private:
     std::unique_ptr<platform::HelperProcess> m_pembaca;
     QString m_path;
     std::function<void(int)> m_selesai;
+    // The sheet being made, until its end is told, and the thread it is made in.
+    std::shared_ptr<KerjaLembar> m_lembar;
+    std::unique_ptr<db::PekerjaLatar> m_pekerjaLembar;
 };
 
 // The text of a number cell: integer digits for a whole number, else plain decimal text;

@@ -323,7 +323,10 @@ void JendelaImport::ShowExcelSheets()
     setCursor(Qt::WaitCursor);
     if (m_tata == Tata::MasterBarang)
         setWindowTitle(QStringLiteral("Loading . . . . . . . . . . . ."));
-    lembar->addItems(m_buku.daftarLembar());
+    // A sheet is chosen by its place in the list: of a name longer than a line shows, what a
+    // line shows.
+    for (const QString &nama : m_buku.daftarLembar())
+        lembar->addItem(platform::shownText(nama));
     lembar->setCurrentIndex(-1);
     unsetCursor();
     if (m_tata == Tata::MasterBarang)
@@ -334,17 +337,26 @@ void JendelaImport::ShowExcelFields()
 {
     // The earlier preview goes first: it is not held beside the new one.
     m_lv1->clear();
-    int galat = 0;
-    std::optional<ImportXLS::Lembar> lembar = m_buku.bacaLembar(cmbSheets()->currentIndex(), &galat);
-    std::optional<platform::ListRows> baris;
-    if (lembar) {
-        baris = DefinisiImport::pratinjau(*lembar, m_definisi);
-        lembar.reset();
-        if (!baris)
-            galat = ImportXLS::TerlaluBesar;
+    const DefinisiImport::Definisi *definisi = &m_definisi;
+    const int mulai = m_buku.mulaiLembar(
+        cmbSheets()->currentIndex(),
+        [definisi](const ImportXLS::Lembar &lembar, const std::atomic<bool> &batal) {
+            return DefinisiImport::pratinjau(lembar, *definisi, &batal);
+        },
+        [this](int galat, std::optional<platform::ListRows> baris) { pratinjauSelesai(galat, std::move(baris)); });
+    if (mulai != 0) {
+        pratinjauSelesai(mulai, std::nullopt);
+        return;
     }
+    // The sheet's table and preview are made while the window goes on, as the file was read.
+    aturMembaca(true);
+}
+
+void JendelaImport::pratinjauSelesai(int galat, std::optional<platform::ListRows> baris)
+{
+    aturMembaca(false);
     if (!baris) {
-        // A sheet too large is told; one that cannot be read leaves the preview empty.
+        // A sheet too large is told; one that cannot be read, or stopped, leaves the preview empty.
         if (galat == ImportXLS::TerlaluBesar)
             platform::warning(ImportXLS::pesanTerlaluBesar(), QString(), this);
         return;
@@ -410,10 +422,11 @@ QString JendelaImport::judulKemajuan(int baris) const
 {
     if (baris < 1 || baris > m_barisImport.size())
         return QString();
-    const QStringList b = m_barisImport.row(baris - 1);
+    // A caption is one line: no more of a long cell is made than a line shows.
+    auto sel = [this, baris](int k) { return platform::shownText(m_barisImport.utf8(baris - 1, k)); };
     if (m_definisi.sasaran == DefinisiImport::Sasaran::MasterBarang)
-        return QString::number(baris) + QStringLiteral("   ") + b.value(1) + QStringLiteral("    ") + b.value(2);
-    return QString::number(baris) + QStringLiteral("  ") + b.value(1);
+        return QString::number(baris) + QStringLiteral("   ") + sel(1) + QStringLiteral("    ") + sel(2);
+    return QString::number(baris) + QStringLiteral("  ") + sel(1);
 }
 
 void JendelaImport::tampilkanKemajuan()

@@ -9,7 +9,8 @@
 //
 // A chosen file is read by the reader process while the window goes on: it shows the wait
 // cursor and "Membaca file ..." at once, with "Batal", which ends the reader; closing the window
-// ends it too.
+// ends it too. The same holds while a chosen sheet's table and preview are made, until the
+// preview is shown.
 #include "DefinisiImport.h"
 #include "ImportData.h"
 #include "ImportXLS.h"
@@ -65,9 +66,9 @@ public:
     bool sedangImport() const;
     // Waits for a running import and delivers its end (tests).
     void tungguImport();
-    // A chosen file is being read.
+    // A chosen file is being read, or a chosen sheet's preview made.
     bool sedangBaca() const;
-    // Waits for the reading and delivers its end (tests).
+    // Waits for the reading (or the preview) and delivers its end (tests).
     void tungguBaca();
 
 Q_SIGNALS:
@@ -85,6 +86,7 @@ private:
     void aturSibuk(bool sibuk);
     void aturMembaca(bool membaca);
     void bacaanSelesai(int hasil);
+    void pratinjauSelesai(int galat, std::optional<platform::ListRows> baris);
 
     const DefinisiImport::Definisi &m_definisi;
     Tata m_tata;

@@ -4,6 +4,7 @@
 // another program wrote.
 #include "common/EnkripsiNamaBarang.h"
 #include "db/Sql.h"
+#include "import/AaMasterBarangImport.h"
 #include "import/DefinisiImport.h"
 #include "import/FfImport1.h"
 #include "import/FfImportEtiket.h"
@@ -43,6 +44,7 @@ void pilih(JendelaImport *w, testing::FileDialogLog &dialog, const QString &path
     if (lembar >= 0) {
         w->cmbSheets()->setCurrentIndex(lembar);
         w->ShowExcelFields();
+        w->tungguBaca();
     }
 }
 
@@ -76,6 +78,7 @@ private Q_SLOTS:
         tutup<FfImport1>();
         tutup<FfImportEtiket>();
         tutup<FfImportSuplier>();
+        tutup<AaMasterBarangImport>();
     }
 
     void damagedWorkbooksImportNothing();
@@ -85,6 +88,8 @@ private Q_SLOTS:
     void smallWorkbooksThatUnpackToAGreatDeal_data();
     void smallWorkbooksThatUnpackToAGreatDeal();
     void numberCellsThatHoldNoNumberAreRefused();
+    void aLongCellIsStoredAsItsColumnTakesIt_data();
+    void aLongCellIsStoredAsItsColumnTakesIt();
 };
 
 void TstImportBerkas::damagedWorkbooksImportNothing()
@@ -282,6 +287,77 @@ void TstImportBerkas::numberCellsThatHoldNoNumberAreRefused()
                                                             "Baris 1 ditolak: Angka di kotak HargaBeli tidak bisa dibaca")),
              qPrintable(pesan.texts().last()));
     QCOMPARE(testing::barisTersimpan(QStringLiteral("MASTERBARANG"), {"HargaBeli"}), (QList<QStringList>{{"1500"}}));
+}
+
+void TstImportBerkas::aLongCellIsStoredAsItsColumnTakesIt_data()
+{
+    QTest::addColumn<int>("jenis"); // 0 the item wizard, 1 the supplier wizard, 2 the item list's import
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("panjang");
+    QTest::addColumn<bool>("ditolak");
+    const int paling = int(ImportXLS::PanjangSel);
+    // Cut by the import: stored as the whole text gives them.
+    QTest::newRow("item name, a megabyte") << 0 << "Nama" << (1 << 20) << false;
+    QTest::newRow("item category") << 0 << "Kategori" << 40000 << false;
+    QTest::newRow("item list's name") << 2 << "Nama" << 40000 << false;
+    // Stored or read whole: a cell that long is refused, one a cell holds is stored whole.
+    QTest::newRow("item price") << 0 << "HargaBeli" << 40000 << true;
+    QTest::newRow("supplier name") << 1 << "Nama" << (1 << 20) << true;
+    QTest::newRow("supplier remark, as long as a cell holds") << 1 << "Keterangan" << paling << false;
+    QTest::newRow("supplier remark, a character more") << 1 << "Keterangan" << paling + 1 << true;
+    QTest::newRow("item list's supplier code") << 2 << "SuplierKode" << 40000 << true;
+}
+
+void TstImportBerkas::aLongCellIsStoredAsItsColumnTakesIt()
+{
+    // A cell longer than a cell holds is previewed cut; the import stores what it stores of the
+    // whole text where it cuts the value, and refuses the row, naming the column, where it would
+    // store or read the value whole.
+    QFETCH(int, jenis);
+    QFETCH(QString, field);
+    QFETCH(int, panjang);
+    QFETCH(bool, ditolak);
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    // A price that reads as 5 by the leading-number rule.
+    const QString teks = (field == QLatin1String("HargaBeli") ? QStringLiteral("5 rupiah ") : QStringLiteral("sabun MANDI "))
+                             .leftJustified(panjang, u'x');
+    const QString kode = jenis == 2 ? QStringLiteral("123456789") : QStringLiteral("K1");
+    auto sel = [](const QString &t) -> QByteArray { return "<c t=\"inlineStr\"><is><t>" + t.toUtf8() + "</t></is></c>"; };
+    const QString path = base.file(QStringLiteral("panjang.xlsx"));
+    QVERIFY(testing::tulisPaket(path, testing::bagianBuku({{QStringLiteral("S"),
+                                                            "<row r=\"1\">" + sel(QStringLiteral("Kode")) + sel(field) + "</row>"
+                                                                "<row r=\"2\">" + sel(kode) + sel(teks) + "</row>"}})));
+    JendelaImport *w = jenis == 0 ? static_cast<JendelaImport *>(FfImport1::Load())
+                       : jenis == 1 ? static_cast<JendelaImport *>(FfImportSuplier::Load())
+                                    : static_cast<JendelaImport *>(AaMasterBarangImport::Load());
+    pilih(w, dialog, path, 0);
+    QCOMPARE(w->LV1()->itemCount(), 1);
+    int kolom = 0;
+    while (kolom < w->definisi().kolom.size() && w->definisi().kolom.at(kolom).field.compare(field, Qt::CaseInsensitive) != 0)
+        ++kolom;
+    QCOMPARE(w->LV1()->text(0, kolom + 1), teks.left(ImportXLS::PanjangSel + 1));
+    impor(w, pesan);
+    const QString tabel = w->definisi().tabel;
+    if (ditolak) {
+        QVERIFY2(pesan.texts().last().endsWith(QStringLiteral("Disimpan 0, diubah 0, dilewati 0, ditolak 1\nBaris 1 ditolak: Isi kolom %1 "
+                                                              "lebih dari 32767 karakter.")
+                                                   .arg(w->definisi().kolom.at(kolom).judul)),
+                 qPrintable(pesan.texts().last()));
+        QCOMPARE(jumlah(tabel), 0);
+        return;
+    }
+    QCOMPARE(jumlah(tabel), 1);
+    const QVariant tersimpan = db::scalar(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + tabel);
+    if (field == QLatin1String("Nama"))
+        // The stored form holds the first 199 characters: the item list's import in proper case.
+        QCOMPARE(EnkripsiNamaBarang::Dekripsi(tersimpan),
+                 jenis == 2 ? QStringLiteral("Sabun Mandi X") + QString(186, u'x') : teks.left(199));
+    else if (field == QLatin1String("Kategori"))
+        QCOMPARE(tersimpan.toString(), teks.left(50));
+    else
+        QCOMPARE(tersimpan.toString(), teks);
 }
 
 QTEST_MAIN(TstImportBerkas)

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void xlsxDateSystemsAndSparseRows();
     void xlsxTemplateFilledAndRead();
     void numberCellsThatHoldNoNumber();
+    void aCellLongerThanACellHoldsIsCut();
 };
 
 void TstImportXLS::fileThatCannotBeOpened()
@@ -455,6 +456,37 @@ void TstImportXLS::numberCellsThatHoldNoNumber()
     QCOMPARE(ImportXLS::teksAngka(-std::numeric_limits<double>::infinity()), QStringLiteral("-inf"));
     for (const QString &t : {QStringLiteral("1e309"), QStringLiteral("NaN"), QStringLiteral("inf"), QStringLiteral("-inf")})
         QVERIFY2(Angka::periksaKetikan(t) != Angka::Ketikan::Sah, qPrintable(t));
+}
+
+void TstImportXLS::aCellLongerThanACellHoldsIsCut()
+{
+    // The table keeps a cell of up to one character more than a cell holds, the first ones of a
+    // longer cell (never half of a character beyond the basic plane), field names included.
+    const int paling = int(ImportXLS::PanjangSel);
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    const QList<std::pair<QString, QString>> sel = {
+        {QString(paling, u'a'), QString(paling, u'a')},
+        {QString(paling + 1, u'b'), QString(paling + 1, u'b')},
+        {QString(100000, u'c'), QString(paling + 1, u'c')},
+        {QString(40000, u'\u00e9'), QString(paling + 1, u'\u00e9')},
+        {emoji.repeated(20000), emoji.repeated((paling + 1) / 2)},
+        {u'x' + emoji.repeated(20000), u'x' + emoji.repeated(paling / 2)},
+    };
+    auto inline_ = [](const QString &t) -> QByteArray { return "<c t=\"inlineStr\"><is><t>" + t.toUtf8() + "</t></is></c>"; };
+    QByteArray data = "<row r=\"1\">" + inline_(QStringLiteral("Teks")) + inline_(QString(40000, u'N')) + "</row>";
+    for (int i = 0; i < sel.size(); ++i)
+        data += "<row r=\"" + QByteArray::number(i + 2) + "\">" + inline_(sel.at(i).first) + "</row>";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("panjang.xlsx"));
+    QVERIFY(testing::tulisPaket(path, testing::bagianBuku({{QStringLiteral("S"), data}})));
+    ImportXLS::Buku buku;
+    QCOMPARE(buku.BukaExcel(path), 0);
+    const std::optional<ImportXLS::Lembar> l = buku.bacaLembar(0);
+    QVERIFY(l);
+    QCOMPARE(l->namaKolom, (QStringList{QStringLiteral("Teks"), QString(paling + 1, u'N')}));
+    QCOMPARE(l->jumlahBaris(), int(sel.size()));
+    for (int i = 0; i < sel.size(); ++i)
+        QCOMPARE(l->nilai(i, 0), sel.at(i).second);
 }
 
 QTEST_MAIN(TstImportXLS)

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void templateOutcomeTold();
     void fileStepAndEachCancelRule();
     void theWindowGoesOnWhileAFileIsRead();
+    void theWindowGoesOnWhileASheetIsMade();
     void previewOfAChosenSheet();
     void fromTheFileToTheStoredItem();
     void importConfirmedAndTold_data();
@@ -351,6 +352,59 @@ void TstJendelaImport::theWindowGoesOnWhileAFileIsRead()
     QCOMPARE(w->cmbSheets()->count(), 2);
 }
 
+void TstJendelaImport::theWindowGoesOnWhileASheetIsMade()
+{
+    // The chosen sheet's table and preview are made off the window's thread: until the preview is
+    // shown the window waits as it does while a file is read, and "Batal" stops it.
+    testing::TestDatabase base;
+    testing::MessageLog pesan;
+    testing::FileDialogLog dialog;
+    dialog.results << berkas(bukuSuplier(base.path(), QStringLiteral("s.xls")));
+    FfImportSuplier *w = FfImportSuplier::Load();
+    w->show();
+    w->CmdCari_Click();
+    w->tungguBaca();
+    auto *batal = qobject_cast<QPushButton *>(w->kontrol("CmdBatal"));
+    auto menunggu = [&](bool ya) {
+        QCOMPARE(w->sedangBaca(), ya);
+        QCOMPARE(w->cursor().shape(), ya ? Qt::WaitCursor : Qt::ArrowCursor);
+        QCOMPARE(w->kontrol("LblKemajuan")->isVisible(), ya);
+        if (ya)
+            QCOMPARE(qobject_cast<QLabel *>(w->kontrol("LblKemajuan"))->text(), QStringLiteral("Membaca file ..."));
+        QCOMPARE(batal->isVisible(), ya);
+        for (const char *n : {"CmdProses", "CmdCari", "CmdTemplate", "cmbSheets", "txtExcelFile"})
+            QVERIFY2(w->kontrol(n)->isEnabled() != ya, n);
+        QVERIFY(w->kontrol("CmdKeluar")->isEnabled());
+    };
+    w->cmbSheets()->setCurrentIndex(1);
+    w->ShowExcelFields();
+    menunggu(true);
+    QCOMPARE(w->LV1()->itemCount(), 0);
+    w->tungguBaca();
+    menunggu(false);
+    QCOMPARE(w->LV1()->itemCount(), 3);
+
+    // Stopped: nothing is said and the preview stays empty, however far the work had come.
+    w->ShowExcelFields();
+    QCOMPARE(w->LV1()->itemCount(), 0);
+    batal->click();
+    QTRY_VERIFY(!w->sedangBaca());
+    menunggu(false);
+    QCOMPARE(w->LV1()->itemCount(), 0);
+    QVERIFY(pesan.messages.isEmpty());
+    // Another file chosen meanwhile lets the sheet go; so does closing the window.
+    w->ShowExcelFields();
+    dialog.results << berkas(bukuSuplier(base.path(), QStringLiteral("t.xls")));
+    w->CmdCari_Click();
+    w->tungguBaca();
+    QCOMPARE(w->LV1()->itemCount(), 0);
+    QCOMPARE(w->cmbSheets()->count(), 2);
+    w->cmbSheets()->setCurrentIndex(1);
+    w->ShowExcelFields();
+    QVERIFY(FfImportSuplier::Unload());
+    QVERIFY(pesan.messages.isEmpty());
+}
+
 void TstJendelaImport::previewOfAChosenSheet()
 {
     testing::TestDatabase base;
@@ -361,6 +415,7 @@ void TstJendelaImport::previewOfAChosenSheet()
     w->tungguBaca();
     w->cmbSheets()->setCurrentIndex(1);
     w->ShowExcelFields();
+    w->tungguBaca();
     platform::StripedList *lv = w->LV1();
     QCOMPARE(lv->itemCount(), 3);
     QCOMPARE(tampil(lv, 0), (QStringList{"1", "S01", "Sumber", "", "", "", "", "", "catatan"}));
@@ -369,6 +424,7 @@ void TstJendelaImport::previewOfAChosenSheet()
     // A sheet that has no such fields gives empty cells, a header row alone no rows.
     w->cmbSheets()->setCurrentIndex(0);
     w->ShowExcelFields();
+    w->tungguBaca();
     QCOMPARE(lv->itemCount(), 0);
 }
 
@@ -392,6 +448,7 @@ void TstJendelaImport::fromTheFileToTheStoredItem()
     w->tungguBaca();
     w->cmbSheets()->setCurrentIndex(0);
     w->ShowExcelFields();
+    w->tungguBaca();
     pesan.answerNext(Answer::Yes);
     w->IMPORT();
     w->tungguImport();
@@ -569,6 +626,14 @@ void TstJendelaImport::progressCaption()
     w->tungguImport();
     // The row number, two blanks and the code as shown stay in the caption.
     QCOMPARE(w->windowTitle(), QStringLiteral("2   B2 "));
+    // Of a code longer than a line shows, what a line shows.
+    const QString panjang = QStringLiteral("K") + QString(1 << 20, u'9');
+    w->LV1()->setRows({{"1", panjang, "Satu", "", "", "1", "1", "", "", "", "", "", "", ""}});
+    pesan.answerNext(Answer::Yes);
+    w->IMPORT();
+    w->tungguImport();
+    QCOMPARE(w->windowTitle(), QStringLiteral("1  ") + platform::shownText(panjang));
+    QVERIFY(w->windowTitle().size() < 2 * platform::ShownMost);
     AaMasterBarangImport *m = AaMasterBarangImport::Load();
     m->LV1()->setRows({{"1", "123456789", "Satu", "", "", "1", "1", "", "", "", "", "", "", "", ""}});
     pesan.answerNext(Answer::Yes);
