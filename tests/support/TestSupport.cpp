@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSqlDriver>
 #include <QThread>
 
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <sqlite3.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace testing {
@@ -149,20 +151,37 @@ int kunciProses(qint64 pid, const QString &path)
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
-    QFile daftar(QStringLiteral("/proc/locks"));
-    if (!daftar.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read through each of the process's descriptors of the file (/proc/<pid>/fdinfo), which
+    // lists the locks taken through it in one piece. /proc/locks, every lock of the system, is
+    // handed out a page at a time, and while other processes take and drop locks between two
+    // pages an entry moves across the cut: it is listed twice, or not at all.
+    const QByteArray proses = "/proc/" + QByteArray::number(pid);
+    DIR *folder = ::opendir(QByteArray(proses + "/fd").constData());
+    if (!folder)
         return 0;
-    // "1: POSIX  ADVISORY  READ 1234 fe:00:10953043 1073741826 1073742335": the pid, then the
-    // device and the inode.
-    const QString pidTeks = QString::number(pid);
-    const QString inode = u':' + QString::number(st.st_ino);
-    int n = 0;
-    for (const QByteArray &baris : daftar.readAll().split('\n')) {
-        const QStringList kata = QString::fromLatin1(baris).split(u' ', Qt::SkipEmptyParts);
-        if (kata.size() >= 6 && kata.at(1) == QLatin1String("POSIX") && kata.at(4) == pidTeks && kata.at(5).endsWith(inode))
-            ++n;
+    QSet<QByteArray> kunci;
+    while (const dirent *e = ::readdir(folder)) {
+        const QByteArray fd(e->d_name);
+        struct stat s {};
+        // stat follows the descriptor's link to the file without opening it.
+        if (fd.startsWith('.') || ::stat(QByteArray(proses + "/fd/" + fd).constData(), &s) != 0 || s.st_dev != st.st_dev
+            || s.st_ino != st.st_ino)
+            continue;
+        QFile info(QString::fromLatin1(proses + "/fdinfo/" + fd));
+        if (!info.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        // "lock:\t1: POSIX  ADVISORY  READ 1234 fe:00:10953043 1073741826 1073742335": a number of
+        // the listing's own, then the lock.
+        for (const QByteArray &baris : info.readAll().split('\n')) {
+            QList<QByteArray> kata = baris.simplified().split(' ');
+            if (kata.size() >= 9 && kata.at(0) == "lock:" && kata.at(2) == "POSIX") {
+                kata.remove(0, 2);
+                kunci.insert(kata.join(' '));
+            }
+        }
     }
-    return n;
+    ::closedir(folder);
+    return int(kunci.size());
 }
 
 QString createEmptyDatabase(const QString &path)

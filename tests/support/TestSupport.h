@@ -174,7 +174,8 @@ private:
 };
 
 // The POSIX locks process `pid` holds on the file at `path` (by its inode), as the system lists
-// them in /proc/locks: SQLite's shared lock on a database while a connection is open on it.
+// them for each descriptor the process has of it: SQLite's shared lock on a database while a
+// connection is open on it.
 int kunciProses(qint64 pid, const QString &path);
 
 // The globals as at the start of a run.
