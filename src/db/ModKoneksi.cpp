@@ -14,16 +14,22 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QUrl>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstring>
+#include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace ModKoneksi {
@@ -41,6 +47,13 @@ QString &namaKoneksiAktif()
 int &nomorKoneksi()
 {
     static int n = 0;
+    return n;
+}
+
+// nomorKoneksi() of the shared connection once it is open on its file; 0 otherwise.
+std::atomic<quint64> &nomorAktif()
+{
+    static std::atomic<quint64> n{0};
     return n;
 }
 
@@ -153,6 +166,46 @@ bool adaTabelProgram(const QStringList &nama)
             return true;
     return false;
 }
+
+// Stops what runs on a connection once `berhenti` answers yes, asked every 50 ms on a thread of
+// its own, in whichever part of its work the statement is. It has ended when it is destroyed, so
+// the connection it stops is always open.
+class Penjaga
+{
+public:
+    Penjaga(sqlite3 *handle, const std::function<bool()> &berhenti)
+    {
+        if (!handle || !berhenti)
+            return;
+        m_jaga = std::thread([this, handle, &berhenti] {
+            std::unique_lock kunci(m_kunci);
+            while (!m_bangun.wait_for(kunci, std::chrono::milliseconds(50), [this] { return m_selesai; }))
+                if (berhenti()) {
+                    sqlite3_interrupt(handle);
+                    return;
+                }
+        });
+    }
+    ~Penjaga()
+    {
+        if (!m_jaga.joinable())
+            return;
+        {
+            const std::lock_guard kunci(m_kunci);
+            m_selesai = true;
+        }
+        m_bangun.notify_one();
+        m_jaga.join();
+    }
+    Penjaga(const Penjaga &) = delete;
+    Penjaga &operator=(const Penjaga &) = delete;
+
+private:
+    std::mutex m_kunci;
+    std::condition_variable m_bangun;
+    bool m_selesai = false;
+    std::thread m_jaga;
+};
 
 // Opens `path` under the connection name `nama` with the shared settings.
 bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan, QString *keterangan)
@@ -393,6 +446,7 @@ void BukaKoneksiAccess()
         return;
     }
     // Otherwise a new connection object replaces the previous one, which is released.
+    nomorAktif() = 0;
     fileAktif() = {};
     const QString lama = namaKoneksiAktif();
     namaKoneksiAktif() = QStringLiteral("Koneksi-") + QString::number(++nomorKoneksi());
@@ -408,6 +462,7 @@ void BukaKoneksiAccess()
         db.setPassword(passwordKoneksi(LokasiDatabase, attempt));
         if (bukaFile(db, LokasiDatabase, &alasan, &keterangan)) {
             fileAktif() = identitas(LokasiDatabase);
+            nomorAktif() = quint64(nomorKoneksi());
             return;
         }
     }
@@ -431,6 +486,7 @@ void BukaKoneksiJendela()
 
 void TutupKoneksi()
 {
+    nomorAktif() = 0;
     fileAktif() = {};
     const QString lama = namaKoneksiAktif();
     namaKoneksiAktif().clear();
@@ -449,8 +505,19 @@ bool PindahkanLogKeFile()
     return q.value(0).toInt() == 0;
 }
 
-bool berkasUtuh(const QSqlDatabase &db)
+quint64 nomorBerkasAktif()
 {
+    return nomorAktif();
+}
+
+bool berkasUtuh(const QSqlDatabase &db, const std::function<bool()> &berhenti)
+{
+    sqlite3 *handle = nullptr;
+    if (const QVariant h = db.driver() ? db.driver()->handle() : QVariant(); h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+        handle = *static_cast<sqlite3 *const *>(h.constData());
+    if (berhenti && berhenti())
+        throw db::DbError(QStringLiteral("the check was stopped"));
+    const Penjaga penjaga(handle, berhenti);
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
         const db::DbError e = db::DbError::dari(q.lastError());

@@ -7,6 +7,7 @@
 // commit is synced to the disk (synchronous FULL).
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 namespace ModKoneksi {
@@ -90,8 +91,17 @@ bool PindahkanLogKeFile();
 // (without comparing the indexes with their tables), so a damaged file is found before more is
 // written into it. False for a damaged file; a check that could not run for another reason (the
 // file busy, the disk) throws db::DbError. It reads the whole file: run it on a connection of
-// its own, off the window thread.
-bool berkasUtuh(const QSqlDatabase &db);
+// its own, off the window thread. `berhenti`, when given, is asked before the check and every so
+// often while it runs (on a thread of its own); once it answers yes the check stops and throws
+// db::DbError (the file neither whole nor damaged).
+bool berkasUtuh(const QSqlDatabase &db, const std::function<bool()> &berhenti = {});
+
+// The number of the shared connection's open on its file: a new one each time the connection is
+// opened on a file (a connection kept as it is keeps its number), 0 while it is not open or is
+// being opened. Work for the shared connection's file on a thread of its own (the background
+// check of the file) keeps the number it was started with: another number means the file it
+// works on is no longer the one in use. Read on any thread.
+quint64 nomorBerkasAktif();
 
 // Closes and forgets the shared connection (tests, and before a file is replaced).
 void TutupKoneksi();

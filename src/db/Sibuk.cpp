@@ -10,9 +10,10 @@ namespace Sibuk {
 
 namespace {
 
+// Each thread its own: a worker never sees, copies or calls the window thread's waiter.
 Penunggu &penunggu()
 {
-    static Penunggu p;
+    thread_local Penunggu p;
     return p;
 }
 

@@ -311,11 +311,14 @@ private:
 
 } // namespace
 
-void afterFirstPaint(std::function<void()> work)
+void afterFirstPaint(QObject *owner, std::function<void()> work)
 {
     if (!qApp)
         return work();
-    qApp->installEventFilter(new SetelahLukis(std::move(work)));
+    // A filter that goes with its owner is taken off the application's filters.
+    auto *filter = new SetelahLukis(std::move(work));
+    filter->setParent(owner);
+    qApp->installEventFilter(filter);
 }
 
 } // namespace platform

@@ -120,7 +120,9 @@ void beginTabOrder(const QList<QWidget *> &first);
 
 // Runs `work` once, from the event loop, after the first widget of a visible window has been
 // painted: for work in the background that should not delay the first window the user sees. In
-// a run that paints nothing (no window shown) the work never runs.
-void afterFirstPaint(std::function<void()> work);
+// a run that paints nothing (no window shown) the work never runs. The work belongs to `owner`
+// (the window that asks for it; null: the application): an owner that goes before anything is
+// painted takes it along, so it never runs at some later window's paint.
+void afterFirstPaint(QObject *owner, std::function<void()> work);
 
 } // namespace platform

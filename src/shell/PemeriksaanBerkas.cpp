@@ -16,6 +16,7 @@
 #include <QSet>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace PemeriksaanBerkas {
 
@@ -36,10 +37,18 @@ QString kunci(const QString &path)
     return nyata.isEmpty() ? path.trimmed() : nyata;
 }
 
-QPointer<db::PekerjaLatar> &pekerja()
+// The checks still running, each with the open of the file it was started for. One whose file
+// was closed or replaced stops on its own and is forgotten once it has ended.
+struct Pemeriksaan
 {
-    static QPointer<db::PekerjaLatar> p;
-    return p;
+    QPointer<db::PekerjaLatar> pekerja;
+    quint64 nomor = 0;
+};
+
+std::vector<Pemeriksaan> &berjalan()
+{
+    static std::vector<Pemeriksaan> v;
+    return v;
 }
 
 // The window the operator works in: the message box's parent.
@@ -54,41 +63,53 @@ QWidget *jendelaKerja()
     return nullptr;
 }
 
-void beritahu(const QString &path, Hasil hasil)
+void beritahu(const QString &path, quint64 nomor, Hasil hasil)
 {
-    if (hasil != Hasil::Rusak)
+    // The file is no longer the one in use (the operator moved on to another file, or the file
+    // was replaced): the file in use now is checked on its own.
+    if (hasil != Hasil::Rusak || ModKoneksi::nomorBerkasAktif() != nomor)
         return;
-    // The operator has moved on to another file meanwhile: that file is checked on its own.
     const QString k = kunci(path);
-    if (k != kunci(ModVariableGlobal::LokasiDatabase) || diberitahu().contains(k))
+    if (diberitahu().contains(k))
         return;
     diberitahu().insert(k);
     platform::show({pesanRusak(), QStringLiteral("File Database Rusak"), platform::Buttons::Ok, platform::Icon::Critical},
                    jendelaKerja());
 }
 
-void mulai()
+void mulai(quint64 nomor)
 {
+    // Asked for an open of the file that has ended since (closed, replaced, or being opened
+    // again): nothing is checked for it.
+    if (nomor == 0 || ModKoneksi::nomorBerkasAktif() != nomor)
+        return;
     const QString path = ModVariableGlobal::LokasiDatabase;
-    if (!ModVariableGlobal::Koneksi().isOpen() || diberitahu().contains(kunci(path)))
+    if (diberitahu().contains(kunci(path)))
         return;
-    if (pekerja() && pekerja()->berjalan())
-        return;
+    auto &daftar = berjalan();
+    std::erase_if(daftar, [](const Pemeriksaan &c) { return !c.pekerja; });
+    for (const Pemeriksaan &c : daftar)
+        if (c.nomor == nomor && c.pekerja->berjalan())
+            return;
     auto *p = new db::PekerjaLatar(QStringLiteral("PemeriksaanBerkas"), qApp);
-    pekerja() = p;
+    daftar.push_back({p, nomor});
     auto hasil = std::make_shared<std::atomic<Hasil>>(Hasil::Belum);
-    QObject::connect(p, &db::PekerjaLatar::selesai, p, [p, path, hasil] {
+    QObject::connect(p, &db::PekerjaLatar::selesai, p, [p, path, nomor, hasil] {
         p->deleteLater();
-        beritahu(path, hasil->load());
+        beritahu(path, nomor, hasil->load());
     });
     p->mulai(
         path,
-        [hasil](const QSqlDatabase &koneksi) {
+        [hasil, nomor](const QSqlDatabase &koneksi) {
+            // Once the file is closed or replaced (before this connection was opened, too: what
+            // the path names then is not the file the check was asked for) the check stops.
+            const auto berganti = [nomor] { return ModKoneksi::nomorBerkasAktif() != nomor; };
             try {
-                hasil->store(ModKoneksi::berkasUtuh(koneksi) ? Hasil::Utuh : Hasil::Rusak);
+                hasil->store(ModKoneksi::berkasUtuh(koneksi, berganti) ? Hasil::Utuh : Hasil::Rusak);
             } catch (const db::DbError &e) {
-                // Not known either way (the file busy, the disk): nothing is told.
-                Catatan::gagal("database check", e);
+                // Not known either way (the file busy, the disk, or stopped): nothing is told.
+                if (!berganti())
+                    Catatan::gagal("database check", e);
                 hasil->store(Hasil::TakDiperiksa);
             }
         },
@@ -115,16 +136,16 @@ void sudahDiberitahu(const QString &path)
     diberitahu().insert(kunci(path));
 }
 
-void mulaiSetelahLukis()
+void mulaiSetelahLukis(QWidget *jendela)
 {
-    platform::afterFirstPaint([] { mulai(); });
+    platform::afterFirstPaint(jendela, [nomor = ModKoneksi::nomorBerkasAktif()] { mulai(nomor); });
 }
 
 void tunggu()
 {
-    if (!pekerja())
-        return;
-    pekerja()->tunggu();
+    for (const Pemeriksaan &c : berjalan())
+        if (c.pekerja)
+            c.pekerja->tunggu();
     // The end is told through the event loop, on this thread.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

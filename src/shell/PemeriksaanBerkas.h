@@ -17,12 +17,14 @@ QString pesanRusak();
 // The file at `path` was told damaged (the login told it with its own message).
 void sudahDiberitahu(const QString &path);
 
-// After the first paint, checks the file of the shared connection on a connection of its own in
-// a worker thread; a damaged file is told (once) with the message above, over the window the
-// operator is working in. Nothing is told for a file no longer in use by then.
-void mulaiSetelahLukis();
+// After the first paint, checks the file the shared connection is open on now, on a connection
+// of its own in a worker thread; a damaged file is told (once) with the message above, over the
+// window the operator is working in. The check belongs to that open of the file: asked by a
+// window that goes before anything is painted, or for a file closed or replaced before the paint,
+// it does not start; a file closed or replaced while it runs stops it, and nothing is told.
+void mulaiSetelahLukis(QWidget *jendela);
 
-// Waits for a running check to end and tells its result (tests).
+// Waits for the running checks to end and tells their results (tests).
 void tunggu();
 
 } // namespace PemeriksaanBerkas

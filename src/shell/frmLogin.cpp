@@ -124,9 +124,9 @@ void frmLogin::FormLoad()
     Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
     Langkah::jalankan([] { Tabel::BuatTabel(); });
     Langkah::jalankan([] { Tabel::TambahKolom(); });
-    platform::afterFirstPaint([] { Langkah::jalankan([] { IndeksCariBarang::siapkanDiAwal(); }); });
+    platform::afterFirstPaint(this, [] { Langkah::jalankan([] { IndeksCariBarang::siapkanDiAwal(); }); });
     // The file is checked in the background once the first window is painted.
-    PemeriksaanBerkas::mulaiSetelahLukis();
+    PemeriksaanBerkas::mulaiSetelahLukis(this);
     Langkah::jalankan([this] { TampilkanUserName(); });
 }
 

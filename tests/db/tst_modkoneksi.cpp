@@ -1,6 +1,7 @@
 // The shared connection and database.ini.
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
+#include "db/Sibuk.h"
 #include "db/Sql.h"
 #include "platform/BerkasKecil.h"
 #include "support/BerkasLuar.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -44,6 +46,7 @@ private Q_SLOTS:
     void pemeriksaanMembiarkanKunci();
     void databaseProgramLainTidakDiubah();
     void keutuhanBerkas();
+    void pekerjaTidakMemakaiPenunggu();
 };
 
 void TstModKoneksi::bacaIni_data()
@@ -445,6 +448,9 @@ void TstModKoneksi::keutuhanBerkas()
     testing::TestDatabase base;
     db::execute(QStringLiteral("INSERT INTO Kategori (Kategori) VALUES ('Obat')"));
     QVERIFY(ModKoneksi::berkasUtuh(Koneksi()));
+    // A check told to stop is neither whole nor damaged.
+    QVERIFY_THROWS_EXCEPTION(db::DbError, ModKoneksi::berkasUtuh(Koneksi(), [] { return true; }));
+    QVERIFY(ModKoneksi::berkasUtuh(Koneksi(), [] { return false; }));
     base.rusakkanTabel(QStringLiteral("Kategori"));
     QVERIFY(!ModKoneksi::berkasUtuh(Koneksi()));
     // On a connection of its own, as the background check runs it.
@@ -453,6 +459,56 @@ void TstModKoneksi::keutuhanBerkas()
         QVERIFY(!ModKoneksi::berkasUtuh(sendiri));
     }
     ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("periksa"));
+}
+
+void TstModKoneksi::pekerjaTidakMemakaiPenunggu()
+{
+    // The waiter for a busy file shows a window: it is asked on the window thread alone. A
+    // worker's connection (the search index's reader, an import, the check of the file) that
+    // finds the file busy fails as busy, whatever waiter the window thread has set meanwhile.
+    testing::TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("toko.db"));
+    const QString salinan = QStringLiteral("salinan-lain");
+    {
+        // Another copy writes to a file that still has the older journal: it cannot be switched
+        // to the write-ahead log until that copy lets go.
+        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), salinan);
+        lain.setDatabaseName(path);
+        QVERIFY(lain.open());
+        QSqlQuery q(lain);
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE Kategori (Kategori)")));
+        QVERIFY(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO Kategori VALUES ('Obat')")));
+    }
+    QList<QThread *> ditanya;
+    const Sibuk::Penunggu lama = Sibuk::aturPenunggu([&ditanya](qint64) {
+        ditanya << QThread::currentThread();
+        return false;
+    });
+    const auto buka = [&path](const QString &nama) {
+        QString alasan;
+        try {
+            ModKoneksi::bukaKoneksiTerpisah(path, nama);
+        } catch (const ModKoneksi::KoneksiGagalError &e) {
+            alasan = e.reason();
+        }
+        ModKoneksi::tutupKoneksiTerpisah(nama);
+        return alasan;
+    };
+    QString alasanPekerja;
+    QThread *pekerja = QThread::create([&] { alasanPekerja = buka(QStringLiteral("pekerja")); });
+    pekerja->start();
+    QVERIFY(pekerja->wait(30000));
+    delete pekerja;
+    QVERIFY2(ditanya.isEmpty(), "a worker asked the window thread's waiter");
+    QVERIFY2(alasanPekerja.contains(QStringLiteral("locked")), qPrintable(alasanPekerja));
+    // On the window thread the same open asks the waiter, which gives up at once here.
+    QVERIFY(buka(QStringLiteral("jendela")).contains(QStringLiteral("locked")));
+    QCOMPARE(ditanya, QList<QThread *>{QThread::currentThread()});
+    Sibuk::aturPenunggu(lama);
+    QSqlQuery(QSqlDatabase::database(salinan, false)).exec(QStringLiteral("ROLLBACK"));
+    QSqlDatabase::database(salinan, false).close();
+    QSqlDatabase::removeDatabase(salinan);
 }
 
 QTEST_GUILESS_MAIN(TstModKoneksi)

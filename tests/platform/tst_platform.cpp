@@ -282,7 +282,7 @@ void TstPlatform::frameWithoutMinimiseComesBack()
 void TstPlatform::workWaitsForTheFirstPaint()
 {
     int kali = 0;
-    platform::afterFirstPaint([&kali] { ++kali; });
+    platform::afterFirstPaint(nullptr, [&kali] { ++kali; });
     QWidget w;
     w.resize(200, 100);
     QCoreApplication::processEvents();
@@ -294,6 +294,14 @@ void TstPlatform::workWaitsForTheFirstPaint()
     w.update();
     QTest::qWait(50);
     QCOMPARE(kali, 1); // once only
+
+    // Work whose owner goes before anything is painted goes with it.
+    auto *pemilik = new QObject;
+    platform::afterFirstPaint(pemilik, [&kali] { ++kali; });
+    delete pemilik;
+    w.repaint();
+    QTest::qWait(50);
+    QCOMPARE(kali, 1);
 }
 
 void TstPlatform::tabOrderBegins()

@@ -5,6 +5,7 @@
 
 #include "common/modEncrypt.h"
 #include "core/Login.h"
+#include "db/PekerjaLatar.h"
 #include "platform/Ribbon.h"
 #include "platform/Twips.h"
 #include "kit/Tampilan.h"
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void tabelOperatorTakTerbaca();
     void tabelOperatorRusak();
     void berkasRusakDiberitahuSekali();
+    void pemeriksaanPergiBersamaLogin();
+    void pemeriksaanBerkasDigantiTidakMemberitahu();
     void namaSalahSamaMahalnya();
     void daftarOperator();
     void namaKosong_data();
@@ -176,6 +179,62 @@ void TstLogin::berkasRusakDiberitahuSekali()
     frmLogin::Unload();
     tampilkan();
     QCOMPARE(messages.messages.size(), 1);
+}
+
+void TstLogin::pemeriksaanPergiBersamaLogin()
+{
+    // The check belongs to the login that asks for it: a login that goes before it is painted
+    // takes it along, so that no later window's paint starts it on whatever file is in use then
+    // (or is being opened then, by a start-up that waits for it).
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Admin"), modEncrypt::HashPassword(QStringLiteral("rahasia")));
+    db::execute(QStringLiteral("INSERT INTO Kategori (Kategori) VALUES ('Obat')"));
+    database.rusakkanTabel(QStringLiteral("Kategori"));
+    testing::MessageLog messages;
+    frmLogin::Show();
+    frmLogin::Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget lain;
+    lain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lain));
+    lain.repaint();
+    QCoreApplication::processEvents();
+    PemeriksaanBerkas::tunggu();
+    QVERIFY(messages.messages.isEmpty());
+}
+
+void TstLogin::pemeriksaanBerkasDigantiTidakMemberitahu()
+{
+    // The check found the file damaged, and the file was replaced by a whole copy before the
+    // result was told: nothing is told of the copy now in use.
+    testing::TestDatabase database;
+    shelltest::operatorBaru(QStringLiteral("Admin"), modEncrypt::HashPassword(QStringLiteral("rahasia")));
+    db::execute(QStringLiteral("INSERT INTO Kategori (Kategori) VALUES ('Obat')"));
+    db::scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString path = database.databasePath();
+    const QString utuh = database.file(QStringLiteral("utuh.db"));
+    QVERIFY(QFile::copy(path, utuh));
+    database.rusakkanTabel(QStringLiteral("Kategori"));
+    testing::MessageLog messages;
+    QWidget lain;
+    lain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lain));
+    frmLogin::Show();
+    // A window painted and the work that waits for a paint started, but nothing else the event
+    // loop holds delivered; then the check is let run to its end.
+    lain.repaint();
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    const QList<db::PekerjaLatar *> pemeriksaan = qApp->findChildren<db::PekerjaLatar *>(Qt::FindDirectChildrenOnly);
+    QVERIFY(!pemeriksaan.isEmpty());
+    for (db::PekerjaLatar *p : pemeriksaan)
+        p->tunggu();
+    ModKoneksi::TutupKoneksi();
+    for (const char *akhiran : {"", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(akhiran));
+    QVERIFY(QFile::copy(utuh, path));
+    database.reopen();
+    PemeriksaanBerkas::tunggu();
+    QVERIFY(messages.messages.isEmpty());
 }
 
 void TstLogin::namaSalahSamaMahalnya()
