@@ -86,6 +86,10 @@ int coba(int argc, char **argv)
     return 0;
 }
 
+// The test program itself cannot be started as the other account: a build under a folder only
+// root may enter (a root's home).
+constexpr int tidakTerjangkau = -2;
+
 int cobaSalinanLain(const QString &database, const QString &namaOperator, uid_t akun = uid_t(-1),
                     gid_t grup = gid_t(-1))
 {
@@ -97,9 +101,12 @@ int cobaSalinanLain(const QString &database, const QString &namaOperator, uid_t 
                 ::_exit(9);
         });
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--coba"), database, namaOperator});
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
+    if (!p.waitForFinished(30000))
+        return p.error() == QProcess::FailedToStart ? tidakTerjangkau : -1;
+    if (p.exitStatus() != QProcess::NormalExit)
         return -1;
-    return p.exitCode();
+    // 127: the loader could not reach the test's own libraries as that account.
+    return akun != uid_t(-1) && p.exitCode() == 127 ? tidakTerjangkau : p.exitCode();
 }
 
 QList<QStringList> keranjang()
@@ -280,7 +287,10 @@ void TstKunciKasir::berkasKunciSeizinDatabase()
     if (!lain)
         QSKIP("only root can run a copy as another account");
     QVERIFY(QFile::setPermissions(base.path(), QFile::permissions(base.path()) | QFile::ExeOther | QFile::ExeGroup));
-    QCOMPARE(cobaSalinanLain(db, QStringLiteral("kasir"), lain->pw_uid, grup), 2);
+    const int dipegang = cobaSalinanLain(db, QStringLiteral("kasir"), lain->pw_uid, grup);
+    if (dipegang == tidakTerjangkau)
+        QSKIP("the test program lies where another account cannot start it");
+    QCOMPARE(dipegang, 2);
     KunciKasir::lepas();
     QCOMPARE(cobaSalinanLain(db, QStringLiteral("kasir"), lain->pw_uid, grup), 0);
 }
