@@ -20,12 +20,15 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -67,12 +70,95 @@ struct IdentitasFile
     bool operator==(const IdentitasFile &) const = default;
 };
 
-IdentitasFile identitas(const QString &path)
+IdentitasFile identitasNama(const QByteArray &nama)
 {
     struct stat st {};
-    if (::stat(QFile::encodeName(Teks::trim(path)).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (nama.isEmpty() || ::stat(nama.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return {};
     return {st.st_dev, st.st_ino, true};
+}
+
+IdentitasFile identitas(const QString &path)
+{
+    return identitasNama(QFile::encodeName(Teks::trim(path)));
+}
+
+// The endings SQLite gives the companions of a database file: its write-ahead log, the log's
+// shared memory, its rollback journal.
+constexpr std::array<const char *, 3> AkhiranPendamping = {"-wal", "-shm", "-journal"};
+
+bool namaPendamping(const QString &path)
+{
+    return std::any_of(AkhiranPendamping.begin(), AkhiranPendamping.end(),
+                       [&](const char *akhiran) { return path.endsWith(QLatin1String(akhiran)); });
+}
+
+// The full name SQLite's file layer gives a path (made absolute, links followed): the name it
+// opens, and the one its companions are named after. Empty when it cannot be made.
+QByteArray namaLengkap(const QByteArray &nama)
+{
+    sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || nama.isEmpty())
+        return {};
+    std::vector<char> lengkap(size_t(vfs->mxPathname) + 1, '\0');
+    // A path through a link is answered with SQLITE_OK_SYMLINK, a kind of SQLITE_OK.
+    if ((vfs->xFullPathname(vfs, nama.constData(), vfs->mxPathname + 1, lengkap.data()) & 0xff) != SQLITE_OK)
+        return {};
+    return QByteArray(lengkap.data());
+}
+
+// `f` is a companion of the database file SQLite names `namaDatabase`.
+bool pendampingDari(const QByteArray &namaDatabase, const IdentitasFile &f)
+{
+    return !namaDatabase.isEmpty()
+        && std::any_of(AkhiranPendamping.begin(), AkhiranPendamping.end(),
+                       [&](const char *akhiran) { return identitasNama(namaDatabase + akhiran) == f; });
+}
+
+// The files handed to SQLite in this process, by the name of the connection opened on each: as
+// SQLite names the file, and the file itself. Connections are opened and closed on several threads.
+struct BerkasSqlite
+{
+    struct Berkas
+    {
+        QByteArray nama;
+        IdentitasFile identitas;
+    };
+    std::mutex kunci;
+    std::map<QString, Berkas> menurutKoneksi;
+};
+
+BerkasSqlite &berkasSqlite()
+{
+    static BerkasSqlite b;
+    return b;
+}
+
+void catatBerkas(const QString &koneksi, const QString &path)
+{
+    BerkasSqlite::Berkas berkas{namaLengkap(QFile::encodeName(path)), identitas(path)};
+    const std::lock_guard kunci(berkasSqlite().kunci);
+    berkasSqlite().menurutKoneksi[koneksi] = std::move(berkas);
+}
+
+void lupakanBerkas(const QString &koneksi)
+{
+    const std::lock_guard kunci(berkasSqlite().kunci);
+    berkasSqlite().menurutKoneksi.erase(koneksi);
+}
+
+// `f` is a companion of a file a connection of this process is open on, whatever path names it:
+// SQLite opens the shared memory of the log apart from its one record of each file, so a second
+// descriptor of it, closed, would drop the locks this process keeps there.
+bool pendampingTerbuka(const IdentitasFile &f)
+{
+    std::vector<QByteArray> nama;
+    {
+        const std::lock_guard kunci(berkasSqlite().kunci);
+        for (const auto &[koneksi, berkas] : berkasSqlite().menurutKoneksi)
+            nama.push_back(berkas.nama);
+    }
+    return std::any_of(nama.begin(), nama.end(), [&](const QByteArray &n) { return pendampingDari(n, f); });
 }
 
 IdentitasFile &fileAktif()
@@ -106,6 +192,7 @@ QString uriFor(const QString &path)
 
 void lepas(const QString &nama)
 {
+    lupakanBerkas(nama);
     if (nama.isEmpty() || !QSqlDatabase::contains(nama))
         return;
     // The statements kept for it go first: no query may outlive its connection.
@@ -221,6 +308,7 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan, QString *k
         return false;
     }
     keterangan->clear();
+    catatBerkas(db.connectionName(), trimmed);
     db.setDatabaseName(uriFor(trimmed));
     // The busy timeout is applied by the driver right after the open, before any statement.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=")
@@ -306,22 +394,21 @@ JenisBerkas periksaBerkas(const QString &path)
     if (!S_ISREG(st.st_mode))
         return JenisBerkas::Perangkat;
     // SQLite's companions of a database (its log, its shared memory, its journal) are told by
-    // their names: opening one and closing it would drop the locks kept in it.
-    for (const char *akhiran : {"-wal", "-shm", "-journal"})
-        if (trimmed.endsWith(QLatin1String(akhiran)))
-            return JenisBerkas::Pendamping;
+    // their names, and those of a file this process has open by device and inode too, whatever
+    // name a link gives them: opening one and closing it would drop the locks kept in it (and an
+    // emptied log would be taken for an empty file and made a database).
+    if (namaPendamping(trimmed) || pendampingTerbuka({st.st_dev, st.st_ino, true}))
+        return JenisBerkas::Pendamping;
     if (st.st_size == 0)
         return JenisBerkas::Kosong;
 
     tanpaHitunganMemori();
     sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
-    if (!vfs)
-        return JenisBerkas::TakTerbaca;
-    std::vector<char> lengkap(size_t(vfs->mxPathname) + 1, '\0');
-    if (vfs->xFullPathname(vfs, nama.constData(), vfs->mxPathname + 1, lengkap.data()) != SQLITE_OK)
+    const QByteArray lengkap = namaLengkap(nama);
+    if (!vfs || lengkap.isEmpty())
         return JenisBerkas::TakTerbaca;
     // A database name in the form SQLite hands its file layer.
-    const char *namaBerkas = sqlite3_create_filename(lengkap.data(), "", "", 0, nullptr);
+    const char *namaBerkas = sqlite3_create_filename(lengkap.constData(), "", "", 0, nullptr);
     if (!namaBerkas)
         return JenisBerkas::TakTerbaca;
     std::vector<std::max_align_t> ruang(size_t(vfs->szOsFile) / sizeof(std::max_align_t) + 1);
@@ -353,21 +440,16 @@ bool berkasDatabase(const QString &path)
     const QString trimmed = Teks::trim(path);
     if (trimmed.isEmpty())
         return false;
-    for (const char *akhiran : {"-wal", "-shm", "-journal"})
-        if (trimmed.endsWith(QLatin1String(akhiran)))
-            return true;
+    if (namaPendamping(trimmed))
+        return true;
     const IdentitasFile ini = identitas(trimmed);
     if (!ini.ada)
         return false;
-    if (ini == fileAktif())
+    if (ini == fileAktif() || pendampingTerbuka(ini))
         return true;
-    const QString db = Teks::trim(ModVariableGlobal::LokasiDatabase);
-    if (db.isEmpty())
-        return false;
-    for (const char *akhiran : {"", "-wal", "-shm", "-journal"})
-        if (identitas(db + QLatin1String(akhiran)) == ini)
-            return true;
-    return false;
+    const QByteArray db = QFile::encodeName(Teks::trim(ModVariableGlobal::LokasiDatabase));
+    tanpaHitunganMemori(); // SQLite's first use may be here
+    return identitasNama(db) == ini || pendampingDari(namaLengkap(db), ini);
 }
 
 QString keteranganBerkas(JenisBerkas jenis)

@@ -25,7 +25,8 @@ enum class JenisBerkas {
     Perangkat,     // a device, a pipe or a socket
     BukanDatabase, // a file with content that is not a database (it is never opened, so never changed)
     TakTerbaca,    // a file that cannot be read
-    Pendamping,    // SQLite's log, shared memory or journal beside a database (told by its name)
+    Pendamping,    // SQLite's log, shared memory or journal beside a database (told by its name, and
+                   // by device and inode when it is one of a file this process has open)
     DatabaseLain,  // a database holding tables, none of them this program's: another program's
                    // file, left untouched (found by the open, which reads its table list)
 };

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(ModKoneksi::JenisBerkas)
+
 using namespace ModVariableGlobal;
 
 class TstModKoneksi : public QObject
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void iniBukanFileBiasa_data();
     void iniBukanFileBiasa();
     void pemeriksaanMembiarkanKunci();
+    void pendampingBernamaLain_data();
+    void pendampingBernamaLain();
     void databaseProgramLainTidakDiubah();
     void keutuhanBerkas();
     void pekerjaTidakMemakaiPenunggu();
@@ -392,6 +396,65 @@ void TstModKoneksi::pemeriksaanMembiarkanKunci()
     QVERIFY(QFileInfo::exists(LokasiDatabase + QStringLiteral("-shm")));
     QCOMPARE(ModKoneksi::periksaBerkas(LokasiDatabase + QStringLiteral("-shm")), ModKoneksi::JenisBerkas::Pendamping);
     QVERIFY(testing::kunciProses(pid, LokasiDatabase + QStringLiteral("-shm")) > 0);
+}
+
+void TstModKoneksi::pendampingBernamaLain_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<ModKoneksi::JenisBerkas>("jenis");
+    QTest::newRow("a link to the shared memory") << "link -shm" << ModKoneksi::JenisBerkas::Pendamping;
+    QTest::newRow("a second name of the shared memory") << "name -shm" << ModKoneksi::JenisBerkas::Pendamping;
+    // After the log is folded in it is a file of 0 bytes, which is no empty database to make.
+    QTest::newRow("a second name of the emptied log") << "name -wal" << ModKoneksi::JenisBerkas::Pendamping;
+    QTest::newRow("a link to the database file") << "link" << ModKoneksi::JenisBerkas::Database;
+}
+
+void TstModKoneksi::pendampingBernamaLain()
+{
+    // A companion of the open file given under a name without its ending (in the location window
+    // or database.ini) is refused as a companion without being opened: the process's locks on the
+    // shared memory stay as they were.
+    QFETCH(QString, kind);
+    QFETCH(ModKoneksi::JenisBerkas, jenis);
+    testing::TempProgramFolder folder;
+    LokasiDatabase = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
+    ModKoneksi::BukaKoneksi();
+    db::execute(QStringLiteral("CREATE TABLE Kategori (Kategori)"));
+    db::execute(QStringLiteral("INSERT INTO Kategori VALUES ('Obat')"));
+    if (kind == QLatin1String("name -wal")) {
+        QVERIFY(ModKoneksi::PindahkanLogKeFile());
+        QCOMPARE(QFileInfo(LokasiDatabase + QStringLiteral("-wal")).size(), 0);
+    }
+    const QString shm = LokasiDatabase + QStringLiteral("-shm");
+    const qint64 pid = QCoreApplication::applicationPid();
+    const int kunci = testing::kunciProses(pid, LokasiDatabase);
+    const int kunciShm = testing::kunciProses(pid, shm);
+    QVERIFY(kunci >= 1 && kunciShm >= 1);
+    const QByteArray sasaran = QFile::encodeName(kind == QLatin1String("link") ? LokasiDatabase
+                                                     : LokasiDatabase + kind.right(4));
+    const QByteArray nama = QFile::encodeName(folder.file(QStringLiteral("x.db")));
+    QCOMPARE(kind.startsWith(QLatin1String("link")) ? ::symlink(sasaran.constData(), nama.constData())
+                                                     : ::link(sasaran.constData(), nama.constData()),
+             0);
+    const QString x = QFile::decodeName(nama);
+    QCOMPARE(ModKoneksi::periksaBerkas(x), jenis);
+    QVERIFY(ModKoneksi::berkasDatabase(x));
+    QCOMPARE(testing::kunciProses(pid, LokasiDatabase), kunci);
+    QCOMPARE(testing::kunciProses(pid, shm), kunciShm);
+    try {
+        const QSqlDatabase kedua = ModKoneksi::bukaKoneksiTerpisah(x, QStringLiteral("kedua"));
+        QCOMPARE(jenis, ModKoneksi::JenisBerkas::Database);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kategori"), {}, kedua).toInt(), 1);
+    } catch (const ModKoneksi::KoneksiGagalError &e) {
+        QCOMPARE(jenis, ModKoneksi::JenisBerkas::Pendamping);
+        QCOMPARE(e.keterangan(), ModKoneksi::keteranganBerkas(ModKoneksi::JenisBerkas::Pendamping));
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("kedua"));
+    QCOMPARE(testing::kunciProses(pid, LokasiDatabase), kunci);
+    QCOMPARE(testing::kunciProses(pid, shm), kunciShm);
+    if (kind == QLatin1String("name -wal"))
+        QCOMPARE(QFileInfo(LokasiDatabase + QStringLiteral("-wal")).size(), 0);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM Kategori")).toInt(), 1);
 }
 
 void TstModKoneksi::databaseProgramLainTidakDiubah()
