@@ -115,8 +115,9 @@ bool pendampingDari(const QByteArray &namaDatabase, const IdentitasFile &f)
                        [&](const char *akhiran) { return identitasNama(namaDatabase + akhiran) == f; });
 }
 
-// The files handed to SQLite in this process, by the name of the connection opened on each: as
-// SQLite names the file, and the file itself. Connections are opened and closed on several threads.
+// The files handed to SQLite in this process (each found to be this program's database or an
+// empty file), by the name of the connection opened on each: as SQLite names the file, and the
+// file itself. Connections are opened and closed on several threads.
 struct BerkasSqlite
 {
     struct Berkas
@@ -161,6 +162,14 @@ bool pendampingTerbuka(const IdentitasFile &f)
     return std::any_of(nama.begin(), nama.end(), [&](const QByteArray &n) { return pendampingDari(n, f); });
 }
 
+// A connection of this process was opened on the file `f`.
+bool berkasTerbuka(const IdentitasFile &f)
+{
+    const std::lock_guard kunci(berkasSqlite().kunci);
+    return f.ada && std::any_of(berkasSqlite().menurutKoneksi.begin(), berkasSqlite().menurutKoneksi.end(),
+                                [&](const auto &k) { return k.second.identitas == f; });
+}
+
 IdentitasFile &fileAktif()
 {
     static IdentitasFile f;
@@ -183,11 +192,11 @@ bool masihSehat(const QString &path)
 const QString IniName = QStringLiteral("database.ini");
 const QString InstallIni = QStringLiteral("koneksi.ini");
 
-QString uriFor(const QString &path)
+QString uriFor(const QString &path, const QString &parameter = QStringLiteral("mode=rw"))
 {
     // mode=rw: a path that names no file fails instead of creating one.
     QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-    return url.toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
+    return url.toString(QUrl::FullyEncoded) + u'?' + parameter;
 }
 
 void lepas(const QString &nama)
@@ -294,6 +303,114 @@ private:
     std::thread m_jaga;
 };
 
+// One try of a read: true when `sql` gave a row on `q`; otherwise why not, and whether the file
+// was locked by another connection.
+bool cobaBaca(QSqlQuery &q, const QString &sql, QString *alasan, bool *sibuk)
+{
+    if (q.exec(sql) && q.next())
+        return true;
+    const db::DbError e = db::DbError::dari(q.lastError());
+    *alasan = e.reason();
+    *sibuk = e.jenis() == db::DbError::Jenis::Sibuk;
+    return false;
+}
+
+const QString SqlDaftarTabel = QStringLiteral("SELECT group_concat(name, char(10)) FROM sqlite_master"
+                                              " WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+
+struct DaftarTabel
+{
+    bool terbaca = false;
+    bool sibuk = false; // not read: another connection held the file locked
+    QStringList nama;
+    QString alasan; // why it was not read
+};
+
+// The tables of a database file, read on a read-only connection of its own opened with the
+// further URI parameters `parameter`.
+DaftarTabel bacaDaftarTabel(const QString &path, const QString &parameter)
+{
+    static std::atomic<quint64> nomor{0};
+    const QString koneksi = QStringLiteral("Daftar-tabel-") + QString::number(++nomor);
+    DaftarTabel hasil;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), koneksi);
+        db.setDatabaseName(uriFor(path, parameter.isEmpty() ? QStringLiteral("mode=ro") : QStringLiteral("mode=ro&") + parameter));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=")
+                             + QString::number(BusyTimeoutMs));
+        if (!db.open()) {
+            hasil.alasan = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            hasil.terbaca = Sibuk::ulangi(db, [&](bool *sibuk) {
+                const bool terbaca = cobaBaca(q, SqlDaftarTabel, &hasil.alasan, &hasil.sibuk);
+                *sibuk = hasil.sibuk;
+                return terbaca;
+            });
+            if (hasil.terbaca) {
+                hasil.sibuk = false;
+                const QString tabel = q.value(0).toString();
+                if (!tabel.isEmpty())
+                    hasil.nama = tabel.split(u'\n');
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(koneksi);
+    return hasil;
+}
+
+// Whether a file that begins with SQLite's header may be opened read-write: not another
+// program's database (tables, none of them this program's), which is refused as it is, its log
+// and the log's shared memory included (their bytes, and whether they are there at all), nor a
+// file whose tables could not be read.
+//
+// A read-only connection still changes a file in the write-ahead log's form: it makes a missing
+// log and shared memory, and when no other connection uses the shared memory it empties it and
+// builds it again from the log. So the list is read
+// - beside a log and its shared memory: with the shared memory opened read-only
+//   (`readonly_shm=1`): SQLite then reads the log into memory of its own when no connection uses
+//   the file, and through the shared memory when one does;
+// - otherwise from the file's own pages alone (`immutable=1`: no lock, no log, no shared memory),
+//   which is all there is to read when there is no log;
+// - beside a log without its shared memory, when the file's own pages hold no table (the tables
+//   may be in the log alone): as SQLite reads it, the shared memory made for it. The file and
+//   its log are still left as they were.
+// A file a connection of this process is open on was looked at when that one was opened. It is
+// not looked at again: a worker connection costs no further read, and a read-only look never
+// makes the process's record of the shared memory (which every connection of the process on the
+// file then shares) one that cannot be written.
+bool bolehDibuka(const QString &path, QString *alasan, QString *keterangan)
+{
+    if (berkasTerbuka(identitas(path)))
+        return true;
+    const QByteArray nama = namaLengkap(QFile::encodeName(path));
+    const auto ada = [&](const char *akhiran) {
+        struct stat st {};
+        return !nama.isEmpty() && ::stat(QByteArray(nama + akhiran).constData(), &st) == 0;
+    };
+    const bool adaLog = ada("-wal");
+    DaftarTabel daftar;
+    bool logTerbaca = false;
+    if (adaLog && ada("-shm")) {
+        daftar = bacaDaftarTabel(path, QStringLiteral("readonly_shm=1"));
+        logTerbaca = daftar.terbaca;
+    }
+    if (!daftar.terbaca && !daftar.sibuk)
+        daftar = bacaDaftarTabel(path, QStringLiteral("immutable=1"));
+    if (daftar.terbaca && daftar.nama.isEmpty() && adaLog && !logTerbaca)
+        daftar = bacaDaftarTabel(path, QString());
+    if (!daftar.terbaca) {
+        *alasan = daftar.alasan;
+        return false;
+    }
+    if (!daftar.nama.isEmpty() && !adaTabelProgram(daftar.nama)) {
+        *alasan = alasanBerkas(JenisBerkas::DatabaseLain, path);
+        *keterangan = keteranganBerkas(JenisBerkas::DatabaseLain);
+        return false;
+    }
+    return true;
+}
+
 // Opens `path` under the connection name `nama` with the shared settings.
 bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan, QString *keterangan)
 {
@@ -308,6 +425,8 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan, QString *k
         return false;
     }
     keterangan->clear();
+    if (jenis == JenisBerkas::Database && !bolehDibuka(trimmed, alasan, keterangan))
+        return false;
     catatBerkas(db.connectionName(), trimmed);
     db.setDatabaseName(uriFor(trimmed));
     // The busy timeout is applied by the driver right after the open, before any statement.
@@ -321,19 +440,12 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan, QString *k
     // A file that is not a database opens lazily and fails at its first read. A file that
     // another copy holds locked is not such a file: while a waiter is set, it is waited for.
     const auto langkah = [&](const QString &sql) {
-        return [&, sql](bool *sibuk) {
-            if (q.exec(sql) && q.next())
-                return true;
-            const db::DbError e = db::DbError::dari(q.lastError());
-            *alasan = e.reason();
-            *sibuk = e.jenis() == db::DbError::Jenis::Sibuk;
-            return false;
-        };
+        return [&, sql](bool *sibuk) { return cobaBaca(q, sql, alasan, sibuk); };
     };
-    // The table list: another program's database (tables, none of them this program's) is left
-    // as it is, neither switched to the write-ahead log nor given this program's tables.
-    if (!Sibuk::ulangi(db, langkah(QStringLiteral("SELECT group_concat(name, char(10)) FROM sqlite_master"
-                                                  " WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'")))) {
+    // The table list again, on this connection (the file may have been replaced since): another
+    // program's database (tables, none of them this program's) is left as it is, neither
+    // switched to the write-ahead log nor given this program's tables.
+    if (!Sibuk::ulangi(db, langkah(SqlDaftarTabel))) {
         db.close();
         return false;
     }

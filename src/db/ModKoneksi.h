@@ -28,7 +28,8 @@ enum class JenisBerkas {
     Pendamping,    // SQLite's log, shared memory or journal beside a database (told by its name, and
                    // by device and inode when it is one of a file this process has open)
     DatabaseLain,  // a database holding tables, none of them this program's: another program's
-                   // file, left untouched (found by the open, which reads its table list)
+                   // file, left untouched with its log and shared memory (found by the open, which
+                   // reads its table list on a read-only connection first)
 };
 JenisBerkas periksaBerkas(const QString &path);
 // True when `path` names the database file (the one in LokasiDatabase or the one the shared

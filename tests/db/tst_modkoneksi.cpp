@@ -13,12 +13,40 @@
 #include <QThread>
 #include <QtTest>
 
+#include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(ModKoneksi::JenisBerkas)
 
 using namespace ModVariableGlobal;
+
+namespace {
+
+// Another program's work on a SQLite file: the statements on a plain connection of its own, then
+// `selagiTerbuka` while it is still open. False when a statement failed.
+bool programLain(const QString &path, const QStringList &sql, const std::function<void()> &selagiTerbuka = {})
+{
+    bool berhasil = false;
+    {
+        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("program-lain"));
+        lain.setDatabaseName(path);
+        berhasil = lain.open();
+        {
+            QSqlQuery q(lain);
+            for (const QString &perintah : sql)
+                berhasil = berhasil && q.exec(perintah);
+        }
+        if (selagiTerbuka)
+            selagiTerbuka();
+        lain.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("program-lain"));
+    return berhasil;
+}
+
+} // namespace
 
 class TstModKoneksi : public QObject
 {
@@ -49,6 +77,8 @@ private Q_SLOTS:
     void pendampingBernamaLain_data();
     void pendampingBernamaLain();
     void databaseProgramLainTidakDiubah();
+    void databaseProgramLainDenganLog_data();
+    void databaseProgramLainDenganLog();
     void keutuhanBerkas();
     void pekerjaTidakMemakaiPenunggu();
 };
@@ -463,16 +493,8 @@ void TstModKoneksi::databaseProgramLainTidakDiubah()
     // not switched to the write-ahead log, no table added, the operator told what it is.
     testing::TempProgramFolder folder;
     const QString path = folder.file(QStringLiteral("kontak.sqlite"));
-    {
-        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("program-lain"));
-        lain.setDatabaseName(path);
-        QVERIFY(lain.open());
-        QSqlQuery q(lain);
-        QVERIFY(q.exec(QStringLiteral("CREATE TABLE kontak (nama TEXT, telepon TEXT)")));
-        QVERIFY(q.exec(QStringLiteral("INSERT INTO kontak VALUES ('Budi', '0812')")));
-        lain.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("program-lain"));
+    QVERIFY(programLain(path, {QStringLiteral("CREATE TABLE kontak (nama TEXT, telepon TEXT)"),
+                               QStringLiteral("INSERT INTO kontak VALUES ('Budi', '0812')")}));
     const QByteArray isi = folder.readFile(QStringLiteral("kontak.sqlite"));
     LokasiDatabase = path;
     QCOMPARE(ModKoneksi::periksaBerkas(path), ModKoneksi::JenisBerkas::Database);
@@ -494,16 +516,86 @@ void TstModKoneksi::databaseProgramLainTidakDiubah()
     QCOMPARE(folder.readFile(QStringLiteral("kontak.sqlite")), isi);
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-wal")));
     // A file holding one of this program's tables beside others is the program's own.
-    {
-        QSqlDatabase lain = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("program-lain"));
-        lain.setDatabaseName(path);
-        QVERIFY(lain.open());
-        QVERIFY(QSqlQuery(lain).exec(QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)")));
-        lain.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("program-lain"));
+    QVERIFY(programLain(path, {QStringLiteral("CREATE TABLE MASTERUSER (Nama TEXT)")}));
     ModKoneksi::BukaKoneksi();
     QCOMPARE(db::scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+}
+
+void TstModKoneksi::databaseProgramLainDenganLog_data()
+{
+    // How the file was left: "log and shm" (its program killed, or the three files copied), "log"
+    // (the shared memory not copied), "closed" (in the log's form, closed: no log).
+    QTest::addColumn<QString>("bentuk");
+    QTest::addColumn<bool>("tabelDiFile"); // the tables are in the file's own pages, not in the log alone
+    QTest::addColumn<bool>("milikProgram");
+    QTest::newRow("log and shared memory, the tables in the log") << "log and shm" << false << false;
+    QTest::newRow("log and shared memory, the tables in the file") << "log and shm" << true << false;
+    QTest::newRow("log without shared memory, the tables in the file") << "log" << true << false;
+    QTest::newRow("log without shared memory, the tables in the log") << "log" << false << false;
+    QTest::newRow("in the log's form, closed") << "closed" << true << false;
+    QTest::newRow("this program's, log and shared memory") << "log and shm" << false << true;
+    QTest::newRow("this program's, log without shared memory") << "log" << false << true;
+}
+
+void TstModKoneksi::databaseProgramLainDenganLog()
+{
+    // Another program's database in the write-ahead log's form is refused with its file, its log
+    // and the log's shared memory as they were: no log folded in and deleted, no shared memory
+    // rebuilt or made. This program's own file left so opens, with what its log holds.
+    QFETCH(QString, bentuk);
+    QFETCH(bool, tabelDiFile);
+    QFETCH(bool, milikProgram);
+    testing::TempProgramFolder folder;
+    const QString sumber = folder.file(QStringLiteral("sumber.sqlite"));
+    const QString path = folder.file(QStringLiteral("kontak.sqlite"));
+    const QString tabel = milikProgram ? QStringLiteral("MASTERUSER") : QStringLiteral("kontak");
+    const QStringList akhiran = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    QStringList sql = {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA wal_autocheckpoint=0"),
+                       QStringLiteral("CREATE TABLE ") + tabel + QStringLiteral(" (Nama TEXT)")};
+    if (tabelDiFile)
+        sql << QStringLiteral("PRAGMA wal_checkpoint");
+    sql << QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" VALUES ('Budi')");
+    // Copied while the other program has the file open, as a copy killed there would leave it.
+    bool tersalin = true;
+    const auto salin = [&] {
+        for (const QString &a : akhiran)
+            if (QFileInfo::exists(sumber + a) && (a != QLatin1String("-shm") || bentuk == QLatin1String("log and shm")))
+                tersalin = QFile::copy(sumber + a, path + a) && tersalin;
+    };
+    if (bentuk == QLatin1String("closed")) {
+        QVERIFY(programLain(sumber, sql));
+        salin();
+    } else {
+        QVERIFY(programLain(sumber, sql, salin));
+    }
+    QVERIFY(tersalin);
+    std::map<QString, QByteArray> sebelum;
+    for (const QString &a : akhiran)
+        if (QFileInfo::exists(path + a))
+            sebelum[a] = folder.readFile(QStringLiteral("kontak.sqlite") + a);
+    QVERIFY(sebelum.count(QString()) && sebelum.count(QStringLiteral("-wal")) == (bentuk != QLatin1String("closed")));
+    LokasiDatabase = path;
+    if (milikProgram) {
+        ModKoneksi::BukaKoneksi();
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM MASTERUSER")).toInt(), 1);
+        return;
+    }
+    try {
+        ModKoneksi::BukaKoneksi();
+        QFAIL("another program's database was opened");
+    } catch (const ModKoneksi::KoneksiGagalError &e) {
+        QCOMPARE(e.keterangan(), ModKoneksi::keteranganBerkas(ModKoneksi::JenisBerkas::DatabaseLain));
+    }
+    // A log whose shared memory is missing, beside a file whose own pages hold no table, can only be
+    // read with the shared memory SQLite makes for it.
+    const bool memoriDibuat = bentuk == QLatin1String("log") && !tabelDiFile;
+    for (const QString &a : akhiran) {
+        if (a == QLatin1String("-shm") && memoriDibuat)
+            continue;
+        QCOMPARE(QFileInfo::exists(path + a), sebelum.count(a) == 1);
+        if (sebelum.count(a))
+            QVERIFY2(folder.readFile(QStringLiteral("kontak.sqlite") + a) == sebelum[a], qPrintable(a));
+    }
 }
 
 void TstModKoneksi::keutuhanBerkas()
