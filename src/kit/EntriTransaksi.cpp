@@ -26,13 +26,13 @@ void aturIsian(const QList<QWidget *> &isian, bool aktif)
         w->setEnabled(aktif);
 }
 
-Izin bacaIzin(const JenisIzin &jenis, const char *di, const QString &pesanGagal)
+Izin bacaIzin(QWidget *jendela, const JenisIzin &jenis, const char *di, const QString &pesanGagal)
 {
     std::optional<QVariantList> baris;
     try {
         baris = PengaturanToko::baris(PengaturanToko::JenisRubahTanggalHarga);
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan(di, pesanGagal, e);
+        PesanGagal::tampilkan(jendela, di, pesanGagal, e);
         return Izin();
     }
     Izin izin;
@@ -40,6 +40,11 @@ Izin bacaIzin(const JenisIzin &jenis, const char *di, const QString &pesanGagal)
     izin.harga = PengaturanToko::izinDariBaris(jenis.harga, baris);
     izin.diskon = PengaturanToko::izinDariBaris(jenis.diskon, baris);
     return izin;
+}
+
+Izin bacaIzin(const JenisIzin &jenis, const char *di, const QString &pesanGagal)
+{
+    return bacaIzin(nullptr, jenis, di, pesanGagal);
 }
 
 void tampilTunai(const KotakBayar &k)

@@ -40,7 +40,9 @@ struct Izin
     bool tanggal = false, harga = false, diskon = false;
 };
 // A missing row allows what the settings window shows for it; a row that cannot be read allows
-// nothing, and the operator is told with `pesanGagal` (logged at `di`).
+// nothing, and the operator is told with `pesanGagal` (logged at `di`) over `jendela`.
+Izin bacaIzin(QWidget *jendela, const JenisIzin &jenis, const char *di, const QString &pesanGagal);
+// The earlier form, without the window, while the entry windows move to the one above.
 Izin bacaIzin(const JenisIzin &jenis, const char *di, const QString &pesanGagal);
 
 // The boxes the terms show or hide: the days and due date of a credit entry, the cash and change

@@ -145,7 +145,7 @@ void JendelaTabelDokumen::IsiLV1()
         tampilkan(std::move(h.baris), h.total);
     } catch (const db::DbError &e) {
         tampilkan({}, 0);
-        PesanGagal::tampilkan(m_jenis.diIsi, m_jenis.pesanBacaGagal, e, m_jenis.ikonGagal);
+        PesanGagal::tampilkan(this, m_jenis.diIsi, m_jenis.pesanBacaGagal, e, m_jenis.ikonGagal);
     }
 }
 
@@ -156,7 +156,7 @@ void JendelaTabelDokumen::LakukanPencarian()
         tampilkan(std::move(h.baris), h.total);
     } catch (const db::DbError &e) {
         tampilkan({}, 0);
-        PesanGagal::tampilkan(m_jenis.diCari, m_jenis.pesanBacaGagal, e, m_jenis.ikonGagal);
+        PesanGagal::tampilkan(this, m_jenis.diCari, m_jenis.pesanBacaGagal, e, m_jenis.ikonGagal);
     }
 }
 
@@ -299,7 +299,7 @@ void JendelaDetailDokumen::IsiLV1()
         } catch (const db::DbError &e) {
             if (!selalu)
                 LV1->setRows({});
-            m_bacaGagal.tampilkan(m_jenis.diBaca, m_jenis.pesanBacaGagal, e);
+            m_bacaGagal.tampilkan(this, m_jenis.diBaca, m_jenis.pesanBacaGagal, e);
         }
     }
     LV1->setRows(isi);
@@ -326,7 +326,7 @@ void JendelaDetailDokumen::CetakStruk()
     QString alasan;
     if (!platform::printOnDefaultPrinter(naskah, m_jenis.namaCetak + nomor, &alasan)) {
         Catatan::gagal(m_jenis.diCetak, alasan);
-        platform::show({m_jenis.pesanCetakGagal, QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {m_jenis.pesanCetakGagal, QString(), platform::Buttons::Ok, platform::Icon::Warning});
     }
 }
 
@@ -340,11 +340,11 @@ void JendelaDetailDokumen::CmdEksport_Click()
         hasil = ekspor(baris);
     } catch (const db::DbError &e) {
         QGuiApplication::restoreOverrideCursor();
-        PesanGagal::tampilkan(m_jenis.diEkspor, m_jenis.pesanEksporBacaGagal, e);
+        PesanGagal::tampilkan(this, m_jenis.diEkspor, m_jenis.pesanEksporBacaGagal, e);
         return;
     }
     QGuiApplication::restoreOverrideCursor();
-    PesanEkspor::tampilkan(m_jenis.diEkspor, hasil, m_jenis.pesanEksporGagal);
+    PesanEkspor::tampilkan(this, m_jenis.diEkspor, hasil, m_jenis.pesanEksporGagal);
 }
 
 void JendelaDetailDokumen::CmdOk_Click()
@@ -432,7 +432,7 @@ void JendelaHapusDokumen::LIHAT()
             baris = bacaBaris(faktur);
             m_bacaGagal.berhasil();
         } catch (const db::DbError &e) {
-            m_bacaGagal.tampilkan(m_jenis.diBaca, m_jenis.pesanBacaGagal, e);
+            m_bacaGagal.tampilkan(this, m_jenis.diBaca, m_jenis.pesanBacaGagal, e);
         }
     }
     LV1->setRows(baris);
@@ -447,7 +447,7 @@ void JendelaHapusDokumen::CmdHapus_Click()
         LIHAT();
     // The right is read when the button is pressed, whenever the window was opened.
     if (!Hak::Dimiliki(m_jenis.hak)) {
-        platform::plain(Hak::Ditolak(m_jenis.hak).pesan());
+        platform::plain(this, Hak::Ditolak(m_jenis.hak).pesan());
         return;
     }
     if (!m_jenis.lihatSebelumHak)
@@ -455,14 +455,14 @@ void JendelaHapusDokumen::CmdHapus_Click()
     // Only a number that names exactly one document is asked about.
     try {
         if (const QString p = pesanPenolakan(periksa(faktur), false); !p.isEmpty()) {
-            platform::plain(p);
+            platform::plain(this, p);
             return;
         }
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan(m_jenis.diBatal, m_jenis.pesanGagal, e);
+        PesanGagal::tampilkan(this, m_jenis.diBatal, m_jenis.pesanGagal, e);
         return;
     }
-    if (platform::ask(QStringLiteral("Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?"),
+    if (platform::ask(this, QStringLiteral("Yakin akan menghapus transaksi dengan No Faktur yang anda pilih ?"),
                       QStringLiteral("Konfirmasi"), platform::Icon::Question, true)
         != platform::Answer::Yes)
         return;
@@ -471,20 +471,20 @@ void JendelaHapusDokumen::CmdHapus_Click()
     try {
         h = batalkan(faktur, ModVariableGlobal::strNamaUser);
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan(m_jenis.diBatal, m_jenis.pesanGagal, e);
+        PesanGagal::tampilkan(this, m_jenis.diBatal, m_jenis.pesanGagal, e);
         return;
     }
     if (h.penolakan != posting::PenolakanBatal::Tidak) {
         // Another copy changed the documents between the question and the cancel.
         if (const QString p = pesanPenolakan(h.penolakan, true); !p.isEmpty())
-            platform::plain(p);
+            platform::plain(this, p);
         LIHAT();
         return;
     }
-    PesanPembatalan::tampilkan(h, m_jenis.berhasil);
+    PesanPembatalan::tampilkan(this, h, m_jenis.berhasil);
     LIHAT();
     TxtFaktur->clear();
     // The list shows its range and filters again, without the cancelled document; a list the

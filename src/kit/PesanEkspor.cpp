@@ -39,19 +39,25 @@ QString barisAlasan(const platform::SpreadsheetResult &hasil)
 
 } // namespace
 
-void tampilkan(const char *di, const platform::SpreadsheetResult &hasil, const QString &pesanGagal,
-               const QString &awal)
+void tampilkan(QWidget *jendela, const char *di, const platform::SpreadsheetResult &hasil,
+               const QString &pesanGagal, const QString &awal)
 {
     if (hasil.ok)
         return;
     Catatan::gagal(di, hasil.error);
     if (hasil.written) {
         const QString teks = teksTertulis(hasil.file);
-        platform::info(awal.isEmpty() ? teks : awal + QStringLiteral("\n\n") + teks);
+        platform::info(jendela, awal.isEmpty() ? teks : awal + QStringLiteral("\n\n") + teks);
         return;
     }
     const QString alasan = barisAlasan(hasil);
-    platform::warning(alasan.isEmpty() ? pesanGagal : pesanGagal + u'\n' + alasan);
+    platform::warning(jendela, alasan.isEmpty() ? pesanGagal : pesanGagal + u'\n' + alasan);
+}
+
+void tampilkan(const char *di, const platform::SpreadsheetResult &hasil, const QString &pesanGagal,
+               const QString &awal)
+{
+    tampilkan(nullptr, di, hasil, pesanGagal, awal);
 }
 
 } // namespace PesanEkspor

@@ -7,39 +7,49 @@
 
 namespace PesanGagal {
 
-void tampilkan(const char *di, const QString &pesan, const std::exception &e, platform::Icon ikon)
+void tampilkan(QWidget *jendela, const char *di, const QString &pesan, const std::exception &e, platform::Icon ikon)
 {
     Catatan::gagal(di, e);
-    platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, ikon});
+    platform::show(jendela, {db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, ikon});
+}
+
+void tampilkan(const char *di, const QString &pesan, const std::exception &e, platform::Icon ikon)
+{
+    tampilkan(nullptr, di, pesan, e, ikon);
 }
 
 void daftarGagal(platform::JendelaDaftar &jendela, const char *di, const QString &pesan, const std::exception &e,
                  platform::Icon ikon)
 {
     Catatan::gagal(di, e);
-    jendela.isiGagal([&] { platform::show({db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, ikon}); });
+    jendela.isiGagal([&] { platform::show(&jendela, {db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, ikon}); });
 }
 
-bool berhak(Hak::Kolom hak, const QString &pesan, platform::Icon ikon)
+bool berhak(QWidget *jendela, Hak::Kolom hak, const QString &pesan, platform::Icon ikon)
 {
     const Hak::Bacaan b = Hak::baca(hak);
     if (b.dimiliki)
         return true;
     if (b.galat)
-        tampilkan("rights read", pesan, *b.galat, ikon);
+        tampilkan(jendela, "rights read", pesan, *b.galat, ikon);
     else
-        platform::show({pesan, QString(), platform::Buttons::Ok, ikon});
+        platform::show(jendela, {pesan, QString(), platform::Buttons::Ok, ikon});
     return false;
 }
 
-void Sekali::tampilkan(const char *di, const QString &pesan, const std::exception &e)
+bool berhak(Hak::Kolom hak, const QString &pesan, platform::Icon ikon)
+{
+    return berhak(nullptr, hak, pesan, ikon);
+}
+
+void Sekali::tampilkan(QWidget *jendela, const char *di, const QString &pesan, const std::exception &e)
 {
     if (m_ditampilkan) {
         Catatan::gagal(di, e);
         return;
     }
     m_ditampilkan = true;
-    PesanGagal::tampilkan(di, pesan, e);
+    PesanGagal::tampilkan(jendela, di, pesan, e);
 }
 
 } // namespace PesanGagal

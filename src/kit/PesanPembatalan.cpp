@@ -4,16 +4,21 @@
 
 namespace PesanPembatalan {
 
-void tampilkan(const posting::HasilPembatalan &hasil, const Teks &teks)
+void tampilkan(QWidget *jendela, const posting::HasilPembatalan &hasil, const Teks &teks)
 {
     if (hasil.kas)
-        platform::info(teks.kas);
+        platform::info(jendela, teks.kas);
     if (hasil.hutangPiutang)
-        platform::info(teks.hutangPiutang);
+        platform::info(jendela, teks.hutangPiutang);
     if (hasil.kepala)
-        platform::info(teks.kepala);
+        platform::info(jendela, teks.kepala);
     if (hasil.detail > 0)
-        platform::info(teks.detail);
+        platform::info(jendela, teks.detail);
+}
+
+void tampilkan(const posting::HasilPembatalan &hasil, const Teks &teks)
+{
+    tampilkan(nullptr, hasil, teks);
 }
 
 } // namespace PesanPembatalan

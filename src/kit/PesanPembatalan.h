@@ -1,12 +1,14 @@
 #pragma once
 // What a cancel window tells after the cancel's commit: one information box for each step that
 // changed a row, in the cancel's order (the cash row, the debt row, the header, the lines), each
-// with the window's own text. A step that found nothing to change shows nothing.
+// with the window's own text, over that window. A step that found nothing to change shows nothing.
 //
-//   PesanPembatalan::tampilkan(h, {.kas = ..., .hutangPiutang = ..., .kepala = ..., .detail = ...});
+//   PesanPembatalan::tampilkan(this, h, {.kas = ..., .hutangPiutang = ..., .kepala = ..., .detail = ...});
 #include "posting/Pembatalan.h"
 
 #include <QString>
+
+class QWidget;
 
 namespace PesanPembatalan {
 
@@ -18,6 +20,8 @@ struct Teks
     QString detail;        // line rows were deleted
 };
 
+void tampilkan(QWidget *jendela, const posting::HasilPembatalan &hasil, const Teks &teks);
+// The earlier form, without the window, while the windows move to the one above.
 void tampilkan(const posting::HasilPembatalan &hasil, const Teks &teks);
 
 } // namespace PesanPembatalan

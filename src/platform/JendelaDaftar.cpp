@@ -113,10 +113,10 @@ bool JendelaDaftar::tanyaHapus(const QStringList &nilai)
         daftar += n + u'\n';
     const QString tanya1 = QStringLiteral("Apakah anda yakin akan menghapus data berikut:\n\n") + daftar
         + QStringLiteral("\n\nJika yakin HAPUS silakan klik YES\n\n");
-    if (platform::show({tanya1, QStringLiteral("Hapus"), Buttons::YesNo, Icon::Question, 2}) != Answer::Yes)
+    if (platform::show(this, {tanya1, QStringLiteral("Hapus"), Buttons::YesNo, Icon::Question, 2}) != Answer::Yes)
         return false;
-    return platform::show({QStringLiteral("Jika anda betul-betul yakin hapus, silakan klik Yes"), QStringLiteral("Hapus"),
-                 Buttons::YesNo, Icon::Question, 2})
+    return platform::show(this, {QStringLiteral("Jika anda betul-betul yakin hapus, silakan klik Yes"),
+                                 QStringLiteral("Hapus"), Buttons::YesNo, Icon::Question, 2})
         == Answer::Yes;
 }
 

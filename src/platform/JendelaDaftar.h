@@ -68,8 +68,9 @@ public:
     // The text a list window's search box shows until it takes the focus.
     static QString petunjukCari();
     // The two questions of a delete from a list window ("Hapus", Yes/No, No the default), the
-    // first listing the values of the row; true only when both are answered Yes.
-    static bool tanyaHapus(const QStringList &nilai);
+    // first listing the values of the row, both over the window; true only when both are
+    // answered Yes.
+    bool tanyaHapus(const QStringList &nilai);
 
     // Another window opens this one on a search: the text goes into the search box and cari()
     // runs (the till's item picker on a code it did not find).

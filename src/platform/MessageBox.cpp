@@ -158,7 +158,7 @@ QWidget *messageParent(QWidget *asking)
     return nullptr;
 }
 
-Answer show(const Message &request, QWidget *asking)
+Answer show(QWidget *asking, const Message &request)
 {
     Message message = request;
     message.parent = messageParent(asking);
@@ -206,29 +206,59 @@ Answer show(const Message &request, QWidget *asking)
     return answers.back();
 }
 
+Answer info(QWidget *asking, const QString &text, const QString &title)
+{
+    return show(asking, {text, title, Buttons::Ok, Icon::Information, 1});
+}
+
+Answer plain(QWidget *asking, const QString &text, const QString &title)
+{
+    return show(asking, {text, title, Buttons::Ok, Icon::None, 1});
+}
+
+Answer warning(QWidget *asking, const QString &text, const QString &title)
+{
+    return show(asking, {text, title, Buttons::Ok, Icon::Warning, 1});
+}
+
+Answer critical(QWidget *asking, const QString &text, const QString &title)
+{
+    return show(asking, {text, title, Buttons::Ok, Icon::Critical, 1});
+}
+
+Answer ask(QWidget *asking, const QString &text, const QString &title, Icon icon, bool defaultNo)
+{
+    return show(asking, {text, title, Buttons::YesNo, icon, defaultNo ? 2 : 1});
+}
+
+Answer show(const Message &message, QWidget *parent)
+{
+    return show(parent, message);
+}
+
 Answer info(const QString &text, const QString &title, QWidget *parent)
 {
-    return show({text, title, Buttons::Ok, Icon::Information, 1}, parent);
+    return info(parent, text, title);
 }
 
 Answer plain(const QString &text, const QString &title, QWidget *parent)
 {
-    return show({text, title, Buttons::Ok, Icon::None, 1}, parent);
+    return plain(parent, text, title);
 }
 
 Answer warning(const QString &text, const QString &title, QWidget *parent)
 {
-    return show({text, title, Buttons::Ok, Icon::Warning, 1}, parent);
+    return warning(parent, text, title);
 }
 
 Answer critical(const QString &text, const QString &title, QWidget *parent)
 {
-    return show({text, title, Buttons::Ok, Icon::Critical, 1}, parent);
+    return critical(parent, text, title);
 }
 
 Answer ask(const QString &text, const QString &title, Icon icon, bool defaultNo, QWidget *parent)
 {
-    return show({text, title, Buttons::YesNo, icon, defaultNo ? 2 : 1}, parent);
+    return ask(parent, text, title, icon, defaultNo);
 }
 
 void setMessageResponder(MessageResponder r)

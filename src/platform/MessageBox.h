@@ -33,24 +33,36 @@ struct Message
 // The first button of a set, the second, ...
 Answer buttonAt(Buttons buttons, int position);
 
-// Shows the message modally over the asking window and returns the button pressed.
-Answer show(const Message &message, QWidget *parent = nullptr);
+// Shows the message modally over the asking window and returns the button pressed. The asking
+// window comes first in every form and is never left out: a window's method gives `this`, a helper
+// the window that called it.
+Answer show(QWidget *asking, const Message &message);
 
 // Short forms for the common boxes.
+Answer info(QWidget *asking, const QString &text, const QString &title = QString());
+Answer plain(QWidget *asking, const QString &text, const QString &title = QString());
+Answer warning(QWidget *asking, const QString &text, const QString &title = QString());
+Answer critical(QWidget *asking, const QString &text, const QString &title = QString());
+// Yes/No question; `defaultNo` makes No the default button.
+Answer ask(QWidget *asking, const QString &text, const QString &title, Icon icon = Icon::Question,
+           bool defaultNo = false);
+
+// The earlier forms, with the asking window last and left out by default, while the windows move
+// to the forms above; they go once no window uses them.
+Answer show(const Message &message, QWidget *parent = nullptr);
 Answer info(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
 Answer plain(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
 Answer warning(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
 Answer critical(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
-// Yes/No question; `defaultNo` makes No the default button.
-Answer ask(const QString &text, const QString &title, Icon icon = Icon::Question,
-           bool defaultNo = false, QWidget *parent = nullptr);
+Answer ask(const QString &text, const QString &title, Icon icon = Icon::Question, bool defaultNo = false,
+           QWidget *parent = nullptr);
 
 // The window a box stands over: the asking window given (its top-level window) while it is
-// shown; else the window the operator works in: the modal window in front, the active window,
-// or the window that was active last and is still shown (right after one box closes, before the
-// window manager has activated the window below it again, none is active). Null only while no
-// window of the program is shown.
-QWidget *messageParent(QWidget *asking = nullptr);
+// shown; else (a window that asks as it hides, or none given) the window the operator works in:
+// the modal window in front, the active window, or the window that was active last and is still
+// shown (right after one box closes, before the window manager has activated the window below it
+// again, none is active). Null only while no window of the program is shown.
+QWidget *messageParent(QWidget *asking);
 
 // Test seam: the responder sees each message instead of a person and returns the answer.
 using MessageResponder = std::function<Answer(const Message &)>;

@@ -139,11 +139,16 @@ void padaAktif(QWidget *jendela, std::function<void()> aksi)
     new Pengamat(jendela, std::move(aksi));
 }
 
+bool tanyaHapusNilai(QWidget *jendela, const QString &nilai)
+{
+    return platform::show(jendela, {QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(),
+                                    platform::Buttons::YesNo, platform::Icon::Question, 1})
+           == platform::Answer::Yes;
+}
+
 bool tanyaHapusNilai(const QString &nilai)
 {
-    return platform::show({QStringLiteral("Hapus ") + nilai + QStringLiteral("  ?"), QString(), platform::Buttons::YesNo,
-                           platform::Icon::Question, 1})
-           == platform::Answer::Yes;
+    return tanyaHapusNilai(nullptr, nilai);
 }
 
 bool tersedia(const QWidget *tombol)

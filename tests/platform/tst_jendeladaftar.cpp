@@ -167,18 +167,25 @@ void TstJendelaDaftar::pemilih()
 void TstJendelaDaftar::tanyaHapus()
 {
     testing::MessageLog pesan;
+    Uji w(Uji::Jenis::Daftar);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     pesan.answerNext(platform::Answer::Yes);
     pesan.answerNext(platform::Answer::Yes);
-    QVERIFY(platform::JendelaDaftar::tanyaHapus({QStringLiteral("K1"), QStringLiteral("Kopi")}));
+    QVERIFY(w.tanyaHapus({QStringLiteral("K1"), QStringLiteral("Kopi")}));
+    // Both questions stand over the list window that asks.
+    QCOMPARE(pesan.messages.size(), 2);
+    QCOMPARE(pesan.messages.at(0).parent.data(), &w);
+    QCOMPARE(pesan.messages.at(1).parent.data(), &w);
     QCOMPARE(pesan.messages.at(0).text, QStringLiteral("Apakah anda yakin akan menghapus data berikut:\n\nK1\nKopi\n"
                                                        "\n\nJika yakin HAPUS silakan klik YES\n\n"));
     QCOMPARE(pesan.messages.at(0).title, QStringLiteral("Hapus"));
     pesan.answerNext(platform::Answer::Yes);
     pesan.answerNext(platform::Answer::No);
-    QVERIFY(!platform::JendelaDaftar::tanyaHapus({QStringLiteral("K1")}));
+    QVERIFY(!w.tanyaHapus({QStringLiteral("K1")}));
     pesan.clear();
     // No is the default: without an answer nothing is deleted, and one question is enough.
-    QVERIFY(!platform::JendelaDaftar::tanyaHapus({QStringLiteral("K1")}));
+    QVERIFY(!w.tanyaHapus({QStringLiteral("K1")}));
     QCOMPARE(pesan.messages.size(), 1);
 }
 
