@@ -303,18 +303,18 @@ void FrmOperator::simpan(bool baru)
         hasil = baru ? DataOperator::simpanBaru(isian) : DataOperator::simpanEdit(m_kunci, isian);
     } catch (const Hak::Ditolak &e) {
         Catatan::gagal("operator save", e);
-        platform::warning(e.pesan());
+        platform::warning(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("operator save", PesanGagalSimpan, e);
+        PesanGagal::tampilkan(this, "operator save", PesanGagalSimpan, e);
         return;
     } catch (const modEncrypt::HashGagal &e) {
-        PesanGagal::tampilkan("operator save", PesanGagalSimpan, e);
+        PesanGagal::tampilkan(this, "operator save", PesanGagalSimpan, e);
         return;
     }
     if (!lapor(hasil, baru))
         return;
-    platform::info(PesanBerhasil);
+    platform::info(this, PesanBerhasil);
     Q_EMIT tersimpan();
     Unload();
 }
@@ -326,30 +326,30 @@ bool FrmOperator::lapor(Hasil hasil, bool baru)
         return true;
     case Hasil::PerluPengaturan:
         // No title of its own: the program's title shows.
-        platform::plain(PesanPertama, ModVariableGlobal::strJudulSoftware);
+        platform::plain(this, PesanPertama, ModVariableGlobal::strJudulSoftware);
         kotak("Pengaturan")->setChecked(true);
         break;
     case Hasil::NamaKosong:
-        platform::plain(baru ? QStringLiteral("        Isikan nama operator      ")
-                             : QStringLiteral("    Isikan nama operator   "));
+        platform::plain(this, baru ? QStringLiteral("        Isikan nama operator      ")
+                                   : QStringLiteral("    Isikan nama operator   "));
         TxtNama->setFocus();
         break;
     case Hasil::PasswordBeda:
-        platform::plain(baru ? QStringLiteral("    Password harus diketik 2 kali yang sama      ")
-                             : QStringLiteral("   Password harus diketik 2 kali yang sama      "));
+        platform::plain(this, baru ? QStringLiteral("    Password harus diketik 2 kali yang sama      ")
+                                   : QStringLiteral("   Password harus diketik 2 kali yang sama      "));
         break;
     case Hasil::NamaSudahAda:
-        platform::critical(PesanNamaAda);
+        platform::critical(this, PesanNamaAda);
         break;
     case Hasil::TidakDitemukan:
-        platform::warning(PesanTidakAda);
+        platform::warning(this, PesanTidakAda);
         break;
     case Hasil::PengaturanTerakhir:
-        platform::warning(PesanPengaturanTerakhir);
+        platform::warning(this, PesanPengaturanTerakhir);
         break;
     case Hasil::PasswordLamaSalah:
     case Hasil::NamaTerlaluPanjang: // a write the column would refuse, told as any failed write
-        platform::critical(PesanGagalSimpan);
+        platform::critical(this, PesanGagalSimpan);
         break;
     }
     return false;

@@ -109,7 +109,7 @@ void FrmPassword::TampilkanUserName()
         m_bacaGagal.berhasil();
     } catch (const db::DbError &e) {
         // Each activation reads again: told once, not again at the activation its box causes.
-        m_bacaGagal.tampilkan("password change: operator names",
+        m_bacaGagal.tampilkan(this, "password change: operator names",
                               QStringLiteral("Data operator gagal dibaca, silakan ulangi."), e);
     }
     TxtNama->setEditText(ModVariableGlobal::strNamaUser);
@@ -124,33 +124,33 @@ void FrmPassword::CmdRubah_Click()
                                             TxtPasswordBaru2->text());
     } catch (const Hak::Ditolak &e) {
         Catatan::gagal("password change", e);
-        platform::warning(e.pesan());
+        platform::warning(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
         // Nothing was written; the boxes keep their text.
-        PesanGagal::tampilkan("password change", eksekusiGagal, e, platform::Icon::None);
+        PesanGagal::tampilkan(this, "password change", eksekusiGagal, e, platform::Icon::None);
         return;
     } catch (const modEncrypt::HashGagal &e) {
-        PesanGagal::tampilkan("password change", eksekusiGagal, e, platform::Icon::None);
+        PesanGagal::tampilkan(this, "password change", eksekusiGagal, e, platform::Icon::None);
         return;
     }
     switch (hasil) {
     case Hasil::Berhasil:
-        platform::info(QStringLiteral("  Password berhasil dirubah          "));
+        platform::info(this, QStringLiteral("  Password berhasil dirubah          "));
         TxtPasswordLama->clear();
         TxtPasswordBaru1->clear();
         TxtPasswordBaru2->clear();
         Utama::FokusBeranda();
         break;
     case Hasil::PasswordLamaSalah:
-        platform::warning(QStringLiteral(" Password Lama Salah !!!          "), QStringLiteral("GAGAL"));
+        platform::warning(this, QStringLiteral(" Password Lama Salah !!!          "), QStringLiteral("GAGAL"));
         TxtPasswordLama->setFocus();
         break;
     case Hasil::PasswordBeda:
-        platform::plain(QStringLiteral("     Password baru harus diketik dua kali yang sama      "));
+        platform::plain(this, QStringLiteral("     Password baru harus diketik dua kali yang sama      "));
         break;
     default:
-        platform::plain(eksekusiGagal);
+        platform::plain(this, eksekusiGagal);
         break;
     }
 }

@@ -6,11 +6,11 @@
 
 namespace ModFungsi {
 
-void CekRegionalSetting()
+void CekRegionalSetting(QWidget *jendela)
 {
     if (TeksRegionalGagal() < 0)
         return;
-    platform::show({PesanRegional(), JudulPesanRegional(), platform::Buttons::Ok, platform::Icon::Information, 1});
+    platform::show(jendela, {PesanRegional(), JudulPesanRegional(), platform::Buttons::Ok, platform::Icon::Information, 1});
     PerlihatkanControlPanel::BukaControlPanel(16);
 }
 

@@ -233,16 +233,16 @@ void FrmBackOffice::Eksport(const QString &tabel)
         hasil = EksporTabel::ekspor(tabel);
     } catch (const Hak::Ditolak &e) {
         QGuiApplication::restoreOverrideCursor();
-        platform::warning(e.pesan());
+        platform::warning(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
         // A table that cannot be read is not exported as an empty one.
         QGuiApplication::restoreOverrideCursor();
-        PesanGagal::tampilkan("table export", QStringLiteral("Eksport data ") + tabel + QStringLiteral(" ke Excel gagal dilaksanakan."), e, platform::Icon::Warning);
+        PesanGagal::tampilkan(this, "table export", QStringLiteral("Eksport data ") + tabel + QStringLiteral(" ke Excel gagal dilaksanakan."), e, platform::Icon::Warning);
         return;
     }
     QGuiApplication::restoreOverrideCursor();
-    PesanEkspor::tampilkan("table export", hasil,
+    PesanEkspor::tampilkan(this, "table export", hasil,
                            QStringLiteral("Eksport data ") + tabel + QStringLiteral(" ke Excel gagal dilaksanakan."));
 }
 
@@ -250,7 +250,7 @@ void FrmBackOffice::FungsiRubahWallpaper()
 {
     // The picture is shared by everyone on this program folder: the back-office right decides.
     if (!Hak::Dimiliki(Hak::Backoffice)) {
-        platform::warning(QStringLiteral("Anda tidak memiliki hak akses untuk mengubah wallpaper."));
+        platform::warning(this, QStringLiteral("Anda tidak memiliki hak akses untuk mengubah wallpaper."));
         return;
     }
     platform::FileDialogRequest permintaan;
@@ -263,9 +263,8 @@ void FrmBackOffice::FungsiRubahWallpaper()
     // locks that keep the other copies from taking its log away.
     if (ModKoneksi::berkasDatabase(pilihan.fileName)) {
         Catatan::gagal("wallpaper", QStringLiteral("the database file is not a picture: ") + pilihan.fileName);
-        platform::show({QStringLiteral("File database tidak bisa dipakai sebagai wallpaper."), QString(), platform::Buttons::Ok,
-                        platform::Icon::Warning},
-                       this);
+        platform::show(this, {QStringLiteral("File database tidak bisa dipakai sebagai wallpaper."), QString(),
+                              platform::Buttons::Ok, platform::Icon::Warning});
         return;
     }
     // From here the first step that fails ends the change silently; the earlier picture stays

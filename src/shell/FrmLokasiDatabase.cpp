@@ -114,9 +114,8 @@ void FrmLokasiDatabase::FormLoad()
     if (!iniDitolak.isEmpty())
         QTimer::singleShot(0, this, [this, iniDitolak] {
             const QString ini = QDir::toNativeSeparators(platform::programFile(QStringLiteral("database.ini")));
-            platform::show({PesanIniDitolak.arg(ini) + u'\n' + iniDitolak, QString(), platform::Buttons::Ok,
-                            platform::Icon::Warning},
-                           this);
+            platform::show(this, {PesanIniDitolak.arg(ini) + u'\n' + iniDitolak, QString(), platform::Buttons::Ok,
+                                  platform::Icon::Warning});
         });
 }
 
@@ -143,14 +142,14 @@ void FrmLokasiDatabase::TesKon()
         ModKoneksi::BukaKoneksi();
     } catch (const ModKoneksi::KoneksiGagalError &e) {
         Catatan::gagal("FrmLokasiDatabase", e);
-        ModFungsi::KoneksiGagal(e.keterangan());
+        ModFungsi::KoneksiGagal(this, e.keterangan());
     }
 }
 
 void FrmLokasiDatabase::CmdOK_Click()
 {
     if (TxtLokasi->text().isEmpty()) {
-        platform::plain(QStringLiteral("Please select the database location"));
+        platform::plain(this, QStringLiteral("Please select the database location"));
         TxtLokasi->setFocus();
         return;
     }
@@ -173,7 +172,7 @@ void FrmLokasiDatabase::CmdOK_Click()
     if (!ModKoneksi::SimpanLokasiDatabase()) {
         const QString ini = QDir::toNativeSeparators(platform::programFile(QStringLiteral("database.ini")));
         Catatan::gagal("FrmLokasiDatabase", QStringLiteral("cannot write ") + ini);
-        platform::warning(PesanIniGagal.arg(ini));
+        platform::warning(this, PesanIniGagal.arg(ini));
     }
 }
 

@@ -74,26 +74,26 @@ const char *const kKodeLaci[] = {
     "27,7,11,55,7",
 };
 
-// Runs a save of the settings rows: the refusal or the failure as a message; the success
-// message only once the row is committed.
+// Runs a save of the settings rows: the refusal or the failure as a message over the settings
+// window; the success message only once the row is committed.
 template <class Simpan>
-void jalankanSimpan(Simpan simpan, const QString &pesanBerhasil)
+void jalankanSimpan(QWidget *jendela, Simpan simpan, const QString &pesanBerhasil)
 {
     try {
         simpan();
     } catch (const PengaturanToko::Ditolak &e) {
         Catatan::gagal("FrmPengaturan", e);
-        platform::warning(e.pesan());
+        platform::warning(jendela, e.pesan());
         return;
     } catch (const Hak::Ditolak &e) {
         Catatan::gagal("FrmPengaturan", e);
-        platform::warning(PesanTidakBerhak);
+        platform::warning(jendela, PesanTidakBerhak);
         return;
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("settings save", PesanGagalSimpan, e, platform::Icon::Warning);
+        PesanGagal::tampilkan(jendela, "settings save", PesanGagalSimpan, e, platform::Icon::Warning);
         return;
     }
-    platform::info(pesanBerhasil);
+    platform::info(jendela, pesanBerhasil);
 }
 
 } // namespace
@@ -246,7 +246,7 @@ void FrmPengaturan::FormLoad()
         MenampilkanPembulatanPenjualan();
     } catch (const db::DbError &e) {
         // The boxes keep what they show; saving then writes what the operator sees.
-        PesanGagal::tampilkan("settings window load", QStringLiteral("Pengaturan toko gagal dibaca."), e,
+        PesanGagal::tampilkan(this, "settings window load", QStringLiteral("Pengaturan toko gagal dibaca."), e,
                               platform::Icon::Warning);
     }
 
@@ -292,7 +292,7 @@ void FrmPengaturan::IsiLV1()
         daftar = DataOperator::semua();
     } catch (const db::DbError &e) {
         // Unknown operators are not "no operator": the list says it could not be read.
-        PesanGagal::tampilkan("operator list", PesanOperatorTakTerbaca, e, platform::Icon::Warning);
+        PesanGagal::tampilkan(this, "operator list", PesanOperatorTakTerbaca, e, platform::Icon::Warning);
         return;
     }
     int nomor = 0;
@@ -344,7 +344,7 @@ void FrmPengaturan::EditingUserYangAda()
         termuat = DataOperator::muat(kunci);
     } catch (const db::DbError &e) {
         // An edit window of boxes never filled would save every right refused.
-        PesanGagal::tampilkan("operator edit", PesanOperatorTakTerbaca, e, platform::Icon::Warning);
+        PesanGagal::tampilkan(this, "operator edit", PesanOperatorTakTerbaca, e, platform::Icon::Warning);
         return;
     }
     FrmOperator::Unload();
@@ -361,7 +361,7 @@ void FrmPengaturan::HapusItemTerpilih()
         return;
     const QString eksekusiGagal = QStringLiteral("Eksekusi tidak dapat dijalankan..");
     if (!LV1->currentItem()) {
-        platform::plain(eksekusiGagal);
+        platform::plain(this, eksekusiGagal);
         IsiLV1();
         return;
     }
@@ -369,7 +369,7 @@ void FrmPengaturan::HapusItemTerpilih()
     try {
         Hasil hasil = DataOperator::periksaHapus(nama);
         if (hasil == Hasil::Berhasil) {
-            if (platform::ask(QStringLiteral("Yakin hapus:    ") + nama + QStringLiteral("   ??"), QString(),
+            if (platform::ask(this, QStringLiteral("Yakin hapus:    ") + nama + QStringLiteral("   ??"), QString(),
                               platform::Icon::None)
                 != platform::Answer::Yes)
                 return;
@@ -379,17 +379,17 @@ void FrmPengaturan::HapusItemTerpilih()
         case Hasil::Berhasil:
             break;
         case Hasil::PengaturanTerakhir:
-            platform::warning(QStringLiteral("Operator terakhir dengan hak Pengaturan tidak dapat dihapus   "));
+            platform::warning(this, QStringLiteral("Operator terakhir dengan hak Pengaturan tidak dapat dihapus   "));
             break;
         default:
-            platform::plain(eksekusiGagal);
+            platform::plain(this, eksekusiGagal);
             break;
         }
     } catch (const Hak::Ditolak &e) {
         Catatan::gagal("operator delete", e);
-        platform::warning(PesanTidakBerhak);
+        platform::warning(this, PesanTidakBerhak);
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("operator delete", eksekusiGagal, e, platform::Icon::None);
+        PesanGagal::tampilkan(this, "operator delete", eksekusiGagal, e, platform::Icon::None);
     }
     // Whatever the outcome, the list shows the table as it is now.
     IsiLV1();
@@ -425,7 +425,7 @@ void FrmPengaturan::MenampilkanPembulatanPenjualan()
 
 bool FrmPengaturan::berhak()
 {
-    return PesanGagal::berhak(Hak::Pengaturan, PesanTidakBerhak);
+    return PesanGagal::berhak(this, Hak::Pengaturan, PesanTidakBerhak);
 }
 
 void FrmPengaturan::MenyimpanHeaderFooter()
@@ -437,7 +437,7 @@ void FrmPengaturan::MenyimpanHeaderFooter()
         header[i] = TxtHeader[i]->text();
         footer[i] = TxtFooter[i]->text();
     }
-    jalankanSimpan([&] { PengaturanToko::simpanHeaderFooter(header, footer); },
+    jalankanSimpan(this, [&] { PengaturanToko::simpanHeaderFooter(header, footer); },
                    QStringLiteral("Pengaturan Header, Footer struk nota berhasil disimpan ke database pusat    "));
 }
 
@@ -447,7 +447,7 @@ void FrmPengaturan::MenyimpanRubahTanggalHarga()
         std::array<QString, 6> teks;
         for (int i = 0; i < 6; ++i)
             teks[i] = txtRubahTanggalHarga[i]->currentText();
-        jalankanSimpan([&] { PengaturanToko::simpanRubahTanggalHarga(teks); },
+        jalankanSimpan(this, [&] { PengaturanToko::simpanRubahTanggalHarga(teks); },
                        QStringLiteral("Pengaturan RubahTanggalHarga berhasil disimpan     "));
     }
     CmdKeluar->setFocus();
@@ -457,7 +457,7 @@ void FrmPengaturan::MenyimpanPembulatanPenjualan()
 {
     if (berhak()) {
         const QString teks = TxtPembulatanPenjualan->text();
-        jalankanSimpan([&] { PengaturanToko::simpanPembulatanPenjualan(teks); },
+        jalankanSimpan(this, [&] { PengaturanToko::simpanPembulatanPenjualan(teks); },
                        QStringLiteral("Pengaturan PembualatanPenjualan berhasil disimpan     "));
     }
     CmdKeluar->setFocus();
@@ -477,37 +477,37 @@ void FrmPengaturan::CmdPembulatanpenjualan_Click()
 
 void FrmPengaturan::CmdCasDrawerTes_Click()
 {
-    if (platform::ask(TanyaTes, QStringLiteral("KONFIRMASI PORT"), platform::Icon::Question) != platform::Answer::Yes)
+    if (platform::ask(this, TanyaTes, QStringLiteral("KONFIRMASI PORT"), platform::Icon::Question) != platform::Answer::Yes)
         return;
     QCoreApplication::processEvents();
     // The boxes as they stand, not the stored values: the point is to try before saving.
     const CahDrawer::Hasil hasil =
         CahDrawer::KirimKodeCashDrawer(TxtCashDrawerPort->currentText(), TxtCashDrawerKode->currentText());
     if (hasil.ok)
-        platform::info(QStringLiteral("Tes telah dilaksanan"));
+        platform::info(this, QStringLiteral("Tes telah dilaksanan"));
     else
-        platform::warning(QStringLiteral("Belum cocok, coba dengan nomor port dan atau kode escape yang lain"));
+        platform::warning(this, QStringLiteral("Belum cocok, coba dengan nomor port dan atau kode escape yang lain"));
 }
 
 void FrmPengaturan::CmdCashDrawer_Click()
 {
     if (!berhak())
         return;
-    if (platform::ask(TanyaSimpanLaci, QStringLiteral("KONFIRMASI SIMPAN"), platform::Icon::Question)
+    if (platform::ask(this, TanyaSimpanLaci, QStringLiteral("KONFIRMASI SIMPAN"), platform::Icon::Question)
         != platform::Answer::Yes)
         return;
     if (!PengaturanToko::LaciKas::simpan(TxtCashDrawerPort->currentText(), TxtCashDrawerKode->currentText())) {
-        platform::warning(QStringLiteral("Pengaturan CashDrawer gagal disimpan."));
+        platform::warning(this, QStringLiteral("Pengaturan CashDrawer gagal disimpan."));
         return;
     }
-    platform::info(QStringLiteral("Pengaturan CashDrawer berhasil disimpan    "));
+    platform::info(this, QStringLiteral("Pengaturan CashDrawer berhasil disimpan    "));
 }
 
 void FrmPengaturan::CmdLokasiDatabase_Click()
 {
     if (!berhak())
         return;
-    if (platform::ask(QStringLiteral("    Apakah Anda yakin akan menentukan lokasi database ?        "),
+    if (platform::ask(this, QStringLiteral("    Apakah Anda yakin akan menentukan lokasi database ?        "),
                       QStringLiteral("Konfirmasi"), platform::Icon::Question)
         != platform::Answer::Yes)
         return;
@@ -517,11 +517,11 @@ void FrmPengaturan::CmdLokasiDatabase_Click()
 
 void FrmPengaturan::CmdDatabaseHapus_Click()
 {
-    if (platform::ask(QStringLiteral("Masuk ke hapus data ? Untuk melanjutkan klik Yes !   "),
+    if (platform::ask(this, QStringLiteral("Masuk ke hapus data ? Untuk melanjutkan klik Yes !   "),
                       QStringLiteral("Peringatan"), platform::Icon::Warning, true)
         != platform::Answer::Yes)
         return;
-    if (platform::ask(QStringLiteral("Klik YES untuk melanjutkan masuk ke hapus database, klik NO untuk membatalkan "),
+    if (platform::ask(this, QStringLiteral("Klik YES untuk melanjutkan masuk ke hapus database, klik NO untuk membatalkan "),
                       QString(), platform::Icon::None, true)
         != platform::Answer::Yes)
         return;

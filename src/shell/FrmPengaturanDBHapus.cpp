@@ -155,7 +155,7 @@ void FrmPengaturanDBHapus::HAPUSDATAMASSAL(const QString &namaTabel)
         return;
     // The right is checked when the command runs, whoever reached the window.
     if (!Hak::Dimiliki(Hak::Pengaturan)) {
-        platform::warning(QStringLiteral("Anda tidak memiliki hak akses untuk menghapus data."));
+        platform::warning(this, QStringLiteral("Anda tidak memiliki hak akses untuk menghapus data."));
         return;
     }
     const std::optional<qint64> hitungAwal = HapusTabel::jumlahBaris(namaTabel);
@@ -166,7 +166,7 @@ void FrmPengaturanDBHapus::HAPUSDATAMASSAL(const QString &namaTabel)
                                + QStringLiteral(" record ?") + empatCR()
                                + QStringLiteral("Klik Yes jika ingin menghapus, klik No jika ingin membatalkan !");
     const platform::Answer jawab =
-        platform::show({pertanyaan, QStringLiteral("HAPUS DATA"), platform::Buttons::YesNo, platform::Icon::Warning, 2});
+        platform::show(this, {pertanyaan, QStringLiteral("HAPUS DATA"), platform::Buttons::YesNo, platform::Icon::Warning, 2});
     if (jawab == platform::Answer::Yes) {
         m_sibuk = true;
         aturTombol(false);
@@ -183,14 +183,14 @@ void FrmPengaturanDBHapus::HAPUSDATAMASSAL(const QString &namaTabel)
             QCoreApplication::processEvents();
         });
         if (hasil.status == HapusTabel::Status::TidakBerhak)
-            platform::warning(QStringLiteral("Anda tidak memiliki hak akses untuk menghapus data."));
+            platform::warning(this, QStringLiteral("Anda tidak memiliki hak akses untuk menghapus data."));
         else if (hasil.status == HapusTabel::Status::Selesai && hasil.sisa.value_or(-1) == 0)
-            platform::show({QStringLiteral("Proses hapus tabel ") + namaTabel + QStringLiteral(" sebanyak ")
-                                + QString::number(hasil.jumlah) + QStringLiteral(" record telah berhasil dilaksanakan!"),
-                            QStringLiteral("Info"), platform::Buttons::Ok, platform::Icon::Information, 1});
+            platform::show(this, {QStringLiteral("Proses hapus tabel ") + namaTabel + QStringLiteral(" sebanyak ")
+                                      + QString::number(hasil.jumlah) + QStringLiteral(" record telah berhasil dilaksanakan!"),
+                                  QStringLiteral("Info"), platform::Buttons::Ok, platform::Icon::Information, 1});
         else
-            platform::show({QStringLiteral("Proses hapus tabel ") + namaTabel + QStringLiteral(" belum selesai dilaksanakan!"),
-                            QStringLiteral("Info"), platform::Buttons::Ok, platform::Icon::Warning, 1});
+            platform::show(this, {QStringLiteral("Proses hapus tabel ") + namaTabel + QStringLiteral(" belum selesai dilaksanakan!"),
+                                  QStringLiteral("Info"), platform::Buttons::Ok, platform::Icon::Warning, 1});
         setWindowTitle(QString());
         aturTombol(true);
         m_sibuk = false;

@@ -301,7 +301,7 @@ void FrmUtama::bangunPita()
     }
     // Rights that could not be read give no button; the operator learns why, not an empty ribbon.
     if (galat)
-        PesanGagal::tampilkan("main window rights",
+        PesanGagal::tampilkan(this, "main window rights",
                               QStringLiteral("Hak akses operator gagal dibaca: tombolnya tidak ditampilkan."), *galat,
                               platform::Icon::Warning);
 }

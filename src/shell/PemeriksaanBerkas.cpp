@@ -73,8 +73,8 @@ void beritahu(const QString &path, quint64 nomor, Hasil hasil)
     if (diberitahu().contains(k))
         return;
     diberitahu().insert(k);
-    platform::show({pesanRusak(), QStringLiteral("File Database Rusak"), platform::Buttons::Ok, platform::Icon::Critical},
-                   jendelaKerja());
+    platform::show(jendelaKerja(),
+                   {pesanRusak(), QStringLiteral("File Database Rusak"), platform::Buttons::Ok, platform::Icon::Critical});
 }
 
 void mulai(quint64 nomor)

@@ -71,12 +71,12 @@ void MulaiProgram()
 
 namespace ModFungsi {
 
-void KoneksiGagal(const QString &keterangan)
+void KoneksiGagal(QWidget *jendela, const QString &keterangan)
 {
     QString pesan = QStringLiteral("Lokasi database yang anda pilih tidak bisa diakses, koneksi gagal !         ");
     if (!keterangan.isEmpty())
         pesan += u'\n' + keterangan;
-    platform::show({pesan, QStringLiteral("Koneksi Gagal"), platform::Buttons::Ok, platform::Icon::Warning, 1});
+    platform::show(jendela, {pesan, QStringLiteral("Koneksi Gagal"), platform::Buttons::Ok, platform::Icon::Warning, 1});
     platform::startSelf();
     platform::endProcess(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+
+class QWidget;
 // The start-up: fill the globals, read the database path, open the shared connection and show
 // the login window, or the database-location window when the file cannot be opened.
 
@@ -13,6 +15,7 @@ void MulaiAccess();
 
 namespace ModFungsi {
 // Shows "Koneksi Gagal" (with `keterangan` on a line below it: what the chosen path is, when
-// that is why it failed), starts the program anew and ends this process. Never returns.
-[[noreturn]] void KoneksiGagal(const QString &keterangan = QString());
+// that is why it failed) over `jendela`, the window that tried the file, starts the program anew
+// and ends this process. Never returns.
+[[noreturn]] void KoneksiGagal(QWidget *jendela, const QString &keterangan = QString());
 } // namespace ModFungsi

@@ -120,7 +120,7 @@ void frmLogin::FormLoad()
     // that no first search waits for it; it starts once the first window is painted, which a
     // large read running beside the start-up would hold back.
     Langkah::jalankan([this] { AturSKIN(); });
-    Langkah::jalankan([] { ModFungsi::CekRegionalSetting(); });
+    Langkah::jalankan([this] { ModFungsi::CekRegionalSetting(this); });
     Langkah::jalankan([] { ModKoneksi::BukaKoneksi(); });
     Langkah::jalankan([] { Tabel::BuatTabel(); });
     Langkah::jalankan([] { Tabel::TambahKolom(); });
@@ -160,7 +160,7 @@ void frmLogin::TampilkanUserName()
             pesan += u'\n' + PemeriksaanBerkas::barisTindakan();
             PemeriksaanBerkas::sudahDiberitahu(ModVariableGlobal::LokasiDatabase);
         }
-        platform::show({pesan, QString(), platform::Buttons::Ok, platform::Icon::Warning}, this);
+        platform::show(this, {pesan, QString(), platform::Buttons::Ok, platform::Icon::Warning});
         FrmLokasiDatabase::Show();
         return;
     }
@@ -184,12 +184,12 @@ void frmLogin::CekNamaDanPassword()
         hasil = Login::Periksa(TxtNama->currentText(), TxtPassword->text());
     } catch (const db::DbError &e) {
         // Nobody is let in; a table that cannot be read is not a wrong password.
-        PesanGagal::tampilkan("login check", PesanTakTerbaca, e, platform::Icon::Warning);
+        PesanGagal::tampilkan(this, "login check", PesanTakTerbaca, e, platform::Icon::Warning);
         return;
     }
     switch (hasil.hasil) {
     case Login::Hasil::NamaKosong:
-        platform::plain(PesanNamaKosong);
+        platform::plain(this, PesanNamaKosong);
         return;
     case Login::Hasil::Diterima:
         ModVariableGlobal::strNamaUser = hasil.namaTersimpan;
@@ -197,7 +197,7 @@ void frmLogin::CekNamaDanPassword()
         frmLogin::Unload();
         return;
     case Login::Hasil::Ditolak:
-        platform::plain(PesanDitolak);
+        platform::plain(this, PesanDitolak);
         TxtPassword->setFocus();
         return;
     }

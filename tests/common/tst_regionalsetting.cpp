@@ -64,7 +64,7 @@ void TstRegionalSetting::semuaTerbaca()
     QCOMPARE(ModFungsi::TeksRegionalGagal(), -1);
     // The machine's locale plays no part in reading them.
     QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-    ModFungsi::CekRegionalSetting();
+    ModFungsi::CekRegionalSetting(nullptr);
     QLocale::setDefault(QLocale::c());
     QVERIFY(pesan.messages.isEmpty());
     QVERIFY(proses.started.isEmpty());
@@ -94,7 +94,7 @@ void TstRegionalSetting::gagalDiMei()
         sudahGagal = sudahGagal || t == gagalDari;
         return !sudahGagal;
     });
-    ModFungsi::CekRegionalSetting();
+    ModFungsi::CekRegionalSetting(nullptr);
     // The later texts are not tried; the message shows once, then the settings program starts.
     QCOMPARE(dibaca.size(), dicoba);
     QCOMPARE(pesan.messages.size(), 1);
@@ -114,7 +114,7 @@ void TstRegionalSetting::tanpaProgramTidakMemulai()
     testing::MessageLog pesan;
     testing::ProcessLog proses;
     ModFungsi::setPembacaTanggal([](const QString &) { return false; });
-    ModFungsi::CekRegionalSetting();
+    ModFungsi::CekRegionalSetting(nullptr);
     QCOMPARE(pesan.messages.size(), 1);
     QVERIFY(proses.started.isEmpty());
     QVERIFY(!PerlihatkanControlPanel::BukaControlPanel(16));
@@ -122,7 +122,7 @@ void TstRegionalSetting::tanpaProgramTidakMemulai()
     platform::saveSetting(QStringLiteral("RegionalSetting"), QStringLiteral("RegionalSetting"),
                           QStringLiteral("Program"), QStringLiteral("/tidak/ada"));
     proses.startResult = false;
-    ModFungsi::CekRegionalSetting();
+    ModFungsi::CekRegionalSetting(nullptr);
     QCOMPARE(pesan.messages.size(), 2);
     QVERIFY(!PerlihatkanControlPanel::BukaControlPanel(3));
     QCOMPARE(proses.started.size(), 1);
