@@ -70,7 +70,7 @@ void CcJual0::CmdJual_Click()
     if (!Hak::Dimiliki(Hak::PenjualanA))
         return;
     // One till per operator: while another copy has this operator's till, nothing opens.
-    if (!CcJual::ambilKasir())
+    if (!CcJual::ambilKasir(this))
         return;
     CcJualBack::Show();
     // The main window, and this menu inside it, stay hidden until the till closes.

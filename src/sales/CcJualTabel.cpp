@@ -174,7 +174,7 @@ void CcJualTabel::isiPilihanPihak(QComboBox *kotak, CariPihak::Tabel tabel, cons
         kode = CariPihak::kode(tabel);
     } catch (const db::DbError &e) {
         // The box keeps "SEMUA" alone; the operator learns why the codes are missing.
-        PesanGagal::tampilkan(di, pesanPilihanGagal(), e);
+        PesanGagal::tampilkan(this, di, pesanPilihanGagal(), e);
     }
     isiPilihan(kotak, kode);
 }
@@ -187,7 +187,7 @@ void CcJualTabel::TampilkanUserName()
             nama << b.nama;
     } else {
         Catatan::gagal("sales list operator choices", QStringLiteral("the operator table cannot be read"));
-        platform::show({pesanPilihanGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {pesanPilihanGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
     }
     isiPilihan(TxtOperator, nama);
 }
@@ -258,13 +258,13 @@ void CcJualTabel::LIHAT()
     try {
         tersimpan = DaftarPenjualan::bacaTersimpan(faktur);
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("sales list view", QStringLiteral("    Transaksi penjualan tidak dapat dibaca.    "), e);
+        PesanGagal::tampilkan(this, "sales list view", QStringLiteral("    Transaksi penjualan tidak dapat dibaca.    "), e);
         return;
     }
     // The view opens this operator's till: not while another copy has it. Taken once the sale is
     // read, so a read that fails keeps no till from the operator's other copy; nothing is
     // changed or shown before it.
-    if (!CcJual::ambilKasir())
+    if (!CcJual::ambilKasir(this))
         return;
     // The view takes the till over. An open sale on it is first dealt with as closing the till
     // deals with it (the same question, then held); answered No, or a hold that failed, shows

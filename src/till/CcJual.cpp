@@ -317,18 +317,18 @@ void CcJual::cmdTutup_Click()
 
 bool CcJual::tanyaKeluar()
 {
-    return platform::ask(pesanKeluar(), QString(), platform::Icon::Question) == platform::Answer::Yes;
+    return platform::ask(this, pesanKeluar(), QString(), platform::Icon::Question) == platform::Answer::Yes;
 }
 
-bool CcJual::ambilKasir()
+bool CcJual::ambilKasir(QWidget *jendela)
 {
     try {
         KunciKasir::ambil(ModVariableGlobal::strNamaUser);
     } catch (const KunciKasir::Ditolak &e) {
         if (e.dipakaiLain())
-            platform::warning(e.pesan());
+            platform::warning(jendela, e.pesan());
         else
-            PesanGagal::tampilkan("till lock", e.pesan(), e);
+            PesanGagal::tampilkan(jendela, "till lock", e.pesan(), e);
         return false;
     }
     return true;
@@ -435,7 +435,8 @@ void CcJual::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
     const EntriTransaksi::Izin boleh =
-        EntriTransaksi::bacaIzin({Izin::TanggalPenjualan, Izin::HargaPenjualan, Izin::DiskonPenjualan}, "till permissions",
+        EntriTransaksi::bacaIzin(this, {Izin::TanggalPenjualan, Izin::HargaPenjualan, Izin::DiskonPenjualan},
+                                 "till permissions",
                                  QStringLiteral("    Pengaturan toko gagal dibaca: tanggal, harga dan diskon dikunci.     "));
     const bool diskon = boleh.diskon;
     TxtTanggal->setEnabled(boleh.tanggal);
@@ -449,9 +450,9 @@ void CcJual::MenampilkanRubahTanggalHarga()
 void CcJual::CmdBaru_Click()
 {
     if (LV1->itemCount() > 0 && aktif(LV1)) {
-        const platform::Answer a = platform::ask(
+        const platform::Answer a = platform::ask(this,
             QStringLiteral("Transaksi Anda belum disimpan, apakah transaksi ingin dimasukkan ke daftar Pending Transaksi ? "),
-            QStringLiteral("Konfirmasi Pending"), platform::Icon::Question, false, this);
+            QStringLiteral("Konfirmasi Pending"), platform::Icon::Question, false);
         // A failed hold keeps the sale: the new sale would drop its cart.
         if (a == platform::Answer::Yes && !PendingPenjualanGLOBAL())
             return;
@@ -487,7 +488,7 @@ void CcJual::isiKotakBarang(const QString &kode, bool jalankanEnter)
         // (without Enter) only logs it; Enter tells the cashier.
         kosongkanKotakBarang();
         if (jalankanEnter)
-            PesanGagal::tampilkan("till item lookup", pesanBarangGagalDibaca(), e);
+            PesanGagal::tampilkan(this, "till item lookup", pesanBarangGagalDibaca(), e);
         else
             Catatan::gagal("till item lookup", e);
         return;
@@ -569,7 +570,7 @@ bool CcJual::angkaEntriDitolak()
     if (!kotak)
         return false;
     tampilkanHitunganEnter();
-    platform::plain(Angka::pesanKetikan(Keranjang::namaKotak(*kotak)));
+    platform::plain(this, Angka::pesanKetikan(Keranjang::namaKotak(*kotak)));
     QLineEdit *fokus = TxtKode;
     if (*kotak == Keranjang::Kotak::HargaJual)
         fokus = TxtHargaJual;
@@ -595,7 +596,7 @@ void CcJual::tampilkanMeluap(const QString &angka)
     // The line boxes show the figures as they stand, the one named without a text.
     m_hitunganEnter.reset();
     AturHitungan();
-    platform::plain(Angka::pesanMeluap(angka), QString(), this);
+    platform::plain(this, Angka::pesanMeluap(angka));
     // The discount per unit and the net price leave the range by the percent (the net price by a
     // negative one); the focus stays in the box of Enter for the others (the quantity's, the price's).
     if (angka == Keranjang::namaKotak(Keranjang::Kotak::DiskonRp)
@@ -612,7 +613,7 @@ void CcJual::CekBarangCukup()
         return;
     if (!EntriKode::JumlahDalamBatas(EntriKode::LihatJumlahBeli(TxtKode->text()))) {
         tampilkanHitunganEnter();
-        platform::plain(pesanJumlahDiluarBatas());
+        platform::plain(this, pesanJumlahDiluarBatas());
         return;
     }
     // A figure of the line beyond the range has no text: it would enter the cart as 0.
@@ -627,7 +628,7 @@ void CcJual::CekBarangCukup()
             cukup = LIHATCUKUP(kode, q);
     } catch (const db::DbError &e) {
         tampilkanHitunganEnter();
-        PesanGagal::tampilkan("till stock check", pesanBarangGagalDibaca(), e);
+        PesanGagal::tampilkan(this, "till stock check", pesanBarangGagalDibaca(), e);
         return;
     }
     if (cukup) {
@@ -635,7 +636,7 @@ void CcJual::CekBarangCukup()
         return;
     }
     tampilkanHitunganEnter();
-    const platform::Answer a = platform::show(
+    const platform::Answer a = platform::show(this,
         {QStringLiteral("Barang tidak cukup, apakah dilanjutkan ?"), QString(), platform::Buttons::YesNo,
          platform::Icon::None, 1});
     if (a == platform::Answer::Yes)
@@ -657,12 +658,12 @@ void CcJual::IsiKolomBelanja()
     } catch (const db::DbError &e) {
         // The typed entry stays, so the cashier can try again.
         tampilkanHitunganEnter();
-        PesanGagal::tampilkan("till cart write", pesanKeranjangGagal(), e);
+        PesanGagal::tampilkan(this, "till cart write", pesanKeranjangGagal(), e);
         return;
     }
     if (hasil == Keranjang::Hasil::DiluarBatas) {
         tampilkanHitunganEnter();
-        platform::plain(pesanJumlahDiluarBatas());
+        platform::plain(this, pesanJumlahDiluarBatas());
         return;
     }
     if (hasil == Keranjang::Hasil::AngkaDitolak) {
@@ -758,7 +759,7 @@ double CcJual::satuanPembulatan()
     } catch (const db::DbError &e) {
         if (!m_pembulatanGagal) {
             m_pembulatanGagal = true;
-            PesanGagal::tampilkan("till rounding", QStringLiteral("    Pengaturan pembulatan gagal dibaca: tanpa pembulatan.     "), e);
+            PesanGagal::tampilkan(this, "till rounding", QStringLiteral("    Pengaturan pembulatan gagal dibaca: tanpa pembulatan.     "), e);
         } else {
             Catatan::gagal("till rounding", e);
         }
@@ -1019,7 +1020,7 @@ bool CcJual::DitolakPeriksa(const DataPenjualan &d)
     if (tolak == PenjualanKasir::Penolakan::Tidak)
         return false;
     const PenjualanKasir::Pesan p = PenjualanKasir::pesan(tolak);
-    platform::plain(p.teks, p.judul);
+    platform::plain(this, p.teks, p.judul);
     using P = PenjualanKasir::Penolakan;
     QWidget *fokus = TxtTunai;
     if (tolak == P::KeranjangKosong)
@@ -1052,16 +1053,16 @@ void CcJual::CmdSimpan_Click()
         hasil = PenjualanKasir::simpan(d);
     } catch (const Hak::Ditolak &e) {
         CmdSimpan->setEnabled(true);
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const PenjualanKasir::Ditolak &e) {
         CmdSimpan->setEnabled(true);
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
         // Nothing was written: the sale stays open as the cashier left it.
         CmdSimpan->setEnabled(true);
-        PesanGagal::tampilkan("till save", pesanSimpanGagal(), e);
+        PesanGagal::tampilkan(this, "till save", pesanSimpanGagal(), e);
         return;
     }
     TxtFaktur->setText(hasil.faktur);
@@ -1083,13 +1084,13 @@ void CcJual::CmdCetak_Click()
         return;
     // Only a stored sale prints: the save button stays enabled until the sale is saved.
     if (CmdSimpan->isEnabledTo(this)) {
-        platform::plain(QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "));
+        platform::plain(this, QStringLiteral("    Simpan dulu transaksinya sebelum dicetak    "));
         CmdSimpan->setFocus();
         return;
     }
     // A font size the codec refuses prints nothing until the box is corrected.
     if (const std::optional<QString> tolak = StrukKasir::ukuranDitolak(TxtFontSize->currentText())) {
-        platform::plain(*tolak, QString(), this);
+        platform::plain(this, *tolak);
         TxtFontSize->setFocus();
         return;
     }
@@ -1125,20 +1126,20 @@ bool CcJual::PendingPenjualanGLOBAL()
     try {
         PenjualanTertunda::tahan(dataPenjualan());
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return false;
     } catch (const PenjualanKasir::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return false;
     } catch (const db::DbError &e) {
         // Nothing was written and the cart is as it was: the sale stays open for another try.
-        PesanGagal::tampilkan("till hold", pesanPendingGagal(), e);
+        PesanGagal::tampilkan(this, "till hold", pesanPendingGagal(), e);
         return false;
     }
     AturTransaksiBaru();
     CmdPending->setEnabled(true);
     // Over the till: right after the question before it no window is active yet.
-    platform::plain(QStringLiteral("Transaksi telah dipending"), QStringLiteral("Pending Transaksi"), this);
+    platform::plain(this, QStringLiteral("Transaksi telah dipending"), QStringLiteral("Pending Transaksi"));
     return true;
 }
 

@@ -50,8 +50,9 @@ public:
     // Before the till opens in this copy (the sales menu, the view of a stored sale): makes this
     // copy the holder of the operator's till (KunciKasir), held until the till closes. True when
     // the till may open; otherwise the operator has been told why (another running copy uses the
-    // operator's till, or its lock file cannot be made) and nothing changed.
-    static bool ambilKasir();
+    // operator's till, or its lock file cannot be made) over `jendela`, the window that opens the
+    // till, and nothing changed.
+    static bool ambilKasir(QWidget *jendela);
     // Before another window takes the till over (the sales list shows a stored sale on it): what
     // closing does with an open sale, the same question and the same hold. True when the till
     // may be taken over (no open sale, or the question answered Yes and the sale held); false

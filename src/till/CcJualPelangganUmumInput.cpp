@@ -104,11 +104,11 @@ void CcJualPelangganUmumInput::CmdKodeAuto_Click()
     try {
         TxtKode->setText(PelangganUmum::kodeOtomatis());
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
     } catch (const db::DbError &e) {
         // No code was drawn: the box stays as it was, the cashier knows why, and the next press
         // tries again.
-        PesanGagal::tampilkan("walk-in customer: automatic code",
+        PesanGagal::tampilkan(this, "walk-in customer: automatic code",
                               QStringLiteral("    Kode otomatis gagal diambil. Silakan ulangi     "), e);
     }
 }
@@ -121,32 +121,32 @@ void CcJualPelangganUmumInput::CmdSimpan_Click()
     try {
         hasil = PelangganUmum::simpan(d);
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     }
     switch (hasil) {
     case PelangganUmum::Hasil::KodeKosong:
-        platform::plain(QStringLiteral("isi kode pelanggan "));
+        platform::plain(this, QStringLiteral("isi kode pelanggan "));
         TxtKode->setFocus();
         return;
     case PelangganUmum::Hasil::NamaKosong:
-        platform::plain(QStringLiteral("isi nama pelanggan "));
+        platform::plain(this, QStringLiteral("isi nama pelanggan "));
         TxtNama->setFocus();
         return;
     case PelangganUmum::Hasil::KodeSudahAda:
-        platform::plain(QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "));
+        platform::plain(this, QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "));
         TxtKode->setFocus();
         return;
     case PelangganUmum::Hasil::Gagal:
         // Told apart from a duplicate: the code is free, the write itself failed.
-        platform::show({QStringLiteral("Data pelanggan gagal disimpan, silakan ulangi   "), QString(),
-                        platform::Buttons::Ok, platform::Icon::Critical});
+        platform::show(this, {QStringLiteral("Data pelanggan gagal disimpan, silakan ulangi   "), QString(),
+                              platform::Buttons::Ok, platform::Icon::Critical});
         TxtKode->setFocus();
         return;
     case PelangganUmum::Hasil::Tersimpan:
         break;
     }
-    platform::info(QStringLiteral("Data pelanggan berhasil disimpan  "));
+    platform::info(this, QStringLiteral("Data pelanggan berhasil disimpan  "));
     // The till shows the new customer under the code as stored.
     keTill(PelangganUmum::kodeTersimpan(d.kode));
     Unload();

@@ -136,12 +136,12 @@ void CcJualPending::HapusPendingPenjualanGlobal()
     const QString kunci = LV1->text(baris, PenjualanTertunda::KolKunci);
     const QString teks = QStringLiteral("Yakin akan hapus :  ") + kunci + QStringLiteral("  ")
         + LV1->text(baris, PenjualanTertunda::KolTanggal) + QStringLiteral(" ?");
-    if (platform::ask(teks, QStringLiteral("Hapus"), platform::Icon::Question) != platform::Answer::Yes)
+    if (platform::ask(this, teks, QStringLiteral("Hapus"), platform::Icon::Question) != platform::Answer::Yes)
         return;
     try {
         PenjualanTertunda::hapus(kunci);
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("CcJualPending", pesanGagal(), e);
+        PesanGagal::tampilkan(this, "CcJualPending", pesanGagal(), e);
     }
     IsiLV1();
 }
@@ -172,11 +172,11 @@ bool CcJualPending::LIHAT()
     try {
         t = PenjualanTertunda::lanjutkan(kunci, ModVariableGlobal::strNamaUser);
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("CcJualPending", pesanGagal(), e);
+        PesanGagal::tampilkan(this, "CcJualPending", pesanGagal(), e);
         return false;
     }
     if (!t) {
-        platform::plain(pesanSudahDiambil());
+        platform::plain(this, pesanSudahDiambil());
         return false;
     }
     isiTill(*t);

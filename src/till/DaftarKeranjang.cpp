@@ -129,7 +129,7 @@ void CcJual::mnuHapus_Click()
         baris = 0; // a filled list always has a selected line: the first until another is chosen
     const QString nama = baris >= 0 ? LV1->text(baris, 2) : QString();
     const QString kode = baris >= 0 ? LV1->text(baris, 1) : QString();
-    const platform::Answer a = platform::ask(nama + QString(22, u' '), QStringLiteral("Hapus"), platform::Icon::Question);
+    const platform::Answer a = platform::ask(this, nama + QString(22, u' '), QStringLiteral("Hapus"), platform::Icon::Question);
     if (a == platform::Answer::Yes && baris >= 0) {
         HapusItem(kode);
         TampilkanDaftarBelanjadariTEMPKASIRall();

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -105,6 +106,11 @@ void TstCcJualHapus::batalKredit()
     QCOMPARE(w->LV1->text(0, 3), QStringLiteral("1"));
     w->TxtFaktur->setText(t.kredit);
 
+    // Every box stands over the cancel window that asks, not over the main window that owns it,
+    // even while the main window is the active one.
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWindowSystemInterface::handleWindowActivated(FrmUtama::Get()->windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), FrmUtama::Get());
     t.kasir.pesan.answerNext(platform::Answer::Yes);
     QTest::mouseClick(w->CmdHapus, Qt::LeftButton);
     // The question, then a box for each step that changed a row: a credit sale has no cash row.
@@ -113,6 +119,8 @@ void TstCcJualHapus::batalKredit()
                           "Piutang dengan nomor faktur yang dipilih berhasil dihapus  ",
                           "PenjualanGlobal dengan nomor faktur yang dipilih berhasil dihapus  ",
                           "PenjualanDetail dengan nomor faktur yang dipilih berhasil dihapus  "}));
+    for (const platform::Message &m : std::as_const(t.kasir.pesan.messages))
+        QCOMPARE(m.parent.data(), w);
     QCOMPARE(t.kasir.pesan.messages.first().title, QStringLiteral("Konfirmasi"));
     QCOMPARE(uji::stok(QStringLiteral("ABC")), QStringLiteral("9"));
     QCOMPARE(uji::semuaBaris(QStringLiteral("Piutang")).at(0).value("Piutang").toString(), QStringLiteral("0"));

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -229,9 +230,16 @@ void TstCcJualPelangganUmumInput::kodeSamaLaluKeluar()
     QCOMPARE(w->focusWidget(), w->TxtKode);
     w->TxtKode->setText(QStringLiteral("P1"));
     w->TxtNama->setText(QStringLiteral("Budi Lain"));
+    // The box stands over the entry that asks, not over the till that owns it, even while the
+    // till is the active window.
+    till->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWindowSystemInterface::handleWindowActivated(till->windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), till);
     w->CmdSimpan->click();
     QCOMPARE(m_k->pesan.last().text, QStringLiteral("Pelanggan dengan kode yang sama sudah ada dalam daftar   "));
     QCOMPARE(m_k->pesan.last().buttons, platform::Buttons::Ok);
+    QCOMPARE(m_k->pesan.last().parent.data(), w);
     QCOMPARE(w->TxtNama->text(), QStringLiteral("Budi Lain"));
     QVERIFY(CcJualPelangganUmumInput::IsLoaded());
     // Another failure has a message of its own.

@@ -27,7 +27,7 @@ void cetak(CcJual &till, const std::function<NaskahCetak(const StrukPenjualan &)
         struk = dariTill(till);
     } catch (const db::DbError &e) {
         // A document without the shop's header would look like a shop without one.
-        PesanGagal::tampilkan("receipt header", pesanHeaderGagal(), e, platform::Icon::Warning);
+        PesanGagal::tampilkan(&till, "receipt header", pesanHeaderGagal(), e, platform::Icon::Warning);
         return;
     }
     const NaskahCetak naskah = susun(struk);
@@ -35,7 +35,7 @@ void cetak(CcJual &till, const std::function<NaskahCetak(const StrukPenjualan &)
     if (naskah.kosong())
         return;
     if (!platform::printOnDefaultPrinter(naskah, QStringLiteral("Struk ") + struk.faktur))
-        platform::show({pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(&till, {pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
 }
 
 void cetakDokumen(CcJual &till, StrukKasir::Rutin rutin)
