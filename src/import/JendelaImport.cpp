@@ -218,7 +218,7 @@ void JendelaImport::CmdTemplate_Click()
     const platform::SpreadsheetResult hasil =
         platform::handOver(book, QStringLiteral("Template") + m_definisi.tabel);
     QGuiApplication::restoreOverrideCursor();
-    PesanEkspor::tampilkan("import template", hasil, QStringLiteral("Template gagal dibuat.   "));
+    PesanEkspor::tampilkan(this, "import template", hasil, QStringLiteral("Template gagal dibuat.   "));
 }
 
 void JendelaImport::CmdCari_Click()
@@ -246,8 +246,8 @@ void JendelaImport::cmdNext_Click()
 {
     const QString path = txtExcelFile()->text();
     if (path.trimmed().isEmpty()) {
-        platform::show({QStringLiteral("Please specify Excel source file"), QStringLiteral("Error occured"),
-                        platform::Buttons::Ok, platform::Icon::None});
+        platform::show(this, {QStringLiteral("Please specify Excel source file"), QStringLiteral("Error occured"),
+                              platform::Buttons::Ok, platform::Icon::None});
         m_buku.tutup();
         return;
     }
@@ -271,7 +271,7 @@ void JendelaImport::bacaanSelesai(int hasil)
         if (hasil != ImportXLS::Dibatalkan) {
             Catatan::gagal("import: the workbook could not be opened", QString::number(hasil));
             // Over this window: the operator may be in another one by the time the reader ends.
-            platform::warning(ImportXLS::pesan(hasil), QString(), this);
+            platform::warning(this, ImportXLS::pesan(hasil));
         }
     }
     ShowExcelSheets();
@@ -358,7 +358,7 @@ void JendelaImport::pratinjauSelesai(int galat, std::optional<platform::ListRows
     if (!baris) {
         // A sheet too large is told; one that cannot be read, or stopped, leaves the preview empty.
         if (galat == ImportXLS::TerlaluBesar)
-            platform::warning(ImportXLS::pesanTerlaluBesar(), QString(), this);
+            platform::warning(this, ImportXLS::pesanTerlaluBesar());
         return;
     }
     m_lv1->setStoredRows(std::move(*baris));
@@ -370,10 +370,10 @@ void JendelaImport::IMPORT()
         return;
     // The operator is told at once; the import reads the rights again itself.
     if (const std::optional<QString> tolak = ImportData::periksaHak(m_definisi.sasaran)) {
-        platform::warning(*tolak);
+        platform::warning(this, *tolak);
         return;
     }
-    if (platform::ask(QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "),
+    if (platform::ask(this, QStringLiteral("Apakah anda yakin akan melakukan proses import data ?  "),
                       QStringLiteral("Konfirmasi"), platform::Icon::Question, true)
         != platform::Answer::Yes)
         return;
@@ -476,8 +476,8 @@ void JendelaImport::importBerakhir()
         IndeksCariBarang::lupakan();
         IndeksCariBarang::siapkan();
     }
-    platform::show({ImportData::pesanAkhir(m_definisi.pesanSelesai, hasil), QStringLiteral("Status Import"),
-                    platform::Buttons::Ok, platform::Icon::Information});
+    platform::show(this, {ImportData::pesanAkhir(m_definisi.pesanSelesai, hasil), QStringLiteral("Status Import"),
+                          platform::Buttons::Ok, platform::Icon::Information});
     Q_EMIT importSelesai();
 }
 

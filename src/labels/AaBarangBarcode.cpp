@@ -129,7 +129,7 @@ void AaBarangBarcode::TxtKode_Change()
 
 void AaBarangBarcode::TxtUkuran_Click()
 {
-    if (const std::optional<double> tinggi = PolaLabel::terapkanUkuran(TxtUkuran->currentText(), m_ukuranDitolak))
+    if (const std::optional<double> tinggi = PolaLabel::terapkanUkuran(this, TxtUkuran->currentText(), m_ukuranDitolak))
         m_label->setTinggi(*tinggi);
     Gambar();
 }
@@ -142,9 +142,9 @@ void AaBarangBarcode::Activate()
 
 void AaBarangBarcode::CmdClipboard_Click()
 {
-    if (!CetakLabel::bolehDibuat(m_teksGambar, QStringLiteral("dicopy")))
+    if (!CetakLabel::bolehDibuat(this, m_teksGambar, QStringLiteral("dicopy")))
         return;
-    CetakLabel::salin(m_label->kanvas().gambar(),
+    CetakLabel::salin(this, m_label->kanvas().gambar(),
                       QStringLiteral("Label barcode sudah dicopy ke clipboard, silakan paste ke software yang bisa "
                                      "diisi gambar dan mengatur tata letakknya agar pas dicetak di kertas label"));
 }

@@ -10,12 +10,12 @@
 
 namespace CetakLabel {
 
-bool bolehDibuat(const QString &teks, const QString &perbuatan)
+bool bolehDibuat(QWidget *jendela, const QString &teks, const QString &perbuatan)
 {
     const QString pesan = GambarBarcode::pesanDitolak(teks, perbuatan);
     if (pesan.isEmpty())
         return true;
-    platform::show({pesan, QString(), platform::Buttons::Ok, platform::Icon::Warning});
+    platform::show(jendela, {pesan, QString(), platform::Buttons::Ok, platform::Icon::Warning});
     return false;
 }
 
@@ -25,7 +25,7 @@ QSizeF ukuranFisik(const QImage &gambar, double dpi)
     return QSizeF(gambar.width() * twipsPerPiksel, gambar.height() * twipsPerPiksel);
 }
 
-bool cetak(const QImage &gambar, const QSizeF &ukuran)
+bool cetak(QWidget *jendela, const QImage &gambar, const QSizeF &ukuran)
 {
     const std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
     platform::Printer printer(*sink);
@@ -34,19 +34,19 @@ bool cetak(const QImage &gambar, const QSizeF &ukuran)
     if (printer.endDoc())
         return true;
     qWarning() << "barcode label not printed:" << printer.error();
-    platform::show({QStringLiteral("Label barcode tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
-                                   "Periksa printer lalu klik Cetak lagi.   "),
-                    QString(), platform::Buttons::Ok, platform::Icon::Warning});
+    platform::show(jendela, {QStringLiteral("Label barcode tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
+                                            "Periksa printer lalu klik Cetak lagi.   "),
+                             QString(), platform::Buttons::Ok, platform::Icon::Warning});
     return false;
 }
 
-bool salin(const QImage &gambar, const QString &pesanBerhasil)
+bool salin(QWidget *jendela, const QImage &gambar, const QString &pesanBerhasil)
 {
     if (platform::copyImageToClipboard(gambar)) {
-        platform::info(pesanBerhasil);
+        platform::info(jendela, pesanBerhasil);
         return true;
     }
-    platform::warning(QStringLiteral("Label barcode gagal dicopy ke clipboard, silakan coba lagi.   "));
+    platform::warning(jendela, QStringLiteral("Label barcode gagal dicopy ke clipboard, silakan coba lagi.   "));
     return false;
 }
 

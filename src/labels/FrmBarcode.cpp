@@ -86,12 +86,12 @@ void FrmBarcode::Text1_Change()
 
 void FrmBarcode::Cetak(int n)
 {
-    if (!CetakLabel::bolehDibuat(Text1->text(), QStringLiteral("dicetak")))
+    if (!CetakLabel::bolehDibuat(this, Text1->text(), QStringLiteral("dicetak")))
         return;
     // The print canvas lives for this one print: the label as drawn, cut to the canvas's box.
     FrmBarcodePrint kanvas;
     kanvas.pasangGambar(label(n)->kanvas().gambar());
-    CetakLabel::cetak(kanvas.gambar(), FrmBarcodePrint::ukuran());
+    CetakLabel::cetak(this, kanvas.gambar(), FrmBarcodePrint::ukuran());
 }
 
 void FrmBarcode::CmdKeluar_Click()

@@ -149,7 +149,7 @@ void FrmBarcode2::Text1_Change()
 
 void FrmBarcode2::TxtUkuran_Click()
 {
-    if (const std::optional<double> tinggi = PolaLabel::terapkanUkuran(TxtUkuran->currentText(), m_ukuranDitolak))
+    if (const std::optional<double> tinggi = PolaLabel::terapkanUkuran(this, TxtUkuran->currentText(), m_ukuranDitolak))
         for (KotakLabel *kotak : m_label)
             kotak->setTinggi(*tinggi);
     Gambar();
@@ -177,17 +177,17 @@ QImage FrmBarcode2::gambarCetak() const
 
 void FrmBarcode2::CmdCetak_Click()
 {
-    if (!CetakLabel::bolehDibuat(m_teksGambar, QStringLiteral("dicetak")))
+    if (!CetakLabel::bolehDibuat(this, m_teksGambar, QStringLiteral("dicetak")))
         return;
     const QImage gambar = gambarCetak();
-    CetakLabel::cetak(gambar, CetakLabel::ukuranFisik(gambar, label(1)->kanvas().dpi()));
+    CetakLabel::cetak(this, gambar, CetakLabel::ukuranFisik(gambar, label(1)->kanvas().dpi()));
 }
 
 void FrmBarcode2::CmdCopy_Click()
 {
-    if (!CetakLabel::bolehDibuat(m_teksGambar, QStringLiteral("dicopy")))
+    if (!CetakLabel::bolehDibuat(this, m_teksGambar, QStringLiteral("dicopy")))
         return;
-    CetakLabel::salin(label(1)->kanvas().gambar(), QStringLiteral("Label barcode berhasil di copy di clipboard ! "));
+    CetakLabel::salin(this, label(1)->kanvas().gambar(), QStringLiteral("Label barcode berhasil di copy di clipboard ! "));
 }
 
 void FrmBarcode2::resizeEvent(QResizeEvent *event)

@@ -41,7 +41,7 @@ void isiDaftarKode(QComboBox *kode)
         semua = BarangLabel::semuaKode();
     } catch (const db::DbError &e) {
         // An empty code list would look like a shop without items.
-        PesanGagal::tampilkan("barcode label codes", QStringLiteral("    Daftar kode barang tidak dapat dibaca.    "), e,
+        PesanGagal::tampilkan(kode, "barcode label codes", QStringLiteral("    Daftar kode barang tidak dapat dibaca.    "), e,
                               platform::Icon::Warning);
     }
     const QSignalBlocker diam(kode);
@@ -70,12 +70,12 @@ std::optional<double> ukuran(const QString &teks)
     return nilai;
 }
 
-std::optional<double> terapkanUkuran(const QString &teks, QString &diberitahu)
+std::optional<double> terapkanUkuran(QWidget *jendela, const QString &teks, QString &diberitahu)
 {
     if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah) {
         if (teks != diberitahu) {
             diberitahu = teks;
-            platform::plain(Angka::pesanKetikan(QStringLiteral("Ukuran")));
+            platform::plain(jendela, Angka::pesanKetikan(QStringLiteral("Ukuran")));
         }
         return std::nullopt;
     }

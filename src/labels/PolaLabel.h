@@ -7,6 +7,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 namespace PolaLabel {
 
@@ -15,7 +16,8 @@ namespace PolaLabel {
 void siapkanKotak(QComboBox *kotak);
 
 // Fills the code list with every item's code, in the table's order; the box's text is left
-// empty and nothing is selected. Nothing else runs while it fills.
+// empty and nothing is selected. Nothing else runs while it fills. A list that cannot be read is
+// told over the box's window.
 void isiDaftarKode(QComboBox *kode);
 
 // Looks the code up and writes the item's name and its price ("Rp.15,000") into the two boxes,
@@ -28,10 +30,10 @@ void tampilkanDataBarang(const QString &kode, QLineEdit *nama, QLineEdit *harga)
 // other scripts' digits, Angka::periksaKetikan) is refused (nullopt) and the labels keep theirs.
 std::optional<double> ukuran(const QString &teks);
 // The same as a window applies the size box: a number the codec refuses is told (the message
-// naming the box "Ukuran") once for each text, `diberitahu` keeping the text last told, so the
-// window that applies its size at every activation (the message's own closing among them) does
-// not tell it again.
-std::optional<double> terapkanUkuran(const QString &teks, QString &diberitahu);
+// naming the box "Ukuran", over `jendela`) once for each text, `diberitahu` keeping the text last
+// told, so the window that applies its size at every activation (the message's own closing among
+// them) does not tell it again.
+std::optional<double> terapkanUkuran(QWidget *jendela, const QString &teks, QString &diberitahu);
 
 // The look of the headings "Kode" and "Ukuran": blue MS Sans Serif 10 on the window, sized to
 // the text.

@@ -295,7 +295,7 @@ void AaBarang::bukaIsian(bool baru)
             b = DataBarang::baca(m_lv1->text(barisTerpilih(), DaftarBarang::KolKode));
         } catch (const db::DbError &e) {
             // An edit of values that could not be read would save empty boxes over the item.
-            PesanGagal::tampilkan("item list: edit", QStringLiteral("Data barang gagal dibaca, silakan ulangi"), e);
+            PesanGagal::tampilkan(this, "item list: edit", QStringLiteral("Data barang gagal dibaca, silakan ulangi"), e);
             return;
         }
     }
@@ -315,7 +315,7 @@ void AaBarang::bukaIsian(bool baru)
 void AaBarang::CmdTambah_Click()
 {
     if (!Hak::Dimiliki(Hak::BarangA)) {
-        platform::plain(pesanTanpaHak(QStringLiteral("menambah")));
+        platform::plain(this, pesanTanpaHak(QStringLiteral("menambah")));
         return;
     }
     bukaIsian(true);
@@ -327,7 +327,7 @@ void AaBarang::CmdRubah_Click()
     if (m_lv1->itemCount() == 0 || barisTerpilih() < 0)
         return;
     if (!Hak::Dimiliki(Hak::BarangB)) {
-        platform::plain(pesanTanpaHak(QStringLiteral("mengubah")));
+        platform::plain(this, pesanTanpaHak(QStringLiteral("mengubah")));
         return;
     }
     bukaIsian(false);
@@ -339,7 +339,7 @@ void AaBarang::CmdHapus_Click()
     if (m_lv1->itemCount() == 0 || row < 0)
         return;
     if (!Hak::Dimiliki(Hak::BarangC)) {
-        platform::plain(pesanTanpaHak(QStringLiteral("menghapus")));
+        platform::plain(this, pesanTanpaHak(QStringLiteral("menghapus")));
         return;
     }
     QStringList nilai;
@@ -352,7 +352,7 @@ void AaBarang::CmdHapus_Click()
     const DataBarang::HasilSimpan h = DataBarang::hapus(kode);
     switch (h.hasil) {
     case DataBarang::Hasil::Berhasil:
-        platform::info(m_lv1->text(row, DaftarBarang::KolKode) + u' ' + m_lv1->text(row, DaftarBarang::KolNama) + u' '
+        platform::info(this, m_lv1->text(row, DaftarBarang::KolKode) + u' ' + m_lv1->text(row, DaftarBarang::KolNama) + u' '
                        + m_lv1->text(row, DaftarBarang::KolKategori) + u' ' + m_lv1->text(row, DaftarBarang::KolJumlah)
                        + QStringLiteral("\n\nTelah berhasil dihapus"));
         m_lv1->removeRow(row);
@@ -360,18 +360,18 @@ void AaBarang::CmdHapus_Click()
     case DataBarang::Hasil::TidakDitemukan:
         // Deleted meanwhile (another copy of the program): nothing was removed, and the row is
         // no longer an item.
-        platform::plain(QStringLiteral("Barang ") + kode
+        platform::plain(this, QStringLiteral("Barang ") + kode
                         + QStringLiteral(" sudah tidak ada dalam daftar, tidak ada data yang dihapus   "));
         m_lv1->removeRow(row);
         break;
     case DataBarang::Hasil::TidakBerhak:
-        platform::plain(pesanTanpaHak(QStringLiteral("menghapus")));
+        platform::plain(this, pesanTanpaHak(QStringLiteral("menghapus")));
         break;
     case DataBarang::Hasil::AngkaDitolak: // a delete reads no number
         break;
     case DataBarang::Hasil::KodeSudahAda:
     case DataBarang::Hasil::Gagal:
-        PesanGagal::tampilkan("item delete", QStringLiteral("Data barang gagal dihapus, silakan coba lagi   "), *h.galat,
+        PesanGagal::tampilkan(this, "item delete", QStringLiteral("Data barang gagal dihapus, silakan coba lagi   "), *h.galat,
                               platform::Icon::None);
         break;
     }

@@ -303,8 +303,8 @@ Barang AaBarangInput::kumpulkan() const
 
 void AaBarangInput::CmdKodeAuto_Click()
 {
-    if (platform::show({QStringLiteral("Lanjutkan membuat kode automatis ?  "), QStringLiteral("Kode Auto"),
-                        platform::Buttons::YesNo, platform::Icon::Question, 1})
+    if (platform::show(this, {QStringLiteral("Lanjutkan membuat kode automatis ?  "), QStringLiteral("Kode Auto"),
+                              platform::Buttons::YesNo, platform::Icon::Question, 1})
         != platform::Answer::Yes)
         return;
     try {
@@ -312,7 +312,7 @@ void AaBarangInput::CmdKodeAuto_Click()
         m_ui.get<QLineEdit>("TxtKode")->setText(KodeBarangOtomatis::ambil());
     } catch (const std::exception &e) {
         // A code that could not be recorded is not handed out: it would be handed out again.
-        PesanGagal::tampilkan("AaBarangInput", QStringLiteral("Kode otomatis tidak dapat dibuat, silakan coba lagi   "), e,
+        PesanGagal::tampilkan(this, "AaBarangInput", QStringLiteral("Kode otomatis tidak dapat dibuat, silakan coba lagi   "), e,
                               platform::Icon::None);
     }
 }
@@ -338,7 +338,7 @@ bool AaBarangInput::lolosPeriksa(const Barang &barang)
 
 void AaBarangInput::tunjukkan(const DataBarang::Kekurangan &k)
 {
-    platform::plain(k.pesan);
+    platform::plain(this, k.pesan);
     const char *kotak[] = {"TxtKode", "TxtNama", "TxtHargaBeli", "TxtHargaJual", "TxtJumlah", "TxtStokMin",
                            "TxtDiskonPersen"};
     m_ui.widget(kotak[k.isian])->setFocus();
@@ -351,20 +351,20 @@ bool AaBarangInput::laporGagal(const DataBarang::HasilSimpan &hasil)
     case Hasil::Berhasil:
         return false;
     case Hasil::KodeSudahAda:
-        platform::plain(PesanKodeSama);
+        platform::plain(this, PesanKodeSama);
         m_ui.widget("TxtKode")->setFocus();
         break;
     case Hasil::TidakDitemukan:
-        platform::plain(QStringLiteral("Barang yang diedit sudah tidak ada dalam daftar, data tidak disimpan   "));
+        platform::plain(this, QStringLiteral("Barang yang diedit sudah tidak ada dalam daftar, data tidak disimpan   "));
         break;
     case Hasil::TidakBerhak:
-        platform::plain(QStringLiteral("Anda tidak memiliki hak untuk menyimpan data barang   "));
+        platform::plain(this, QStringLiteral("Anda tidak memiliki hak untuk menyimpan data barang   "));
         break;
     case Hasil::AngkaDitolak:
         tunjukkan(*hasil.kekurangan);
         break;
     case Hasil::Gagal:
-        PesanGagal::tampilkan("item write", QStringLiteral("Data barang gagal disimpan, silakan coba lagi   "),
+        PesanGagal::tampilkan(this, "item write", QStringLiteral("Data barang gagal disimpan, silakan coba lagi   "),
                               *hasil.galat, platform::Icon::None);
         break;
     }

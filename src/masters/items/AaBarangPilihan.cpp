@@ -67,7 +67,7 @@ void AaBarangPilihan::IsiLV1()
     } catch (const db::DbError &e) {
         // No list that reads as no values: the operator is told, once while the reads keep
         // failing (each activation reads again).
-        m_gagalBaca.tampilkan("AaBarangPilihan", QStringLiteral("Data gagal dibaca, silakan ulangi   "), e);
+        m_gagalBaca.tampilkan(this, "AaBarangPilihan", QStringLiteral("Data gagal dibaca, silakan ulangi   "), e);
         return;
     }
     QList<QTreeWidgetItem *> items;
@@ -80,19 +80,19 @@ void AaBarangPilihan::CmdTambah1_Click()
 {
     auto *box = m_ui.get<QLineEdit>(m_k.kotak);
     if (Teks::trim(box->text()).isEmpty()) {
-        platform::plain(m_k.pesanKosong);
+        platform::plain(this, m_k.pesanKosong);
         box->setFocus();
         return;
     }
     try {
         PilihanBarang::tambah(m_k.jenis, box->text());
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         box->setFocus();
         return;
     } catch (const db::DbError &e) {
         // The operator's entry stays for another try.
-        PesanGagal::tampilkan("AaBarangPilihan", QStringLiteral("Data gagal disimpan, silakan coba lagi   "), e,
+        PesanGagal::tampilkan(this, "AaBarangPilihan", QStringLiteral("Data gagal disimpan, silakan coba lagi   "), e,
                               platform::Icon::None);
         box->setFocus();
         return;
@@ -109,23 +109,23 @@ void AaBarangPilihan::CmdHapus1_Click()
     if (!item)
         return;
     const QString nilai = item->text(1);
-    if (!PolaJendela::tanyaHapusNilai(nilai))
+    if (!PolaJendela::tanyaHapusNilai(this, nilai))
         return;
     int terhapus = 0;
     try {
         terhapus = PilihanBarang::hapusPertama(m_k.jenis, nilai);
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("AaBarangPilihan", QStringLiteral("Data gagal dihapus, silakan coba lagi   "), e,
+        PesanGagal::tampilkan(this, "AaBarangPilihan", QStringLiteral("Data gagal dihapus, silakan coba lagi   "), e,
                               platform::Icon::None);
         return;
     }
     if (terhapus > 0)
-        platform::info(m_k.pesanHapus);
+        platform::info(this, m_k.pesanHapus);
     else
-        platform::plain(nilai + QStringLiteral(" sudah tidak ada, tidak ada data yang dihapus   "));
+        platform::plain(this, nilai + QStringLiteral(" sudah tidak ada, tidak ada data yang dihapus   "));
     IsiLV1();
 }
 

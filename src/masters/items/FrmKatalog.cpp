@@ -176,8 +176,8 @@ void FrmKatalog::CmdCari_Click()
 
 void FrmKatalog::CmdCetak_Click()
 {
-    if (platform::show({QStringLiteral("Apakah Anda ingin mencetak daftar katalog yang muncul .. ?  "), QString(),
-                        platform::Buttons::YesNo, platform::Icon::Question, 2})
+    if (platform::show(this, {QStringLiteral("Apakah Anda ingin mencetak daftar katalog yang muncul .. ?  "), QString(),
+                              platform::Buttons::YesNo, platform::Icon::Question, 2})
         != platform::Answer::Yes)
         return;
     std::unique_ptr<platform::PrintSink> sink = platform::defaultPrinter();
@@ -185,7 +185,7 @@ void FrmKatalog::CmdCetak_Click()
     printer.setDocumentName(QStringLiteral("Katalog Harga"));
     if (!KatalogHarga::cetak(teksDaftar(), printer)) {
         Catatan::gagal("catalogue print", printer.error());
-        platform::plain(QStringLiteral("Daftar katalog tidak dapat dicetak. Periksa printer lalu coba lagi.   "));
+        platform::plain(this, QStringLiteral("Daftar katalog tidak dapat dicetak. Periksa printer lalu coba lagi.   "));
     }
 }
 

@@ -72,7 +72,7 @@ void FrmKodeOtomatis::CmdEksport_Click()
     m_prefix = m_ui.get<QLineEdit>("TxtFront")->text();
     const QString banyak = m_ui.get<QLineEdit>("TxtBanyak")->text();
     if (const std::optional<QString> tolak = KodeOtomatisBatch::alasanTolak(banyak)) {
-        platform::plain(*tolak);
+        platform::plain(this, *tolak);
         m_ui.widget("TxtBanyak")->setFocus();
         return;
     }
@@ -87,7 +87,7 @@ void FrmKodeOtomatis::CmdEksport_Click()
         }
     } catch (const Hak::Ditolak &e) {
         akhiri();
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     }
     m_kemajuan->start();
@@ -109,7 +109,7 @@ void FrmKodeOtomatis::Eksport(bool ok, const QString &alasan)
         // Nothing was written: the table keeps the previous batch.
         Catatan::gagal("code batch", alasan);
         akhiri();
-        platform::plain(QStringLiteral("Kode otomatis gagal dibuat, tidak ada kode yang disimpan   "));
+        platform::plain(this, QStringLiteral("Kode otomatis gagal dibuat, tidak ada kode yang disimpan   "));
         Q_EMIT selesai();
         return;
     }
@@ -124,13 +124,13 @@ void FrmKodeOtomatis::Eksport(bool ok, const QString &alasan)
         // A sheet of part of the codes is not handed over as the batch; the failure is told
         // with what stopped the read.
         akhiri();
-        PesanGagal::tampilkan("code batch sheet", gagal, e, platform::Icon::Warning);
+        PesanGagal::tampilkan(this, "code batch sheet", gagal, e, platform::Icon::Warning);
         Q_EMIT selesai();
         return;
     }
     const platform::SpreadsheetResult r = platform::handOver(book, QStringLiteral("KodeOtomatis"));
     akhiri();
-    PesanEkspor::tampilkan("code batch hand-over", r, gagal, QStringLiteral("Kode sudah dibuat."));
+    PesanEkspor::tampilkan(this, "code batch hand-over", r, gagal, QStringLiteral("Kode sudah dibuat."));
     Q_EMIT selesai();
 }
 

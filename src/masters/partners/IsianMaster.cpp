@@ -311,7 +311,7 @@ void IsianMaster::simpan(bool baru)
 {
     const DataMaster::Nilai n = kumpulkan();
     if (const std::optional<DataMaster::Kekurangan> k = DataMaster::periksa(m_def, n)) {
-        platform::plain(k->pesan);
+        platform::plain(this, k->pesan);
         kotak(k->kolom)->setFocus();
         return;
     }
@@ -320,22 +320,22 @@ void IsianMaster::simpan(bool baru)
     case DataMaster::Hasil::Berhasil:
         break;
     case DataMaster::Hasil::KodeSudahAda:
-        platform::plain(m_def.pesanKodeSama());
+        platform::plain(this, m_def.pesanKodeSama());
         kotak(QStringLiteral("Kode"))->setFocus();
         return;
     case DataMaster::Hasil::TidakDitemukan:
-        platform::plain(m_def.pesanEditTidakAda());
+        platform::plain(this, m_def.pesanEditTidakAda());
         return;
     case DataMaster::Hasil::TidakBerhak:
-        platform::plain(m_def.pesanTanpaHak(baru ? QStringLiteral("menambah") : QStringLiteral("mengubah")));
+        platform::plain(this, m_def.pesanTanpaHak(baru ? QStringLiteral("menambah") : QStringLiteral("mengubah")));
         return;
     case DataMaster::Hasil::Gagal:
         // Told apart from a taken code: the write itself failed; everything typed stays.
-        PesanGagal::tampilkan(baru ? "master save" : "master edit", m_def.pesanGagalSimpan(), *h.galat);
+        PesanGagal::tampilkan(this, baru ? "master save" : "master edit", m_def.pesanGagalSimpan(), *h.galat);
         kotak(QStringLiteral("Kode"))->setFocus();
         return;
     }
-    platform::info(m_def.pesanTersimpan());
+    platform::info(this, m_def.pesanTersimpan());
     if (m_daftar)
         m_daftar->IsiLV1();
     close();
@@ -354,7 +354,7 @@ void IsianMaster::CmdKodeAuto_Click()
     } catch (const db::DbError &e) {
         // Nothing was drawn: the box keeps its text, the operator knows why, and the next press
         // tries again.
-        PesanGagal::tampilkan("master entry: automatic code",
+        PesanGagal::tampilkan(this, "master entry: automatic code",
                               QStringLiteral("    Kode otomatis gagal diambil. Silakan ulangi     "), e);
     }
 }

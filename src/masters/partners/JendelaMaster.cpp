@@ -168,7 +168,7 @@ void JendelaMaster::pilih()
 void JendelaMaster::CmdTambah_Click()
 {
     // The right is read again now: it may have been withdrawn since the buttons were set.
-    if (!PesanGagal::berhak(m_def.hakTambah, m_def.pesanTanpaHak(QStringLiteral("menambah")), platform::Icon::None))
+    if (!PesanGagal::berhak(this, m_def.hakTambah, m_def.pesanTanpaHak(QStringLiteral("menambah")), platform::Icon::None))
         return;
     IsianMaster *isian = muatIsian();
     isian->tampilkanModeBaru(this);
@@ -181,7 +181,7 @@ void JendelaMaster::CmdRubah_Click()
     const int baris = barisTerpilih();
     if (m_lv1->itemCount() == 0 || baris < 0)
         return;
-    if (!PesanGagal::berhak(m_def.hakUbah, m_def.pesanTanpaHak(QStringLiteral("mengubah")), platform::Icon::None))
+    if (!PesanGagal::berhak(this, m_def.hakUbah, m_def.pesanTanpaHak(QStringLiteral("mengubah")), platform::Icon::None))
         return;
     const QString kode = m_lv1->text(baris, DataMaster::KolKode);
     std::optional<DataMaster::Nilai> nilai;
@@ -189,7 +189,7 @@ void JendelaMaster::CmdRubah_Click()
         nilai = DataMaster::baca(m_def, kode);
     } catch (const db::DbError &e) {
         // An edit of boxes that could not be filled would save empty values over the row.
-        PesanGagal::tampilkan("master list: edit", m_def.pesanGagalBaca(), e);
+        PesanGagal::tampilkan(this, "master list: edit", m_def.pesanGagalBaca(), e);
         return;
     }
     // A row another copy deleted meanwhile opens with empty boxes; its save then finds nothing.
@@ -203,7 +203,7 @@ void JendelaMaster::CmdHapus_Click()
     const int baris = barisTerpilih();
     if (m_lv1->itemCount() == 0 || baris < 0)
         return;
-    if (!PesanGagal::berhak(m_def.hakHapus, m_def.pesanTanpaHak(QStringLiteral("menghapus")), platform::Icon::None))
+    if (!PesanGagal::berhak(this, m_def.hakHapus, m_def.pesanTanpaHak(QStringLiteral("menghapus")), platform::Icon::None))
         return;
     QStringList nilai;
     for (int k = 1; k <= m_def.nilaiTanya; ++k)
@@ -214,20 +214,20 @@ void JendelaMaster::CmdHapus_Click()
     const DataMaster::HasilTulis h = DataMaster::hapus(m_def, kode);
     switch (h.hasil) {
     case DataMaster::Hasil::Berhasil:
-        platform::info(QStringList(nilai.mid(0, m_def.nilaiTerhapus)).join(u' ')
+        platform::info(this, QStringList(nilai.mid(0, m_def.nilaiTerhapus)).join(u' ')
                        + QStringLiteral("\n\nTelah berhasil dihapus"));
         // The list is not filled again: the other rows keep their numbers.
         m_lv1->removeRow(baris);
         break;
     case DataMaster::Hasil::TidakDitemukan:
-        platform::plain(m_def.pesanTidakAda(kode));
+        platform::plain(this, m_def.pesanTidakAda(kode));
         break;
     case DataMaster::Hasil::TidakBerhak:
-        platform::plain(m_def.pesanTanpaHak(QStringLiteral("menghapus")));
+        platform::plain(this, m_def.pesanTanpaHak(QStringLiteral("menghapus")));
         break;
     case DataMaster::Hasil::KodeSudahAda:
     case DataMaster::Hasil::Gagal:
-        PesanGagal::tampilkan("master delete", m_def.pesanGagalHapus(), *h.galat);
+        PesanGagal::tampilkan(this, "master delete", m_def.pesanGagalHapus(), *h.galat);
         break;
     }
 }
