@@ -349,7 +349,7 @@ void BbBeli::sambungkan()
     // The window sees its function keys before the focused control.
     auto *kunci = new PolaJendela::Pintasan(this);
     kunci->tambahTanpaPengubah(Qt::Key_Escape, {}, [this] {
-        if (platform::ask(pesanKeluar(), QString(), platform::Icon::Question, true) != platform::Answer::Yes)
+        if (platform::ask(this, pesanKeluar(), QString(), platform::Icon::Question, true) != platform::Answer::Yes)
             return;
         m_sudahDitanya = true;
         Unload();
@@ -520,7 +520,7 @@ void BbBeli::DisableISIAN()
 void BbBeli::MenampilkanRubahTanggalHarga()
 {
     using PengaturanToko::Izin;
-    const EntriTransaksi::Izin boleh = EntriTransaksi::bacaIzin(
+    const EntriTransaksi::Izin boleh = EntriTransaksi::bacaIzin(this,
         {Izin::TanggalPembelian, Izin::HargaPembelian, Izin::DiskonPembelian}, "purchase permissions", pesanIzinGagal());
     TxtTanggal->setEnabled(boleh.tanggal);
     m_hargaTerkunci = !boleh.harga;
@@ -554,7 +554,7 @@ void BbBeli::cariBarang(bool denganPemilih)
         e.satuan.clear();
         tulisKontrol();
         if (denganPemilih)
-            PesanGagal::tampilkan("purchase item lookup", pesanBarangGagalDibaca(), err);
+            PesanGagal::tampilkan(this, "purchase item lookup", pesanBarangGagalDibaca(), err);
         else
             Catatan::gagal("purchase item lookup", err);
         return;
@@ -606,7 +606,7 @@ void BbBeli::kotakEntriEnter(QLineEdit *kotak)
     for (auto [teks, kotakAngka, nama] : {std::tuple{m_p.entri.jumlah, TxtJumlah, "Jumlah"},
                                           std::tuple{m_p.entri.hargaBeli, TxtHargaBeli, "HargaBeli"}}) {
         if (Angka::periksaKetikan(teks) != Angka::Ketikan::Sah) {
-            platform::plain(Angka::pesanKetikan(QLatin1String(nama)));
+            platform::plain(this, Angka::pesanKetikan(QLatin1String(nama)));
             kotakAngka->setFocus();
             return;
         }
@@ -619,7 +619,7 @@ void BbBeli::kotakEntriEnter(QLineEdit *kotak)
     }
     // A line total beyond a double's range has no text: the line would carry it as 0.
     if (!std::isfinite(Angka::baca(m_p.entri.jumlah) * Angka::baca(m_p.entri.hargaBeli))) {
-        platform::plain(Angka::pesanMeluap(QStringLiteral("Total")), QString(), this);
+        platform::plain(this, Angka::pesanMeluap(QStringLiteral("Total")));
         TxtHargaBeli->setFocus();
         return;
     }
@@ -742,7 +742,7 @@ void BbBeli::mnuHapus_Click()
     // A filled list always has a selected line: the first until another is chosen.
     const int baris = LV1->currentItem() >= 0 ? LV1->currentItem() : 0;
     const platform::Answer a =
-        platform::ask(m_p.baris.value(baris).nama + QString(22, u' '), QStringLiteral("Batalkan pembelian"));
+        platform::ask(this, m_p.baris.value(baris).nama + QString(22, u' '), QStringLiteral("Batalkan pembelian"));
     if (a == platform::Answer::Yes && baris >= 0 && baris < m_p.baris.size()) {
         m_p.baris.removeAt(baris);
         tulisKontrol();
@@ -823,17 +823,17 @@ void BbBeli::CmdSimpan_Click()
         tersimpan = PembelianKasir::simpan(m_p, ModVariableGlobal::strNamaUser);
     } catch (const Hak::Ditolak &e) {
         CmdSimpan->setEnabled(true);
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const PembelianKasir::Ditolak &e) {
         CmdSimpan->setEnabled(true);
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         (e.pesan() == PembelianKasir::pesanFakturAda() ? static_cast<QWidget *>(TxtFaktur) : LV1)->setFocus();
         return;
     } catch (const db::DbError &e) {
         // Nothing was written: the purchase stays open as the operator left it.
         CmdSimpan->setEnabled(true);
-        PesanGagal::tampilkan("purchase save", pesanSimpanGagal(), e);
+        PesanGagal::tampilkan(this, "purchase save", pesanSimpanGagal(), e);
         return;
     }
     // Stored: the window shows it in view mode, as saved.
@@ -850,7 +850,7 @@ bool BbBeli::ditolak(PembelianKasir::Penolakan tolak)
     if (tolak == P::Tidak)
         return false;
     const PembelianKasir::Pesan p = PembelianKasir::pesan(tolak);
-    platform::plain(p.teks, p.judul);
+    platform::plain(this, p.teks, p.judul);
     QWidget *fokus = TxtTunai;
     switch (tolak) {
     case P::DaftarKosong:
@@ -977,7 +977,7 @@ bool BbBeli::bolehTutup()
     // Lines not saved are lost when the window closes: the close box asks as Esc does.
     if (m_sudahDitanya || m_p.tersimpan || m_p.baris.isEmpty())
         return true;
-    return platform::ask(pesanKeluar(), QString(), platform::Icon::Question, true) == platform::Answer::Yes;
+    return platform::ask(this, pesanKeluar(), QString(), platform::Icon::Question, true) == platform::Answer::Yes;
 }
 
 void BbBeli::closeEvent(QCloseEvent *event)

@@ -171,7 +171,7 @@ void BbBeliHPP::TampilkanDataBarang()
     } catch (const db::DbError &e) {
         // Not "no item": prices worked out from nothing would go into the item.
         m_gagalBaca = true;
-        PesanGagal::tampilkan("cost price item read",
+        PesanGagal::tampilkan(this, "cost price item read",
                               QStringLiteral("    Data barang gagal dibaca, harga pokok tidak dapat dihitung.\n"
                                              "    Tekan Batal lalu ulangi     "),
                               e);

@@ -111,7 +111,7 @@ bool BbBeliTabel::bolehBertindak() const
     if (!JendelaTabelDokumen::bolehBertindak())
         return false;
     if (!Hak::Dimiliki(Hak::PembelianB)) {
-        platform::plain(Hak::Ditolak(Hak::PembelianB).pesan());
+        platform::plain(window(), Hak::Ditolak(Hak::PembelianB).pesan());
         return false;
     }
     return true;
@@ -124,14 +124,14 @@ void BbBeliTabel::LIHAT()
         const DataPembelian &p = beli->pembelian();
         // The view takes the entry over: lines not saved yet would be lost.
         if (!p.tersimpan && !p.baris.isEmpty()
-            && platform::ask(pesanBelumDisimpan(), QString(), platform::Icon::Question, true) != platform::Answer::Yes)
+            && platform::ask(this, pesanBelumDisimpan(), QString(), platform::Icon::Question, true) != platform::Answer::Yes)
             return;
     }
     DataPembelian p;
     try {
         p = DaftarPembelian::tersimpan(faktur, Tanggal::sekarang());
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("purchase view", pesanLihatGagal(), e);
+        PesanGagal::tampilkan(this, "purchase view", pesanLihatGagal(), e);
         return;
     }
     // The backdrop loads the entry (a new purchase) when it is not open yet.

@@ -23,14 +23,14 @@ void cetak(const BbBeli &beli, StrukBeli::Model model)
         struk = dariJendela(beli);
     } catch (const db::DbError &e) {
         // A slip without the shop's header would look like a shop without one.
-        PesanGagal::tampilkan("purchase slip header", CetakStruk::pesanHeaderGagal(), e, platform::Icon::Warning);
+        PesanGagal::tampilkan(beli.window(), "purchase slip header", CetakStruk::pesanHeaderGagal(), e, platform::Icon::Warning);
         return;
     }
     QString alasan;
     if (!platform::printOnDefaultPrinter(StrukBeli::susun(model, struk), QStringLiteral("Struk ") + struk.beli.faktur,
                                          &alasan)) {
         Catatan::gagal("purchase slip print", alasan);
-        platform::show({CetakStruk::pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(beli.window(), {CetakStruk::pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
     }
 }
 

@@ -133,7 +133,7 @@ void KerangkaEntriRetur::pasangKunci()
 {
     auto *kunci = new PolaJendela::Pintasan(this);
     kunci->tambahTanpaPengubah(Qt::Key_Escape, {}, [this] {
-        if (platform::ask(m_jenis.pesanKeluar, QString(), platform::Icon::Question, true) == platform::Answer::Yes)
+        if (platform::ask(this, m_jenis.pesanKeluar, QString(), platform::Icon::Question, true) == platform::Answer::Yes)
             close();
     });
     for (const auto &[k, b] :
@@ -148,7 +148,7 @@ void KerangkaEntriRetur::closeEvent(QCloseEvent *event)
 {
     // The program's own closes (Esc answered Yes, an unload) have asked or need not ask.
     if (event->spontaneous() && adaBarisBelumDisimpan()
-        && platform::ask(m_jenis.pesanKeluar, QString(), platform::Icon::Question, true, this) != platform::Answer::Yes) {
+        && platform::ask(this, m_jenis.pesanKeluar, QString(), platform::Icon::Question, true) != platform::Answer::Yes) {
         event->ignore();
         return;
     }
@@ -294,7 +294,7 @@ std::optional<QString> KerangkaEntriRetur::tarikNomor(const std::function<QStrin
     try {
         return tarik();
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan(di("number").constData(), QStringLiteral("    Nomor retur gagal diambil. Silakan ulangi     "),
+        PesanGagal::tampilkan(this, di("number").constData(), QStringLiteral("    Nomor retur gagal diambil. Silakan ulangi     "),
                               e);
         return std::nullopt;
     }
@@ -304,12 +304,12 @@ bool KerangkaEntriRetur::tanyaHapus(const QString &nama) const
 {
     const platform::Message m{nama + QString(22, u' '), m_jenis.judulHapus, platform::Buttons::YesNo,
                               platform::Icon::Question, 1};
-    return platform::show(m) == platform::Answer::Yes;
+    return platform::show(window(), m) == platform::Answer::Yes;
 }
 
 void KerangkaEntriRetur::tolakEntri(const AturanRetur::PeriksaJumlah &p)
 {
-    platform::show({p.pesan, QString(), platform::Buttons::Ok, platform::Icon::Information});
+    platform::show(this, {p.pesan, QString(), platform::Buttons::Ok, platform::Icon::Information});
     (p.alasan == AturanRetur::PeriksaJumlah::Alasan::HargaTakTerbaca ? TxtHargaBersih : TxtJumlah)->setFocus();
 }
 
@@ -318,7 +318,7 @@ void KerangkaEntriRetur::tolakEntri(const AturanRetur::PeriksaJumlah &p)
 
 void KerangkaEntriRetur::tolakSimpan(AturanRetur::Cek cek)
 {
-    platform::show({AturanRetur::pesanCek(cek, LblPotong->text()), QString(), platform::Buttons::Ok, platform::Icon::None});
+    platform::show(this, {AturanRetur::pesanCek(cek, LblPotong->text()), QString(), platform::Buttons::Ok, platform::Icon::None});
     switch (cek) {
     case AturanRetur::Cek::PotongTakTerbaca:
         TxtPotong->setFocus();
@@ -341,7 +341,7 @@ void KerangkaEntriRetur::tolakSimpan(AturanRetur::Cek cek)
 
 void KerangkaEntriRetur::tolakCetak(AturanRetur::Cek cek)
 {
-    platform::show({AturanRetur::pesanCek(cek, LblPotong->text()), QString(), platform::Buttons::Ok, platform::Icon::None});
+    platform::show(this, {AturanRetur::pesanCek(cek, LblPotong->text()), QString(), platform::Buttons::Ok, platform::Icon::None});
     if (cek == AturanRetur::Cek::NoReturKosong)
         TxtNoRetur->setFocus();
     else if (cek == AturanRetur::Cek::BarisKosong)
@@ -352,8 +352,8 @@ void KerangkaEntriRetur::tolakCetak(AturanRetur::Cek cek)
 
 void KerangkaEntriRetur::tersimpan()
 {
-    platform::show({QStringLiteral("Transaksi retur berhasil disimpan  "), QStringLiteral("RETUR"), platform::Buttons::Ok,
-                    platform::Icon::Information});
+    platform::show(this, {QStringLiteral("Transaksi retur berhasil disimpan  "), QStringLiteral("RETUR"), platform::Buttons::Ok,
+                          platform::Icon::Information});
 }
 
 bool KerangkaEntriRetur::simpan(const std::function<AturanRetur::Cek()> &posting)
@@ -362,14 +362,14 @@ bool KerangkaEntriRetur::simpan(const std::function<AturanRetur::Cek()> &posting
     try {
         cek = posting();
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return false;
     } catch (const AturanRetur::Ditolak &e) {
         // The document as it stands now refuses the return; nothing was written.
-        platform::show({e.pesan(), QString(), platform::Buttons::Ok, platform::Icon::Information});
+        platform::show(this, {e.pesan(), QString(), platform::Buttons::Ok, platform::Icon::Information});
         return false;
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan(di("save").constData(),
+        PesanGagal::tampilkan(this, di("save").constData(),
                               QStringLiteral("    Retur gagal disimpan, tidak ada yang berubah. Silakan ulangi     "), e);
         return false;
     }
@@ -395,7 +395,7 @@ void KerangkaEntriRetur::cetak(const StrukRetur &struk, const QString &noRetur)
 {
     if (!platform::printOnDefaultPrinter(StrukReturCetak::susun(struk), QStringLiteral("Struk ") + Teks::trim(noRetur)))
         // Printed before or after the save: the message says nothing of the return's state.
-        platform::show({QStringLiteral("Struk tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
-                                       "Periksa printer lalu tekan Cetak [F9] lagi.   "),
-                        QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {QStringLiteral("Struk tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
+                                             "Periksa printer lalu tekan Cetak [F9] lagi.   "),
+                              QString(), platform::Buttons::Ok, platform::Icon::Warning});
 }

@@ -152,7 +152,7 @@ protected:
     // window keeps what was entered. True only when the return was committed.
     bool simpan(const std::function<AturanRetur::Cek()> &posting);
     // The save committed: "Transaksi retur berhasil disimpan  " under "RETUR".
-    static void tersimpan();
+    void tersimpan();
     // A print the checks refuse: the message, then the number box, the code box for no lines,
     // else the document's number box.
     void tolakCetak(AturanRetur::Cek cek);
@@ -164,7 +164,7 @@ protected:
     static std::optional<QStringList> kepalaStruk();
     // Prints the receipt on the default printer as the job "Struk <return number>", telling the
     // operator when the printer fails.
-    static void cetak(const StrukRetur &struk, const QString &noRetur);
+    void cetak(const StrukRetur &struk, const QString &noRetur);
 
 private:
     QList<QWidget *> isian() const;
@@ -403,7 +403,7 @@ void JendelaEntriRetur<K>::aturFaktur(const QString &teks)
     } catch (const db::DbError &e) {
         // The document's display stays as it was; the box keeps what was typed.
         m_r.faktur = teks;
-        PesanGagal::tampilkan(di("lookup").constData(), jenis().pesanBacaGagal, e);
+        PesanGagal::tampilkan(this, di("lookup").constData(), jenis().pesanBacaGagal, e);
     }
 }
 
@@ -463,7 +463,7 @@ void JendelaEntriRetur<K>::kodeGagal(const QString &teks, const std::exception &
     // under this one. Told once while the reads keep failing (the lookup runs at each keystroke).
     m_r.entri = Entri();
     m_r.entri.kode = teks;
-    m_kodeGagal.tampilkan(di("item").constData(), jenis().pesanBacaGagal, e);
+    m_kodeGagal.tampilkan(this, di("item").constData(), jenis().pesanBacaGagal, e);
 }
 
 template <class K>
@@ -474,7 +474,7 @@ void JendelaEntriRetur<K>::CekBarangCukup()
     try {
         p = K::periksaJumlah(m_r);
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan(di("quantity").constData(), jenis().pesanBacaGagal, e);
+        PesanGagal::tampilkan(this, di("quantity").constData(), jenis().pesanBacaGagal, e);
         return;
     }
     if (p.alasan == Alasan::TidakDiminta)

@@ -88,7 +88,7 @@ void JendelaPemilihRetur::tampilkan(const char *di, const std::function<QList<QS
         LV1->setRows(baca());
     } catch (const db::DbError &e) {
         LV1->setRows({});
-        PesanGagal::tampilkan(di, pesanDaftarGagal(), e, platform::Icon::Warning);
+        PesanGagal::tampilkan(this, di, pesanDaftarGagal(), e, platform::Icon::Warning);
     }
 }
 
@@ -217,7 +217,7 @@ void JendelaTabelRetur::tampilkan(const char *di, const std::function<QList<QStr
         baris = baca();
         m_bacaGagal.berhasil();
     } catch (const db::DbError &e) {
-        m_bacaGagal.tampilkan(di, pesanDaftarGagal(), e);
+        m_bacaGagal.tampilkan(this, di, pesanDaftarGagal(), e);
     }
     // A failed read shows no totals at all rather than totals of 0.
     const DaftarRetur::Total t = baris ? DaftarRetur::total(*baris) : DaftarRetur::Total{};

@@ -203,7 +203,7 @@ void DjStokOpname::gagalBaca(const char *di, const std::exception &e)
     LV1->setRows({});
     TxtTotalGrandTotal->clear();
     TxtTotalGrandTotal->adjustSize();
-    m_gagalDaftar.tampilkan(di, PesanBacaGagal, e);
+    m_gagalDaftar.tampilkan(this, di, PesanBacaGagal, e);
 }
 
 void DjStokOpname::TampilkanUserName()
@@ -214,7 +214,7 @@ void DjStokOpname::TampilkanUserName()
         m_gagalOperator.berhasil();
     } catch (const db::DbError &e) {
         // The filter still offers "SEMUA"; the operator knows why it offers no name.
-        m_gagalOperator.tampilkan("stock count operators", PesanBacaGagal, e);
+        m_gagalOperator.tampilkan(this, "stock count operators", PesanBacaGagal, e);
     }
     // The activation refills once afterwards: the new text runs no fill of its own.
     const QSignalBlocker blok(TxtOperator);
@@ -249,7 +249,7 @@ void DjStokOpname::pilih()
 void DjStokOpname::CmdTambah_Click()
 {
     if (!Hak::Dimiliki(Hak::StokOpnameA)) {
-        platform::plain(PesanTanpaHak);
+        platform::plain(this, PesanTanpaHak);
         return;
     }
     DjStokOpnameInput::Unload();
@@ -269,7 +269,7 @@ std::optional<StokOpname::Baris> bacaBaris(const platform::StripedList *lv, int 
     try {
         return StokOpname::baca(lv->text(baris, DaftarStokOpname::KolId));
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("stock count read", PesanBacaGagal, e);
+        PesanGagal::tampilkan(lv->window(), "stock count read", PesanBacaGagal, e);
         return std::nullopt;
     }
 }
@@ -322,9 +322,9 @@ void DjStokOpname::CmdCetak_Click()
     QString alasan;
     if (!platform::printOnDefaultPrinter(naskah, QStringLiteral("Laporan Stok Opname"), &alasan)) {
         Catatan::gagal("stock count report", alasan);
-        platform::show({QStringLiteral("Laporan stok opname tidak dapat dicetak: printer tidak ada atau gagal "
-                                       "mencetak.\nPeriksa printer lalu klik Cetak lagi.   "),
-                        QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {QStringLiteral("Laporan stok opname tidak dapat dicetak: printer tidak ada atau gagal "
+                                             "mencetak.\nPeriksa printer lalu klik Cetak lagi.   "),
+                              QString(), platform::Buttons::Ok, platform::Icon::Warning});
     }
 }
 

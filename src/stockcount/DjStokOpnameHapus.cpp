@@ -99,31 +99,31 @@ void DjStokOpnameHapus::CmdHapus_Click()
     try {
         hasil = StokOpname::hapus(TxtId->text());
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
         // Nothing was written: HAPUS may be pressed again, or BATAL.
-        PesanGagal::tampilkan("stock count delete", PesanGagalHapus, e, platform::Icon::None);
+        PesanGagal::tampilkan(this, "stock count delete", PesanGagalHapus, e, platform::Icon::None);
         return;
     }
     switch (hasil.hasil) {
     case StokOpname::Hasil::BarangTidakAda:
         // Without its item the difference cannot be given back: the count stays.
-        platform::plain(QStringLiteral("Tidak dapat melakukan update data stok barang   "));
+        platform::plain(this, QStringLiteral("Tidak dapat melakukan update data stok barang   "));
         TxtKode->setFocus();
         return;
     case StokOpname::Hasil::Meluap:
     case StokOpname::Hasil::JumlahDitolak: // a deletion types no number
-        platform::plain(StokOpname::pesanMeluapHapus());
+        platform::plain(this, StokOpname::pesanMeluapHapus());
         return;
     case StokOpname::Hasil::TidakDitemukan:
         // Deleted meanwhile by another copy: the list no longer shows it.
-        platform::plain(PesanGagalHapus);
+        platform::plain(this, PesanGagalHapus);
         break;
     case StokOpname::Hasil::Berhasil:
-        platform::info(QStringLiteral("Data stok (jumlah) barang berhasil di dikembalikan menjadi = ")
+        platform::info(this, QStringLiteral("Data stok (jumlah) barang berhasil di dikembalikan menjadi = ")
                        + Angka::tulis(hasil.stokBaru) + u' ' + hasil.satuan);
-        platform::info(QStringLiteral("Data StokOpname berhasil dihapus  "));
+        platform::info(this, QStringLiteral("Data StokOpname berhasil dihapus  "));
         break;
     }
     isiUlangDaftar();

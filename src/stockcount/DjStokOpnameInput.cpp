@@ -187,7 +187,7 @@ void DjStokOpnameInput::TampilkanDataBarang()
         // An item that cannot be read is not shown, and the save then refuses the count; the
         // operator is told it was not read, not that there is no such item (once while the
         // reads keep failing: each keystroke looks up again).
-        m_gagalBaca.tampilkan("stock count item lookup",
+        m_gagalBaca.tampilkan(this, "stock count item lookup",
                               QStringLiteral("    Data barang gagal dibaca. Silakan ulangi     "), e);
         b.reset();
     }
@@ -264,7 +264,7 @@ void DjStokOpnameInput::simpan(bool koreksi)
 {
     const StokOpname::Hitungan h = hitungan();
     if (const std::optional<QString> kurang = StokOpname::periksa(h)) {
-        platform::plain(*kurang);
+        platform::plain(this, *kurang);
         // A count the codec refuses is typed again where it was typed.
         (*kurang == StokOpname::pesanJumlah() ? TxtStokNyata : TxtKode)->setFocus();
         return;
@@ -273,27 +273,27 @@ void DjStokOpnameInput::simpan(bool koreksi)
     try {
         hasil = koreksi ? StokOpname::simpanKoreksi(m_id, h) : StokOpname::simpan(h);
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
         // Nothing was written: the window keeps what was typed.
-        PesanGagal::tampilkan("stock count save", PesanGagalSimpan, e, platform::Icon::None);
+        PesanGagal::tampilkan(this, "stock count save", PesanGagalSimpan, e, platform::Icon::None);
         TxtKode->setFocus();
         return;
     }
     if (hasil.hasil == StokOpname::Hasil::JumlahDitolak || hasil.hasil == StokOpname::Hasil::Meluap) {
-        platform::plain(hasil.hasil == StokOpname::Hasil::Meluap ? StokOpname::pesanMeluap() : StokOpname::pesanJumlah());
+        platform::plain(this, hasil.hasil == StokOpname::Hasil::Meluap ? StokOpname::pesanMeluap() : StokOpname::pesanJumlah());
         TxtStokNyata->setFocus();
         return;
     }
     if (hasil.hasil != StokOpname::Hasil::Berhasil) {
-        platform::plain(hasil.hasil == StokOpname::Hasil::BarangTidakAda ? PesanBarangTidakAda : PesanKoreksiTidakAda);
+        platform::plain(this, hasil.hasil == StokOpname::Hasil::BarangTidakAda ? PesanBarangTidakAda : PesanKoreksiTidakAda);
         TxtKode->setFocus();
         return;
     }
-    platform::info(QStringLiteral("Data stok (jumlah) barang di set menjadi = ") + Angka::tulis(hasil.stokBaru) + u' '
+    platform::info(this, QStringLiteral("Data stok (jumlah) barang di set menjadi = ") + Angka::tulis(hasil.stokBaru) + u' '
                    + TxtSatuan->text());
-    platform::info(QStringLiteral("Data StokOpname berhasil disimpan  "));
+    platform::info(this, QStringLiteral("Data StokOpname berhasil disimpan  "));
     Unload();
     if (DjStokOpname *daftar = DjStokOpname::Get())
         daftar->IsiLV1();
