@@ -26,8 +26,8 @@ bool CdBiayaInput::simpanBaru(const BukuKas::Entri &e)
 {
     BukuKas::simpanBiayaBaru(e);
     // Both rows are committed together; each confirmation names its book.
-    platform::info(QStringLiteral("Data Biaya berhasil disimpan      "));
-    platform::info(QStringLiteral("Data Kas berhasil disimpan      "));
+    platform::info(this, QStringLiteral("Data Biaya berhasil disimpan      "));
+    platform::info(this, QStringLiteral("Data Kas berhasil disimpan      "));
     return true;
 }
 
@@ -35,13 +35,13 @@ bool CdBiayaInput::simpanEdit(qint64 id, const BukuKas::Entri &e)
 {
     const BukuKas::HasilEdit h = BukuKas::simpanBiayaEdit(id, e);
     if (!h.biaya) {
-        platform::plain(QStringLiteral("Data Biaya sudah tidak ada (dihapus dari komputer lain), tidak ada data yang disimpan   "));
+        platform::plain(this, QStringLiteral("Data Biaya sudah tidak ada (dihapus dari komputer lain), tidak ada data yang disimpan   "));
         return false;
     }
-    platform::info(QStringLiteral("Data Biaya berhasil disimpan      "));
+    platform::info(this, QStringLiteral("Data Biaya berhasil disimpan      "));
     // A twin deleted in the cash book is not written again.
     if (h.kas)
-        platform::info(QStringLiteral("Data Kas berhasil disimpan      "));
+        platform::info(this, QStringLiteral("Data Kas berhasil disimpan      "));
     return true;
 }
 

@@ -33,17 +33,17 @@ void FrmKasInput::CmdKategori_Click()
 bool FrmKasInput::simpanBaru(const BukuKas::Entri &e)
 {
     BukuKas::simpanKasBaru(e);
-    platform::info(QStringLiteral("Data KAS berhasil disimpan      "));
+    platform::info(this, QStringLiteral("Data KAS berhasil disimpan      "));
     return true;
 }
 
 bool FrmKasInput::simpanEdit(qint64 id, const BukuKas::Entri &e)
 {
     if (!BukuKas::simpanKasEdit(id, e)) {
-        platform::plain(QStringLiteral("Data KAS sudah tidak ada (dihapus dari komputer lain), tidak ada data yang disimpan   "));
+        platform::plain(this, QStringLiteral("Data KAS sudah tidak ada (dihapus dari komputer lain), tidak ada data yang disimpan   "));
         return false;
     }
-    platform::info(QStringLiteral("Data KAS berhasil disimpan      "));
+    platform::info(this, QStringLiteral("Data KAS berhasil disimpan      "));
     return true;
 }
 

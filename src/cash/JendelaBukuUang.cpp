@@ -134,7 +134,7 @@ void JendelaBukuUang::muat(const QList<QStringList> &kolom)
 
 void JendelaBukuUang::gagalBaca(const char *where, const std::exception &e)
 {
-    PesanGagal::tampilkan(where, QStringLiteral("Data gagal dibaca, silakan ulangi   "), e, platform::Icon::Warning);
+    PesanGagal::tampilkan(this, where, QStringLiteral("Data gagal dibaca, silakan ulangi   "), e, platform::Icon::Warning);
 }
 
 void JendelaBukuUang::tampilkan(BukuKas::Daftar rows)
@@ -226,7 +226,7 @@ void JendelaBukuUang::pilih()
 void JendelaBukuUang::CmdTambah_Click()
 {
     if (!Hak::Dimiliki(m_k.hakTambah)) {
-        platform::plain(Hak::Ditolak(m_k.hakTambah).pesan());
+        platform::plain(this, Hak::Ditolak(m_k.hakTambah).pesan());
         return;
     }
     bukaEntri(std::nullopt);
@@ -237,7 +237,7 @@ void JendelaBukuUang::CmdRubah_Click()
     if (idTerpilih() == 0)
         return;
     if (!Hak::Dimiliki(m_k.hakUbah)) {
-        platform::plain(Hak::Ditolak(m_k.hakUbah).pesan());
+        platform::plain(this, Hak::Ditolak(m_k.hakUbah).pesan());
         return;
     }
     bukaEntri(idTerpilih());
@@ -255,27 +255,27 @@ void JendelaBukuUang::CmdHapus_Click()
     try {
         terhapus = m_k.buku == posting::Buku::Kas ? BukuKas::hapusKas(id) : BukuKas::hapusBiaya(id);
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("cash list delete", QStringLiteral("Data gagal dihapus, silakan coba lagi   "),
+        PesanGagal::tampilkan(this, "cash list delete", QStringLiteral("Data gagal dihapus, silakan coba lagi   "),
                               e, platform::Icon::Warning);
         return;
     }
     const QString baris = sel.value(BukuKas::KolFaktur) + u' ' + sel.value(BukuKas::KolTanggal) + u' '
         + sel.value(BukuKas::KolJenis) + u' ' + sel.value(BukuKas::KolKategori);
     if (terhapus)
-        platform::info(baris + QStringLiteral("\n\nTelah berhasil dihapus"));
+        platform::info(this, baris + QStringLiteral("\n\nTelah berhasil dihapus"));
     else
         // Another copy of the program deleted it meanwhile.
-        platform::plain(baris + QStringLiteral("\n\nsudah tidak ada, tidak ada data yang dihapus   "));
+        platform::plain(this, baris + QStringLiteral("\n\nsudah tidak ada, tidak ada data yang dihapus   "));
     IsiLV1();
 }
 
 bool JendelaBukuUang::tanyaCetak()
 {
-    return platform::show({CetakKas::tanyaCetak(), QStringLiteral("Konfirmasi"), platform::Buttons::YesNo,
-                           platform::Icon::Question, 1})
+    return platform::show(this, {CetakKas::tanyaCetak(), QStringLiteral("Konfirmasi"), platform::Buttons::YesNo,
+                                 platform::Icon::Question, 1})
         == platform::Answer::Yes;
 }
 
@@ -286,7 +286,7 @@ void JendelaBukuUang::cetakBuku(CetakKas::Laporan l)
             l.header = std::array<QString, 3>{h->header[0], h->header[1], h->header[2]};
     } catch (const db::DbError &e) {
         // A book without the shop's header would look like a shop without one.
-        PesanGagal::tampilkan("cash book header", QStringLiteral("Laporan tidak dapat dicetak: header toko gagal dibaca   "),
+        PesanGagal::tampilkan(this, "cash book header", QStringLiteral("Laporan tidak dapat dicetak: header toko gagal dibaca   "),
                               e, platform::Icon::Warning);
         return;
     }
@@ -299,8 +299,8 @@ void JendelaBukuUang::cetakBuku(CetakKas::Laporan l)
     QString alasan;
     if (!platform::printOnDefaultPrinter(CetakKas::susunLaporan(l), QStringLiteral("Laporan ") + l.judul, &alasan)) {
         Catatan::gagal("cash book print", alasan);
-        platform::show({QStringLiteral("Laporan tidak dapat dicetak: printer tidak ada atau gagal mencetak   "), QString(),
-                        platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {QStringLiteral("Laporan tidak dapat dicetak: printer tidak ada atau gagal mencetak   "), QString(),
+                              platform::Buttons::Ok, platform::Icon::Warning});
     }
 }
 

@@ -97,7 +97,7 @@ protected:
     // the window's. A printer that fails is told.
     void cetakBuku(CetakKas::Laporan laporan);
     // The print question of the books that ask one.
-    static bool tanyaCetak();
+    bool tanyaCetak();
     // Runs `isi` for every change of a filter box's text or choice.
     void isiSaatBerubah(QComboBox *combo);
     void resizeEvent(QResizeEvent *event) override;

@@ -165,12 +165,12 @@ bool JendelaEntriUang::tampilkanEdit(qint64 id)
         b = posting::baca(m_k.buku, id);
     } catch (const db::DbError &e) {
         // An edit of values that could not be read would save empty boxes over the row.
-        PesanGagal::tampilkan("cash entry: edit", QStringLiteral("Data gagal dibaca, silakan ulangi   "),
+        PesanGagal::tampilkan(this, "cash entry: edit", QStringLiteral("Data gagal dibaca, silakan ulangi   "),
                               e, platform::Icon::Warning);
         return false;
     }
     if (!b) {
-        platform::plain(QStringLiteral("Data sudah tidak ada (dihapus dari komputer lain)   "));
+        platform::plain(this, QStringLiteral("Data sudah tidak ada (dihapus dari komputer lain)   "));
         return false;
     }
     m_id = id;
@@ -200,7 +200,7 @@ void JendelaEntriUang::isiKategori(bool pertama)
     } catch (const db::DbError &e) {
         // The box keeps its text; its empty list is no list of categories, and the operator is
         // told (once while the reads keep failing: each direction keystroke reads again).
-        m_gagalKategori.tampilkan("cash entry: categories", QStringLiteral("Kategori gagal dibaca, silakan ulangi   "), e);
+        m_gagalKategori.tampilkan(this, "cash entry: categories", QStringLiteral("Kategori gagal dibaca, silakan ulangi   "), e);
     }
     TxtKategori->setEditText(teks);
 }
@@ -285,7 +285,7 @@ void JendelaEntriUang::simpan(bool baru)
     const BukuKas::Entri e = entri();
     const BukuKas::Kurang kurang = BukuKas::periksa(e);
     if (kurang != BukuKas::Kurang::Tidak) {
-        platform::plain(BukuKas::pesan(kurang, m_k.buku));
+        platform::plain(this, BukuKas::pesan(kurang, m_k.buku));
         tunjukkan(kurang);
         return;
     }
@@ -293,15 +293,15 @@ void JendelaEntriUang::simpan(bool baru)
     try {
         ditulis = baru ? simpanBaru(e) : simpanEdit(*m_id, e);
     } catch (const Hak::Ditolak &ditolak) {
-        platform::plain(ditolak.pesan());
+        platform::plain(this, ditolak.pesan());
         return;
     } catch (const BukuKas::AngkaDitolak &ditolak) {
-        platform::plain(ditolak.pesan());
+        platform::plain(this, ditolak.pesan());
         tunjukkan(ditolak.kurang());
         return;
     } catch (const db::DbError &gagal) {
         // Nothing was written: the entry stays as typed for another try.
-        PesanGagal::tampilkan("cash entry save", QStringLiteral("Data gagal disimpan, silakan coba lagi   "), gagal);
+        PesanGagal::tampilkan(this, "cash entry save", QStringLiteral("Data gagal disimpan, silakan coba lagi   "), gagal);
         return;
     }
     if (!ditulis)
@@ -359,7 +359,7 @@ void JendelaEntriUang::CmdCetak_Click()
     v.ukuranFont = TxtUkuranFont->currentText();
     // A font size the codec refuses prints nothing until the box is corrected.
     if (const std::optional<QString> tolak = CetakKas::ditolak(v)) {
-        platform::plain(*tolak, QString(), this);
+        platform::plain(this, *tolak);
         TxtUkuranFont->setFocus();
         return;
     }
@@ -367,7 +367,7 @@ void JendelaEntriUang::CmdCetak_Click()
         if (const std::optional<PengaturanToko::HeaderFooter> h = PengaturanToko::headerFooterTersimpan())
             v.header = h->header;
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("voucher header", QStringLiteral("Bukti tidak dapat dicetak: header toko gagal dibaca   "),
+        PesanGagal::tampilkan(this, "voucher header", QStringLiteral("Bukti tidak dapat dicetak: header toko gagal dibaca   "),
                               e, platform::Icon::Warning);
         return;
     }
@@ -384,8 +384,8 @@ void JendelaEntriUang::CmdCetak_Click()
     QString alasan;
     if (!platform::printOnDefaultPrinter(CetakKas::susunVoucher(v), QStringLiteral("Bukti ") + v.faktur, &alasan)) {
         Catatan::gagal("voucher print", alasan);
-        platform::show({QStringLiteral("Bukti tidak dapat dicetak: printer tidak ada atau gagal mencetak   "), QString(),
-                        platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {QStringLiteral("Bukti tidak dapat dicetak: printer tidak ada atau gagal mencetak   "), QString(),
+                              platform::Buttons::Ok, platform::Icon::Warning});
     }
 }
 

@@ -103,7 +103,7 @@ void JendelaKategoriUang::isi(int n)
     } catch (const db::DbError &e) {
         // No rows that would read as no categories: the operator is told, once while the reads
         // keep failing (each activation reads again).
-        m_gagalBaca[n].tampilkan("category list", QStringLiteral("Kategori gagal dibaca, silakan ulangi   "), e);
+        m_gagalBaca[n].tampilkan(this, "category list", QStringLiteral("Kategori gagal dibaca, silakan ulangi   "), e);
         return;
     }
     QList<QTreeWidgetItem *> items;
@@ -119,7 +119,7 @@ void JendelaKategoriUang::tambah(int n)
 {
     QLineEdit *box = kotak(n);
     if (Teks::trim(box->text()).isEmpty()) {
-        platform::plain(QStringLiteral("Masukkan Kategori"));
+        platform::plain(this, QStringLiteral("Masukkan Kategori"));
         box->setFocus();
         return;
     }
@@ -127,11 +127,11 @@ void JendelaKategoriUang::tambah(int n)
         // A value already there (in any letter case) is not stored twice, and nothing is said.
         KategoriUang::tambah(m_k.panel[n].daftar, box->text());
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         box->setFocus();
         return;
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("category add", QStringLiteral("Kategori gagal disimpan, silakan coba lagi   "),
+        PesanGagal::tampilkan(this, "category add", QStringLiteral("Kategori gagal disimpan, silakan coba lagi   "),
                               e, platform::Icon::Warning);
         box->setFocus();
         return;
@@ -149,23 +149,23 @@ void JendelaKategoriUang::hapus(int n)
     if (!item)
         return;
     const QString nilai = item->text(1);
-    if (!PolaJendela::tanyaHapusNilai(nilai))
+    if (!PolaJendela::tanyaHapusNilai(this, nilai))
         return;
     int terhapus = 0;
     try {
         terhapus = KategoriUang::hapus(m_k.panel[n].daftar, nilai);
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("category delete", QStringLiteral("Kategori gagal dihapus, silakan coba lagi   "),
+        PesanGagal::tampilkan(this, "category delete", QStringLiteral("Kategori gagal dihapus, silakan coba lagi   "),
                               e, platform::Icon::Warning);
         return;
     }
     if (terhapus > 0)
-        platform::info(QStringLiteral("Kategori berhasil dihapus "));
+        platform::info(this, QStringLiteral("Kategori berhasil dihapus "));
     else
-        platform::plain(nilai + QStringLiteral(" sudah tidak ada, tidak ada data yang dihapus   "));
+        platform::plain(this, nilai + QStringLiteral(" sudah tidak ada, tidak ada data yang dihapus   "));
     isi(n);
 }
 

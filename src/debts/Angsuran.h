@@ -6,7 +6,7 @@
 //
 //   Angsuran::Angsuran a{nomor, tanggal, debt.faktur, debt.kode, debt.nama, TxtTunai->text(), strNamaUser};
 //   const Angsuran::Hasil h = Angsuran::simpan(DaftarHutang::Sisi::Hutang, a);   // throws
-//   if (h.status != Angsuran::Hasil::Status::Tersimpan) platform::plain(Angsuran::pesan(sisi, h));
+//   if (h.status != Angsuran::Hasil::Status::Tersimpan) platform::plain(this, Angsuran::pesan(sisi, h));
 //
 // The posting: the debt row (its paid amount raised and its remainder lowered by the cash,
 // "Lunas" at 0), the balance of the debt's own party lowered by the cash, the cash ledger's row

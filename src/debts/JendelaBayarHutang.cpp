@@ -158,15 +158,16 @@ void JendelaBayarHutang::muat()
 bool JendelaBayarHutang::tampilkan(const QString &faktur, JendelaHutang *daftar)
 {
     m_daftar = daftar;
+    // Told before this window shows: over the list that asked for it.
     std::optional<Angsuran::Hutang> h;
     try {
         h = Angsuran::baca(m_sisi, faktur);
     } catch (const db::DbError &e) {
-        PesanGagal::tampilkan("instalment: debt read", QStringLiteral("Data gagal dibaca, silakan ulangi   "), e);
+        PesanGagal::tampilkan(daftar, "instalment: debt read", QStringLiteral("Data gagal dibaca, silakan ulangi   "), e);
         return false;
     }
     if (!h) {
-        platform::plain(QStringLiteral("Data sudah tidak ada (dihapus dari komputer lain)   "));
+        platform::plain(daftar, QStringLiteral("Data sudah tidak ada (dihapus dari komputer lain)   "));
         return false;
     }
     TxtFakturCicilan->setText(Angsuran::nomor(m_sisi, h->faktur, Tanggal::sekarang()));
@@ -197,12 +198,12 @@ void JendelaBayarHutang::CmdSimpan_Click()
 {
     // A typed number the codec refuses is named before the cash rule reads it as 0.
     if (Angka::periksaKetikan(TxtTunai->text()) != Angka::Ketikan::Sah) {
-        platform::plain(Angka::pesanKetikan(Angsuran::KotakTunai));
+        platform::plain(this, Angka::pesanKetikan(Angsuran::KotakTunai));
         TxtTunai->setFocus();
         return;
     }
     if (!Angsuran::tunaiSah(TxtTunai->text())) {
-        platform::plain(QStringLiteral("Tunai harus diisi dan harus lebih dari nol    "));
+        platform::plain(this, QStringLiteral("Tunai harus diisi dan harus lebih dari nol    "));
         TxtTunai->setFocus();
         return;
     }
@@ -212,16 +213,16 @@ void JendelaBayarHutang::CmdSimpan_Click()
     try {
         h = Angsuran::simpan(m_sisi, a);
     } catch (const Hak::Ditolak &e) {
-        platform::plain(e.pesan());
+        platform::plain(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
         // Nothing was written: the window keeps what was typed for another try.
-        PesanGagal::tampilkan("instalment save", QStringLiteral("Pembayaran gagal disimpan, silakan coba lagi   "), e);
+        PesanGagal::tampilkan(this, "instalment save", QStringLiteral("Pembayaran gagal disimpan, silakan coba lagi   "), e);
         return;
     }
     if (h.status != Angsuran::Hasil::Status::Tersimpan) {
         // Nothing was written; the typed cash stays for the operator to change or to leave.
-        platform::plain(Angsuran::pesan(m_sisi, h));
+        platform::plain(this, Angsuran::pesan(m_sisi, h));
         TxtTunai->setFocus();
         return;
     }
@@ -249,7 +250,7 @@ void JendelaBayarHutang::CmdCetak_Click()
     v.ukuranFont = TxtUkuranFont->currentText();
     // A font size the codec refuses prints nothing until the box is corrected.
     if (const std::optional<QString> tolak = CetakHutang::ditolak(v)) {
-        platform::plain(*tolak, QString(), this);
+        platform::plain(this, *tolak);
         TxtUkuranFont->setFocus();
         return;
     }
@@ -273,9 +274,9 @@ void JendelaBayarHutang::CmdCetak_Click()
     QString alasan;
     if (!platform::printOnDefaultPrinter(CetakHutang::susunNota(v), TxtFakturCicilan->text(), &alasan)) {
         Catatan::gagal("instalment voucher", alasan);
-        platform::show({QStringLiteral("Nota tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
-                                       "Periksa printer lalu klik Cetak lagi.   "),
-                        QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {QStringLiteral("Nota tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
+                                             "Periksa printer lalu klik Cetak lagi.   "),
+                              QString(), platform::Buttons::Ok, platform::Icon::Warning});
     }
 }
 

@@ -214,7 +214,7 @@ void JendelaHutang::IsiLV1()
         m_daftarGagal.berhasil();
     } catch (const db::DbError &e) {
         terbaca = false;
-        m_daftarGagal.tampilkan("debt list", pesanBacaGagal(), e);
+        m_daftarGagal.tampilkan(this, "debt list", pesanBacaGagal(), e);
     }
     const DaftarHutang::Total total = isi.total;
     tampilkan(std::move(isi));
@@ -235,7 +235,7 @@ void JendelaHutang::LakukanPencarian()
                                          Tanggal::sekarang().date());
         m_daftarGagal.berhasil();
     } catch (const db::DbError &e) {
-        m_daftarGagal.tampilkan("debt search", pesanBacaGagal(), e);
+        m_daftarGagal.tampilkan(this, "debt search", pesanBacaGagal(), e);
     }
     tampilkan(std::move(baris));
 }
@@ -247,7 +247,7 @@ void JendelaHutang::TampilkanPihak()
         pilihan = DaftarHutang::pilihanPihak(m_sisi);
         m_pihakGagal.berhasil();
     } catch (const db::DbError &e) {
-        m_pihakGagal.tampilkan("debt list parties", pesanBacaGagal(), e);
+        m_pihakGagal.tampilkan(this, "debt list parties", pesanBacaGagal(), e);
     }
     const QSignalBlocker blok(TxtPihakKode);
     TxtPihakKode->clear();
@@ -263,7 +263,7 @@ void JendelaHutang::TampilkanPihakNama()
         p = DaftarHutang::bacaPihak(m_sisi, TxtPihakKode->currentText());
         m_pihakGagal.berhasil();
     } catch (const db::DbError &e) {
-        m_pihakGagal.tampilkan("debt list party", pesanBacaGagal(), e);
+        m_pihakGagal.tampilkan(this, "debt list party", pesanBacaGagal(), e);
     }
     TxtPihakNama->setText(p ? p->nama : QString());
     TxtPihakAlamat->setText(p ? p->alamat : QString());
@@ -292,7 +292,7 @@ QString JendelaHutang::fakturTerpilih() const
 void JendelaHutang::CmdBayar_Click()
 {
     if (LV1->itemCount() == 0) {
-        platform::plain(DaftarHutang::parameter(m_sisi).pesanKosong);
+        platform::plain(this, DaftarHutang::parameter(m_sisi).pesanKosong);
         return;
     }
     bukaBayar();
@@ -342,9 +342,9 @@ void JendelaHutang::CmdCetak_Click()
                                                                         : QStringLiteral("Laporan Piutang"),
                                          &alasan)) {
         Catatan::gagal("debt list printout", alasan);
-        platform::show({QStringLiteral("Laporan tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
-                                       "Periksa printer lalu klik Cetak lagi.   "),
-                        QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {QStringLiteral("Laporan tidak dapat dicetak: printer tidak ada atau gagal mencetak.\n"
+                                             "Periksa printer lalu klik Cetak lagi.   "),
+                              QString(), platform::Buttons::Ok, platform::Icon::Warning});
     }
 }
 

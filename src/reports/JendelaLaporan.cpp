@@ -303,8 +303,8 @@ void JendelaLaporan::aturAktifSaringan(const char *nama, bool aktif)
 void JendelaLaporan::CmdCetak_Click()
 {
     if (!m_bingkai.tanyaCetak.isEmpty()
-        && platform::show({m_bingkai.tanyaCetak, QStringLiteral("Konfirmasi"), platform::Buttons::YesNo,
-                           platform::Icon::Question})
+        && platform::show(this, {m_bingkai.tanyaCetak, QStringLiteral("Konfirmasi"), platform::Buttons::YesNo,
+                                 platform::Icon::Question})
                != platform::Answer::Yes)
         return;
     CetakLAPORAN();
@@ -420,7 +420,7 @@ void JendelaLaporan::closeEvent(QCloseEvent *event)
 
 void JendelaLaporan::bacaGagal(const char *dimana, const db::DbError &e)
 {
-    PesanGagal::tampilkan(dimana, pesanBacaGagal(), e, platform::Icon::Warning);
+    PesanGagal::tampilkan(this, dimana, pesanBacaGagal(), e, platform::Icon::Warning);
 }
 
 void JendelaLaporan::cetakDokumen(const QString &nama,
@@ -431,7 +431,7 @@ void JendelaLaporan::cetakDokumen(const QString &nama,
         toko = CetakLaporan::bacaKepalaToko();
     } catch (const db::DbError &e) {
         // A report without the shop's lines would look like a shop without them.
-        PesanGagal::tampilkan("report header", pesanHeaderGagal(), e, platform::Icon::Warning);
+        PesanGagal::tampilkan(this, "report header", pesanHeaderGagal(), e, platform::Icon::Warning);
         return;
     }
     const CetakLaporan::Cetakan c = susun(toko);
@@ -440,7 +440,7 @@ void JendelaLaporan::cetakDokumen(const QString &nama,
     QString alasan;
     if (!platform::printOnDefaultPrinter(c.naskah, nama, &alasan)) {
         Catatan::gagal("report print", alasan);
-        platform::show({pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {pesanPrinterGagal(), QString(), platform::Buttons::Ok, platform::Icon::Warning});
     }
 }
 

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -367,10 +368,16 @@ void TstJendelaHutang::bayarGagalMenyimpanIsian()
     w->LV1->setCurrentRow(0);
     w->CmdBayar->click();
     DdHutangBayar *b = DdHutangBayar::Load();
+    QVERIFY(QTest::qWaitForWindowExposed(b));
+    // The box stands over the instalment window that asks, not over the list it came from, even
+    // while the list is the active window.
+    QWindowSystemInterface::handleWindowActivated(w->windowHandle());
+    QTRY_COMPARE(QApplication::activeWindow(), w);
     b->TxtTunai->setText(QStringLiteral("5000"));
     b->CmdSimpan->click();
     QCOMPARE(m_pesan->messages.size(), 1);
     QVERIFY(m_pesan->last().text.startsWith(QStringLiteral("Pembayaran gagal disimpan")));
+    QCOMPARE(m_pesan->last().parent.data(), b);
     QVERIFY(b->CmdSimpan->isEnabled());
     QCOMPARE(b->TxtTunai->text(), QStringLiteral("5000"));
     QCOMPARE(testing::barisTersimpan(QStringLiteral("Hutang WHERE Faktur = 'F1'"), {"Hutang"}),

@@ -124,9 +124,9 @@ void EeLaporanGrafik::GambarGrafik()
 void EeLaporanGrafik::CmdKopi_Click()
 {
     platform::copyImageToClipboard(Grafik1->grab().toImage());
-    platform::show({QStringLiteral("Grafik berhasil dicopy ke clipboard, silakan di Paste ke software desain grafis "
-                                   "(Paint, Pothoshop dll)"),
-                    QString(), platform::Buttons::Ok, platform::Icon::Information});
+    platform::show(this, {QStringLiteral("Grafik berhasil dicopy ke clipboard, silakan di Paste ke software desain grafis "
+                                         "(Paint, Pothoshop dll)"),
+                          QString(), platform::Buttons::Ok, platform::Icon::Information});
 }
 
 void EeLaporanGrafik::resizeEvent(QResizeEvent *event)

@@ -93,7 +93,7 @@ JendelaPerBarang::JendelaPerBarang(LaporanPerBarang::Jenis jenis) : JendelaLapor
     } catch (const db::DbError &e) {
         // SEMUA alone, and the operator knows why no item can be picked.
         kode = {QStringLiteral("SEMUA")};
-        PesanGagal::tampilkan("per-item report: item box",
+        PesanGagal::tampilkan(this, "per-item report: item box",
                               QStringLiteral("    Daftar kode obat tidak dapat dibaca: hanya SEMUA yang tersedia.    "), e,
                               platform::Icon::Warning);
     }
@@ -180,9 +180,9 @@ void JendelaPerBarang::CmdEksport_Click()
     } catch (const db::DbError &e) {
         // Rows that cannot be read are not exported; the failure is told with its reason.
         QGuiApplication::restoreOverrideCursor();
-        PesanGagal::tampilkan("per-item report export", gagal, e, platform::Icon::Warning);
+        PesanGagal::tampilkan(this, "per-item report export", gagal, e, platform::Icon::Warning);
         return;
     }
     QGuiApplication::restoreOverrideCursor();
-    PesanEkspor::tampilkan("per-item report export", hasil, gagal);
+    PesanEkspor::tampilkan(this, "per-item report export", hasil, gagal);
 }

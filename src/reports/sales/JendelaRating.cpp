@@ -128,8 +128,8 @@ void JendelaRating::Header()
 
 void JendelaRating::CmdProses_Click()
 {
-    if (platform::show({m_ragam.konfirmasi, m_ragam.judulKonfirmasi, platform::Buttons::YesNo, platform::Icon::Question,
-                        m_ragam.tombolAwal})
+    if (platform::show(this, {m_ragam.konfirmasi, m_ragam.judulKonfirmasi, platform::Buttons::YesNo, platform::Icon::Question,
+                              m_ragam.tombolAwal})
         != platform::Answer::Yes)
         return;
     CmdProses->setText(QStringLiteral("Proses, silakan tunggu..."));
@@ -164,7 +164,7 @@ void JendelaRating::ProsesLihat()
         IsiLV1();
     QGuiApplication::restoreOverrideCursor();
     if (!pesan.isEmpty())
-        platform::show({pesan, QString(), platform::Buttons::Ok, platform::Icon::Warning});
+        platform::show(this, {pesan, QString(), platform::Buttons::Ok, platform::Icon::Warning});
 }
 
 void JendelaRating::IsiLV1()
@@ -200,17 +200,17 @@ void JendelaRating::CmdEksport_Click()
         hasil = m_ragam.ekspor(hakTautan);
     } catch (const Hak::Ditolak &e) {
         QGuiApplication::restoreOverrideCursor();
-        platform::warning(e.pesan());
+        platform::warning(this, e.pesan());
         return;
     } catch (const db::DbError &e) {
         // A table that cannot be read is not exported as an empty one.
         QGuiApplication::restoreOverrideCursor();
-        PesanGagal::tampilkan(m_ragam.catatanEkspor,
+        PesanGagal::tampilkan(this, m_ragam.catatanEkspor,
                               QStringLiteral("    Eksport rating barang ke Excel gagal dilaksanakan.    "), e,
                               platform::Icon::Warning);
         return;
     }
     QGuiApplication::restoreOverrideCursor();
-    PesanEkspor::tampilkan(m_ragam.catatanEkspor, hasil,
+    PesanEkspor::tampilkan(this, m_ragam.catatanEkspor, hasil,
                            QStringLiteral("    Eksport rating barang ke Excel gagal dilaksanakan.    "));
 }

@@ -94,5 +94,5 @@ void EeLaporanPerubahanHarga::CmdEksportFilter_Click()
         return;
     }
     QApplication::restoreOverrideCursor();
-    PesanEkspor::tampilkan("price change export", r, QStringLiteral("    Lembar kerja gagal ditulis.    "));
+    PesanEkspor::tampilkan(this, "price change export", r, QStringLiteral("    Lembar kerja gagal ditulis.    "));
 }
