@@ -13,7 +13,7 @@
 //   Hak::wajib(Hak::PenjualanA);              // inside PenjualanKasir::simpan
 //   ...
 //   } catch (const Hak::Ditolak &e) {         // in the till
-//       platform::plain(e.pesan());
+//       platform::plain(this, e.pesan());
 //
 #include "Sql.h"
 

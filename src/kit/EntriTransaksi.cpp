@@ -42,11 +42,6 @@ Izin bacaIzin(QWidget *jendela, const JenisIzin &jenis, const char *di, const QS
     return izin;
 }
 
-Izin bacaIzin(const JenisIzin &jenis, const char *di, const QString &pesanGagal)
-{
-    return bacaIzin(nullptr, jenis, di, pesanGagal);
-}
-
 void tampilTunai(const KotakBayar &k)
 {
     for (QWidget *w : {k.hari, k.labelHari, k.jatuhTempo, k.labelJatuhTempo})

@@ -42,8 +42,6 @@ struct Izin
 // A missing row allows what the settings window shows for it; a row that cannot be read allows
 // nothing, and the operator is told with `pesanGagal` (logged at `di`) over `jendela`.
 Izin bacaIzin(QWidget *jendela, const JenisIzin &jenis, const char *di, const QString &pesanGagal);
-// The earlier form, without the window, while the entry windows move to the one above.
-Izin bacaIzin(const JenisIzin &jenis, const char *di, const QString &pesanGagal);
 
 // The boxes the terms show or hide: the days and due date of a credit entry, the cash and change
 // of a cash one; and the two panels of the lower frame.

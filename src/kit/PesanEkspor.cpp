@@ -54,10 +54,4 @@ void tampilkan(QWidget *jendela, const char *di, const platform::SpreadsheetResu
     platform::warning(jendela, alasan.isEmpty() ? pesanGagal : pesanGagal + u'\n' + alasan);
 }
 
-void tampilkan(const char *di, const platform::SpreadsheetResult &hasil, const QString &pesanGagal,
-               const QString &awal)
-{
-    tampilkan(nullptr, di, hasil, pesanGagal, awal);
-}
-
 } // namespace PesanEkspor

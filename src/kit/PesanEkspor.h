@@ -22,10 +22,6 @@ namespace PesanEkspor {
 void tampilkan(QWidget *jendela, const char *di, const platform::SpreadsheetResult &hasil,
                const QString &pesanGagal, const QString &awal = QString());
 
-// The earlier form, without the window, while the windows move to the one above.
-void tampilkan(const char *di, const platform::SpreadsheetResult &hasil, const QString &pesanGagal,
-               const QString &awal = QString());
-
 // The text for a workbook written to `berkas` that no spreadsheet program opened.
 QString teksTertulis(const QString &berkas);
 

@@ -13,11 +13,6 @@ void tampilkan(QWidget *jendela, const char *di, const QString &pesan, const std
     platform::show(jendela, {db::denganAlasan(pesan, e), QString(), platform::Buttons::Ok, ikon});
 }
 
-void tampilkan(const char *di, const QString &pesan, const std::exception &e, platform::Icon ikon)
-{
-    tampilkan(nullptr, di, pesan, e, ikon);
-}
-
 void daftarGagal(platform::JendelaDaftar &jendela, const char *di, const QString &pesan, const std::exception &e,
                  platform::Icon ikon)
 {
@@ -35,11 +30,6 @@ bool berhak(QWidget *jendela, Hak::Kolom hak, const QString &pesan, platform::Ic
     else
         platform::show(jendela, {pesan, QString(), platform::Buttons::Ok, ikon});
     return false;
-}
-
-bool berhak(Hak::Kolom hak, const QString &pesan, platform::Icon ikon)
-{
-    return berhak(nullptr, hak, pesan, ikon);
 }
 
 void Sekali::tampilkan(QWidget *jendela, const char *di, const QString &pesan, const std::exception &e)

@@ -18,10 +18,6 @@ namespace PesanGagal {
 void tampilkan(QWidget *jendela, const char *di, const QString &pesan, const std::exception &e,
                platform::Icon ikon = platform::Icon::Critical);
 
-// The earlier form, without the window, while the windows move to the one above.
-void tampilkan(const char *di, const QString &pesan, const std::exception &e,
-               platform::Icon ikon = platform::Icon::Critical);
-
 // A list window's or a picker's fill or search that could not read its rows: logged, the list
 // emptied without blank rows, and the window's message with its reason shown, once while the
 // failure repeats (platform::JendelaDaftar::isiGagal), over that window.
@@ -33,15 +29,12 @@ void daftarGagal(platform::JendelaDaftar &jendela, const char *di, const QString
 // on a line below it (a damaged file is not a refusal without a word); the failure is logged.
 bool berhak(QWidget *jendela, Hak::Kolom hak, const QString &pesan, platform::Icon ikon = platform::Icon::Warning);
 
-bool berhak(Hak::Kolom hak, const QString &pesan, platform::Icon ikon = platform::Icon::Warning);
-
 // A read that runs again and again (at each keystroke, click or activation): its failure is told
 // once and then only logged, until a read succeeds again (berhasil()).
 class Sekali
 {
 public:
     void tampilkan(QWidget *jendela, const char *di, const QString &pesan, const std::exception &e);
-    void tampilkan(const char *di, const QString &pesan, const std::exception &e) { tampilkan(nullptr, di, pesan, e); }
     void berhasil() { m_ditampilkan = false; }
 
 private:

@@ -16,9 +16,4 @@ void tampilkan(QWidget *jendela, const posting::HasilPembatalan &hasil, const Te
         platform::info(jendela, teks.detail);
 }
 
-void tampilkan(const posting::HasilPembatalan &hasil, const Teks &teks)
-{
-    tampilkan(nullptr, hasil, teks);
-}
-
 } // namespace PesanPembatalan

@@ -21,7 +21,5 @@ struct Teks
 };
 
 void tampilkan(QWidget *jendela, const posting::HasilPembatalan &hasil, const Teks &teks);
-// The earlier form, without the window, while the windows move to the one above.
-void tampilkan(const posting::HasilPembatalan &hasil, const Teks &teks);
 
 } // namespace PesanPembatalan

@@ -231,36 +231,6 @@ Answer ask(QWidget *asking, const QString &text, const QString &title, Icon icon
     return show(asking, {text, title, Buttons::YesNo, icon, defaultNo ? 2 : 1});
 }
 
-Answer show(const Message &message, QWidget *parent)
-{
-    return show(parent, message);
-}
-
-Answer info(const QString &text, const QString &title, QWidget *parent)
-{
-    return info(parent, text, title);
-}
-
-Answer plain(const QString &text, const QString &title, QWidget *parent)
-{
-    return plain(parent, text, title);
-}
-
-Answer warning(const QString &text, const QString &title, QWidget *parent)
-{
-    return warning(parent, text, title);
-}
-
-Answer critical(const QString &text, const QString &title, QWidget *parent)
-{
-    return critical(parent, text, title);
-}
-
-Answer ask(const QString &text, const QString &title, Icon icon, bool defaultNo, QWidget *parent)
-{
-    return ask(parent, text, title, icon, defaultNo);
-}
-
 void setMessageResponder(MessageResponder r)
 {
     responder() = std::move(r);

@@ -47,16 +47,6 @@ Answer critical(QWidget *asking, const QString &text, const QString &title = QSt
 Answer ask(QWidget *asking, const QString &text, const QString &title, Icon icon = Icon::Question,
            bool defaultNo = false);
 
-// The earlier forms, with the asking window last and left out by default, while the windows move
-// to the forms above; they go once no window uses them.
-Answer show(const Message &message, QWidget *parent = nullptr);
-Answer info(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
-Answer plain(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
-Answer warning(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
-Answer critical(const QString &text, const QString &title = QString(), QWidget *parent = nullptr);
-Answer ask(const QString &text, const QString &title, Icon icon = Icon::Question, bool defaultNo = false,
-           QWidget *parent = nullptr);
-
 // The window a box stands over: the asking window given (its top-level window) while it is
 // shown; else (a window that asks as it hides, or none given) the window the operator works in:
 // the modal window in front, the active window, or the window that was active last and is still

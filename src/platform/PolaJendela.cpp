@@ -146,11 +146,6 @@ bool tanyaHapusNilai(QWidget *jendela, const QString &nilai)
            == platform::Answer::Yes;
 }
 
-bool tanyaHapusNilai(const QString &nilai)
-{
-    return tanyaHapusNilai(nullptr, nilai);
-}
-
 bool tersedia(const QWidget *tombol)
 {
     return tombol && tombol->isVisibleTo(tombol->window()) && tombol->isEnabled();

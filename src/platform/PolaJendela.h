@@ -53,8 +53,6 @@ void padaAktif(QWidget *jendela, std::function<void()> aksi);
 // The question before a value of a choice list (categories, units) is deleted: "Hapus <value>  ?"
 // with Yes and No, over `jendela`, the window that asks. True for Yes.
 bool tanyaHapusNilai(QWidget *jendela, const QString &nilai);
-// The earlier form, without the window, while the windows move to the one above.
-bool tanyaHapusNilai(const QString &nilai);
 
 // A button that is visible and enabled in its window (what a key acts on).
 bool tersedia(const QWidget *tombol);

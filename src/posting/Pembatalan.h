@@ -9,7 +9,7 @@
 //   const posting::HasilPembatalan h =
 //       posting::batalkan(posting::DokumenPembelian, TxtFaktur->text(), ModVariableGlobal::strNamaUser);
 //   if (h.penolakan == posting::PenolakanBatal::TidakAda) ...   // the window's message
-//   if (h.kas) platform::info(...);                              // only after the commit
+//   if (h.kas) platform::info(this, ...);                        // only after the commit
 #include "Saldo.h"
 #include "Stok.h"
 

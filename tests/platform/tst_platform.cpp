@@ -142,25 +142,25 @@ void TstPlatform::messageBoxStandsOverTheAskingWindow()
     QWindowSystemInterface::handleWindowActivated(owned.windowHandle());
     QTRY_COMPARE(QApplication::activeWindow(), &owned);
 
-    platform::info(QStringLiteral("given"), QString(), box);
+    platform::info(box, QStringLiteral("given"));
     QCOMPARE(log.last().parent.data(), &owner); // the asking control's window
-    platform::show({QStringLiteral("none given")});
+    platform::show(nullptr, {QStringLiteral("none given"), QString()});
     QCOMPARE(log.last().parent.data(), &owned); // the active window
 
     // No window active: the one activated last that is still shown.
     QWindowSystemInterface::handleWindowActivated(nullptr);
     QTRY_VERIFY(!QApplication::activeWindow());
-    platform::ask(QStringLiteral("none active"), QString());
+    platform::ask(nullptr, QStringLiteral("none active"), QString());
     QCOMPARE(log.last().parent.data(), &owned);
     // A hidden asking window: the window the operator is left with.
     owned.hide();
     QWindowSystemInterface::handleWindowActivated(nullptr);
     QTRY_VERIFY(!QApplication::activeWindow());
-    platform::warning(QStringLiteral("asked by a hidden window"), QString(), &owned);
+    platform::warning(&owned, QStringLiteral("asked by a hidden window"));
     QCOMPARE(log.last().parent.data(), &owner);
     // Nothing shown at all: no window to stand over.
     owner.hide();
-    platform::plain(QStringLiteral("no window"));
+    platform::plain(nullptr, QStringLiteral("no window"));
     QVERIFY(!log.last().parent);
 }
 
@@ -457,7 +457,7 @@ void TstPlatform::messageBoxHoldsItsTitle()
             lebar = box->width();
             box->accept();
         });
-        platform::plain(QStringLiteral("Transaksi telah dipending"), judul);
+        platform::plain(nullptr, QStringLiteral("Transaksi telah dipending"), judul);
         QFont tebal = QApplication::font();
         tebal.setBold(true);
         // The title, the window's icon and three buttons of the title bar's height each.
