@@ -1,12 +1,10 @@
 #include "PemeriksaanBerkas.h"
 
-#include "FrmUtama.h"
 #include "common/Catatan.h"
 #include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/PekerjaLatar.h"
 #include "db/Sql.h"
-#include "frmLogin.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
 
@@ -51,18 +49,6 @@ std::vector<Pemeriksaan> &berjalan()
     return v;
 }
 
-// The window the operator works in: the message box's parent.
-QWidget *jendelaKerja()
-{
-    if (QWidget *aktif = QApplication::activeWindow())
-        return aktif;
-    if (FrmUtama *utama = FrmUtama::Get(); utama && utama->isVisible())
-        return utama;
-    if (frmLogin *login = frmLogin::Get(); login && login->isVisible())
-        return login;
-    return nullptr;
-}
-
 void beritahu(const QString &path, quint64 nomor, Hasil hasil)
 {
     // The file is no longer the one in use (the operator moved on to another file, or the file
@@ -73,7 +59,8 @@ void beritahu(const QString &path, quint64 nomor, Hasil hasil)
     if (diberitahu().contains(k))
         return;
     diberitahu().insert(k);
-    platform::show(jendelaKerja(),
+    // No window asks: the box stands over the window the operator works in.
+    platform::show(nullptr,
                    {pesanRusak(), QStringLiteral("File Database Rusak"), platform::Buttons::Ok, platform::Icon::Critical});
 }
 
