@@ -11,6 +11,7 @@
 #include "masters/items/IndeksCariBarang.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/PolaJendela.h"
 #include "platform/Spreadsheet.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
@@ -34,12 +35,7 @@ namespace {
 
 const QColor Biru(0, 0, 255);
 
-void warnaTeks(QWidget *w, const QColor &warna)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, warna);
-    w->setPalette(pal);
-}
+using PolaJendela::warnaTeks;
 
 const char *const Tombol[] = {"CmdTemplate", "CmdCari", "CmdProses", "CmdKeluar", "CmdBatal"};
 

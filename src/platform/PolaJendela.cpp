@@ -173,9 +173,12 @@ void warnaiKotak(QWidget *w, const QColor &warna)
 
 void warnaTeks(QWidget *w, const QColor &warna)
 {
+    // The colour of an enabled text: a disabled one keeps the style's grey, so a link or box
+    // the operator may not use looks so.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, warna);
-    p.setColor(QPalette::Text, warna);
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text})
+            p.setColor(g, r, warna);
     w->setPalette(p);
 }
 

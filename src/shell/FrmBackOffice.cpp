@@ -25,6 +25,7 @@
 #include "platform/BerkasKecil.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/PolaJendela.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Spreadsheet.h"
 #include "platform/Twips.h"
@@ -79,12 +80,7 @@ const Link *cariLink(const QString &nama)
     return nullptr;
 }
 
-void warnaTeks(QLabel *label, const QColor &warna)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, warna);
-    label->setPalette(pal);
-}
+using PolaJendela::warnaTeks;
 
 // The title strip over each group: white over its left half, shading to pale blue.
 QPixmap jalurJudul()

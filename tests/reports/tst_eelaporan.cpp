@@ -200,9 +200,11 @@ void TstEeLaporan::hoverTurnsOneLinkRed()
     gerak(belum);
     QCOMPARE(warna(hutang), biru);
     QCOMPARE(warna(belum), merah);
-    // A disabled link takes no part: the red one stays red.
+    // A disabled link takes no part: drawn in the disabled grey, not blue as the links that open,
+    // and the red one stays red.
     gerak(lunas);
-    QCOMPARE(warna(lunas), biru);
+    QCOMPARE(warna(lunas), m->palette().color(QPalette::Disabled, QPalette::WindowText));
+    QVERIFY(warna(lunas) != biru);
     QCOMPARE(warna(belum), merah);
     // The group box leaves it red; the window's background turns every link blue.
     gerak(m->ui().widget("Frame7"));
