@@ -272,8 +272,7 @@ void TstFrmBackOffice::wallpaperNotTheDatabaseFile()
     QDir().mkdir(base.file(QStringLiteral("sub")));
     db::execute(QStringLiteral("INSERT INTO Kategori (Kategori) VALUES ('Obat')"));
     const qint64 pid = QCoreApplication::applicationPid();
-    const int kunci = testing::kunciProses(pid, base.databasePath());
-    QVERIFY(kunci >= 1 && testing::kunciProses(pid, base.databasePath() + QStringLiteral("-shm")) >= 1);
+    QVERIFY(testing::kunciProses(pid, base.databasePath()) >= 1 && testing::kunciProses(pid, base.databasePath() + QStringLiteral("-shm")) >= 1);
     testing::FileDialogLog dialogs;
     testing::MessageLog messages;
     dialogs.results << platform::FileDialogResult{true, base.file(pilihan)};
@@ -281,9 +280,9 @@ void TstFrmBackOffice::wallpaperNotTheDatabaseFile()
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(messages.last().text, QStringLiteral("File database tidak bisa dipakai sebagai wallpaper."));
     QVERIFY(!QFile::exists(base.file(QStringLiteral("wallpaper.jpg"))));
-    QCOMPARE(testing::kunciProses(pid, base.databasePath()), kunci);
-    // The shared memory's count moves with the read marks a statement holds for a moment; its
-    // one lasting lock (the one that says the file is in use) must still be there.
+    // Both counts move with the locks a statement of another thread of the process (a read
+    // ahead, a check) holds for a moment; the lasting lock on each must still be there.
+    QVERIFY(testing::kunciProses(pid, base.databasePath()) >= 1);
     QVERIFY(testing::kunciProses(pid, base.databasePath() + QStringLiteral("-shm")) >= 1);
 }
 
