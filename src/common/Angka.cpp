@@ -53,6 +53,34 @@ double bacaDari(qsizetype n, At at, bool *meluap = nullptr)
 {
     if (meluap)
         *meluap = false;
+    // The common form, a sign or none and at most 15 digits with a point or none ("12", "-3",
+    // "0.5"): the digits as a whole number divided by the power of ten of its decimals. Both
+    // are exact as doubles, so the one rounding of the division gives the nearest double, as
+    // from_chars does below.
+    if (n > 0 && n <= 17) {
+        qsizetype j = at(0) == u'-' || at(0) == u'+' ? 1 : 0;
+        quint64 digit = 0;
+        int banyak = 0, desimal = -1;
+        for (; j < n; ++j) {
+            const char16_t c = at(j);
+            if (c >= u'0' && c <= u'9') {
+                digit = digit * 10 + quint64(c - u'0');
+                ++banyak;
+                if (desimal >= 0)
+                    ++desimal;
+            } else if (c == u'.' && desimal < 0) {
+                desimal = 0;
+            } else {
+                break;
+            }
+        }
+        if (j == n && banyak > 0 && banyak <= 15) {
+            static constexpr double Pangkat[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double v = desimal > 0 ? double(digit) / Pangkat[desimal] : double(digit);
+            return at(0) == u'-' ? -v : v;
+        }
+    }
     // Blanks, tabs and line feeds; a carriage return ends the number like any other character.
     auto diLewati = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; };
     // Collect the characters of the leading number into a plain ASCII buffer, skipping the

@@ -73,6 +73,14 @@ QString barisAlasan(const std::exception &e);
 // The window's message followed by that line (on a line of its own), when there is one.
 QString denganAlasan(const QString &pesan, const std::exception &e);
 
+// A text given as its UTF-8 bytes (a field's bytes as read, a decoded item code), bound as that
+// text, the empty one as the empty text: a loop copying many rows binds it without making a
+// QString of it and SQLite converting that back.
+struct TeksUtf8
+{
+    QByteArray utf8;
+};
+
 // The stored form of a value about to be bound. A text is always text (an empty or null QString
 // is the empty text); only an invalid QVariant, a column deliberately left unset, is NULL. A
 // floating value beyond a double's range throws DbError (Jenis::Meluap): Angka::tulis would
@@ -226,3 +234,6 @@ private:
 };
 
 } // namespace db
+
+Q_DECLARE_TYPEINFO(db::TeksUtf8, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(db::TeksUtf8)

@@ -1,14 +1,17 @@
 #include "PenulisBaris.h"
 
+#include <algorithm>
+
 namespace posting {
 
 namespace {
 
-QString teksInsert(const QString &tabel, const QStringList &kolom)
+// The statement writing `baris` rows at once.
+QString teksInsert(const QString &tabel, const QStringList &kolom, int baris = 1)
 {
     db::requireIdentifier(tabel);
     QString sql = QStringLiteral("INSERT INTO ") + tabel + QStringLiteral(" (");
-    QString tanda;
+    QString tanda = QStringLiteral("(");
     for (qsizetype i = 0; i < kolom.size(); ++i) {
         db::requireIdentifier(kolom.at(i));
         if (i > 0) {
@@ -18,7 +21,11 @@ QString teksInsert(const QString &tabel, const QStringList &kolom)
         sql += kolom.at(i);
         tanda += u'?';
     }
-    return sql + QStringLiteral(") VALUES (") + tanda + u')';
+    tanda += u')';
+    sql += QStringLiteral(") VALUES ") + tanda;
+    for (int i = 1; i < baris; ++i)
+        sql += u',' + tanda;
+    return sql;
 }
 
 } // namespace
@@ -33,6 +40,39 @@ void PenulisBaris::tulis(const QVariantList &nilai)
     if (nilai.size() != m_jumlahKolom)
         throw db::DbError(QStringLiteral("a row of %1 values for %2 columns").arg(nilai.size()).arg(m_jumlahKolom));
     m_query.bindAll(nilai).run();
+}
+
+qsizetype tulisSemua(const QString &tabel, const QStringList &kolom, const std::function<bool(QVariantList &)> &isi,
+                     const QSqlDatabase &database)
+{
+    // 64 rows a statement, within the 999 values the oldest SQLite binds at most.
+    const int sekaligus = int(std::clamp<qsizetype>(999 / std::max<qsizetype>(kolom.size(), 1), 1, 64));
+    PenulisBaris satu(tabel, kolom, database);
+    std::optional<db::Query> banyak;
+    QVariantList menunggu, baris;
+    menunggu.reserve(sekaligus * kolom.size());
+    qsizetype ditulis = 0;
+    int jumlah = 0;
+    for (;;) {
+        baris.fill(QVariant(), kolom.size());
+        if (!isi(baris))
+            break;
+        if (baris.size() != kolom.size())
+            throw db::DbError(QStringLiteral("a row of %1 values for %2 columns").arg(baris.size()).arg(kolom.size()));
+        menunggu += baris;
+        if (++jumlah == sekaligus) {
+            if (!banyak)
+                banyak.emplace(db::Query::siap(teksInsert(tabel, kolom, sekaligus), database));
+            banyak->bindAll(menunggu).run();
+            ditulis += jumlah;
+            menunggu.resize(0);
+            jumlah = 0;
+        }
+    }
+    // The rows of the last, shorter statement one by one.
+    for (int i = 0; i < jumlah; ++i)
+        satu.tulis(menunggu.mid(i * kolom.size(), kolom.size()));
+    return ditulis + jumlah;
 }
 
 void tambah(const QString &tabel, const db::Row &baris, const QSqlDatabase &database)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace posting {
@@ -37,6 +38,15 @@ private:
     int m_jumlahKolom;
     db::Query m_query;
 };
+
+// Rows of one table and one column list that a loop makes one after the other, `isi` filling
+// the next row's values (in the order of the columns) and returning true, or returning false
+// when there is none left; several rows go in one statement, which spends less on each row of
+// a long run (the work tables of the rankings). The number of rows written. A failed row
+// throws db::DbError from the statement holding it, after `isi` made the rows that follow it
+// up to that statement's last: only the caller's transaction decides what stays.
+qsizetype tulisSemua(const QString &tabel, const QStringList &kolom, const std::function<bool(QVariantList &)> &isi,
+                     const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // INSERT INTO tabel (columns...) VALUES (...): one row, its columns in order.
 void tambah(const QString &tabel, const db::Row &baris,

@@ -88,6 +88,15 @@ void TstAngka::baca_data()
     QTest::newRow("point only") << "." << 0.0;
     QTest::newRow("fraction") << "0.1" << 0.1;
     QTest::newRow("large") << "123456789012345" << 123456789012345.0;
+    // Each decimal text reads as its nearest double, with up to 15 digits and past them.
+    QTest::newRow("0.3") << "0.3" << 0.3;
+    QTest::newRow("2.675") << "2.675" << 2.675;
+    QTest::newRow("-0.07") << "-0.07" << -0.07;
+    QTest::newRow("trailing point") << "5." << 5.0;
+    QTest::newRow("15 digits, 3 decimals") << "123456789012.345" << 123456789012.345;
+    QTest::newRow("15 decimals") << "0.123456789012345" << 0.123456789012345;
+    QTest::newRow("16 digits") << "1234567890123.456" << 1234567890123.456;
+    QTest::newRow("2^53 + 1") << "9007199254740993" << 9007199254740992.0;
 }
 
 void TstAngka::baca()
@@ -95,6 +104,9 @@ void TstAngka::baca()
     QFETCH(QString, teks);
     QFETCH(double, nilai);
     QCOMPARE(Angka::baca(teks), nilai);
+    // The nearest double itself: QCOMPARE allows a difference in the last digits.
+    const double v = Angka::baca(teks);
+    QVERIFY2(v == nilai, qPrintable(QString::number(v, 'g', 17)));
 }
 
 // Whether a text has a leading number, by the reading rule itself: every text that reads as a

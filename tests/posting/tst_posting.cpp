@@ -56,6 +56,7 @@ class TstPosting : public QObject
 private Q_SLOTS:
     void init() { testing::resetGlobals(); }
     void penulisBaris();
+    void penulisBarisSemua();
     void ubahDanTambahkanBarisPertama();
     void gerakStok();
     void gerakStokDenganAturanSendiri();
@@ -81,6 +82,48 @@ void TstPosting::penulisBaris()
     QCOMPARE(testing::barisTersimpan(QStringLiteral("T"), {"a", "b", "c"}),
              (QList<QStringList>{{"0", "<null>", "0"}, {"1", "<null>", "0.5"}, {"2", "<null>", "1"}}));
     QVERIFY_THROWS_EXCEPTION(db::DbError, posting::PenulisBaris(QStringLiteral("T"), {QStringLiteral("a b")}));
+}
+
+void TstPosting::penulisBarisSemua()
+{
+    testing::TestDatabase base(false);
+    db::execute(QStringLiteral("CREATE TABLE T (a text, b text, c text)"));
+    // 130 rows: two statements of 64 rows and two rows alone, in the order made; a text given
+    // as UTF-8 is that text, the empty one no NULL.
+    auto baris = [](int i) {
+        return QStringList{QString::number(i), i % 2 ? QStringLiteral("b\u00e9") : QString(), QString::number(0.5 * i)};
+    };
+    int n = 0;
+    const qsizetype ditulis = posting::tulisSemua(QStringLiteral("T"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                                                  [&](QVariantList &v) {
+                                                      if (n == 130)
+                                                          return false;
+                                                      v[0] = n;
+                                                      v[1] = QVariant::fromValue(db::TeksUtf8{baris(n).at(1).toUtf8()});
+                                                      v[2] = 0.5 * n++;
+                                                      return true;
+                                                  });
+    QCOMPARE(ditulis, 130);
+    QList<QStringList> harap;
+    for (int i = 0; i < 130; ++i)
+        harap << baris(i);
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("T"), {"a", "b", "c"}), harap);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T WHERE b IS NULL")).toInt(), 0);
+
+    // A row the database refuses, inside a statement of many rows and in the last ones alone.
+    db::execute(QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON T WHEN NEW.a = 'x' BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    for (const int salah : {10, 129}) {
+        int i = 0;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, posting::tulisSemua(QStringLiteral("T"), {QStringLiteral("a")}, [&](QVariantList &v) {
+            v[0] = i == salah ? QStringLiteral("x") : QString::number(i);
+            return i++ < 130;
+        }));
+    }
+    // A row of the wrong length.
+    QVERIFY_THROWS_EXCEPTION(db::DbError, posting::tulisSemua(QStringLiteral("T"), {QStringLiteral("a")}, [](QVariantList &v) {
+        v << 1 << 2;
+        return true;
+    }));
 }
 
 void TstPosting::ubahDanTambahkanBarisPertama()

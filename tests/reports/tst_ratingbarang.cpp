@@ -27,6 +27,7 @@ private Q_SLOTS:
     void cleanup() { Tanggal::aturSekarangUntukUji(QDateTime()); }
 
     void runMatchesTheSaleLines();
+    void codesMatchAsTheDatabaseComparesThem();
     void periodEnds_data();
     void periodEnds();
     void listOrderAndCategory_data();
@@ -188,6 +189,49 @@ void TstRatingBarang::runMatchesTheSaleLines()
     // A second run replaces the content whole.
     RatingBarang::proses(mulai, mulai);
     QCOMPARE(tabel().size(), 40);
+}
+
+void TstRatingBarang::codesMatchAsTheDatabaseComparesThem()
+{
+    testing::TestDatabase base;
+    // 1,200 items, a third with codes longer than 24 bytes, some with a letter outside A to Z;
+    // their sale lines under the code as it is, in small letters, with a blank after it and in
+    // the other case of that letter. Each item's figures are what the database's own comparison
+    // of codes finds.
+    const QStringList ragam = {QStringLiteral("PANJANG-SEKALI-UNTUK-SATU-KODE-"), QStringLiteral("K"),
+                               QStringLiteral("\u00c9CLAIR-")};
+    QStringList kodeBarang;
+    db::Transaksi trx;
+    for (int i = 0; i < 1200; ++i) {
+        kodeBarang << ragam.at(i % 3) + QString::number(i);
+        barang(kodeBarang.last(), QStringLiteral("Barang %1").arg(i), QStringLiteral("UMUM"));
+    }
+    for (int i = 0; i < 1200; ++i) {
+        const QString &k = kodeBarang.at(i);
+        uji::tambahRating(k, QStringLiteral("2024-03-05 00:00:00"), QString::number(i % 7));
+        if (i % 2 == 0)
+            uji::tambahRating(k.toLower(), QStringLiteral("2024-03-06 00:00:00"), QStringLiteral("1.5"));
+        if (i % 5 == 0)
+            uji::tambahRating(k + u' ', QStringLiteral("2024-03-06 00:00:00"), QStringLiteral("100"));
+        if (i % 3 == 2)
+            uji::tambahRating(QStringLiteral("\u00e9") + k.mid(1), QStringLiteral("2024-03-06 00:00:00"), QStringLiteral("1000"));
+    }
+    trx.commit();
+    RatingBarang::proses(QDate(2024, 3, 5), QDate(2024, 3, 6));
+
+    const QList<QStringList> t = tabel();
+    QCOMPARE(t.size(), 1200);
+    for (int i = 0; i < t.size(); ++i) {
+        QCOMPARE(t.at(i).value(0), kodeBarang.at(i));
+        const QVariantList v = {kodeBarang.at(i)};
+        const qint64 n = db::scalar(QStringLiteral("SELECT count(*) FROM RatingBarang WHERE Kode = ?"), v).toLongLong();
+        const double s = db::scalar(QStringLiteral("SELECT total(ANGKA(Rating2)) FROM RatingBarang WHERE Kode = ?"), v).toDouble();
+        QCOMPARE(t.at(i).value(6), Angka::tulis(n));
+        QCOMPARE(t.at(i).value(7), Angka::tulis(s));
+        // Small letters are the same code; a blank after it, or another letter than A to Z in
+        // the other case, another code.
+        QCOMPARE(n, qint64(i % 2 == 0 && i % 3 != 2 ? 2 : 1));
+    }
 }
 
 void TstRatingBarang::periodEnds_data()

@@ -12,7 +12,11 @@
 #include "posting/PenulisBaris.h"
 #include "reports/BingkaiLaporan.h"
 
-#include <QHash>
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <vector>
 
 namespace RatingBarang {
 
@@ -20,21 +24,149 @@ namespace {
 
 const QString Tabel = QStringLiteral("RatingBarang_Temp");
 
-// The key a code is matched by: the database compares codes without regard to the letter case
-// of A to Z (its NOCASE rule), and so does this key.
-QString kunci(const QString &kode)
-{
-    QString k = kode;
-    for (QChar &c : k)
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    return k;
-}
-
 struct Angka2
 {
     qint64 transaksi = 0;
     double jumlah = 0;
+};
+
+// The counts by code. The database compares codes without regard to the letter case of A to Z
+// (its NOCASE rule), and so does this table: a code's key is its UTF-8 bytes with A to Z folded
+// (no byte of a longer character lies in that range), blanks as they are. Open addressing over
+// one array whose slots hold the key (a longer one in a block of its own) beside its counts: a
+// million rows are counted without a node or a string made for each, and a code of up to 24
+// bytes is found by touching its slot alone.
+class PerKode
+{
+public:
+    PerKode() : m_slot(1024) {}
+
+    // Counts a row of the code with its quantity. The row is taken in a few rows later, in the
+    // order given, its slot fetched from memory meanwhile while the database reads on.
+    void tambah(QByteArrayView kode, double jumlah)
+    {
+        Tunda &t = m_tunda[m_baris % Tertunda];
+        if (m_baris >= Tertunda)
+            hitung(t);
+        t.kunci.isi(kode);
+        t.jumlah = jumlah;
+#if defined(__GNUC__)
+        __builtin_prefetch(&m_slot[size_t(t.kunci.hash) & (m_slot.size() - 1)], 1);
+#endif
+        ++m_baris;
+    }
+    // Takes in the rows still waiting: before the counts are read.
+    void selesai()
+    {
+        for (size_t i = m_baris > Tertunda ? m_baris - Tertunda : 0; i < m_baris; ++i)
+            hitung(m_tunda[i % Tertunda]);
+        m_baris = 0;
+    }
+    // The counts of the code; 0 and 0 when it has none.
+    Angka2 nilai(QByteArrayView kode)
+    {
+        m_cari.isi(kode);
+        return cari(m_cari).angka;
+    }
+
+private:
+    struct Kunci
+    {
+        std::string teks;
+        quint64 hash = 0;
+        void isi(QByteArrayView kode)
+        {
+            teks.assign(kode.data(), size_t(kode.size()));
+            for (char &c : teks)
+                if (c >= 'A' && c <= 'Z')
+                    c = char(c + 32);
+            hash = hashDari(teks.data(), teks.size());
+        }
+        quint32 tanda() const { return quint32(hash >> 32) | 1; }
+    };
+    struct Tunda
+    {
+        Kunci kunci;
+        double jumlah = 0;
+    };
+    struct Slot
+    {
+        quint32 tanda = 0; // from the key's hash, never 0; 0: an empty slot
+        quint32 panjang = 0;
+        union {
+            char pendek[24];
+            size_t awal; // where a longer key lies in m_panjang
+        };
+        Angka2 angka;
+    };
+    static constexpr size_t Tertunda = 16;
+
+    static quint64 hashDari(const char *k, size_t n)
+    {
+        // FNV-1a, mixed so that the low bits the slot is chosen by depend on every byte.
+        quint64 h = 14695981039346656037ull;
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ quint8(k[i])) * 1099511628211ull;
+        h ^= h >> 33;
+        h *= 0xff51afd7ed558ccdull;
+        return h ^ (h >> 33);
+    }
+    const char *teks(const Slot &s) const { return s.panjang <= sizeof s.pendek ? s.pendek : m_panjang.data() + s.awal; }
+
+    // The key's slot, or the empty slot where it would go.
+    Slot &cari(const Kunci &k)
+    {
+        const quint32 tanda = k.tanda();
+        const size_t sisa = m_slot.size() - 1;
+        for (size_t i = size_t(k.hash) & sisa;; i = (i + 1) & sisa) {
+            Slot &s = m_slot[i];
+            if (s.tanda == 0
+                || (s.tanda == tanda && s.panjang == k.teks.size()
+                    && std::memcmp(teks(s), k.teks.data(), k.teks.size()) == 0))
+                return s;
+        }
+    }
+    void hitung(const Tunda &t)
+    {
+        Slot *s = &cari(t.kunci);
+        if (s->tanda == 0) {
+            s->tanda = t.kunci.tanda();
+            s->panjang = quint32(t.kunci.teks.size());
+            if (t.kunci.teks.size() <= sizeof s->pendek) {
+                std::memcpy(s->pendek, t.kunci.teks.data(), t.kunci.teks.size());
+            } else {
+                s->awal = m_panjang.size();
+                m_panjang.append(t.kunci.teks);
+            }
+            if (++m_jumlah * 2 > m_slot.size()) {
+                tumbuh();
+                s = &cari(t.kunci);
+            }
+        }
+        ++s->angka.transaksi;
+        s->angka.jumlah += t.jumlah;
+    }
+    void tumbuh()
+    {
+        std::vector<Slot> lama(m_slot.size() * 2);
+        lama.swap(m_slot);
+        const size_t sisa = m_slot.size() - 1;
+        for (const Slot &s : lama) {
+            if (s.tanda == 0)
+                continue;
+            size_t i = size_t(hashDari(teks(s), s.panjang)) & sisa;
+            while (m_slot[i].tanda != 0)
+                i = (i + 1) & sisa;
+            m_slot[i] = s;
+        }
+    }
+
+    std::vector<Slot> m_slot; // a power of two of them, at most half in use
+    size_t m_jumlah = 0;
+    std::string m_panjang; // the keys longer than a slot holds, one after the other
+    Tunda m_tunda[Tertunda];
+    size_t m_baris = 0; // rows given to tambah() since the last selesai()
+    Kunci m_cari;
 };
 
 } // namespace
@@ -49,45 +181,58 @@ void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSql
 {
     db::requireIdentifier(b.sumber);
     db::requireIdentifier(b.tujuan);
-    db::Transaksi trx(db::Transaksi::Immediate, db);
+    // The work table is scratch, rebuilt from the rating rows by every run: its commit does not
+    // wait for the disk (a crash may leave the previous run's rows, never a mix).
+    db::Transaksi trx(db::Transaksi::Immediate, db, db::Transaksi::Coretan);
     db::execute(QStringLiteral("DELETE FROM ") + b.tujuan, {}, db);
 
-    // One grouped read of the rating rows of the period.
-    QHash<QString, Angka2> jumlah;
+    // The rating rows of the period in one pass, counted here by their code's key: a grouped
+    // statement would sort every row only for the groups to be looked up again by the key.
+    PerKode jumlah;
     {
         Saringan::Syarat s;
         s.hari("Tanggal", mulai, sampai);
-        db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Kode, count(*), sum(ANGKA(Rating2)) FROM ") + b.sumber
-                                               + s.where() + QStringLiteral(" GROUP BY Kode"),
-                                           s.nilai(), db);
+        db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Kode, Rating2 FROM ") + b.sumber + s.where(), s.nilai(), db);
         while (q.next()) {
-            Angka2 &a = jumlah[kunci(q.text(0))];
-            a.transaksi += q.value(1).toLongLong();
-            a.jumlah += q.value(2).toDouble();
+            const double terjual = q.angka(1).value_or(0.0);
+            jumlah.tambah(q.textUtf8(0), terjual);
         }
         q.selesaiBaca();
+        jumlah.selesai();
     }
-
     QStringList kolomTulis{QStringLiteral("Kode"),        QStringLiteral("Nama"),    QStringLiteral("Kategori"),
                            QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
                            QStringLiteral("Rating2")};
     if (b.stokAkhir)
         kolomTulis << QStringLiteral("StokAkhir");
-    posting::PenulisBaris tulis(b.tujuan, kolomTulis, db);
     db::Query barang = db::Query::siap(
         QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid"), db);
     barang.run();
-    while (barang.next()) {
-        const QString kode = EnkripsiNamaBarang::Dekripsi(barang.value(0));
-        const Angka2 a = jumlah.value(kunci(kode));
-        QVariantList baris{kode,           EnkripsiNamaBarang::Dekripsi(barang.value(1)),
-                           barang.text(2), barang.text(3),
-                           barang.text(4), Angka::tulis(a.transaksi),
-                           Angka::tulis(a.jumlah)};
+    // Every text goes from the fields' bytes to the row's as UTF-8.
+    QByteArray sel;
+    posting::tulisSemua(b.tujuan, kolomTulis, [&](QVariantList &baris) {
+        if (!barang.next())
+            return false;
+        auto teks = [&](int i, QByteArrayView t) { baris[i] = QVariant::fromValue(db::TeksUtf8{t.toByteArray()}); };
+        sel.resize(0);
+        EnkripsiNamaBarang::DekripsiUtf8(barang.textUtf8(0), sel);
+        const Angka2 a = jumlah.nilai(sel);
+        teks(0, sel);
+        sel.resize(0);
+        EnkripsiNamaBarang::DekripsiUtf8(barang.textUtf8(1), sel);
+        teks(1, sel);
+        for (int k = 2; k < 5; ++k)
+            teks(k, barang.textUtf8(k));
+        sel.resize(0);
+        Angka::tulisUtf8(double(a.transaksi), sel);
+        teks(5, sel);
+        sel.resize(0);
+        Angka::tulisUtf8(a.jumlah, sel);
+        teks(6, sel);
         if (b.stokAkhir)
-            baris << Angka::polos(barang.value(5));
-        tulis.tulis(baris);
-    }
+            baris[7] = Angka::polos(barang.value(5));
+        return true;
+    }, db);
     barang.selesaiBaca();
     trx.commit();
 }
@@ -114,29 +259,46 @@ platform::ListRows daftarBaris(const QString &kategori, const QSqlDatabase &db)
 {
     QString sql = QStringLiteral("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp");
     QVariantList nilai;
-    if (Teks::tanpaFilter(kategori)) {
-        sql += QStringLiteral(" ORDER BY ANGKA(Rating2) DESC, rowid");
-    } else {
-        sql += QStringLiteral(" WHERE Kategori = ? ORDER BY rowid");
+    const bool semua = Teks::tanpaFilter(kategori);
+    if (!semua) {
+        sql += QStringLiteral(" WHERE Kategori = ?");
         nilai << Teks::trim(kategori);
     }
-    db::Query q = BingkaiLaporan::baca(sql, nilai, db);
-    platform::ListRows baris;
+    db::Query q = BingkaiLaporan::baca(sql + QStringLiteral(" ORDER BY rowid"), nilai, db);
+    // The rows as written; every row is ranked by its quantity here (ANGKA's value, no value
+    // 0), which spares the database a sort of the whole table by a function of a column.
+    platform::ListRows dibaca;
+    std::vector<double> terjual;
     QByteArray sementara;
     while (q.next()) {
-        baris.addNumber(baris.size() + 1);
         for (int k = 0; k < 3; ++k)
-            baris.addUtf8(q.textUtf8(k));
+            dibaca.addUtf8(q.textUtf8(k));
         // The counts in their plain form; no value: the empty cell.
         for (int k = 3; k < 5; ++k) {
             sementara.resize(0);
-            if (const std::optional<double> v = q.angka(k))
+            const std::optional<double> v = q.angka(k);
+            if (v)
                 Angka::tulisUtf8(*v, sementara);
-            baris.addUtf8(sementara);
+            dibaca.addUtf8(sementara);
+            if (k == 4)
+                terjual.push_back(v.value_or(0.0));
         }
-        baris.endRow();
+        dibaca.endRow();
     }
     q.selesaiBaca();
+    std::vector<qsizetype> urut(size_t(dibaca.size()));
+    std::iota(urut.begin(), urut.end(), qsizetype(0));
+    if (semua)
+        std::stable_sort(urut.begin(), urut.end(),
+                         [&](qsizetype x, qsizetype y) { return terjual[size_t(x)] > terjual[size_t(y)]; });
+    platform::ListRows baris;
+    baris.reserve(dibaca.size());
+    for (const qsizetype i : urut) {
+        baris.addNumber(baris.size() + 1);
+        for (int k = 0; k < 5; ++k)
+            baris.addUtf8(dibaca.utf8(i, k));
+        baris.endRow();
+    }
     return baris;
 }
 

@@ -21,9 +21,9 @@ namespace RatingBarang {
 // item table's order: the plain code and name, the category and the supplier's code and name as
 // the item holds them, Rating1 the number of the item's RatingBarang rows dated from `mulai` to
 // `sampai` (both days included) and Rating2 the sum of their quantities (the leading numbers),
-// both as plain numbers; an item without sales gets 0 and 0. The counts come from one grouped
-// query; codes match without regard to letter case. Two runs at once take their turns, so their
-// rows never mix. Throws db::DbError when anything fails: the table then stays as it was.
+// both as plain numbers; an item without sales gets 0 and 0. The counts come from one pass over
+// the period's rating rows; codes match without regard to the letter case of A to Z. Two runs
+// at once take their turns, so their rows never mix. Throws db::DbError when anything fails: the table then stays as it was.
 void proses(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The rebuild every ranking run makes, of its own rating rows into its own work table (the
