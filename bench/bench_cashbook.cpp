@@ -1,8 +1,9 @@
 // The cash book at 15,000 and 150,000 ledger rows spread over the year up to today (about 410 a
 // day at the larger size: the till's cash sales, purchases, instalments, returns, expenses and
 // manual entries, by three operators), each figure through the cash book window's own path until
-// the list is painted and the totals are shown, beside the raw floor: SQLite's C interface on
-// the same file running the statement the program sent, reading every column as text.
+// the list is painted and the totals are shown, beside the raw floors: SQLite's C interface on
+// the same file running the statement the program sent, reading every column as a text and
+// taking each column's stored bytes (the floor the ratio targets hold against).
 //
 // What the owner waits for: opening the cash book on its default 30 days right after another
 // copy posted a sale, the same 30 days refilled (a direction typed into its box, one refill per
@@ -132,7 +133,6 @@ int main(int argc, char *argv[])
     const QString tLantaiKetik = QStringLiteral("  raw SQLite: the same statements");
     const QString tTahun = QStringLiteral("the whole year's fill");
     const QString tLantaiTahun = QStringLiteral("  raw SQLite: the same statement");
-    const QString tLantaiTahunByte = QStringLiteral("  raw SQLite: the same statement, each column's bytes (no text)");
     const QString tCari = QStringLiteral("search over the whole ledger: a day's sales by their number");
     const QString tLantaiCari = QStringLiteral("  raw SQLite: the same statement ");
     const QString tCariSemua = QStringLiteral("search over the whole ledger: the empty search, every row listed");
@@ -196,7 +196,7 @@ int main(int argc, char *argv[])
         auto lantaiIsi = [&](const QString &sql, const QDate &a, const QDate &b) {
             lantai->sql(sql).bind(tanggal(a)).bind(tanggal(b)).semua();
         };
-        tabel.isi(tLantaiBuka, n, bench::medianMs(runs, [&] { lantaiIsi(sqlIsi, hariIni.addDays(-30), hariIni); }));
+        tabel.isiLantai(tLantaiBuka, n, [&] { return bench::medianMs(runs, [&] { lantaiIsi(sqlIsi, hariIni.addDays(-30), hariIni); }); });
 
         // A direction typed into its box: "PEMASUKAN" less its last letter lists nothing of an
         // odd direction, the letter back lists the income; each keystroke refills.
@@ -223,7 +223,7 @@ int main(int argc, char *argv[])
             ketik();
             ketik();
         }));
-        tabel.isi(tLantaiKetik, n, bench::medianMs(runs, [&] {
+        tabel.isiLantai(tLantaiKetik, n, [&] { return bench::medianMs(runs, [&] {
             // The odd direction is looked up together with its operator text.
             lantai->sql(sqlKetik.at(0))
                 .bind(tanggal(hariIni.addDays(-30)))
@@ -236,7 +236,7 @@ int main(int argc, char *argv[])
                 .bind(tanggal(hariIni))
                 .bind(QStringLiteral("PEMASUKAN"))
                 .semua();
-        }));
+        }); });
 
         // The whole year.
         {
@@ -254,15 +254,9 @@ int main(int argc, char *argv[])
         kembali();
         const QStringList sqlTahun = lantaiDari(tahun);
         periksa(sqlTahun.size() == 1 && w->LV1->itemCount() == n + nomor, "the year lists every row");
-        tabel.isi(tTahun, n, bench::medianMs(n >= 100000 ? 5 : 11, kembali, tahun));
-        tabel.isi(tLantaiTahun, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
-            lantaiIsi(sqlTahun.first(), hariIni.addDays(-Hari), hariIni);
-        }));
-        // For comparison: the same rows taken as the stored bytes the list keeps, no text made.
-        tabel.isi(tLantaiTahunByte, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
-            bench::Mentah::Pernyataan &p = lantai->sql(sqlTahun.first()).bind(tanggal(hariIni.addDays(-Hari))).bind(tanggal(hariIni));
-            periksa(p.semuaBytes() > 0, "the rows were read");
-        }));
+        // In turns with its floor, as the ratio target measures it.
+        tabel.isiBergilir(tTahun, tLantaiTahun, n, n >= 100000 ? 7 : 11, kembali, tahun,
+                          [&] { lantaiIsi(sqlTahun.first(), hariIni.addDays(-Hari), hariIni); });
 
         // The search, typed into the box and run by Enter.
         auto cari = [&](const QString &teks) {
@@ -277,14 +271,14 @@ int main(int argc, char *argv[])
                 "the search finds the day's sales and keeps the totals");
         std::printf("   \"%s\" finds %s rows\n", qPrintable(teks), qPrintable(bench::angka(w->LV1->itemCount())));
         tabel.isi(tCari, n, bench::medianMs(runs, [&] { cari(teks); }));
-        tabel.isi(tLantaiCari, n, bench::medianMs(runs, [&] {
+        tabel.isiLantai(tLantaiCari, n, [&] { return bench::medianMs(runs, [&] {
             lantai->sql(sqlCari.first()).bind(u'%' + teks + u'%').semua();
-        }));
+        }); });
         tabel.isi(tCariSemua, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] { cari(QString()); }));
         periksa(w->LV1->itemCount() == n + nomor, "the empty search lists every row");
-        tabel.isi(tLantaiCariSemua, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
+        tabel.isiLantai(tLantaiCariSemua, n, [&] { return bench::medianMs(n >= 100000 ? 5 : 11, [&] {
             lantai->sql(sqlCari.first()).bind(QStringLiteral("%%")).semua();
-        }));
+        }); });
         tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
 
         tutup();

@@ -115,7 +115,8 @@ double msSejak(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// The floor of a fill or a search: the statement with its values, every column read as text.
+// The floor of a fill or a search: the statement with its values, every column read as the
+// floor's reading says (Mentah::bacaan).
 void lantaiDaftar(bench::Mentah &m, const QString &sql, const QStringList &nilai)
 {
     bench::Mentah::Pernyataan &q = m.sql(sql);
@@ -242,19 +243,17 @@ int main(int argc, char *argv[])
         ++nomor;
         lantaiBayar(*lantai, faktur(1 + 5 * nomor), QStringLiteral("BH-lain-%1").arg(nomor), nomor);
     };
-    std::vector<double> tIsiMs, tIsiLantaiMs;
+    std::vector<double> tIsiMs;
+    bench::DuaLantai tIsiLantaiMs;
     for (int i = 0; i < 15; ++i) {
         buka();
         bayarDiSana();
         tIsiMs.push_back(isi());
-        QElapsedTimer t;
-        t.start();
-        lantaiDaftar(*lantai, sqlIsi.first(), nilaiIsi);
-        tIsiLantaiMs.push_back(msSejak(t));
+        tIsiLantaiMs.ukur([&] { lantaiDaftar(*lantai, sqlIsi.first(), nilaiIsi); });
     }
     periksa(daftar->LV1->itemCount() == terbuka, "every fill lists the open debts");
     tabel.isi(tIsi, n, bench::median(tIsiMs));
-    tabel.isi(tIsiLantai, n, bench::median(tIsiLantaiMs));
+    tabel.isiLantai(tIsiLantai, n, tIsiLantaiMs);
 
     // Searches.
     const QStringList istilah{kodeSuplier(17), QStringLiteral("PB-0123"), QStringLiteral("Suplier 29"), faktur(4242)};
@@ -265,30 +264,27 @@ int main(int argc, char *argv[])
         sqlCari = rekam.pernyataan();
     }
     periksa(sqlCari.size() == 1 && daftar->LV1->itemCount() > 0, "a search runs one statement and finds rows");
-    std::vector<double> cari, cariLantai, semua, semuaLantai;
+    std::vector<double> cari, semua;
+    bench::DuaLantai cariLantai, semuaLantai;
     for (int i = 0; i < 20; ++i) {
         const QString teks = istilah.at(i % istilah.size());
         cari.push_back(bench::cariSampaiTerlukis(daftar->TxtCari, lukis, teks));
-        QElapsedTimer t;
-        t.start();
-        lantaiDaftar(*lantai, sqlCari.first(), {nilaiIsi.at(0), nilaiIsi.at(1), u'%' + teks + u'%'});
-        cariLantai.push_back(msSejak(t));
+        cariLantai.ukur([&] { lantaiDaftar(*lantai, sqlCari.first(), {nilaiIsi.at(0), nilaiIsi.at(1), u'%' + teks + u'%'}); });
     }
     for (int i = 0; i < 9; ++i) {
         semua.push_back(bench::cariSampaiTerlukis(daftar->TxtCari, lukis, QString()));
-        QElapsedTimer t;
-        t.start();
-        lantaiDaftar(*lantai, sqlCari.first(), {nilaiIsi.at(0), nilaiIsi.at(1), QStringLiteral("%%")});
-        semuaLantai.push_back(msSejak(t));
+        semuaLantai.ukur([&] { lantaiDaftar(*lantai, sqlCari.first(), {nilaiIsi.at(0), nilaiIsi.at(1), QStringLiteral("%%")}); });
     }
     periksa(daftar->LV1->itemCount() == terbuka, "the empty search lists every open debt");
     tabel.isi(tCari, n, bench::median(cari));
-    tabel.isi(tCariLantai, n, bench::median(cariLantai));
+    tabel.isiLantai(tCariLantai, n, cariLantai);
     tabel.isi(tCariSemua, n, bench::median(semua));
-    tabel.isi(tCariSemuaLantai, n, bench::median(semuaLantai));
+    tabel.isiLantai(tCariSemuaLantai, n, semuaLantai);
 
     // The posting alone, beside the floor, on open debts.
-    std::vector<double> bayar, bayarLantai;
+    std::vector<double> bayar;
+    bench::DuaLantai bayarLantai;
+    int nomorLantai = 0;
     for (int i = 0; i < 25; ++i) {
         const QString f = faktur(3 + 5 * i);
         const Angsuran::Angsuran a{QStringLiteral("BH-uji-%1").arg(i), Hari, f, kodeSuplier(3 + 5 * i),
@@ -299,13 +295,13 @@ int main(int argc, char *argv[])
         const Angsuran::Hasil h = Angsuran::simpan(DaftarHutang::Sisi::Hutang, a);
         bayar.push_back(msSejak(t));
         periksa(h.status == Angsuran::Hasil::Status::Tersimpan, "the instalment was posted");
-        QElapsedTimer tl;
-        tl.start();
-        lantaiBayar(*lantai, faktur(4 + 5 * i), QStringLiteral("BH-lantai-%1").arg(i), i);
-        bayarLantai.push_back(msSejak(tl));
+        bayarLantai.ukur([&] {
+            ++nomorLantai;
+            lantaiBayar(*lantai, faktur(4 + 5 * i), QStringLiteral("BH-lantai-%1").arg(nomorLantai), nomorLantai);
+        });
     }
     tabel.isi(tBayar, n, bench::median(bayar));
-    tabel.isi(tBayarLantai, n, bench::median(bayarLantai));
+    tabel.isiLantai(tBayarLantai, n, bayarLantai);
 
     // "Simpan" in the instalment window until the list window is refilled and painted.
     daftar->IsiLV1();

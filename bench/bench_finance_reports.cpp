@@ -2,7 +2,8 @@
 // profit-and-loss, cash and chart reports. The purchase and debt reports at 20,000 purchases, 30,000 payables, 30,000 receivables and
 // 60,000 instalments on each side over a year, each figure through the window's own path until
 // its list is painted, beside the raw floor: SQLite's C interface on the same file running the
-// same statement (the program's own functions registered on it), reading every column as text.
+// same statement (the program's own functions registered on it), reading every column as a text
+// and taking each column's stored bytes (the floor the ratio targets hold against).
 //
 // Figures: each report over the year (the purchase report, the payables and receivables reports,
 // both instalment histories with "SEMUA"), and a keystroke in a filter box as the owner types it
@@ -219,16 +220,18 @@ int main(int argc, char *argv[])
         // one) with the same values.
         const QString hari1 = Awal.toString(QStringLiteral("yyyy-MM-dd"));
         const QString hari2 = akhir.addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
-        tabel.isi(QStringLiteral("  raw SQLite: ") + judul, JumlahBayar, bench::medianMs(5, [&] {
-                      for (const QString &s : sql) {
-                          auto &q = lantai->sql(s);
-                          if (s.contains(QLatin1String("Tanggal >=")))
-                              q.bind(hari1).bind(hari2);
-                          if (s.contains(QLatin1String("Kode = ?")) && !s.contains(QLatin1String("Tanggal >=")))
-                              q.bind(teksAwal);
-                          q.semua();
-                      }
-                  }));
+        tabel.isiLantai(QStringLiteral("  raw SQLite: ") + judul, JumlahBayar, [&] {
+            return bench::medianMs(5, [&] {
+                for (const QString &s : sql) {
+                    auto &q = lantai->sql(s);
+                    if (s.contains(QLatin1String("Tanggal >=")))
+                        q.bind(hari1).bind(hari2);
+                    if (s.contains(QLatin1String("Kode = ?")) && !s.contains(QLatin1String("Tanggal >=")))
+                        q.bind(teksAwal);
+                    q.semua();
+                }
+            });
+        });
         tabel.target(judul, JumlahBayar, 300, judul + QStringLiteral(" < 300 ms"));
 
         // Typing: every character a refill, painted.

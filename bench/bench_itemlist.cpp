@@ -186,7 +186,7 @@ int main(int argc, char *argv[])
             w->IsiLV1();
             lukis(list);
         }));
-        tabel.isi(tLantaiIsi, n, bench::medianMs(runs, [&] { lantai->sql(sqlIsi()).bind(qint64(100)).semua(); }));
+        tabel.isiLantai(tLantaiIsi, n, [&] { return bench::medianMs(runs, [&] { lantai->sql(sqlIsi()).bind(qint64(100)).semua(); }); });
 
         // The choices' statements carry no bound value: the floor runs the ones the program sent.
         QStringList pernyataanPilihan;
@@ -200,10 +200,10 @@ int main(int argc, char *argv[])
             w->TampilkanKATEGORI();
             w->TampilkanSatuan();
         }));
-        tabel.isi(tLantaiPilihan, n, bench::medianMs(runs, [&] {
+        tabel.isiLantai(tLantaiPilihan, n, [&] { return bench::medianMs(runs, [&] {
             for (const QString &s : std::as_const(pernyataanPilihan))
                 lantai->sql(s).semua();
-        }));
+        }); });
 
         // The search, in each state. The term is typed into the search box and Enter runs it.
         auto cari = [&](const QString &teks) {
@@ -330,7 +330,7 @@ int main(int argc, char *argv[])
             bench::Rekaman rekamLantai(lantai->handle());
             bacaBlok();
             bench::samaPernyataan(QStringLiteral("the file's index read"), program, rekamLantai.pernyataan());
-            tabel.isi(tLantaiBlok, n, bench::medianMs(runs, bacaBlok));
+            tabel.isiLantai(tLantaiBlok, n, [&] { return bench::medianMs(runs, bacaBlok); });
             // The read alone, beside its floor: the search's one pass over the index read, but no
             // window, no rows fetched and nothing painted.
             const QString takAda = Enkripsi(QStringLiteral("tak ada di mana pun"));
@@ -344,7 +344,7 @@ int main(int argc, char *argv[])
         }, [&] { cari(kode); }));
         IndeksCariBarang::lupakan();
         periksa(list->itemCount() == hitsKode, "the code search still finds its items");
-        tabel.isi(tLantaiCari, n, bench::medianMs(runs, [&] { lantai->sql(sqlCariScan()).bind(Enkripsi(kode)).semua(); }));
+        tabel.isiLantai(tLantaiCari, n, [&] { return bench::medianMs(runs, [&] { lantai->sql(sqlCariScan()).bind(Enkripsi(kode)).semua(); }); });
 
         // The edits are found at once, in this copy and from the other.
         ubahDiSini();
@@ -356,8 +356,7 @@ int main(int argc, char *argv[])
 
         const QString nama = QStringLiteral("kopi merk 5000");
         tabel.isi(tNama, n, bench::medianMs(runs, scan, [&] { cari(nama); }));
-        tabel.isi(tLantaiNama, n,
-                  bench::medianMs(runs, [&] { lantai->sql(sqlCariScan()).bind(Enkripsi(nama)).semua(); }));
+        tabel.isiLantai(tLantaiNama, n, [&] { return bench::medianMs(runs, [&] { lantai->sql(sqlCariScan()).bind(Enkripsi(nama)).semua(); }); });
 
         auto *view = w->ui().get<QComboBox>("TxtView");
         view->setEditText(QStringLiteral("100000"));
@@ -367,9 +366,9 @@ int main(int argc, char *argv[])
             lukis(list);
         }));
         periksa(list->itemCount() == std::min(n, 100000), "the fill lists up to 100,000 rows");
-        tabel.isi(tLantaiSemua, n, bench::medianMs(n >= 1000000 ? 3 : 5, [&] {
+        tabel.isiLantai(tLantaiSemua, n, [&] { return bench::medianMs(n >= 1000000 ? 3 : 5, [&] {
             lantai->sql(sqlIsi()).bind(qint64(100000)).semua();
-        }));
+        }); });
         tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
 
         AaBarang::Unload();

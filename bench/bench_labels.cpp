@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
             bench::samaPernyataan(QStringLiteral("code list"), program, rekamLantai.pernyataan());
         }
         tabel.isi(tDaftar, n, bench::medianMs(runs, [&] { w->TampilkanBarang(); }));
-        tabel.isi(tLantaiDaftar, n, bench::medianMs(runs, [&] { lantai->sql(SqlKode).semua(); }));
+        tabel.isiLantai(tLantaiDaftar, n, [&] { return bench::medianMs(runs, [&] { lantai->sql(SqlKode).semua(); }); });
         tabel.isi(tBuka, n, bench::medianMs(runs, [] { tutup<FrmBarcode2>(); }, [] { buka<FrmBarcode2>(); }));
 
         // A keystroke: two codes in turn, so each one changes the code, the name and the price.
@@ -130,9 +130,11 @@ int main(int argc, char *argv[])
             bench::samaPernyataan(QStringLiteral("keystroke"), program, rekamLantai.pernyataan());
         }
         tabel.isi(tKetik, n, bench::medianMs(runs * 5, ketik));
-        tabel.isi(tLantaiKetik, n, bench::medianMs(runs * 5, [&] {
+        // Each floor looks the same codes up in the same order.
+        const int nomorAwal = nomor;
+        tabel.isiLantai(tLantaiKetik, n, [&] { nomor = nomorAwal; return bench::medianMs(runs * 5, [&] {
             lantai->sql(SqlCari).bind(Enkripsi(kodeBarang((++nomor % 2) ? n / 2 : n / 3))).semua();
-        }));
+        }); });
         w->TxtUkuran->setCurrentIndex(w->TxtUkuran->findText(QStringLiteral("2000")));
         w->TxtUkuran_Click();
         periksa(w->label(15)->kanvas().tinggi() == 2000, "the labels take the largest size");

@@ -1,7 +1,8 @@
 // The customer list at 10,000 and 100,000 customers (and 1,000,000 with --1m), through the list
 // window's own path until the list is painted, beside the raw floor: SQLite's C interface on the
 // same file running the statements the window sent (the fill's and the search's, with the same
-// bound text), reading every column as text.
+// bound text), reading every column as a text and taking each column's stored bytes (the floor
+// the ratio targets hold against).
 //
 // Timed: the whole fill (an activation's IsiLV1, painted), the first 100 rows on the screen (from
 // the start of the fill to the list's first paint that shows rows), and a search by a word of a
@@ -83,7 +84,6 @@ int main(int argc, char *argv[])
     bench::TabelTumbuh tabel(QStringLiteral("Customer list (median ms; the window's own path, painted)"), sizes);
     const QString tIsi = QStringLiteral("full fill, painted");
     const QString tLantaiIsi = QStringLiteral("  raw SQLite: the same statement, every row");
-    const QString tLantaiIsiByte = QStringLiteral("  raw SQLite: the same, each column's bytes (no text)");
     const QString tPertama = QStringLiteral("first 100 rows on the screen");
     const QString tLantaiPertama = QStringLiteral("  raw SQLite: the same statement, 100 rows");
     const QString tCari = QStringLiteral("search \"sari 123\", painted");
@@ -132,18 +132,14 @@ int main(int argc, char *argv[])
         }));
         periksa(pengamat.ms() >= 0, "the first rows were painted");
         tabel.isi(tPertama, n, bench::median(pertama));
-        tabel.isi(tLantaiIsi, n, bench::medianMs(runs, [&] { lantai->sql(pernyataanIsi.first()).semua(); }));
-        // For comparison: the same rows taken as the stored bytes the list keeps, no text made.
-        tabel.isi(tLantaiIsiByte, n, bench::medianMs(runs, [&] {
-            periksa(lantai->sql(pernyataanIsi.first()).semuaBytes() > 0, "the rows were read");
-        }));
-        tabel.isi(tLantaiPertama, n, bench::medianMs(runs, [&] {
+        tabel.isiLantai(tLantaiIsi, n, [&] { return bench::medianMs(runs, [&] { lantai->sql(pernyataanIsi.first()).semua(); }); });
+        tabel.isiLantai(tLantaiPertama, n, [&] { return bench::medianMs(runs, [&] {
             bench::Mentah::Pernyataan &p = lantai->sql(pernyataanIsi.first());
             for (int i = 0; i < DataMaster::BarisPertama && p.step(); ++i)
                 for (int k = 0; k < 7; ++k)
                     (void)p.text(k);
             p.reset();
-        }));
+        }); });
 
         // The search: typed into the box, Enter runs it.
         QLineEdit *cari = w->kotakCari();
@@ -161,13 +157,12 @@ int main(int argc, char *argv[])
         periksa(pernyataanCari.size() == 1, "the search is one statement");
         periksa(list->itemCount() > 0 && list->itemCount() < 2000, "the search finds a few customers");
         tabel.isi(tCari, n, bench::medianMs(runs, [&] { jalankan(QStringLiteral("sari 123")); }));
-        tabel.isi(tLantaiCari, n, bench::medianMs(runs, [&] {
+        tabel.isiLantai(tLantaiCari, n, [&] { return bench::medianMs(runs, [&] {
             lantai->sql(pernyataanCari.first()).bind(QStringLiteral("%sari 123%")).semua();
-        }));
+        }); });
         tabel.isi(tCariSemua, n, bench::medianMs(runs, [&] { jalankan(QString()); }));
         periksa(list->itemCount() == n, "the empty search lists every customer");
-        tabel.isi(tLantaiCariSemua, n,
-                  bench::medianMs(runs, [&] { lantai->sql(pernyataanCari.first()).bind(QStringLiteral("%%")).semua(); }));
+        tabel.isiLantai(tLantaiCariSemua, n, [&] { return bench::medianMs(runs, [&] { lantai->sql(pernyataanCari.first()).bind(QStringLiteral("%%")).semua(); }); });
         tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
 
         AaPelanggan::Unload();

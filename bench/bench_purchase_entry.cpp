@@ -131,14 +131,14 @@ void lantaiCari(bench::Mentah &m, const QString &kode)
     const bool ada = q.step();
     if (ada)
         for (int c = 0; c < 14; ++c)
-            q.text(c);
+            q.ambil(c);
     q.reset();
     if (!ada)
         return;
     bench::Mentah::Pernyataan &lanjut = m.sql("SELECT Kode FROM MASTERBARANG WHERE Kode > ? ORDER BY Kode LIMIT 1");
     lanjut.bind(Enkripsi(kode));
     if (lanjut.step())
-        lanjut.text(0);
+        lanjut.ambil(0);
     lanjut.reset();
 }
 
@@ -250,16 +250,14 @@ int main(int argc, char *argv[])
         lantaiCari(*lantai, kodeBarang(n / 2 + 2));
         bench::samaPernyataan(QStringLiteral("lookup"), program, rekamLantai.pernyataan());
     }
-    std::vector<double> cari, cariLantai;
+    std::vector<double> cari;
+    bench::DuaLantai cariLantai;
     for (int i = 0; i < 200; ++i) {
         cari.push_back(ketik(kodeBarang((i * 499 + 7) % n)));
-        QElapsedTimer t;
-        t.start();
-        lantaiCari(*lantai, kodeBarang((i * 499 + 8) % n));
-        cariLantai.push_back(double(t.nsecsElapsed()) / 1e6);
+        cariLantai.ukur([&] { lantaiCari(*lantai, kodeBarang((i * 499 + 8) % n)); });
     }
     tabel.isi(tCari, n, bench::median(cari));
-    tabel.isi(tCariLantai, n, bench::median(cariLantai));
+    tabel.isiLantai(tCariLantai, n, cariLantai);
 
     // The save, against the floor: one of each first, then a pair compares their statements.
     int nomor = 0;
@@ -279,20 +277,20 @@ int main(int argc, char *argv[])
             for (const QString &s : program)
                 std::printf("    program: %s\n", qPrintable(s));
     }
-    std::vector<double> simpan, simpanLantai;
+    std::vector<double> simpan;
+    bench::DuaLantai simpanLantai;
     for (int i = 0; i < 31; ++i) {
         const DataPembelian p = pembelian50(faktur("P"), 100 + i);
-        const DataPembelian q = pembelian50(faktur("L"), 100 + i);
+        const DataPembelian q[] = {pembelian50(faktur("L"), 100 + i), pembelian50(faktur("L"), 100 + i)};
         QElapsedTimer t;
         t.start();
         PembelianKasir::simpan(p, Operator);
         simpan.push_back(double(t.nsecsElapsed()) / 1e6);
-        t.restart();
-        lantaiSimpan(*lantai, q);
-        simpanLantai.push_back(double(t.nsecsElapsed()) / 1e6);
+        int k = 0;
+        simpanLantai.ukur([&] { lantaiSimpan(*lantai, q[k++]); });
     }
     tabel.isi(tSimpan, n, bench::median(simpan));
-    tabel.isi(tSimpanLantai, n, bench::median(simpanLantai));
+    tabel.isiLantai(tSimpanLantai, n, simpanLantai);
 
     // The item picker: a search to its painted list, warm and right after a save.
     beli->TampilkanPencarianBarang();
@@ -304,23 +302,21 @@ int main(int argc, char *argv[])
     auto carilah = [&](const QString &teks) { return bench::cariSampaiTerlukis(pemilih->TxtCari, lukis, teks); };
     const QStringList istilah = bench::istilahCariBarang();
     carilah(istilah.first());
-    std::vector<double> pilih, pilihUbah, pilihLantai;
+    std::vector<double> pilih, pilihUbah;
     for (int i = 0; i < 25; ++i)
         pilih.push_back(carilah(istilah.at(i % istilah.size())));
     for (int i = 0; i < 9; ++i) {
         PembelianKasir::simpan(pembelian50(faktur("P"), 500 + i), Operator);
         pilihUbah.push_back(carilah(istilah.at(i % istilah.size())));
     }
+    bench::DuaLantai pilihLantai;
     for (int i = 0; i < 25; ++i) {
         const QString teks = istilah.at(i % istilah.size());
-        QElapsedTimer t;
-        t.start();
-        bench::lantaiCariBarang(*lantai, teks, 50);
-        pilihLantai.push_back(double(t.nsecsElapsed()) / 1e6);
+        pilihLantai.ukur([&] { bench::lantaiCariBarang(*lantai, teks, 50); });
     }
     tabel.isi(tPemilih, n, bench::median(pilih));
     tabel.isi(tPemilihUbah, n, bench::median(pilihUbah));
-    tabel.isi(tPemilihLantai, n, bench::median(pilihLantai));
+    tabel.isiLantai(tPemilihLantai, n, pilihLantai);
     tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
     pemilih->LV1->viewport()->removeEventFilter(&lukis);
 

@@ -295,13 +295,13 @@ int main(int argc, char *argv[])
             .bind(b.addDays(1).toString(QStringLiteral("yyyy-MM-dd")))
             .semua();
     };
-    tabel.isi(tLantaiBulan, n, bench::medianMs(21, [&] { lantaiIsi(QDate(2023, 6, 1), QDate(2023, 6, 30)); }));
+    tabel.isiLantai(tLantaiBulan, n, [&] { return bench::medianMs(21, [&] { lantaiIsi(QDate(2023, 6, 1), QDate(2023, 6, 30)); }); });
 
     // A year.
     aturTanggal(QDate(2023, 1, 1), QDate(2023, 12, 31));
     tabel.isi(tTahun, n, bench::medianMs(7, isi));
     periksa(list->itemCount() == n + nomor, "a year lists every purchase");
-    tabel.isi(tLantaiTahun, n, bench::medianMs(7, [&] { lantaiIsi(QDate(2023, 1, 1), QDate(2023, 12, 31)); }));
+    tabel.isiLantai(tLantaiTahun, n, [&] { return bench::medianMs(7, [&] { lantaiIsi(QDate(2023, 1, 1), QDate(2023, 12, 31)); }); });
 
     // The search, typed and run by Enter.
     auto cari = [&](const QString &teks) {
@@ -314,7 +314,7 @@ int main(int argc, char *argv[])
     periksa(sqlCari.size() == 1 && list->itemCount() > 0, "the search finds the supplier's purchases");
     std::printf("   \"%s\" finds %s purchases\n", qPrintable(nama), qPrintable(bench::angka(list->itemCount())));
     tabel.isi(tCari, n, bench::medianMs(11, [&] { cari(nama); }));
-    tabel.isi(tLantaiCari, n, bench::medianMs(11, [&] { lantai->sql(sqlCari.first()).bind(u'%' + nama + u'%').semua(); }));
+    tabel.isiLantai(tLantaiCari, n, [&] { return bench::medianMs(11, [&] { lantai->sql(sqlCari.first()).bind(u'%' + nama + u'%').semua(); }); });
 
     // The detail window, activated on the selected purchase of the month.
     aturTanggal(QDate(2023, 6, 1), QDate(2023, 6, 30));
@@ -338,9 +338,9 @@ int main(int argc, char *argv[])
     tabel.isi(tDetail, n, bench::medianMs(41, pilihLain, detail));
     periksa(lukisDetail.jumlah >= 41, "each refill of the detail was painted");
     periksa(d->Label1->text() == w->fakturDipilih(), "the detail follows the list's selection");
-    tabel.isi(tLantaiDetail, n, bench::medianMs(41, pilihLain, [&] {
+    tabel.isiLantai(tLantaiDetail, n, [&] { return bench::medianMs(41, pilihLain, [&] {
         lantai->sql(sqlDetail.first()).bind(w->fakturDipilih()).semua();
-    }));
+    }); });
     BbBeliTabelDetail::Unload();
 
     // The cancel of a 600-line credit purchase, made afresh (not timed) before each run.
@@ -359,7 +359,7 @@ int main(int argc, char *argv[])
     periksa(hasil.penolakan == posting::PenolakanBatal::Tidak && hasil.stok == BarisBesar && hasil.detail == BarisBesar
                 && hasil.hutangPiutang,
             "the cancel undid the whole purchase");
-    tabel.isi(tLantaiBatal, n, bench::medianMs(9, buatBesar, [&] { lantaiBatal(*lantai, fakturBesar); }));
+    tabel.isiLantai(tLantaiBatal, n, [&] { return bench::medianMs(9, buatBesar, [&] { lantaiBatal(*lantai, fakturBesar); }); });
     periksa(lantai->sql("SELECT count(*) FROM PembelianDetail WHERE Faktur = ?").bind(fakturBesar).semua() == 1,
             "the floor's cancel ran");
     tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));

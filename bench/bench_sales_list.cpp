@@ -1,7 +1,8 @@
 // The sales list at 10,000 and 100,000 saved sales (five lines each, so 500,000 line rows at the
 // larger size), each figure through the list window's own path until the list is painted, beside
-// the raw floor: SQLite's C interface on the same file running the statement the program sent,
-// reading every column as text.
+// the raw floors: SQLite's C interface on the same file running the statement the program sent,
+// reading every column as a text and taking each column's stored bytes (the floor the ratio
+// targets hold against).
 //
 // The sales span 380 days from 1 January 2023 (about 8,000 a month at 100,000): a month's fill
 // (right after another copy saved a sale), a year's fill, a search over every row (a customer's
@@ -281,15 +282,14 @@ int main(int argc, char *argv[])
                 .bind(b.addDays(1).toString(QStringLiteral("yyyy-MM-dd")))
                 .semua();
         };
-        tabel.isi(tLantaiBulan, n, bench::medianMs(runs, [&] { lantaiIsi(QDate(2023, 12, 1), QDate(2023, 12, 31)); }));
+        tabel.isiLantai(tLantaiBulan, n, [&] { return bench::medianMs(runs, [&] { lantaiIsi(QDate(2023, 12, 1), QDate(2023, 12, 31)); }); });
 
         // A year: 2023.
         aturTanggal(QDate(2023, 1, 1), QDate(2023, 12, 31));
-        tabel.isi(tTahun, n, bench::medianMs(n >= 100000 ? 5 : 11, isi));
+        // In turns with its floor, as the ratio target measures it.
+        tabel.isiBergilir(tTahun, tLantaiTahun, n, n >= 100000 ? 7 : 11, {}, isi,
+                          [&] { lantaiIsi(QDate(2023, 1, 1), QDate(2023, 12, 31)); });
         std::printf("   a year lists %s sales\n", qPrintable(bench::angka(list->itemCount())));
-        tabel.isi(tLantaiTahun, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
-            lantaiIsi(QDate(2023, 1, 1), QDate(2023, 12, 31));
-        }));
 
         // The search, typed into the box and run by Enter.
         auto cari = [&](const QString &teks) {
@@ -302,14 +302,14 @@ int main(int argc, char *argv[])
         periksa(sqlCari.size() == 1 && list->itemCount() > 0, "the search finds the customer's sales");
         std::printf("   \"%s\" finds %s sales\n", qPrintable(nama), qPrintable(bench::angka(list->itemCount())));
         tabel.isi(tCari, n, bench::medianMs(runs, [&] { cari(nama); }));
-        tabel.isi(tLantaiCari, n, bench::medianMs(runs, [&] {
+        tabel.isiLantai(tLantaiCari, n, [&] { return bench::medianMs(runs, [&] {
             lantai->sql(sqlCari.first()).bind(u'%' + nama + u'%').semua();
-        }));
+        }); });
         tabel.isi(tCariSemua, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] { cari(QString()); }));
         periksa(list->itemCount() == n + nomor, "the empty search lists every sale");
-        tabel.isi(tLantaiCariSemua, n, bench::medianMs(n >= 100000 ? 5 : 11, [&] {
+        tabel.isiLantai(tLantaiCariSemua, n, [&] { return bench::medianMs(n >= 100000 ? 5 : 11, [&] {
             lantai->sql(sqlCari.first()).bind(QStringLiteral("%%")).semua();
-        }));
+        }); });
 
         // A keystroke in the terms box: "TUNA" lists the month's credit sales, "TUNAI" its cash
         // sales; each key refills the month.
@@ -340,7 +340,8 @@ int main(int argc, char *argv[])
                     qPrintable(bench::angka(list->itemCount())));
         tabel.isi(tKetik, n, bench::medianMs(runs, ketik));
         bool kreditLantai = true;
-        tabel.isi(tLantaiKetik, n, bench::medianMs(runs, [&] {
+        // Each floor from the credit sales on, as the keystrokes above.
+        tabel.isiLantai(tLantaiKetik, n, [&] { kreditLantai = true; return bench::medianMs(runs, [&] {
             auto &p = lantai->sql(sqlKetik.at(kreditLantai ? 0 : 1))
                           .bind(QStringLiteral("2023-12-01"))
                           .bind(QStringLiteral("2024-01-01"));
@@ -348,7 +349,7 @@ int main(int argc, char *argv[])
                 p.bind(QStringLiteral("TUNAI"));
             p.semua();
             kreditLantai = !kreditLantai;
-        }));
+        }); });
 
         // The detail window, shown, refilled by a click on another row of the month.
         w->TxtTunaiKredit->setEditText(QStringLiteral("SEMUA"));
@@ -383,10 +384,10 @@ int main(int argc, char *argv[])
                 "every click refilled and painted the detail window with the clicked sale");
         const QString f1 = list->text(1, 1), f2 = list->text(2, 1);
         bool pertama = true;
-        tabel.isi(tLantaiDetail, n, bench::medianMs(runs, [&] {
+        tabel.isiLantai(tLantaiDetail, n, [&] { pertama = true; return bench::medianMs(runs, [&] {
             lantai->sql(sqlBarisDetail).bind(pertama ? f1 : f2).semua();
             pertama = !pertama;
-        }));
+        }); });
         CcJualTabelDetail::Unload();
 
         // A sale of 300 lines cancelled; each run cancels a sale stored just before it.
@@ -403,7 +404,7 @@ int main(int argc, char *argv[])
         }));
         periksa(hasil.barisStok == BarisBatal && hasil.detail == BarisBatal && hasil.kas && hasil.kepala,
                 "the cancel put back and deleted every line");
-        tabel.isi(tLantaiBatal, n, bench::medianMs(runs, siapkanBatal, [&] { lantaiBatal(*lantai, fakturBatal); }));
+        tabel.isiLantai(tLantaiBatal, n, [&] { return bench::medianMs(runs, siapkanBatal, [&] { lantaiBatal(*lantai, fakturBatal); }); });
         periksa(db::scalar(QStringLiteral("SELECT count(*) FROM PenjualanDetail WHERE Faktur LIKE 'PJL20231231-8%'"))
                         .toInt() == 0,
                 "no cancelled line is left");

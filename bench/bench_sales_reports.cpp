@@ -1,12 +1,14 @@
 // The sales reports at 100,000 sales over a year, 100,000 items and 1,000,000 sale-line
 // ratings, each figure through the window's own path until its list is painted, beside the raw
-// floor: SQLite's C interface on the same file running the same statements (the program's own
-// ANGKA function registered on it too), reading every column as text.
+// floors: SQLite's C interface on the same file running the same statements (the program's own
+// ANGKA function registered on it too), reading every column as a text, and taking each
+// column's stored bytes as the program does (the floor the ratio targets hold against).
 //
 // Figures: the sales report over a year and over a day; the item rating run (the work table
 // rebuilt in one transaction and listed) over a month and over the whole year; the report
 // menu's rights check as each activation runs it. With HANYA_JUAL set in the environment only
 // the sales and menu figures run (no items, ratings or rating runs).
+#include "common/Angka.h"
 #include "common/EnkripsiNamaBarang.h"
 #include "db/FungsiSql.h"
 #include "db/ModVariableGlobal.h"
@@ -22,9 +24,14 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
+
+using bench::periksa;
 
 const QDate Awal(2024, 1, 1);
 constexpr int Hari = 366;
@@ -122,12 +129,203 @@ void isiRating(bench::Mentah &m)
     m.exec("COMMIT");
 }
 
+// The floor's counts by code: open addressing over slots that hold the key (A to Z folded, as
+// the database's NOCASE compares) beside its counts, each row's slot fetched while the next
+// rows are read, as the best hand-written program would count a million rows.
+class HitungKode
+{
+public:
+    struct Angka2
+    {
+        qint64 n = 0;
+        double jumlah = 0;
+    };
+
+    HitungKode() : m_slot(1 << 18) {}
+    template <class C>
+    void tambah(const C *kode, qsizetype panjang, double jumlah)
+    {
+        Tunda &t = m_tunda[m_baris++ % 16];
+        if (m_baris > 16)
+            masuk(t);
+        isi(t, kode, panjang);
+        t.jumlah = jumlah;
+        __builtin_prefetch(&m_slot[t.hash & (m_slot.size() - 1)]);
+    }
+    void selesai()
+    {
+        for (size_t i = m_baris > 16 ? m_baris - 16 : 0; i < m_baris; ++i)
+            masuk(m_tunda[i % 16]);
+        m_baris = 0;
+    }
+    template <class C>
+    Angka2 nilai(const C *kode, qsizetype panjang)
+    {
+        Tunda t;
+        isi(t, kode, panjang);
+        return cari(t).angka;
+    }
+
+private:
+    struct Tunda
+    {
+        char kunci[32];
+        int panjang = 0;
+        quint64 hash = 0;
+        double jumlah = 0;
+    };
+    struct Slot
+    {
+        char kunci[32];
+        int panjang = -1;
+        Angka2 angka;
+    };
+    template <class C>
+    static void isi(Tunda &t, const C *kode, qsizetype panjang)
+    {
+        periksa(panjang <= 32, "the floor's codes fit its slots");
+        t.panjang = int(panjang);
+        quint64 h = 14695981039346656037ull;
+        for (int i = 0; i < t.panjang; ++i) {
+            const char c = char(kode[i] >= C('A') && kode[i] <= C('Z') ? kode[i] + 32 : kode[i]);
+            t.kunci[i] = c;
+            h = (h ^ quint8(c)) * 1099511628211ull;
+        }
+        t.hash = h ^ (h >> 31);
+    }
+    Slot &cari(const Tunda &t)
+    {
+        for (size_t i = t.hash & (m_slot.size() - 1);; i = (i + 1) & (m_slot.size() - 1)) {
+            Slot &s = m_slot[i];
+            if (s.panjang < 0 || (s.panjang == t.panjang && std::memcmp(s.kunci, t.kunci, size_t(t.panjang)) == 0))
+                return s;
+        }
+    }
+    void masuk(const Tunda &t)
+    {
+        Slot &s = cari(t);
+        if (s.panjang < 0) {
+            periksa(++m_jumlah * 2 < m_slot.size(), "the floor's codes fit its table");
+            s.panjang = t.panjang;
+            std::memcpy(s.kunci, t.kunci, size_t(t.panjang));
+        }
+        ++s.angka.n;
+        s.angka.jumlah += t.jumlah;
+    }
+    std::vector<Slot> m_slot;
+    size_t m_jumlah = 0;
+    Tunda m_tunda[16];
+    size_t m_baris = 0;
+};
+
+// The rating run by hand: the statements the program sends (the right, the scratch commit's
+// setting, the work table emptied, the period's rows counted in one pass, the items decoded
+// and written 64 rows to a statement, the list read in the order written and ranked here),
+// each column read as the floor's reading says.
+void lantaiRating(bench::Mentah &m, const QDate &a, const QDate &b)
+{
+    const bool bytes = bench::Mentah::bacaan() == bench::Mentah::Bacaan::Bytes;
+    m.sql("SELECT laporan26 FROM MASTERUSER WHERE Nama = ?").bind("budi").semua();
+    auto &sinkron = m.sql("PRAGMA synchronous");
+    periksa(sinkron.step(), "the synchronous setting is read");
+    const QByteArray kembali = "PRAGMA synchronous=" + QByteArray::number(sinkron.integer(0));
+    sinkron.reset();
+    m.sql("PRAGMA synchronous=NORMAL").step();
+    m.exec("BEGIN IMMEDIATE");
+    m.sql("DELETE FROM RatingBarang_Temp").step();
+    HitungKode hitung;
+    auto &baris = m.sql("SELECT Kode, Rating2 FROM RatingBarang WHERE Tanggal >= ? AND Tanggal < ?");
+    baris.bind(hari(a)).bind(hari(b.addDays(1)));
+    while (baris.step()) {
+        if (bytes) {
+            const QByteArrayView j = baris.utf8(1);
+            const double jumlah = Angka::baca(j.data(), j.size());
+            const QByteArrayView k = baris.utf8(0);
+            hitung.tambah(k.data(), k.size(), jumlah);
+        } else {
+            const QString k = baris.text(0);
+            hitung.tambah(k.utf16(), k.size(), Angka::baca(baris.text(1)));
+        }
+    }
+    baris.reset();
+    hitung.selesai();
+
+    QString sisip = QStringLiteral("INSERT INTO RatingBarang_Temp (Kode,Nama,Kategori,SuplierKode,SuplierNama,Rating1,Rating2) VALUES ");
+    const QString tanda = QStringLiteral("(?,?,?,?,?,?,?)");
+    auto &satu = m.sql(sisip + tanda);
+    for (int i = 0; i < 64; ++i)
+        sisip += (i ? QStringLiteral(",") : QString()) + tanda;
+    auto &banyak = m.sql(sisip);
+    auto &barang = m.sql("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid");
+    // A statement's rows are kept until it runs; the last, shorter batch goes row by row.
+    std::vector<QByteArray> utf8;
+    QStringList teks;
+    int dalam = 0;
+    while (barang.step()) {
+        HitungKode::Angka2 t;
+        if (bytes) {
+            QByteArray kode, nama, angka;
+            EnkripsiNamaBarang::DekripsiUtf8(barang.utf8(0), kode);
+            EnkripsiNamaBarang::DekripsiUtf8(barang.utf8(1), nama);
+            t = hitung.nilai(kode.constData(), kode.size());
+            utf8.push_back(kode);
+            utf8.push_back(nama);
+            for (int k = 2; k < 5; ++k)
+                utf8.push_back(barang.utf8(k).toByteArray());
+            Angka::tulisUtf8(double(t.n), angka);
+            utf8.push_back(angka);
+            angka.clear();
+            Angka::tulisUtf8(t.jumlah, angka);
+            utf8.push_back(angka);
+        } else {
+            const QString kode = EnkripsiNamaBarang::Dekripsi(barang.text(0));
+            t = hitung.nilai(kode.utf16(), kode.size());
+            teks << kode << EnkripsiNamaBarang::Dekripsi(barang.text(1)) << barang.text(2) << barang.text(3)
+                 << barang.text(4) << Angka::tulis(t.n) << Angka::tulis(t.jumlah);
+        }
+        if (++dalam == 64) {
+            for (int i = 0; i < 64 * 7; ++i)
+                bytes ? banyak.bindUtf8(utf8[size_t(i)]) : banyak.bind(teks.at(i));
+            banyak.step();
+            banyak.reset();
+            utf8.clear();
+            teks.clear();
+            dalam = 0;
+        }
+    }
+    barang.reset();
+    for (int r = 0; r < dalam; ++r) {
+        for (int i = r * 7; i < r * 7 + 7; ++i)
+            bytes ? satu.bindUtf8(utf8[size_t(i)]) : satu.bind(teks.at(i));
+        satu.step();
+        satu.reset();
+    }
+    m.exec("COMMIT");
+    m.sql(QString::fromLatin1(kembali)).step();
+
+    // The list: every row, then ranked by its quantity, largest first, equal ones as written.
+    auto &daftar = m.sql("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp ORDER BY rowid");
+    std::vector<std::pair<double, int>> urut;
+    qint64 panjang = 0;
+    while (daftar.step()) {
+        for (int k = 0; k < 4; ++k)
+            panjang += daftar.ambil(k);
+        if (bytes) {
+            const QByteArrayView j = daftar.utf8(4);
+            urut.emplace_back(Angka::baca(j.data(), j.size()), int(urut.size()));
+        } else {
+            urut.emplace_back(Angka::baca(daftar.text(4)), int(urut.size()));
+        }
+    }
+    daftar.reset();
+    std::stable_sort(urut.begin(), urut.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
+    periksa(panjang > 0 && int(urut.size()) == JumlahBarang, "the floor lists every item");
+}
+
 void lukis(platform::StripedList *list)
 {
     list->viewport()->repaint();
 }
-
-using bench::periksa;
 
 } // namespace
 
@@ -198,11 +396,11 @@ int main(int argc, char *argv[])
         periksa(!w->total[0]->text().isEmpty(), "the totals are set");
         std::printf("   a year lists %s sales, total %s\n", qPrintable(bench::angka(w->LV1->itemCount())),
                     qPrintable(w->total[0]->text()));
-        tabel.isi(tTahun, JumlahJual, bench::medianMs(5, isi));
         auto lantaiIsi = [&](const QDate &a, const QDate &b) {
             lantai->sql(sql.first()).bind(hari(a)).bind(hari(b.addDays(1))).semua();
         };
-        tabel.isi(tLantaiTahun, JumlahJual, bench::medianMs(5, [&] { lantaiIsi(Awal, akhir); }));
+        // In turns with its floor, as the ratio target measures it.
+        tabel.isiBergilir(tTahun, tLantaiTahun, JumlahJual, 7, {}, isi, [&] { lantaiIsi(Awal, akhir); });
 
         const QDate satu(2024, 7, 15);
         aturTanggal(satu, satu);
@@ -210,7 +408,7 @@ int main(int argc, char *argv[])
         periksa(w->LV1->itemCount() > 200, "a day lists that day's sales");
         std::printf("   a day lists %s sales\n", qPrintable(bench::angka(w->LV1->itemCount())));
         tabel.isi(tHari, JumlahJual, bench::medianMs(21, isi));
-        tabel.isi(tLantaiHari, JumlahJual, bench::medianMs(21, [&] { lantaiIsi(satu, satu); }));
+        tabel.isiLantai(tLantaiHari, JumlahJual, [&] { return bench::medianMs(21, [&] { lantaiIsi(satu, satu); }); });
         tabel.isi(tMemoriJual, JumlahJual, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
         EeLaporanJual::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -225,32 +423,6 @@ int main(int argc, char *argv[])
         auto jalan = [&] {
             w->ProsesLihat();
             lukis(w->LV1);
-        };
-        // The floor: the same statements, the items' rows copied as read (no decoding).
-        auto lantaiJalan = [&](const QDate &a, const QDate &b) {
-            lantai->exec("BEGIN IMMEDIATE");
-            lantai->exec("DELETE FROM RatingBarang_Temp");
-            auto &g = lantai->sql("SELECT Kode, count(*), sum(ANGKA(Rating2)) FROM RatingBarang WHERE Tanggal >= ? "
-                                  "AND Tanggal < ? GROUP BY Kode");
-            g.bind(hari(a)).bind(hari(b.addDays(1)));
-            QHash<QString, std::pair<qint64, double>> terjual;
-            while (g.step())
-                terjual.insert(g.text(0).toLower(), {g.integer(1), g.real(2)});
-            g.reset();
-            auto &b2 = lantai->sql("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama FROM MASTERBARANG ORDER BY rowid");
-            auto &tulis = lantai->sql("INSERT INTO RatingBarang_Temp (Kode, Nama, Kategori, SuplierKode, SuplierNama, "
-                                      "Rating1, Rating2) VALUES (?, ?, ?, ?, ?, ?, ?)");
-            while (b2.step()) {
-                const auto t = terjual.value(b2.text(0).toLower());
-                tulis.bind(b2.text(0)).bind(b2.text(1)).bind(b2.text(2)).bind(b2.text(3)).bind(b2.text(4))
-                    .bind(QString::number(t.first)).bind(QString::number(t.second));
-                tulis.step();
-            }
-            b2.reset();
-            lantai->exec("COMMIT");
-            lantai->sql("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp ORDER BY ANGKA(Rating2) "
-                        "DESC, rowid")
-                .semua();
         };
         const QDate akhir = Awal.addDays(Hari - 1);
         const std::pair<QDate, QDate> periode[] = {{akhir.addDays(-30), akhir}, {Awal, akhir}};
@@ -271,8 +443,20 @@ int main(int argc, char *argv[])
             std::printf("   %s: %s sale lines counted; first \"%s\" with %s\n", qPrintable(*baris[p]),
                         qPrintable(bench::angka(transaksi)), qPrintable(w->LV1->rows().first().value(1)),
                         qPrintable(w->LV1->rows().first().value(5)));
-            tabel.isi(*baris[p], JumlahJual, bench::medianMs(3, jalan));
-            tabel.isi(*lantaiBaris[p], JumlahJual, bench::medianMs(3, [&] { lantaiJalan(periode[p].first, periode[p].second); }));
+            // The floor ran the program's statements, the same number of times.
+            QStringList program;
+            {
+                bench::Rekaman rekam;
+                jalan();
+                program = rekam.pernyataan();
+            }
+            bench::Rekaman rekamLantai(lantai->handle());
+            lantaiRating(*lantai, periode[p].first, periode[p].second);
+            periksa(bench::samaPernyataan(*baris[p], program, rekamLantai.pernyataan()), "the floor runs the same statements");
+            tabel.isi(*baris[p], JumlahJual, bench::medianMs(5, jalan));
+            tabel.isiLantai(*lantaiBaris[p], JumlahJual, [&] {
+                return bench::medianMs(5, [&] { lantaiRating(*lantai, periode[p].first, periode[p].second); });
+            });
         }
         EeLaporanRatingBarang::Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -289,9 +473,9 @@ int main(int argc, char *argv[])
         };
         periksa(m->tautan(QStringLiteral("A7"))->isEnabled(), "the links are enabled by the rights");
         tabel.isi(tHak, JumlahJual, bench::medianMs(51, aktif));
-        tabel.isi(tLantaiHak, JumlahJual, bench::medianMs(51, [&] {
-            lantai->sql("SELECT * FROM MASTERUSER WHERE Nama = ?").bind("budi").semua();
-        }));
+        tabel.isiLantai(tLantaiHak, JumlahJual, [&] {
+            return bench::medianMs(51, [&] { lantai->sql("SELECT * FROM MASTERUSER WHERE Nama = ?").bind("budi").semua(); });
+        });
         EeLaporan::Unload();
     }
     tabel.isi(tMemori, JumlahJual, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
@@ -302,10 +486,10 @@ int main(int argc, char *argv[])
     tabel.target(tMemoriJual, JumlahJual, 120,
                  QStringLiteral("peak memory with the year's sales report shown < 120 MiB"));
     tabel.target(tHari, JumlahJual, 50, QStringLiteral("the sales report over a day < 50 ms"));
-    tabel.target(tTahunRating, JumlahJual, 3000,
-                 QStringLiteral("the rating run (rebuild and list) over the year < 3 s"));
-    tabel.target(tBulanRating, JumlahJual, 3000,
-                 QStringLiteral("the rating run (rebuild and list) over a month < 3 s"));
+    tabel.target(tTahunRating, JumlahJual, 1000,
+                 QStringLiteral("the rating run (rebuild and list) over the year < 1 s"));
+    tabel.target(tBulanRating, JumlahJual, 1000,
+                 QStringLiteral("the rating run (rebuild and list) over a month < 1 s"));
     tabel.target(tHak, JumlahJual, 20, QStringLiteral("the menu's rights refresh at activation < 20 ms"));
     tabel.cetak();
     lantai.reset();

@@ -45,10 +45,10 @@ int main(int argc, char *argv[])
         std::printf("-- %s items: the pass sends %lld statements\n", qPrintable(bench::angka(n)),
                     qlonglong(pernyataan.size()));
         tabel.isi(tPass, n, bench::medianMs(21, pass));
-        tabel.isi(tLantai, n, bench::medianMs(21, [&] {
+        tabel.isiLantai(tLantai, n, [&] { return bench::medianMs(21, [&] {
             for (const QString &s : std::as_const(pernyataan))
                 m.sql(s).semua();
-        }));
+        }); });
     }
     for (int n : sizes)
         tabel.target(tPass, n, 50, QStringLiteral("at %1 items, schema pass < 50 ms").arg(bench::angka(n)));

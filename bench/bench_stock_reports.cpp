@@ -1,7 +1,8 @@
 // The stock reports at 100,000 items and 1,000,000 movement rows over a year (and 120,000 price
 // changes), each figure through the window's own fill until its list is painted, beside the raw
-// floor: SQLite's C interface on the same file running the same statement and reading every
-// column as text.
+// floors: SQLite's C interface on the same file running the same statement, reading every
+// column as a text and taking each column's stored bytes (the floor the ratio targets hold
+// against).
 //
 // Figures: the movement report over a day and over a month; the stock list of every item
 // (decoded, with the stock's values and the totals); the minimum-stock and the expiry reports
@@ -232,8 +233,7 @@ int main(int argc, char *argv[])
                     qPrintable(w->TxtKeluar->text()));
         tabel.isi(tHari, JumlahGerak, bench::medianMs(21, isi));
         const QString isiSql = sql.last();
-        tabel.isi(tLantaiHari, JumlahGerak,
-                  bench::medianMs(21, [&] { lantaiSemua(isiSql, {hari(satu), hari(satu.addDays(1))}); }));
+        tabel.isiLantai(tLantaiHari, JumlahGerak, [&] { return bench::medianMs(21, [&] { lantaiSemua(isiSql, {hari(satu), hari(satu.addDays(1))}); }); });
 
         const QDate a(2024, 6, 1), b(2024, 6, 30);
         periode(a, b);
@@ -241,7 +241,7 @@ int main(int argc, char *argv[])
         periksa(w->LV1->itemCount() > 70000, "a month lists that month's movements");
         std::printf("   a month lists %s movements\n", qPrintable(bench::angka(w->LV1->itemCount())));
         tabel.isi(tBulan, JumlahGerak, bench::medianMs(5, isi));
-        tabel.isi(tLantaiBulan, JumlahGerak, bench::medianMs(5, [&] { lantaiSemua(isiSql, {hari(a), hari(b.addDays(1))}); }));
+        tabel.isiLantai(tLantaiBulan, JumlahGerak, [&] { return bench::medianMs(5, [&] { lantaiSemua(isiSql, {hari(a), hari(b.addDays(1))}); }); });
         tutup<EeLaporanKeluarMasuk>();
     }
 
@@ -257,7 +257,7 @@ int main(int argc, char *argv[])
         periksa(w->LV1->rows().at(0).value(1).startsWith(QLatin1String("BRG")), "codes are decoded");
         std::printf("   %s; %s\n", qPrintable(w->TxtTotalNilaiBeli->text()), qPrintable(w->TxtTotalNilaiJual->text()));
         tabel.isi(tStok, JumlahGerak, bench::medianMs(3, isi));
-        tabel.isi(tLantaiStok, JumlahGerak, bench::medianMs(3, [&] { lantaiSemua(sql.last(), {}); }));
+        tabel.isiLantai(tLantaiStok, JumlahGerak, [&] { return bench::medianMs(3, [&] { lantaiSemua(sql.last(), {}); }); });
         tutup<EeLaporanBarang>();
     }
 
@@ -272,7 +272,7 @@ int main(int argc, char *argv[])
         periksa(w->LV1->itemCount() > 0 && w->LV1->itemCount() < JumlahBarang, "some items are under their minimum");
         std::printf("   %s items under their minimum\n", qPrintable(bench::angka(w->LV1->itemCount())));
         tabel.isi(tMin, JumlahGerak, bench::medianMs(3, isi));
-        tabel.isi(tLantaiMin, JumlahGerak, bench::medianMs(3, [&] { lantaiSemua(sql.last(), {}); }));
+        tabel.isiLantai(tLantaiMin, JumlahGerak, [&] { return bench::medianMs(3, [&] { lantaiSemua(sql.last(), {}); }); });
         tutup<EeLaporanBarangStokLimit>();
     }
 
@@ -294,8 +294,7 @@ int main(int argc, char *argv[])
         periksa(w->LV1->itemCount() == JumlahBarang, "the expiry report lists every item");
         std::printf("   total stock %s\n", qPrintable(w->TxtTotalGrandTotal->text()));
         tabel.isi(tExp, JumlahGerak, bench::medianMs(3, isi));
-        tabel.isi(tLantaiExp, JumlahGerak,
-                  bench::medianMs(3, [&] { lantaiSemua(sql.last(), {QStringLiteral("2000-01-01"), tanggal(QDate(9999, 12, 31))}); }));
+        tabel.isiLantai(tLantaiExp, JumlahGerak, [&] { return bench::medianMs(3, [&] { lantaiSemua(sql.last(), {QStringLiteral("2000-01-01"), tanggal(QDate(9999, 12, 31))}); }); });
         tutup<EeLaporanBarangExpired>();
     }
 
@@ -316,7 +315,7 @@ int main(int argc, char *argv[])
         periksa(w->LV1->itemCount() > 9000, "a month lists that month's price changes");
         std::printf("   a month lists %s price changes\n", qPrintable(bench::angka(w->LV1->itemCount())));
         tabel.isi(tUbah, JumlahGerak, bench::medianMs(11, isi));
-        tabel.isi(tLantaiUbah, JumlahGerak, bench::medianMs(11, [&] { lantaiSemua(sql.last(), {hari(a), hari(b.addDays(1))}); }));
+        tabel.isiLantai(tLantaiUbah, JumlahGerak, [&] { return bench::medianMs(11, [&] { lantaiSemua(sql.last(), {hari(a), hari(b.addDays(1))}); }); });
         tutup<EeLaporanPerubahanHarga>();
     }
     tabel.isi(tMemori, JumlahGerak, bench::puncakMemoriMiB(), QStringLiteral("MiB"));

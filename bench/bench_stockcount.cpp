@@ -109,14 +109,14 @@ void lantaiCari(bench::Mentah &m, const QStringList &sql, const QString &kode)
     const bool ada = q.step();
     if (ada)
         for (int c = 0; c < 14; ++c)
-            q.text(c);
+            q.ambil(c);
     q.reset();
     if (!ada)
         return;
     bench::Mentah::Pernyataan &lanjut = m.sql(sql.at(1));
     lanjut.bind(Enkripsi(kode));
     if (lanjut.step())
-        lanjut.text(0);
+        lanjut.ambil(0);
     lanjut.reset();
 }
 
@@ -196,18 +196,18 @@ int main(int argc, char *argv[])
             .bind(tanggal(QDate(2023, 12, 20)))
             .step();
     };
-    std::vector<double> bulan, bulanLantai;
+    std::vector<double> bulan;
+    bench::DuaLantai bulanLantai;
     for (int i = 0; i < 21; ++i) {
         hitungDiSana();
         bulan.push_back(isi());
-        QElapsedTimer t;
-        t.start();
-        lantai->sql(sqlBulan.first()).bind(QStringLiteral("2023-12-01 00:00:00")).bind(QStringLiteral("2024-01-01 00:00:00")).semua();
-        bulanLantai.push_back(msSejak(t));
+        bulanLantai.ukur([&] {
+            lantai->sql(sqlBulan.first()).bind(QStringLiteral("2023-12-01 00:00:00")).bind(QStringLiteral("2024-01-01 00:00:00")).semua();
+        });
     }
     periksa(daftar->LV1->itemCount() == barisBulan + nomor, "the month's fill shows the counts another copy saved");
     tabel.isi(tBulan, n, bench::median(bulan));
-    tabel.isi(tBulanLantai, n, bench::median(bulanLantai));
+    tabel.isiLantai(tBulanLantai, n, bulanLantai);
 
     // A keystroke in the reason box: "Rusa" lists nothing, "Rusak" a third of the month.
     QLineEdit *kotak = daftar->TxtAlasan->lineEdit();
@@ -235,21 +235,21 @@ int main(int argc, char *argv[])
     }
     periksa(sqlKetik.size() == 2 && daftar->LV1->itemCount() > 0, "each keystroke refills the month by its reason");
     std::printf("   the month's counts for damage: %s\n", qPrintable(bench::angka(daftar->LV1->itemCount())));
-    std::vector<double> ketikan, ketikanLantai;
+    std::vector<double> ketikan;
+    bench::DuaLantai ketikanLantai;
     for (int i = 0; i < 20; ++i) {
         const bool rusak = !hapus;
         ketikan.push_back(ketik());
-        QElapsedTimer t;
-        t.start();
-        lantai->sql(sqlKetik.at(rusak ? 1 : 0))
-            .bind(QStringLiteral("2023-12-01 00:00:00"))
-            .bind(QStringLiteral("2024-01-01 00:00:00"))
-            .bind(rusak ? QStringLiteral("Rusak") : QStringLiteral("Rusa"))
-            .semua();
-        ketikanLantai.push_back(msSejak(t));
+        ketikanLantai.ukur([&] {
+            lantai->sql(sqlKetik.at(rusak ? 1 : 0))
+                .bind(QStringLiteral("2023-12-01 00:00:00"))
+                .bind(QStringLiteral("2024-01-01 00:00:00"))
+                .bind(rusak ? QStringLiteral("Rusak") : QStringLiteral("Rusa"))
+                .semua();
+        });
     }
     tabel.isi(tKetik, n, bench::median(ketikan));
-    tabel.isi(tKetikLantai, n, bench::median(ketikanLantai));
+    tabel.isiLantai(tKetikLantai, n, ketikanLantai);
     // A year: every count of 2023, whatever the reason.
     kotak->setText(QStringLiteral("SEMUA"));
     {
@@ -264,16 +264,16 @@ int main(int argc, char *argv[])
         sqlTahun = rekam.pernyataan();
     }
     periksa(sqlTahun.size() == 1 && daftar->LV1->itemCount() >= JumlahHitungan, "a year's fill lists every count");
-    std::vector<double> tahun, tahunLantai;
+    std::vector<double> tahun;
+    bench::DuaLantai tahunLantai;
     for (int i = 0; i < 7; ++i) {
         tahun.push_back(isi());
-        QElapsedTimer t;
-        t.start();
-        lantai->sql(sqlTahun.first()).bind(QStringLiteral("2023-01-01 00:00:00")).bind(QStringLiteral("2024-01-01 00:00:00")).semua();
-        tahunLantai.push_back(msSejak(t));
+        tahunLantai.ukur([&] {
+            lantai->sql(sqlTahun.first()).bind(QStringLiteral("2023-01-01 00:00:00")).bind(QStringLiteral("2024-01-01 00:00:00")).semua();
+        });
     }
     tabel.isi(tTahun, n, bench::median(tahun));
-    tabel.isi(tTahunLantai, n, bench::median(tahunLantai));
+    tabel.isiLantai(tTahunLantai, n, tahunLantai);
     {
         // Back to December for what follows.
         const QSignalBlocker b1(daftar->TxtTanggal1), b2(daftar->TxtTanggal2);
@@ -307,16 +307,16 @@ int main(int argc, char *argv[])
         sqlCari = rekam.pernyataan();
     }
     periksa(sqlCari.size() == 2, "a found code runs the lookup and the check of a longer code");
-    std::vector<double> cari, cariLantai;
+    std::vector<double> cari;
+    bench::DuaLantai cariLantai;
     for (int i = 0; i < 200; ++i) {
         cari.push_back(ketikKode(kodeBarang((i * 499 + 7) % n)));
-        QElapsedTimer t;
-        t.start();
-        lantaiCari(*lantai, sqlCari, kodeBarang((i * 499 + 8) % n));
-        cariLantai.push_back(msSejak(t));
+        cariLantai.ukur([&] {
+            lantaiCari(*lantai, sqlCari, kodeBarang((i * 499 + 8) % n));
+        });
     }
     tabel.isi(tCari, n, bench::median(cari));
-    tabel.isi(tCariLantai, n, bench::median(cariLantai));
+    tabel.isiLantai(tCariLantai, n, cariLantai);
 
     // The item picker: a search to its painted list, warm and right after a count was saved.
     input->CmdKodeBarang_Click();
@@ -329,7 +329,8 @@ int main(int argc, char *argv[])
     const QStringList istilah = bench::istilahCariBarang();
     carilah(istilah.first());
     periksa(pemilih->LV1->rowCount() == 100, "a search lists a page of 100 rows");
-    std::vector<double> pilih, pilihUbah, pilihLantai;
+    std::vector<double> pilih, pilihUbah;
+    bench::DuaLantai pilihLantai;
     for (int i = 0; i < 25; ++i)
         pilih.push_back(carilah(istilah.at(i % istilah.size())));
     // A count saved through the entry window between searches (the picker hidden meanwhile).
@@ -352,14 +353,13 @@ int main(int argc, char *argv[])
     }
     for (int i = 0; i < 25; ++i) {
         const QString teks = istilah.at(i % istilah.size());
-        QElapsedTimer t;
-        t.start();
-        bench::lantaiCariBarang(*lantai, teks, 100);
-        pilihLantai.push_back(msSejak(t));
+        pilihLantai.ukur([&] {
+            bench::lantaiCariBarang(*lantai, teks, 100);
+        });
     }
     tabel.isi(tPemilih, n, bench::median(pilih));
     tabel.isi(tPemilihUbah, n, bench::median(pilihUbah));
-    tabel.isi(tPemilihLantai, n, bench::median(pilihLantai));
+    tabel.isiLantai(tPemilihLantai, n, pilihLantai);
     tabel.isi(tMemori, n, bench::puncakMemoriMiB(), QStringLiteral("MiB"));
 
     DjStokOpnameInputBarang::Unload();

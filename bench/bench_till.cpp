@@ -153,10 +153,10 @@ void lantaiScan(bench::Mentah &m, const QString &kode, int nomor)
         while (q.step()) {
             if (q.integer(14) == 0) {
                 for (int c = 0; c < 14; ++c)
-                    q.text(c);
+                    q.ambil(c);
                 break;
             }
-            q.text(0);
+            q.ambil(0);
         }
         q.reset();
     };
@@ -188,7 +188,7 @@ void lantaiScan(bench::Mentah &m, const QString &kode, int nomor)
     lagi.bind(kode).bind("lantai");
     if (lagi.step())
         for (int c = 0; c < 14; ++c)
-            lagi.text(c);
+            lagi.ambil(c);
     lagi.reset();
     m.exec("COMMIT");
     m.exec(kembali.constData());
@@ -317,10 +317,10 @@ int main(int argc, char *argv[])
     const QString tScanSegera = QStringLiteral("scan right after the till opened (index still read ahead)");
     const QString tSimpan = QStringLiteral("save of a 20-line cash sale");
     const QString tSimpanLantai = QStringLiteral("  raw SQLite: the same statements in one transaction");
-    const QString tSimpanRasio = QStringLiteral("  save / raw SQLite, median of the pairs");
+    const QString tSimpanRasio = QStringLiteral("  save / raw SQLite (bytes), median of the pairs");
     const QString tSimpanNormal = QStringLiteral("save of a 20-line cash sale, commit not synced (both)");
     const QString tSimpanNormalLantai = QStringLiteral("  raw SQLite: the same, commit not synced");
-    const QString tSimpanNormalRasio = QStringLiteral("  save / raw SQLite, median of the pairs ");
+    const QString tSimpanNormalRasio = QStringLiteral("  save / raw SQLite (bytes), median of the pairs ");
     const QString tTick = QStringLiteral("one recalculation tick with 200 cart lines");
     const QString tMemori = QStringLiteral("peak memory of the process so far");
 
@@ -389,7 +389,8 @@ int main(int argc, char *argv[])
             lantaiScan(*lantai, kodeBarang((i * 53 + 12) % n), i);
         till->AturTransaksiBaru();
         lantai->sql("DELETE FROM TempKasir WHERE Operator = ?").bind("lantai").step();
-        std::vector<double> kita, enter, dasar;
+        std::vector<double> kita, enter;
+        bench::DuaLantai dasar;
         for (int jual = 0; jual < 10; ++jual) {
             for (int i = 0; i < 20; ++i) {
                 const QString kode = kodeBarang((jual * 997 + i * 31) % n);
@@ -400,12 +401,17 @@ int main(int argc, char *argv[])
                 kita.push_back(double(t.nsecsElapsed()) / 1e6);
                 enter.push_back(e);
             }
-            for (int i = 0; i < 20; ++i) {
+            // The floor's sale once reading texts, once the bytes, each into an empty cart.
+            for (int i = 0; i < 40; ++i) {
+                if (i == 20)
+                    lantai->sql("DELETE FROM TempKasir WHERE Operator = ?").bind("lantai").step();
+                bench::Mentah::aturBacaan(i < 20 ? bench::Mentah::Bacaan::Teks : bench::Mentah::Bacaan::Bytes);
                 QElapsedTimer t;
                 t.start();
-                lantaiScan(*lantai, kodeBarang((jual * 997 + i * 31 + 7) % n), i);
-                dasar.push_back(double(t.nsecsElapsed()) / 1e6);
+                lantaiScan(*lantai, kodeBarang((jual * 997 + i % 20 * 31 + 7) % n), i % 20);
+                dasar.tambah(double(t.nsecsElapsed()) / 1e6);
             }
+            bench::Mentah::aturBacaan(bench::Mentah::Bacaan::Teks);
             if (till->LV1->itemCount() != 20) {
                 std::fprintf(stderr, "benchmark check failed: 20 scans make 20 cart lines (%d)\n", till->LV1->itemCount());
                 return 3;
@@ -415,7 +421,7 @@ int main(int argc, char *argv[])
         }
         tabel.isi(tScan, n, bench::median(kita));
         tabel.isi(tEnter, n, bench::median(enter));
-        tabel.isi(tScanLantai, n, bench::median(dasar));
+        tabel.isiLantai(tScanLantai, n, dasar);
 
         // A cashier who scans at once: the first five scans right after the till opened, while
         // it still reads the item index ahead on a connection of its own.
@@ -462,19 +468,18 @@ int main(int argc, char *argv[])
         // varies from one commit to the next).
         int nomorLantai = 2;
         auto ukurSimpan = [&](const QString &baris, const QString &barisLantai, const QString &barisRasio) {
-            std::vector<double> simpan, simpanLantai, rasio;
+            std::vector<double> simpan, rasio;
+            bench::DuaLantai simpanLantai;
             for (int i = 0; i < 41; ++i) {
                 QElapsedTimer t;
                 t.start();
                 PenjualanKasir::simpan(d);
                 simpan.push_back(double(t.nsecsElapsed()) / 1e6);
-                t.restart();
-                lantaiSimpan(*lantai, d, nomorLantai++);
-                simpanLantai.push_back(double(t.nsecsElapsed()) / 1e6);
-                rasio.push_back(simpan.back() / simpanLantai.back());
+                simpanLantai.ukur([&] { lantaiSimpan(*lantai, d, nomorLantai++); });
+                rasio.push_back(simpan.back() / simpanLantai.bytes().back());
             }
             tabel.isi(baris, n, bench::median(simpan));
-            tabel.isi(barisLantai, n, bench::median(simpanLantai));
+            tabel.isiLantai(barisLantai, n, simpanLantai);
             tabel.isi(barisRasio, n, bench::median(rasio), QStringLiteral("x"));
         };
         ukurSimpan(tSimpan, tSimpanLantai, tSimpanRasio);

@@ -4,7 +4,8 @@
 // each figure through the window's own path until its list is painted (the chart: its bars
 // set), beside the raw floor: SQLite's C interface on the same file running the statements the
 // window ran, with the same values (the program's own functions registered on it), reading
-// every column as text.
+// every column as a text and taking each column's stored bytes (the floor the ratio targets
+// hold against).
 #include "finance_reports_sales.h"
 
 #include "db/FungsiSql.h"
@@ -125,14 +126,16 @@ int laporanPenjualanKas(bench::Mentah &lantaiMentah)
         std::printf("   %s: %s rows, %d statements\n", qPrintable(judul), qPrintable(bench::angka(baris())),
                     int(sql.size()));
         tabel.isi(judul, JumlahJual, bench::medianMs(3, isiLaporan));
-        tabel.isi(QStringLiteral("  raw SQLite: ") + judul, JumlahJual, bench::medianMs(3, [&] {
-                      for (const QString &s : sql) {
-                          auto &q = lantai->sql(s);
-                          for (const QString &v : nilai(s))
-                              q.bind(v);
-                          q.semua();
-                      }
-                  }));
+        tabel.isiLantai(QStringLiteral("  raw SQLite: ") + judul, JumlahJual, [&] {
+            return bench::medianMs(3, [&] {
+                for (const QString &s : sql) {
+                    auto &q = lantai->sql(s);
+                    for (const QString &v : nilai(s))
+                        q.bind(v);
+                    q.semua();
+                }
+            });
+        });
         tabel.target(judul, JumlahJual, batas, judul + QStringLiteral(" < %1 ms").arg(batas));
         tabel.targetRasio(judul, QStringLiteral("  raw SQLite: ") + judul, JumlahJual, 1.5,
                           judul + QStringLiteral(" within 1.5 times its floor"));

@@ -94,7 +94,7 @@ void lantaiCariBarang(Mentah &m, const QString &teks, int batas)
     q.bind(EnkripsiNamaBarang::Enkripsi(teks)).bind(qint64(batas));
     while (q.step())
         for (int c = 0; c < 6; ++c)
-            q.text(c);
+            q.ambil(c);
     q.reset();
 }
 
@@ -111,6 +111,17 @@ double medianMs(int runs, const std::function<void()> &fn)
     return medianMs(runs, {}, fn);
 }
 
+namespace {
+// One run of `fn`, in milliseconds.
+double sekaliMs(const std::function<void()> &fn)
+{
+    QElapsedTimer t;
+    t.start();
+    fn();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+} // namespace
+
 double medianMs(int runs, const std::function<void()> &siapkan, const std::function<void()> &fn)
 {
     std::vector<double> times;
@@ -118,10 +129,7 @@ double medianMs(int runs, const std::function<void()> &siapkan, const std::funct
     for (int i = 0; i < runs; ++i) {
         if (siapkan)
             siapkan();
-        QElapsedTimer t;
-        t.start();
-        fn();
-        times.push_back(double(t.nsecsElapsed()) / 1e6);
+        times.push_back(sekaliMs(fn));
     }
     return median(std::move(times));
 }
@@ -152,9 +160,27 @@ std::vector<sqlite3 *> &handleLantai()
 
 } // namespace
 
+namespace {
+Mentah::Bacaan bacaanLantai = Mentah::Bacaan::Teks;
+} // namespace
+
+Mentah::Bacaan Mentah::bacaan()
+{
+    return bacaanLantai;
+}
+
+void Mentah::aturBacaan(Bacaan b)
+{
+    bacaanLantai = b;
+}
+
 Mentah::Mentah(const QString &path)
 {
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    // Opened as Qt's driver opens the program's connections: without SQLite's own lock around
+    // every call (each connection is used by one thread).
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE, nullptr)
+        != SQLITE_OK)
         gagal(m_db, "open");
     handleLantai().push_back(m_db);
     sqlite3_busy_timeout(m_db, ModKoneksi::BusyTimeoutMs);
@@ -227,6 +253,12 @@ Mentah::Pernyataan &Mentah::Pernyataan::bindNull()
     return *this;
 }
 
+Mentah::Pernyataan &Mentah::Pernyataan::bindUtf8(QByteArrayView teks)
+{
+    sqlite3_bind_text(m_stmt, ++m_bind, teks.isEmpty() ? "" : teks.data(), int(teks.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
 bool Mentah::Pernyataan::step()
 {
     const int rc = sqlite3_step(m_stmt);
@@ -241,13 +273,26 @@ int Mentah::Pernyataan::semua()
 {
     int n = 0;
     const int kolom = sqlite3_column_count(m_stmt);
-    qsizetype panjang = 0;
+    qint64 panjang = 0;
     while (step()) {
         ++n;
         for (int k = 0; k < kolom; ++k)
-            panjang += text(k).size();
+            panjang += ambil(k);
     }
     return panjang >= 0 ? n : -1;
+}
+
+qint64 Mentah::Pernyataan::ambil(int kolom) const
+{
+    if (bacaanLantai == Bacaan::Bytes)
+        return blob(kolom);
+    return text(kolom).size();
+}
+
+QByteArrayView Mentah::Pernyataan::utf8(int kolom) const
+{
+    const char *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, kolom));
+    return QByteArrayView(p, p ? sqlite3_column_bytes(m_stmt, kolom) : 0);
 }
 
 QString Mentah::Pernyataan::text(int kolom) const
@@ -273,17 +318,6 @@ qint64 Mentah::Pernyataan::blob(int kolom) const
     const void *data = sqlite3_column_blob(m_stmt, kolom);
     const int n = sqlite3_column_bytes(m_stmt, kolom);
     return data ? n : 0;
-}
-
-qint64 Mentah::Pernyataan::semuaBytes()
-{
-    const int kolom = sqlite3_column_count(m_stmt);
-    qint64 panjang = 0;
-    while (step())
-        for (int k = 0; k < kolom; ++k)
-            panjang += blob(k);
-    reset();
-    return panjang;
 }
 
 void Mentah::Pernyataan::reset()
@@ -446,6 +480,77 @@ void TabelTumbuh::isi(const QString &baris, int ukuran, double nilai, const QStr
     m_nilai[{baris, ukuran}] = nilai;
 }
 
+namespace {
+// The key of a floor's bytes row: its texts row's key and a mark no title has.
+QString barisBytes(const QString &baris)
+{
+    return baris + QChar(0x1F);
+}
+} // namespace
+
+void DuaLantai::ukur(const std::function<void()> &kerja)
+{
+    for (const Mentah::Bacaan b : {Mentah::Bacaan::Teks, Mentah::Bacaan::Bytes}) {
+        Mentah::aturBacaan(b);
+        (b == Mentah::Bacaan::Teks ? m_teks : m_bytes).push_back(sekaliMs(kerja));
+    }
+    Mentah::aturBacaan(Mentah::Bacaan::Teks);
+}
+
+void DuaLantai::tambah(double ms)
+{
+    (Mentah::bacaan() == Mentah::Bacaan::Teks ? m_teks : m_bytes).push_back(ms);
+}
+
+void TabelTumbuh::isiLantai(const QString &baris, int ukuran, const std::function<double()> &ukur)
+{
+    Mentah::aturBacaan(Mentah::Bacaan::Teks);
+    const double teks = ukur();
+    Mentah::aturBacaan(Mentah::Bacaan::Bytes);
+    const double bytes = ukur();
+    Mentah::aturBacaan(Mentah::Bacaan::Teks);
+    isiLantai(baris, ukuran, teks, bytes);
+}
+
+void TabelTumbuh::isiBergilir(const QString &baris, const QString &lantai, int ukuran, int runs,
+                              const std::function<void()> &siapkan, const std::function<void()> &kerja,
+                              const std::function<void()> &lantaiKerja)
+{
+    std::vector<double> program, keBytes, keTeks;
+    DuaLantai d;
+    for (int i = 0; i < runs; ++i) {
+        if (siapkan)
+            siapkan();
+        program.push_back(sekaliMs(kerja));
+        d.ukur(lantaiKerja);
+        keBytes.push_back(program.back() / d.bytes().back());
+        keTeks.push_back(program.back() / d.teks().back());
+    }
+    isi(baris, ukuran, median(program));
+    isiLantai(lantai, ukuran, d);
+    m_rasioGilir[{baris, lantai, ukuran}] = {median(keBytes), median(keTeks)};
+    const auto [kecil, besar] = std::minmax_element(keBytes.begin(), keBytes.end());
+    std::printf("   %s at %s: each round's ratio to the stored bytes from %.3f to %.3f\n", qPrintable(baris),
+                qPrintable(angka(ukuran)), *kecil, *besar);
+    std::fflush(stdout);
+}
+
+void TabelTumbuh::isiLantai(const QString &baris, int ukuran, const DuaLantai &lantai)
+{
+    isiLantai(baris, ukuran, median(lantai.teks()), median(lantai.bytes()));
+}
+
+void TabelTumbuh::isiLantai(const QString &baris, int ukuran, double teks, double bytes)
+{
+    QString judul = baris;
+    while (judul.endsWith(u' '))
+        judul.chop(1);
+    m_judulBaris[baris] = judul + QStringLiteral(", each column as a text");
+    m_judulBaris[barisBytes(baris)] = judul + QStringLiteral(", each column's stored bytes");
+    isi(baris, ukuran, teks);
+    isi(barisBytes(baris), ukuran, bytes);
+}
+
 void TabelTumbuh::target(const QString &baris, int ukuran, double batas, const QString &teks, bool palingBanyak)
 {
     m_target.push_back({baris, QString(), ukuran, batas, teks, palingBanyak});
@@ -464,7 +569,9 @@ int TabelTumbuh::cetak() const
         std::printf(" %12s", qPrintable(angka(u)));
     std::printf("\n");
     for (const QString &baris : m_urutan) {
-        std::printf("%-64s %-4s", qPrintable(baris.left(64)), qPrintable(m_satuan.at(baris)));
+        const auto judul = m_judulBaris.find(baris);
+        const QString teks = judul == m_judulBaris.end() ? baris : judul->second;
+        std::printf("%-64s %-4s", qPrintable(teks.left(64)), qPrintable(m_satuan.at(baris)));
         for (int u : m_ukuran) {
             const auto it = m_nilai.find({baris, u});
             if (it == m_nilai.end())
@@ -483,17 +590,28 @@ int TabelTumbuh::cetak() const
         if (a == m_nilai.end())
             continue;
         double nilai = a->second;
-        if (!t.lantai.isEmpty()) {
-            const auto b = m_nilai.find({t.lantai, t.ukuran});
+        QString sampingnya;
+        const auto gilir = m_rasioGilir.find({t.baris, t.lantai, t.ukuran});
+        if (gilir != m_rasioGilir.end()) {
+            nilai = gilir->second.first;
+            sampingnya = QStringLiteral(" against the stored bytes, the median of the rounds (%1 x against the texts)")
+                             .arg(gilir->second.second, 0, 'f', 3);
+        } else if (!t.lantai.isEmpty()) {
+            const auto teks = m_nilai.find({t.lantai, t.ukuran});
+            const auto bytes = m_nilai.find({barisBytes(t.lantai), t.ukuran});
+            const auto b = bytes != m_nilai.end() ? bytes : teks;
             if (b == m_nilai.end() || b->second <= 0)
                 continue;
             nilai = a->second / b->second;
+            if (bytes != m_nilai.end() && teks != m_nilai.end() && teks->second > 0)
+                sampingnya = QStringLiteral(" against the stored bytes (%1 x against the texts)")
+                                 .arg(a->second / teks->second, 0, 'f', 3);
         }
         const bool terpenuhi = t.palingBanyak ? nilai <= t.batas : nilai < t.batas;
         gagal += terpenuhi ? 0 : 1;
         const QString satuan = t.lantai.isEmpty() ? m_satuan.at(t.baris) : QStringLiteral("x");
-        std::printf("  %-8s %s: %.3f %s %g %s\n", terpenuhi ? "met" : "NOT MET", qPrintable(t.teks), nilai,
-                    t.palingBanyak ? "<=" : "<", t.batas, qPrintable(satuan));
+        std::printf("  %-8s %s: %.3f %s %g %s%s\n", terpenuhi ? "met" : "NOT MET", qPrintable(t.teks), nilai,
+                    t.palingBanyak ? "<=" : "<", t.batas, qPrintable(satuan), qPrintable(sampingnya));
     }
     std::fflush(stdout);
     return gagal;

@@ -3,6 +3,7 @@
 // own C interface on the same file, in the same process, with the shared connection's settings),
 // a recorder of the statements a piece of work runs, the sizes a run covers, and the growth
 // table that prints each figure beside its floor and each target as met or not.
+#include <QByteArrayView>
 #include <QEvent>
 #include <QLineEdit>
 #include <QList>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 struct sqlite3;
@@ -69,12 +71,22 @@ double cariSampaiTerlukis(QLineEdit *kotak, const PenghitungLukis &lukis, const 
 // Prints "name: value unit (target ...)" in one line.
 void report(const QString &name, double value, const QString &unit, const QString &target);
 
-// The raw floor: a connection of SQLite's C interface on the same file, with the busy timeout,
-// journal mode and synchronous setting the shared connection has. Statements are prepared once
+// The raw floor: a connection of SQLite's C interface on the same file, opened as the program's
+// connections are, with the busy timeout, journal mode and synchronous setting the shared
+// connection has. Statements are prepared once
 // and reused, as the best hand-written program would.
+//
+// A floor reads in one of two ways (bacaan(), for every floor of the process): each column as a
+// UTF-16 text, as a reader making a text of every field would, or each column's stored bytes,
+// no text made, as the program's own fills read them. Every figure is shown beside both floors
+// (TabelTumbuh::isiLantai) and its ratio target holds against the bytes.
 class Mentah
 {
 public:
+    enum class Bacaan { Teks, Bytes };
+    static Bacaan bacaan();
+    static void aturBacaan(Bacaan b);
+
     explicit Mentah(const QString &path);
     ~Mentah();
     Mentah(const Mentah &) = delete;
@@ -87,14 +99,17 @@ public:
         Pernyataan &bind(const char *teks);
         Pernyataan &bind(qint64 nilai);
         Pernyataan &bindNull();
+        // A text given as UTF-8 bytes, bound as they are (the program's db::TeksUtf8).
+        Pernyataan &bindUtf8(QByteArrayView teks);
         // One step: true while a row comes back. A failure aborts the benchmark.
         bool step();
-        // Steps through every row, reading each column as text the way a reader would.
+        // Steps through every row, taking each column as bacaan() says; the count of rows.
         int semua();
-        // Steps through every row taking each column's stored bytes, no text made (what a list
-        // keeping the rows as read does); the count of bytes, then resets.
-        qint64 semuaBytes();
+        // One column taken as bacaan() says (as a text or as its bytes); its length.
+        qint64 ambil(int kolom) const;
         QString text(int kolom) const;
+        // A column's text as UTF-8, its stored bytes: valid until the next step.
+        QByteArrayView utf8(int kolom) const;
         qint64 integer(int kolom) const;
         double real(int kolom) const;
         // Takes a blob column's bytes as a reader would; their count.
@@ -118,10 +133,27 @@ private:
     std::map<QString, std::unique_ptr<Pernyataan>> m_siap;
 };
 
+// A floor timed inside a loop of the benchmark's own (beside the program's figure, run by run):
+// each ukur() times `kerja` once while the floor reads texts and once while it takes the bytes.
+// The values a floor computes with (a posting's balance) are read as texts either way.
+class DuaLantai
+{
+public:
+    void ukur(const std::function<void()> &kerja);
+    // A time the benchmark took itself, under the reading bacaan() says now.
+    void tambah(double ms);
+    const std::vector<double> &teks() const { return m_teks; }
+    const std::vector<double> &bytes() const { return m_bytes; }
+
+private:
+    std::vector<double> m_teks, m_bytes;
+};
+
 // The terms the item pickers' benchmarks search for: codes and names, a page full and none.
 QStringList istilahCariBarang();
 // The floor of an item picker's search: the plain scan a hand-written program would make for
-// the stored form of `teks` over the four scrambled columns, its first `batas` rows read as text.
+// the stored form of `teks` over the four scrambled columns, its first `batas` rows read as
+// Mentah::bacaan() says.
 void lantaiCariBarang(Mentah &m, const QString &teks, int batas);
 
 // The SQLite handle under the shared connection (the same library the floor uses).
@@ -168,12 +200,26 @@ public:
     // A target on one figure: met when the figure at that size is below `batas` (or at most, with
     // `palingBanyak`).
     void target(const QString &baris, int ukuran, double batas, const QString &teks, bool palingBanyak = false);
-    // A target on the ratio of two figures at one size.
+    // A floor's two rows: `ukur` run while the floor reads texts (the row `baris`) and while it
+    // takes the stored bytes (the row below it); the reading is set back to texts after.
+    void isiLantai(const QString &baris, int ukuran, const std::function<double()> &ukur);
+    // The same with the medians of a floor timed run by run.
+    void isiLantai(const QString &baris, int ukuran, const DuaLantai &lantai);
+    // A figure and its floor timed in turns, as a shared machine's load changes less within a
+    // round than between blocks of runs: each of `runs` rounds runs `siapkan` (not timed), the
+    // program's `kerja`, then `lantaiKerja` reading texts and taking the bytes. The rows of
+    // isi() and isiLantai(), and each round's ratio to both floors, whose medians a targetRasio
+    // on these rows holds against.
+    void isiBergilir(const QString &baris, const QString &lantai, int ukuran, int runs, const std::function<void()> &siapkan,
+                     const std::function<void()> &kerja, const std::function<void()> &lantaiKerja);
+    // A target on the ratio of two figures at one size; against a floor of two rows, the ratio
+    // to the bytes row, the one to the texts printed beside it.
     void targetRasio(const QString &baris, const QString &lantai, int ukuran, double batas, const QString &teks);
     // Prints the table and the verdicts; returns how many targets were not met.
     int cetak() const;
 
 private:
+    void isiLantai(const QString &baris, int ukuran, double teks, double bytes);
     struct Target
     {
         QString baris, lantai;
@@ -186,6 +232,10 @@ private:
     QList<int> m_ukuran;
     QStringList m_urutan;
     std::map<QString, QString> m_satuan;
+    std::map<QString, QString> m_judulBaris; // a row shown under another name than its key
+    // The medians of the rounds' ratios of a figure timed in turns with its floor, to its bytes
+    // and to its texts, by (figure, floor, size).
+    std::map<std::tuple<QString, QString, int>, std::pair<double, double>> m_rasioGilir;
     std::map<std::pair<QString, int>, double> m_nilai;
     std::vector<Target> m_target;
 };
