@@ -97,14 +97,21 @@ db::Query bacaKas(const SaringanKas &s, const QSqlDatabase &database)
 }
 
 // A stored text as the lists show it in capitals; the stored bytes as they are when they are
-// capitals already (the directions as the entries write them).
-void tambahKapital(platform::ListRows &baris, QByteArrayView b)
+// capitals already (the directions as the entries write them), a text of ASCII alone with its
+// small letters made capitals byte by byte (what toUpper makes of them).
+void tambahKapital(platform::ListRows &baris, QByteArrayView b, QByteArray &sementara)
 {
-    const bool sudah = std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80 && !(c >= 'a' && c <= 'z'); });
-    if (sudah)
-        baris.addUtf8(b);
-    else
+    if (!std::all_of(b.begin(), b.end(), [](char c) { return uchar(c) < 0x80; })) {
         baris.addCell(QString::fromUtf8(b).toUpper());
+        return;
+    }
+    if (std::none_of(b.begin(), b.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
+        baris.addUtf8(b);
+        return;
+    }
+    sementara.resize(b.size());
+    std::transform(b.begin(), b.end(), sementara.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; });
+    baris.addUtf8(sementara);
 }
 
 // A stored date as tampilTanggal shows it, moved byte by byte where its first ten are ASCII.
@@ -146,7 +153,7 @@ void bacaDaftar(db::Query &q, bool jenisKapital, platform::ListRows &baris, QLis
         baris.addUtf8(q.textUtf8(1));
         tambahTanggal(baris, q, 2);
         if (jenisKapital)
-            tambahKapital(baris, q.textUtf8(3));
+            tambahKapital(baris, q.textUtf8(3), sementara);
         else
             baris.addUtf8(q.textUtf8(3));
         baris.addUtf8(q.textUtf8(4));

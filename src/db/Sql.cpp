@@ -479,13 +479,17 @@ QByteArrayView Query::bytes(int column) const
 QByteArrayView Query::textUtf8(int column) const
 {
     if (langsung() && m_diBaris && column >= 0 && column < sqlite3_column_count(m_stmt)) {
-        switch (sqlite3_column_type(m_stmt, column)) {
+        // The field taken once, its type and bytes read from it: a fill of many rows spends
+        // less than on three calls for the field. (Qt opens its connections without SQLite's
+        // own lock, each used by one thread, so the field needs none either.)
+        sqlite3_value *v = sqlite3_column_value(m_stmt, column);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_TEXT: {
-            const char *data = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-            return QByteArrayView(data, data ? sqlite3_column_bytes(m_stmt, column) : 0);
+            const char *data = reinterpret_cast<const char *>(sqlite3_value_text(v));
+            return QByteArrayView(data, data ? sqlite3_value_bytes(v) : 0);
         }
         case SQLITE_INTEGER:
-            m_bytes.setNum(sqlite3_column_int64(m_stmt, column));
+            m_bytes.setNum(sqlite3_value_int64(v));
             return m_bytes;
         case SQLITE_NULL:
             return {};

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 namespace platform {
 
@@ -91,6 +93,51 @@ QString cut(QStringView start, QStringView end, qsizetype most, Qt::TextElideMod
     }
 }
 
+// The pieces of lists that went, kept for the next fills. A list of a year's rows written into
+// new pieces would meet the system's fault on every page it writes for the first time, a third
+// of such a fill; into pieces the process has written before, none. A list's pieces come back
+// when it goes (or is emptied), at most 32 of them (a year's sales report of 100,000 rows): the
+// rows a window's new fill replaces lend their pieces to the fill after that, and the process
+// keeps no more room than that which no list uses.
+class Kept
+{
+public:
+    static Kept &instance()
+    {
+        // Never destroyed: a list that goes after the static objects still gives its pieces.
+        static Kept *k = new Kept;
+        return *k;
+    }
+    QByteArray take()
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        if (m_pieces.empty())
+            return {};
+        QByteArray p = std::move(m_pieces.back());
+        m_pieces.pop_back();
+        return p;
+    }
+    void give(QList<QByteArray> &pieces)
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        for (QByteArray &p : pieces) {
+            if (m_pieces.size() >= Most)
+                break;
+            // Only a whole piece no other copy of the rows shares.
+            if (p.isDetached() && p.capacity() >= Piece && p.capacity() < 2 * Piece) {
+                p.resize(0);
+                m_pieces.push_back(std::move(p));
+            }
+        }
+        pieces.clear();
+    }
+
+private:
+    static constexpr std::size_t Most = 32;
+    std::mutex m_lock;
+    std::vector<QByteArray> m_pieces;
+};
+
 } // namespace
 
 QString shownText(const QString &text, qsizetype most, Qt::TextElideMode elide)
@@ -107,6 +154,39 @@ QString shownText(QByteArrayView b, qsizetype most, Qt::TextElideMode elide)
         return shownText(QString::fromUtf8(b), most, elide);
     return cut(QString::fromUtf8(b.first(charStart(b, bytes))), QString::fromUtf8(b.sliced(nextCharStart(b, b.size() - bytes))),
                most, elide);
+}
+
+ListRows &ListRows::operator=(const ListRows &other)
+{
+    if (this != &other) {
+        ListRows copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+ListRows &ListRows::operator=(ListRows &&other) noexcept
+{
+    if (this != &other) {
+        keep();
+        m_pieces = std::move(other.m_pieces);
+        m_bytes = std::exchange(other.m_bytes, 0);
+        m_rows = std::move(other.m_rows);
+        m_garbage = std::exchange(other.m_garbage, 0);
+        m_cells = std::move(other.m_cells);
+        m_ends = std::move(other.m_ends);
+    }
+    return *this;
+}
+
+ListRows::~ListRows()
+{
+    keep();
+}
+
+void ListRows::keep()
+{
+    Kept::instance().give(m_pieces);
 }
 
 ListRows ListRows::from(const QList<QStringList> &rows)
@@ -126,8 +206,9 @@ const char *ListRows::at(qsizetype place) const
 qsizetype ListRows::room(qsizetype bytes, char **where)
 {
     if (m_pieces.isEmpty() || m_pieces.last().size() + bytes > std::max(m_pieces.last().capacity(), Piece)) {
-        QByteArray piece;
-        piece.reserve(std::max(bytes, Piece));
+        QByteArray piece = bytes <= Piece ? Kept::instance().take() : QByteArray();
+        if (piece.capacity() < bytes)
+            piece.reserve(std::max(bytes, Piece));
         m_pieces.append(std::move(piece));
     }
     QByteArray &last = m_pieces.last();
@@ -143,13 +224,13 @@ void ListRows::squeeze()
     if (!m_pieces.isEmpty())
         m_pieces.last().squeeze();
     m_rows.squeeze();
-    m_cells = QByteArray();
+    m_cells = std::string();
     m_ends = std::vector<quint32>();
 }
 
 void ListRows::clear()
 {
-    m_pieces.clear();
+    keep();
     m_bytes = 0;
     m_rows.clear();
     m_garbage = 0;
@@ -271,6 +352,7 @@ void ListRows::compact()
         kept.m_rows.append(kept.room(b.size(), &p));
         std::memcpy(p, b.data, std::size_t(b.size()));
     }
+    keep();
     m_pieces = std::move(kept.m_pieces);
     m_bytes = kept.m_bytes;
     m_rows = std::move(kept.m_rows);
@@ -290,43 +372,43 @@ void ListRows::addNumber(qint64 n)
     } while (v);
     if (negative)
         *--p = '-';
-    m_cells.append(p, end - p);
+    m_cells.append(p, std::size_t(end - p));
     endCell();
 }
 
 void ListRows::appendText(QStringView text)
 {
     // Most cells are plain ASCII (numbers, dates, codes): their bytes are their characters.
-    const qsizetype at = m_cells.size();
+    const std::size_t at = m_cells.size();
     const char16_t *s = text.utf16();
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n && s[i] < 0x80)
         ++i;
     if (i == n) {
-        m_cells.resize(at + n);
+        m_cells.resize(at + std::size_t(n));
         char *d = m_cells.data() + at;
         for (qsizetype k = 0; k < n; ++k)
             d[k] = char(s[k]);
         return;
     }
     QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    m_cells.resize(at + encoder.requiredSpace(n));
+    m_cells.resize(at + std::size_t(encoder.requiredSpace(n)));
     char *end = encoder.appendToBuffer(m_cells.data() + at, text);
-    m_cells.truncate(end - m_cells.constData());
+    m_cells.resize(std::size_t(end - m_cells.data()));
 }
 
 qsizetype ListRows::putRow()
 {
     const qsizetype cells = qsizetype(m_ends.size());
     char *p = nullptr;
-    const qsizetype place = room(Word * (1 + cells) + m_cells.size(), &p);
+    const qsizetype place = room(Word * (1 + cells) + qsizetype(m_cells.size()), &p);
     writeWord(p, quint32(cells));
     for (qsizetype i = 0; i < cells; ++i)
         writeWord(p + Word * (1 + i), m_ends[std::size_t(i)]);
-    if (!m_cells.isEmpty())
-        std::memcpy(p + Word * (1 + cells), m_cells.constData(), std::size_t(m_cells.size()));
-    m_cells.resize(0);
+    if (!m_cells.empty())
+        std::memcpy(p + Word * (1 + cells), m_cells.data(), m_cells.size());
+    m_cells.clear();
     m_ends.clear();
     return place;
 }
@@ -339,13 +421,13 @@ void ListRows::endRow()
 qsizetype ListRows::putCells(const QStringList &cells)
 {
     // A row being written meanwhile is kept aside and put back.
-    QByteArray cellsAside;
+    std::string cellsAside;
     std::vector<quint32> endsAside;
-    const bool writing = !m_ends.empty() || !m_cells.isEmpty();
+    const bool writing = !m_ends.empty() || !m_cells.empty();
     if (writing) {
         cellsAside = std::move(m_cells);
         endsAside = std::move(m_ends);
-        m_cells = QByteArray();
+        m_cells.clear();
         m_ends.clear();
     }
     for (const QString &c : cells)

@@ -24,6 +24,7 @@
 #include <QStringView>
 #include <Qt>
 
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -44,6 +45,12 @@ class ListRows
 {
 public:
     ListRows() = default;
+    ListRows(const ListRows &) = default;
+    ListRows(ListRows &&) noexcept = default;
+    ListRows &operator=(const ListRows &other);
+    ListRows &operator=(ListRows &&other) noexcept;
+    // The room of the rows goes back to the pieces kept for the next fill (ListRows.cpp).
+    ~ListRows();
     // The rows of these texts.
     static ListRows from(const QList<QStringList> &rows);
 
@@ -85,8 +92,8 @@ public:
     void addLatin1(QLatin1StringView text) { appendUtf8(QByteArrayView(text.data(), text.size())); endCell(); }
     void addNumber(qint64 n);
     void appendText(QStringView text);
-    void appendUtf8(QByteArrayView bytes) { m_cells.append(bytes.data(), bytes.size()); }
-    void appendLatin1(QLatin1StringView text) { m_cells.append(text.data(), text.size()); }
+    void appendUtf8(QByteArrayView bytes) { m_cells.append(bytes.data(), std::size_t(bytes.size())); }
+    void appendLatin1(QLatin1StringView text) { m_cells.append(text.data(), std::size_t(text.size())); }
     void endCell() { m_ends.push_back(quint32(m_cells.size())); }
     void endRow();
 
@@ -109,13 +116,15 @@ private:
     qsizetype putRow();
     qsizetype putCells(const QStringList &cells);
     void compact();
+    // Hands the pieces no other copy shares to those kept for the next fill.
+    void keep();
 
     QList<QByteArray> m_pieces;
     qsizetype m_bytes = 0; // in every piece
     QList<qsizetype> m_rows;
     qsizetype m_garbage = 0;
     // The row being written.
-    QByteArray m_cells;
+    std::string m_cells; // a plain buffer: a cell's bytes are appended at the cost of a copy
     std::vector<quint32> m_ends;
 };
 

@@ -16,27 +16,37 @@ const char *const KolomBaca = "Faktur, Tanggal, TunaiKredit, nHari, JatuhTempo, 
                               "SalesKode, SalesNama, SalesTelpon, PelangganKode, PelangganNama, PelangganAlamat, "
                               "PelangganTelpon";
 
-// The returned value as a plain number; no value (no return yet): empty.
-QString returRp(const QVariant &nilai)
+// The returned value as a plain number; no value (no return yet): empty. Plain digits are
+// their own plain form (Angka::polosUtf8), anything else goes through the codec's text.
+void tambahReturRp(platform::ListRows &baris, const db::Query &q, int kolom, QByteArray &sementara)
 {
-    const QString teks = Teks::dari(nilai);
-    return teks.isEmpty() ? QString() : Angka::polos(teks);
+    const QByteArrayView b = q.textUtf8(kolom);
+    if (b.isEmpty()) {
+        baris.addUtf8({});
+        return;
+    }
+    const QByteArrayView polos = Angka::polosUtf8(b, sementara);
+    if (!polos.isNull())
+        baris.addUtf8(polos);
+    else
+        baris.addCell(Angka::polos(Teks::dari(q.value(kolom))));
 }
 
 HasilDaftar baca(db::Query &q, bool keterangan)
 {
     q.run();
     HasilDaftar h;
-    const QString panah = pemisah();
+    const QByteArray panah = pemisah().toUtf8();
+    QByteArray sementara;
     while (q.next()) {
         platform::ListRows &b = h.baris;
         DaftarDokumen::tambahKepala(b, q);
         const QByteArrayView grand = q.textUtf8(5);
         h.total += Angka::baca(grand.data(), grand.size());
         b.addUtf8(grand);
-        b.addCell(returRp(q.value(6)));
+        tambahReturRp(b, q, 6, sementara);
         b.addUtf8(q.textUtf8(7));
-        b.addCell(panah);
+        b.addUtf8(panah);
         for (int i = 8; i <= 14; ++i)
             b.addUtf8(q.textUtf8(i));
         if (keterangan)

@@ -164,7 +164,10 @@ void TstLaporanJualPelanggan::roundedAmountsAsTheirCells()
                                 QStringLiteral("12abc"),  QStringLiteral("abc"),  QStringLiteral(""),
                                 QStringLiteral(" 7 "),    QStringLiteral("1e3"),  QStringLiteral("9007199254740993"),
                                 QStringLiteral("-0.4"),   qint64(42),             1.5e20,
-                                2.5,                      QVariant()};
+                                2.5,                      QVariant(),             QStringLiteral("0"),
+                                QStringLiteral("-0"),     QStringLiteral("007"),  QStringLiteral("-15"),
+                                QStringLiteral("123456789012345"),                QStringLiteral("1234567890123456"),
+                                QStringLiteral("-"),      qint64(-7)};
     for (const QVariant &v : nilai) {
         db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT ?"), {v});
         QVERIFY(q.next());

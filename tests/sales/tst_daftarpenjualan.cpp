@@ -44,6 +44,8 @@ private Q_SLOTS:
     void isi();
     void rentangTanggal();
     void selBaris();
+    void returRp_data();
+    void returRp();
     void cari_data();
     void cari();
     void total();
@@ -150,6 +152,27 @@ void TstDaftarPenjualan::selBaris()
     QCOMPARE(DaftarPenjualan::kolom().at(DaftarPenjualan::KolPemisah).lebar, 550);
     QCOMPARE(DaftarPenjualan::kolom().at(DaftarPenjualan::KolFaktur).lebar, 2500);
     QCOMPARE(DaftarPenjualan::kolom().last().judul, QStringLiteral("Keterangan"));
+}
+
+// A returned value in any stored form shows as the codec's plain number.
+void TstDaftarPenjualan::returRp_data()
+{
+    QTest::addColumn<QString>("tersimpan");
+    QTest::addColumn<QString>("sel");
+    QTest::newRow("plain digits") << "15000" << "15000";
+    QTest::newRow("leading zeros") << "0012" << "12";
+    QTest::newRow("minus zero") << "-0" << "0";
+    QTest::newRow("a fraction") << "1500.50" << "1500.5";
+    QTest::newRow("blanks as thousands") << " 2 500" << "2500";
+    QTest::newRow("no number") << "abc" << "0";
+}
+
+void TstDaftarPenjualan::returRp()
+{
+    QFETCH(QString, tersimpan);
+    QFETCH(QString, sel);
+    db::execute(QStringLiteral("UPDATE PenjualanGlobal SET ReturRp = ? WHERE Faktur = ?"), {tersimpan, J1});
+    QCOMPARE(DaftarPenjualan::isi(rentang()).baris.at(0).at(DaftarPenjualan::KolReturRp), sel);
 }
 
 void TstDaftarPenjualan::cari_data()

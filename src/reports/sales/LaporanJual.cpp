@@ -94,7 +94,7 @@ HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
     platform::ListRows baris;
     std::array<double, 6> jumlah{};
     const QLatin1StringView dua("  ");
-    const QString arah = panah();
+    const QByteArray arah = panah().toUtf8();
     while (q.next()) {
         baris.addNumber(baris.size() + 1);
         baris.addUtf8(q.textUtf8(0));
@@ -104,7 +104,7 @@ HasilDaftar isiDaftar(const Filter &f, const QSqlDatabase &db)
         for (int i = 4; i <= 9; ++i)
             jumlah[std::size_t(i - 4)] += BingkaiLaporan::tambahAngkaBulat(baris, q, i);
         baris.addUtf8(q.textUtf8(10));
-        baris.addCell(arah);
+        baris.addUtf8(arah);
         for (int i = 11; i <= 13; ++i) {
             if (i > 11)
                 baris.appendLatin1(dua);
