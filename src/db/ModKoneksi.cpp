@@ -17,6 +17,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QUrl>
 
@@ -162,10 +163,13 @@ bool pendampingTerbuka(const IdentitasFile &f)
     return std::any_of(nama.begin(), nama.end(), [&](const QByteArray &n) { return pendampingDari(n, f); });
 }
 
-// A connection of this process was opened on the file `f`.
+// A connection of this process was opened on the file `f` and is still there. A record whose
+// connection has gone (removed without being forgotten) is dropped: its file may have been
+// deleted since and its device and inode given to another.
 bool berkasTerbuka(const IdentitasFile &f)
 {
     const std::lock_guard kunci(berkasSqlite().kunci);
+    std::erase_if(berkasSqlite().menurutKoneksi, [](const auto &k) { return !QSqlDatabase::contains(k.first); });
     return f.ada && std::any_of(berkasSqlite().menurutKoneksi.begin(), berkasSqlite().menurutKoneksi.end(),
                                 [&](const auto &k) { return k.second.identitas == f; });
 }
@@ -428,6 +432,13 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan, QString *k
     if (jenis == JenisBerkas::Database && !bolehDibuka(trimmed, alasan, keterangan))
         return false;
     catatBerkas(db.connectionName(), trimmed);
+    // The record goes again unless the connection opens as this program's: one left of a file no
+    // connection is open on would pass, untold, a later file that takes its device and inode.
+    bool dibuka = false;
+    const auto lupakan = qScopeGuard([&] {
+        if (!dibuka)
+            lupakanBerkas(db.connectionName());
+    });
     db.setDatabaseName(uriFor(trimmed));
     // The busy timeout is applied by the driver right after the open, before any statement.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=")
@@ -472,6 +483,7 @@ bool bukaFile(QSqlDatabase &db, const QString &path, QString *alasan, QString *k
         db.close();
         return false;
     }
+    dibuka = true;
     return true;
 }
 

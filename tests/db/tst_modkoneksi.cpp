@@ -79,6 +79,7 @@ private Q_SLOTS:
     void databaseProgramLainTidakDiubah();
     void databaseProgramLainDenganLog_data();
     void databaseProgramLainDenganLog();
+    void koneksiHilangTidakDiingat();
     void keutuhanBerkas();
     void pekerjaTidakMemakaiPenunggu();
 };
@@ -664,6 +665,43 @@ void TstModKoneksi::pekerjaTidakMemakaiPenunggu()
     QSqlQuery(QSqlDatabase::database(salinan, false)).exec(QStringLiteral("ROLLBACK"));
     QSqlDatabase::database(salinan, false).close();
     QSqlDatabase::removeDatabase(salinan);
+}
+
+void TstModKoneksi::koneksiHilangTidakDiingat()
+{
+    // A worker connection removed without being closed through this layer leaves nothing behind:
+    // the file it was on, later holding another program's database in the log's form (the same
+    // file, written over), is looked at read-only and refused as it is, not taken for a file a
+    // connection is still open on and opened read-write, its log folded in.
+    testing::TempProgramFolder folder;
+    const QString path = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
+    ModKoneksi::bukaKoneksiTerpisah(path, QStringLiteral("hilang"));
+    QSqlDatabase::removeDatabase(QStringLiteral("hilang"));
+    const QString sumber = folder.file(QStringLiteral("sumber.sqlite"));
+    const QStringList akhiran = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    std::map<QString, QByteArray> sebelum;
+    QVERIFY(programLain(sumber,
+                        {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA wal_autocheckpoint=0"),
+                         QStringLiteral("CREATE TABLE kontak (Nama TEXT)"), QStringLiteral("INSERT INTO kontak VALUES ('Budi')")},
+                        [&] {
+                            for (const QString &a : akhiran) {
+                                sebelum[a] = folder.readFile(QStringLiteral("sumber.sqlite") + a);
+                                QFile f(path + a);
+                                // Written over in place: the database file keeps its device and inode.
+                                if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                                    f.write(sebelum[a]);
+                            }
+                        }));
+    QVERIFY(!sebelum[QStringLiteral("-wal")].isEmpty());
+    LokasiDatabase = path;
+    try {
+        ModKoneksi::BukaKoneksi();
+        QFAIL("another program's database was opened");
+    } catch (const ModKoneksi::KoneksiGagalError &e) {
+        QCOMPARE(e.keterangan(), ModKoneksi::keteranganBerkas(ModKoneksi::JenisBerkas::DatabaseLain));
+    }
+    for (const QString &a : akhiran)
+        QVERIFY2(folder.readFile(QStringLiteral("toko.db") + a) == sebelum[a], qPrintable(a));
 }
 
 QTEST_GUILESS_MAIN(TstModKoneksi)
