@@ -17,39 +17,49 @@
 
 // SQLite cannot create a table without a column nor add a key with ALTER TABLE, so a missing
 // table is created whole, with its key, and a table that exists gets its missing columns one by
-// one. What exists is looked up first (table_info), so nothing existing is ever sent a
-// statement: existing tables, columns with their types, keys and rows stay as they are.
+// one. What exists is read first, so nothing existing is ever sent a statement: existing tables,
+// columns with their types, keys and rows stay as they are.
 
 namespace Tabel {
 
 namespace {
 
-// The columns a table has now, in lower case; nullopt when the table does not exist or the
-// lookup failed.
-std::optional<QSet<QString>> kolomAda(const QSqlDatabase &db, const char *tabel)
+// What the file holds, all names in lower case: each table with its columns, and the names of
+// its objects by kind ("table", "index", "trigger", as sqlite_master names them).
+struct IsiBerkas
 {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA table_info(\"") + QLatin1String(tabel) + QStringLiteral("\")")))
-        return std::nullopt;
-    QSet<QString> names;
-    while (q.next())
-        names.insert(q.value(1).toString().toLower());
-    if (names.isEmpty())
-        return std::nullopt;
-    return names;
-}
+    QHash<QString, QSet<QString>> kolom;
+    QHash<QString, QSet<QString>> objek;
 
-// The names of the objects of one kind (index, trigger, table) the database has, in lower case.
-QSet<QString> objekYangAda(const QSqlDatabase &db, const QString &jenis)
+    // The columns of a table, or null when the file has no such table.
+    const QSet<QString> *kolomDari(const char *tabel) const
+    {
+        const auto it = kolom.constFind(QString::fromLatin1(tabel).toLower());
+        return it == kolom.constEnd() ? nullptr : &*it;
+    }
+    bool ada(const QString &jenis, const char *nama) const
+    {
+        return objek.value(jenis).contains(QString::fromLatin1(nama).toLower());
+    }
+};
+
+// The file's list of objects with every table's columns, in one read. A read that fails, at its
+// start or part way, throws: a plan is never made from part of the list.
+IsiBerkas bacaIsi(const QSqlDatabase &db)
 {
-    QSet<QString> names;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ?"));
-    q.addBindValue(jenis);
-    if (q.exec())
-        while (q.next())
-            names.insert(q.value(0).toString().toLower());
-    return names;
+    db::Query q(db, QStringLiteral("SELECT m.type, m.name, p.name FROM sqlite_master AS m "
+                                   "LEFT JOIN pragma_table_info(m.name, 'main') AS p ON m.type = 'table'"));
+    q.run();
+    IsiBerkas isi;
+    while (q.next()) {
+        const QString jenis = q.text(0);
+        const QString nama = q.text(1).toLower();
+        isi.objek[jenis].insert(nama);
+        if (jenis == QLatin1String("table") && !q.value(2).isNull())
+            isi.kolom[nama].insert(q.text(2).toLower());
+    }
+    q.selesaiBaca();
+    return isi;
 }
 
 void kirim(const QSqlDatabase &db, const QString &statement)
@@ -79,8 +89,13 @@ template <class Rencana>
 void jalankan(Rencana &&rencana)
 {
     const QSqlDatabase db = ModVariableGlobal::Koneksi();
-    if (rencana(db).isEmpty())
+    try {
+        if (rencana(bacaIsi(db)).isEmpty())
+            return;
+    } catch (const db::DbError &e) {
+        Catatan::gagal("Tabel", e);
         return;
+    }
     std::optional<db::Transaksi> trx;
     std::optional<db::DbError> gagal;
     Sibuk::ulangi(db, [&](bool *sibuk) {
@@ -98,21 +113,23 @@ void jalankan(Rencana &&rencana)
             Catatan::gagal("Tabel", *gagal);
         return;
     }
-    for (const QString &statement : rencana(db))
-        kirim(db, statement);
     try {
+        for (const QString &statement : rencana(bacaIsi(db)))
+            kirim(db, statement);
         trx->commit();
     } catch (const db::DbError &e) {
+        // A list that cannot be read again under the lock sends nothing; a commit that fails
+        // leaves the file as it was.
         Catatan::gagal("Tabel", e);
     }
 }
 
 // The create statements of the missing tables.
-QStringList rencanaTabel(const QSqlDatabase &db)
+QStringList rencanaTabel(const IsiBerkas &isi)
 {
     QStringList rencana;
     for (const Skema::Tabel &t : Skema::tabel()) {
-        if (kolomAda(db, t.nama))
+        if (isi.kolomDari(t.nama))
             continue;
         QString statement = QStringLiteral("create table ") + QLatin1String(t.nama) + QStringLiteral(" (");
         if (t.kolom.empty()) {
@@ -142,7 +159,7 @@ QStringList rencanaTabel(const QSqlDatabase &db)
 }
 
 // The add-column statements of the missing columns, block by block, then the missing indexes.
-QStringList rencanaKolom(const QSqlDatabase &db)
+QStringList rencanaKolom(const IsiBerkas &isi)
 {
     std::vector<const Skema::Tabel *> blok;
     for (const Skema::Tabel &t : Skema::tabel())
@@ -152,7 +169,7 @@ QStringList rencanaKolom(const QSqlDatabase &db)
 
     QStringList rencana;
     for (const Skema::Tabel *t : blok) {
-        const std::optional<QSet<QString>> ada = kolomAda(db, t->nama);
+        const QSet<QString> *ada = isi.kolomDari(t->nama);
         if (!ada)
             continue; // the table is missing: every statement of its block would be refused
         const QString prefix = QStringLiteral("alter table ") + QLatin1String(t->nama) + QStringLiteral(" add column ");
@@ -167,19 +184,13 @@ QStringList rencanaKolom(const QSqlDatabase &db)
                                + QLatin1String(t->nama) + QStringLiteral(" (") + QLatin1String(k.nama) + u')';
         }
     }
-    const QSet<QString> indeksAda = objekYangAda(db, QStringLiteral("index"));
     for (const Skema::Indeks &i : Skema::indeks())
-        if (!indeksAda.contains(QString::fromLatin1(i.nama).toLower()))
+        if (!isi.ada(QStringLiteral("index"), i.nama))
             rencana << QStringLiteral("create index ") + QLatin1String(i.nama) + QStringLiteral(" on ")
                            + QLatin1String(i.tabel) + QStringLiteral(" (") + QLatin1String(i.kolom) + u')';
-    QHash<QString, QSet<QString>> ada;
-    for (const Skema::ObjekPencatat &o : Skema::pencatatUbahBarang()) {
-        const QString jenis = QLatin1String(o.jenis);
-        if (!ada.contains(jenis))
-            ada.insert(jenis, objekYangAda(db, jenis));
-        if (!ada.value(jenis).contains(QString::fromLatin1(o.nama).toLower()))
+    for (const Skema::ObjekPencatat &o : Skema::pencatatUbahBarang())
+        if (!isi.ada(QLatin1String(o.jenis), o.nama))
             rencana << QLatin1String(o.sql);
-    }
     return rencana;
 }
 

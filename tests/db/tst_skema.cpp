@@ -90,6 +90,7 @@ private Q_SLOTS:
     void storedFormsKeepText();
     void secondPassChangesNothing();
     void olderDatabaseGetsWhatItLacks();
+    void listReadPartWaySendsNothing();
     void keyedTableWithoutKeyColumn();
     void keysRefuseDuplicatesIgnoringCase();
     void newKeysRefuseNull();
@@ -211,6 +212,24 @@ void TstSkema::olderDatabaseGetsWhatItLacks()
     QVERIFY(q.value(3).isNull()); // added columns are empty in existing rows
     QVERIFY(tables().contains(QStringLiteral("Biaya")));
     QCOMPARE(columnsOf(QStringLiteral("Biaya")).size(), qsizetype(Skema::cari(QStringLiteral("Biaya"))->kolom.size()));
+}
+
+void TstSkema::listReadPartWaySendsNothing()
+{
+    // The plan is made from the whole list of the file's tables and columns or not at all: a read
+    // of it that fails part way sends no statement, and the next start does the work.
+    testing::TestDatabase base(false);
+    db::execute(QStringLiteral("CREATE TABLE Kas (Faktur text(250), Tanggal INTEGER, Kategori text(250))"));
+    const QString before = schemaText();
+    {
+        testing::BacaTerputus cut(QStringLiteral("sqlite_master"), 1);
+        pass();
+        QVERIFY(cut.terputus() > 0);
+    }
+    QCOMPARE(schemaText(), before);
+    pass();
+    QCOMPARE(columnsOf(QStringLiteral("Kas")).size(), qsizetype(Skema::cari(QStringLiteral("Kas"))->kolom.size()));
+    QVERIFY(tables().contains(QStringLiteral("Biaya")));
 }
 
 void TstSkema::keyedTableWithoutKeyColumn()
