@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -83,6 +85,20 @@ QImage makeBackground(int skin)
         std::copy(kolom.begin() + dy * W + batas, kolom.begin() + (dy + 1) * W, line + batas);
     }
     return image;
+}
+
+// Each skin's picture, drawn once and kept for the process (an image: a QPixmap may not outlive
+// the application), and the pictures being drawn ahead. Both are used on the GUI thread only; a
+// picture drawn ahead reaches it through its future.
+QHash<int, QImage> &gambarTersimpan()
+{
+    static QHash<int, QImage> drawn;
+    return drawn;
+}
+std::map<int, std::future<QImage>> &gambarDisiapkan()
+{
+    static std::map<int, std::future<QImage>> ahead;
+    return ahead;
 }
 
 } // namespace
@@ -230,14 +246,32 @@ QColor Ribbon::skinColor(int theme)
     }
 }
 
+void Ribbon::drawBackgroundAhead(int theme)
+{
+    const int skin = skinOf(theme);
+    if (gambarTersimpan().contains(skin) || gambarDisiapkan().count(skin))
+        return;
+    gambarDisiapkan().emplace(skin, std::async(std::launch::async, makeBackground, skin));
+}
+
 QPixmap Ribbon::skinBackground(int theme)
 {
-    // Drawing takes a few milliseconds; every window asks, so each skin is drawn once.
-    static QHash<int, QImage> drawn;
+    // Drawing takes a few milliseconds; every window asks, so each skin is drawn once. The
+    // pixmap shares the kept image's pixels (the screen's own format: no conversion).
     const int skin = skinOf(theme);
-    if (!drawn.contains(skin))
-        drawn.insert(skin, makeBackground(skin));
-    return QPixmap::fromImage(drawn.value(skin));
+    auto it = gambarTersimpan().constFind(skin);
+    if (it == gambarTersimpan().constEnd()) {
+        QImage image;
+        const auto ahead = gambarDisiapkan().find(skin);
+        if (ahead != gambarDisiapkan().end()) {
+            image = ahead->second.get();
+            gambarDisiapkan().erase(ahead);
+        } else {
+            image = makeBackground(skin);
+        }
+        it = gambarTersimpan().insert(skin, image);
+    }
+    return QPixmap::fromImage(*it);
 }
 
 QString Ribbon::skinName(int theme)

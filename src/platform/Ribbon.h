@@ -51,6 +51,9 @@ public:
     static int skinOf(int theme);
     static QColor skinColor(int theme);
     static QPixmap skinBackground(int theme);
+    // Starts drawing the skin's picture on a thread of its own, so that the first window that
+    // asks for it finds it drawn (an ask before it is done waits for it). Drawn once per skin.
+    static void drawBackgroundAhead(int theme);
     static QString skinName(int theme);
 
     // What the bar holds, in the order it was added.

@@ -10,6 +10,7 @@
 #include "common/Langkah.h"
 #include "platform/MessageBox.h"
 #include "platform/Processes.h"
+#include "platform/Ribbon.h"
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "kit/AaaaTheme.h"
@@ -23,6 +24,9 @@ void IsiVariableGlobal()
 {
     using namespace ModVariableGlobal;
     nTheme = 2;
+    // The skin's picture is drawn beside the rest of the start-up: the login window and the main
+    // window take it.
+    platform::Ribbon::drawBackgroundAhead(nTheme);
     strWarnaTombol = QStringLiteral("14670294");
     strWarnaLV1 = QStringLiteral("14012364");
     strWarnaLV2 = QStringLiteral("16777215");

@@ -988,6 +988,10 @@ void TstPlatform::ribbonSkins()
     QFETCH(int, theme);
     QFETCH(int, skin);
     QFETCH(QString, name);
+    // The blue skin's picture is drawn ahead on a thread of its own, the others when first asked
+    // for: both give the same picture.
+    if (theme == 1)
+        platform::Ribbon::drawBackgroundAhead(theme);
     platform::Ribbon ribbon;
     ribbon.setTheme(theme);
     QCOMPARE(ribbon.Theme(), skin);
