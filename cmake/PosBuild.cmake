@@ -17,6 +17,27 @@ endif()
 # slower code for the shared build.
 target_compile_options(pos_options INTERFACE -fno-semantic-interposition)
 
+# pos_program(<target>): the target is linked as the program is. It takes the objects of poscore
+# and posui themselves (compiled once, for the two shared libraries the tests load) instead of
+# the libraries: calls and the tables of virtual functions inside an executable are bound when it
+# is linked, so the start-up neither loads those libraries nor looks up and relocates their
+# thousands of exported symbols. The link lists are taken at the end of the top level
+# (pos_build_families), when both libraries have theirs.
+function(pos_program target)
+  set_property(GLOBAL APPEND PROPERTY POS_PROGRAMS ${target})
+endfunction()
+
+# pos_module(<name> <source> <library>...): a module of the platform layer (platform/Modules.h),
+# lib<name>.so beside the program, loaded the first time it is used. It links Qt and the
+# libraries named, never poscore or posui: the program loads it into itself.
+function(pos_module name source)
+  add_library(${name} MODULE ${source})
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    DISABLE_PRECOMPILE_HEADERS ON)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE pos_options ${ARGN})
+endfunction()
+
 # The gold linker (binutils, which the compiler needs anyway) links the program, the two
 # libraries, the tests and the benchmarks in about a third of the default linker's time.
 include(CheckLinkerFlag)
@@ -102,9 +123,23 @@ function(pos_share_pch dir owner)
 endfunction()
 
 # pos_build_families(): called once at the end of the top level, when every target is made, so a
-# new target needs nothing: the libraries and the program, the tests with their support, and the
-# benchmarks with theirs, each family on one precompiled header.
+# new target needs nothing: the program and whatever links as it does (pos_program) get the
+# libraries' objects and link lists; the libraries and the program, the tests with their support,
+# and the benchmarks with theirs, each family on one precompiled header.
 function(pos_build_families)
+  get_target_property(core_links poscore LINK_LIBRARIES)
+  get_target_property(ui_links posui LINK_LIBRARIES)
+  list(REMOVE_ITEM ui_links poscore)
+  get_target_property(core_deps poscore MANUALLY_ADDED_DEPENDENCIES)
+  get_target_property(ui_deps posui MANUALLY_ADDED_DEPENDENCIES)
+  get_property(programs GLOBAL PROPERTY POS_PROGRAMS)
+  foreach(t IN LISTS programs)
+    target_sources(${t} PRIVATE $<TARGET_OBJECTS:poscore> $<TARGET_OBJECTS:posui>)
+    target_include_directories(${t} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${t} PRIVATE ${core_links} ${ui_links})
+    add_dependencies(${t} ${core_deps} ${ui_deps})
+  endforeach()
+
   target_precompile_headers(poscore PRIVATE ${POS_PCH_CORE})
   target_precompile_headers(posui PRIVATE ${POS_PCH_UI})
   target_precompile_headers(postest PRIVATE ${POS_PCH_TEST})

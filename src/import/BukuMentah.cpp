@@ -240,20 +240,6 @@ bool SelLembar::berikut()
     return true;
 }
 
-Hasil baca(const QString &path)
-{
-    QFile berkas(path);
-    if (!berkas.open(QIODevice::ReadOnly))
-        return {Gagal::TidakAda, {}};
-    const QByteArray awal = berkas.read(8);
-    berkas.close();
-    if (awal == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
-        return bacaXls(path);
-    if (awal.startsWith("PK\x03\x04"))
-        return bacaXlsx(path);
-    return {Gagal::BukanBuku, {}};
-}
-
 quint8 jenisFormat(const QString &format)
 {
     bool tanggal = false;

@@ -1,65 +1,46 @@
 #include "DefaultPrinterSink.h"
 
+#include "Modules.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTemporaryFile>
-#include <cups/cups.h>
 
 namespace platform {
 
-namespace {
-
-// The job is handed over as the print system's own clients do: the file and its title to the
-// queue, and the queue's answer. Qt's own printer device drops that answer, so a refused job
-// would be lost without a word.
-bool kirimKeCups(const QString &antrean, const QString &berkas, const QString &judul, QString *error)
+std::optional<PrintQueue> defaultQueue(QString *error)
 {
-    const QByteArray nama = antrean.toUtf8();
-    const QByteArray jalur = QFile::encodeName(berkas);
-    const QByteArray teksJudul = judul.toUtf8();
-    if (cupsPrintFile2(CUPS_HTTP_DEFAULT, nama.constData(), jalur.constData(), teksJudul.constData(), 0, nullptr) > 0)
-        return true;
-    if (error)
-        *error = QStringLiteral("the printer refused the job: %1").arg(QString::fromUtf8(cupsLastErrorString()));
-    return false;
-}
-
-} // namespace
-
-std::optional<PrintQueue> defaultQueue()
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
+    // Qt Print Support and CUPS are loaded with the printing module at the first print.
+    FindDefaultQueue *find = moduleEntry<FindDefaultQueue>(PrintModule, PrintModuleEntry, error);
+    if (!find)
         return std::nullopt;
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!printer.isValid())
-        return std::nullopt;
-    PrintQueue queue;
-    queue.name = info.printerName();
-    queue.layout = printer.pageLayout();
-    queue.resolution = printer.resolution();
-    const QString name = queue.name;
-    queue.submit = [name](const QString &file, const QString &title, QString *error) {
-        return kirimKeCups(name, file, title, error);
-    };
+    std::optional<PrintQueue> queue;
+    find(&queue);
     return queue;
 }
 
 struct DefaultPrinterSink::Data
 {
     std::optional<PrintQueue> queue;
+    QString noQueue; // why there is no queue, when it was not looked for in vain
     QString documentName;
     QTemporaryFile file;
     std::unique_ptr<QPdfWriter> writer;
 };
 
-DefaultPrinterSink::DefaultPrinterSink() : DefaultPrinterSink(defaultQueue()) {}
+DefaultPrinterSink::DefaultPrinterSink() : d(std::make_unique<Data>())
+{
+    open(defaultQueue(&d->noQueue));
+}
 
 DefaultPrinterSink::DefaultPrinterSink(std::optional<PrintQueue> queue) : d(std::make_unique<Data>())
+{
+    open(std::move(queue));
+}
+
+void DefaultPrinterSink::open(std::optional<PrintQueue> queue)
 {
     d->queue = std::move(queue);
     if (!d->queue)
@@ -91,7 +72,7 @@ bool DefaultPrinterSink::ready(QString *error)
 {
     if (!d->queue) {
         if (error)
-            *error = QStringLiteral("no default printer is set up");
+            *error = d->noQueue.isEmpty() ? QStringLiteral("no default printer is set up") : d->noQueue;
         return false;
     }
     if (!d->writer) {

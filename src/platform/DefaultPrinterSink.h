@@ -1,32 +1,20 @@
 #pragma once
-// The system's default printer as a sink of the print engine (Printer.h). Needs Qt Print
-// Support, so it lives with the windows (posui).
+// The system's default printer as a sink of the print engine (Printer.h). The document is drawn
+// into a PDF here; finding the queue and handing it the job is the printing module's
+// (PrintQueue.h), loaded at the first print.
 #include "NaskahCetak.h"
+#include "PrintQueue.h"
 #include "Printer.h"
 
-#include <QPageLayout>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
 namespace platform {
 
-// A print queue of the system: its name, its page (paper and printable area) and resolution,
-// and how a finished document is handed to it.
-struct PrintQueue
-{
-    QString name;
-    QPageLayout layout;
-    int resolution = 600;
-    // Hands the finished document (a PDF file) to the queue as a job named `title`; false with
-    // the queue's reason when the queue refuses it ("not accepting jobs", a stopped queue).
-    std::function<bool(const QString &pdfFile, const QString &title, QString *error)> submit;
-};
-
 // The system's default queue (the print system's own, through CUPS), or none when no printer is
-// set up.
-std::optional<PrintQueue> defaultQueue();
+// set up or the printing module cannot be loaded (the reason in *error).
+std::optional<PrintQueue> defaultQueue(QString *error = nullptr);
 
 // Prints on a queue, by default the default printer's. The document is drawn on the queue's page
 // into a PDF and handed to the queue when it ends, as a job carrying the document's name: a
@@ -45,6 +33,8 @@ protected:
     bool ready(QString *error) override;
 
 private:
+    void open(std::optional<PrintQueue> queue);
+
     struct Data;
     std::unique_ptr<Data> d;
 };

@@ -3,6 +3,8 @@
 // fitted to their contents, written as a real .xlsx file and handed to the desktop's default
 // application. Texts are always written as texts: a value beginning with "=" never becomes a
 // formula, and "0007" keeps its zeros.
+#include "WorkbookData.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QList>
@@ -11,21 +13,6 @@
 #include <memory>
 
 namespace platform {
-
-// The look of a range of cells: bold, and a font colour (invalid: the automatic colour).
-struct CellStyle
-{
-    bool bold = false;
-    QColor colour;
-};
-
-// Why a workbook could not be written, where the operator can do something about it.
-enum class WriteFailure {
-    Unknown,     // anything else: the error text tells it
-    NoFolder,    // the export folder cannot be made or used
-    DiskFull,    // no space left on the disk (or the account's quota used up)
-    NotWritable, // the folder or the file system refuses the file
-};
 
 class Workbook
 {
@@ -43,8 +30,9 @@ public:
     // Formats the columns `firstColumn` to `lastColumn` of one row, empty cells included.
     void setRowStyle(int row, int firstColumn, int lastColumn, const CellStyle &style);
 
-    // Writes the workbook with every column fitted to its contents. False and a reason when the
-    // file cannot be written, and what kind of failure it was.
+    // Writes the workbook with every column fitted to its contents (through the workbook
+    // module). False and a reason when the file cannot be written, and what kind of failure it
+    // was.
     bool save(const QString &path, QString *error = nullptr, WriteFailure *failure = nullptr) const;
 
 private:

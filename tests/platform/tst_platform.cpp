@@ -1,14 +1,18 @@
 // The platform layer: settings store, owned windows, window frames and tab order, box limits,
 // the keyboard conventions, the clipboard, twips and colour numbers.
+#include "platform/BarChart.h"
 #include "platform/Clipboard.h"
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 #include "platform/MessageBox.h"
+#include "platform/Modules.h"
+#include "platform/PrintQueue.h"
 #include "platform/Ribbon.h"
 
 #include <algorithm>
 #include <cmath>
 #include "platform/SettingsStore.h"
+#include "platform/WorkbookData.h"
 #include "platform/Twips.h"
 #include "support/TestSupport.h"
 
@@ -84,6 +88,7 @@ private Q_SLOTS:
     void ribbonSkins_data();
     void ribbonSkins();
     void clipboardHoldsTheImage();
+    void modulesLoadWhenFirstUsed();
     void controlTableFaultsStopAtOnce_data();
     void controlTableFaultsStopAtOnce();
 };
@@ -1069,6 +1074,29 @@ int salahTabel(const char *mode)
     else
         ui.add({"CmdOk", platform::Kind::Button, QStringLiteral("Ok"), 0, 400, 900, 300});
     return 0;
+}
+
+void TstPlatform::modulesLoadWhenFirstUsed()
+{
+    // Each module is loaded at the first ask for its entry and kept; a module or an entry that is
+    // not there is an answer with its reason, not a crash.
+    QString alasan;
+    QVERIFY(!platform::moduleFunction("posnotthere", "pos_entry", &alasan));
+    QVERIFY2(alasan.contains(QLatin1String("posnotthere")), qPrintable(alasan));
+    QVERIFY(!platform::moduleLoaded("posnotthere"));
+    QVERIFY(!platform::moduleLoaded(platform::WorkbookModule));
+    alasan.clear();
+    QVERIFY(platform::moduleFunction(platform::WorkbookModule, platform::WorkbookModuleEntry, &alasan));
+    QVERIFY2(alasan.isEmpty(), qPrintable(alasan));
+    QVERIFY(platform::moduleLoaded(platform::WorkbookModule));
+    QVERIFY(!platform::moduleFunction(platform::WorkbookModule, "pos_notAnEntry", &alasan));
+    QVERIFY2(alasan.contains(QLatin1String("pos_notAnEntry")), qPrintable(alasan));
+    // Every module the platform layer names is built beside the program.
+    for (const auto &[modul, masukan] : {std::pair{platform::PrintModule, platform::PrintModuleEntry},
+                                          std::pair{platform::ChartModule, platform::ChartModuleEntry}}) {
+        alasan.clear();
+        QVERIFY2(platform::moduleFunction(modul, masukan, &alasan), qPrintable(alasan));
+    }
 }
 
 void TstPlatform::controlTableFaultsStopAtOnce_data()

@@ -5,7 +5,6 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -340,7 +339,7 @@ void TstPrinter::defaultPrinterOverride()
 
 void TstPrinter::defaultPrinterWithoutPrinter()
 {
-    if (!QPrinterInfo::defaultPrinter().isNull())
+    if (platform::defaultQueue())
         QSKIP("this machine has a default printer; nothing is sent to it from a test");
     platform::DefaultPrinterSink sink;
     Printer p(sink);

@@ -1,24 +1,21 @@
 #include "EeLaporanGrafik.h"
 
 #include "GrafikHarian.h"
+#include "common/Catatan.h"
 #include "common/Tanggal.h"
 #include "db/Sql.h"
+#include "platform/BarChart.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "platform/PolaJendela.h"
 #include "platform/Twips.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QValueAxis>
+#include <algorithm>
 
 using platform::Kind;
 
@@ -70,29 +67,29 @@ EeLaporanGrafik::EeLaporanGrafik() : JendelaLaporan(bingkai())
     // captions' own top it covered the top of their capitals.
     Line2->move(0, ui().widget("LblTunaiKredit")->y() - Line2->height() - 1);
 
-    m_batang = new QBarSet(QString(), this);
-    auto *seri = new QBarSeries(this);
-    seri->append(m_batang);
-    auto *chart = new QChart();
-    chart->addSeries(seri);
-    chart->legend()->hide();
-    auto *sumbuX = new QBarCategoryAxis(chart);
-    sumbuX->append(GrafikHarian::labelHari());
-    // Upright day labels, so each of the 31 shows in full beside its neighbours.
-    sumbuX->setLabelsAngle(-90);
-    chart->addAxis(sumbuX, Qt::AlignBottom);
-    seri->attachAxis(sumbuX);
-    auto *sumbuY = new QValueAxis(chart);
-    chart->addAxis(sumbuY, Qt::AlignLeft);
-    seri->attachAxis(sumbuY);
-    Grafik1 = new QChartView(chart, this);
+    // Qt Charts is loaded with the chart module when the first chart window opens.
+    QString alasan;
+    m_grafik = platform::makeBarChart(this, GrafikHarian::labelHari(), &alasan);
+    if (m_grafik) {
+        Grafik1 = m_grafik->view();
+    } else {
+        Catatan::gagal("daily chart", alasan);
+        auto *kosong = new QLabel(QStringLiteral("Grafik tidak dapat ditampilkan."), this);
+        kosong->setAlignment(Qt::AlignCenter);
+        Grafik1 = kosong;
+    }
     Grafik1->setObjectName(QStringLiteral("Grafik1"));
     Grafik1->setGeometry(platform::twipsRect(240, 1440, 12000, 6000));
 }
 
+QBarSet *EeLaporanGrafik::batang() const
+{
+    return m_grafik ? m_grafik->bars() : nullptr;
+}
+
 QChart *EeLaporanGrafik::grafik() const
 {
-    return Grafik1->chart();
+    return m_grafik ? m_grafik->chart() : nullptr;
 }
 
 void EeLaporanGrafik::GambarGrafik()
@@ -106,19 +103,13 @@ void EeLaporanGrafik::GambarGrafik()
         // The days chart 0 and the operator is told.
         bacaGagal("daily chart", e);
     }
-    m_batang->remove(0, m_batang->count());
-    for (double d : v)
-        m_batang->append(d);
-    auto *sumbuY = qobject_cast<QValueAxis *>(grafik()->axes(Qt::Vertical).value(0));
-    if (sumbuY) {
+    if (m_grafik) {
         const double tertinggi = *std::max_element(v.begin(), v.end());
         const double terendah = *std::min_element(v.begin(), v.end());
-        sumbuY->setRange(qMin(0.0, terendah), tertinggi > 0 ? tertinggi * 1.1 : 1);
+        m_grafik->fill(QList<double>(v.begin(), v.end()), j.warna, GrafikHarian::judul(j, bulan, tahun),
+                       qMin(0.0, terendah), tertinggi > 0 ? tertinggi * 1.1 : 1);
     }
-    grafik()->setTitle(GrafikHarian::judul(j, bulan, tahun));
     TxtHeader->setText(j.kepala);
-    m_batang->setColor(j.warna);
-    m_batang->setBorderColor(j.warna);
 }
 
 void EeLaporanGrafik::CmdKopi_Click()

@@ -8,8 +8,11 @@
 
 class QBarSet;
 class QChart;
-class QChartView;
 class QFrame;
+
+namespace platform {
+class BarChart;
+}
 
 class EeLaporanGrafik : public JendelaLaporan, public platform::SingleForm<EeLaporanGrafik>
 {
@@ -27,16 +30,17 @@ public:
 
     QComboBox *TxtJenis = nullptr, *TxtBulan = nullptr, *TxtTahun = nullptr;
     QPushButton *CmdKopi = nullptr;
-    QChartView *Grafik1 = nullptr;
+    // The chart's view (a label saying so when the chart module cannot be loaded).
+    QWidget *Grafik1 = nullptr;
     QFrame *Line1 = nullptr, *Line2 = nullptr;
 
-    // What the chart shows: its 31 bars, title and colour.
-    QBarSet *batang() const { return m_batang; }
+    // What the chart shows: its 31 bars, title and colour (null without the chart module).
+    QBarSet *batang() const;
     QChart *grafik() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QBarSet *m_batang = nullptr;
+    platform::BarChart *m_grafik = nullptr; // owned by its view, a child of this window
 };
