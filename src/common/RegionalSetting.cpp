@@ -131,6 +131,7 @@ public:
                     atur(*aktif, baris.left(sama), baris.mid(sama + 1));
             }
         }
+        m_berubah = false;
         return true;
     }
 
@@ -143,6 +144,9 @@ public:
         atur(bagian(subkey), nama, nilai);
         return true;
     }
+
+    // Whether a value written since the file was read differs from what it held.
+    bool berubah() const { return m_berubah; }
 
     QString baca(const QString &subkey, const QString &nama) const
     {
@@ -180,17 +184,20 @@ private:
         return m_bagian.back();
     }
 
-    static void atur(Bagian &b, const QString &nama, const QString &nilai)
+    void atur(Bagian &b, const QString &nama, const QString &nilai)
     {
         for (auto &[n, v] : b.nilai)
             if (n == nama) {
+                m_berubah = m_berubah || v != nilai;
                 v = nilai;
                 return;
             }
         b.nilai.emplace_back(nama, nilai);
+        m_berubah = true;
     }
 
     std::vector<Bagian> m_bagian;
+    bool m_berubah = false; // a value was written that the file did not hold
 };
 
 } // namespace
@@ -284,13 +291,16 @@ void PaksaRegionalEnglish()
 {
     if (BacaLocaleInfo() == u"United States")
         return;
-    // All 38 in one pass over the store, saved once; a failure is passed over silently.
+    // All 38 in one pass over the store, saved once, and only when one of them differs from what
+    // the file holds (a save waits for the disk, at every start of the main window); a failure
+    // is passed over silently.
     Simpanan s;
     if (!s.muat(fileRegional()))
         return;
     for (const NilaiRegional &n : NilaiEnglishUS())
         s.tulis(QLatin1String(n.subkey), QLatin1String(n.nama), QLatin1String(n.nilai));
-    s.simpan(fileRegional());
+    if (s.berubah())
+        s.simpan(fileRegional());
 }
 
 } // namespace SetEnglishForce

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace SetEnglishForce;
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void negaraLainMenulis_data();
     void negaraLainMenulis();
     void ditulisLagiSetiapKali();
+    void samaTidakDitulisLagi();
     void tidakBisaDitulis();
     void tulisSatuNilai();
     void simpananBukanFileKecil_data() { testing::barisBerkasLuar(); }
@@ -183,6 +185,25 @@ void TstRegionalSetting::ditulisLagiSetiapKali()
     // Values of other sections stay; each value is written once.
     QCOMPARE(BacaRegistry(QStringLiteral("Lain"), QStringLiteral("x")), QStringLiteral("1"));
     QCOMPARE(barisBerkas(fileRegional()).filter(QStringLiteral("sDecimal=")).size(), 1);
+}
+
+void TstRegionalSetting::samaTidakDitulisLagi()
+{
+    // A file that holds every value already is not written again (a save waits for the disk, at
+    // every start of the main window): the same file stays, its other values with it.
+    testing::TempProgramFolder folder;
+    setSumberNegara([] { return QStringLiteral("Indonesia"); });
+    PaksaRegionalEnglish();
+    QVERIFY(TulisRegistry(QStringLiteral("Lain"), QStringLiteral("x"), QStringLiteral("1")));
+    const auto berkas = [] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(fileRegional()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t sebelum = berkas();
+    QVERIFY(sebelum != 0);
+    PaksaRegionalEnglish();
+    QCOMPARE(berkas(), sebelum);
+    QCOMPARE(BacaRegistry(QStringLiteral("Lain"), QStringLiteral("x")), QStringLiteral("1"));
 }
 
 void TstRegionalSetting::tidakBisaDitulis()
