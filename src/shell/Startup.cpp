@@ -16,9 +16,19 @@
 #include "kit/AaaaTheme.h"
 #include "frmLogin.h"
 
+#include <QApplication>
+#include <QLocale>
+#include <clocale>
 #include <exception>
 
 namespace ModKoneksi {
+
+void AturAplikasi()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication::setApplicationName(QStringLiteral("sadukel-pos"));
+}
 
 void IsiVariableGlobal()
 {

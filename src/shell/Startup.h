@@ -7,6 +7,10 @@ class QWidget;
 
 namespace ModKoneksi {
 
+// What main() sets once the application object exists, before the start-up: the program's own
+// formats, en-US whatever the machine's locale (the C library's number conversions included, which
+// Qt takes from the environment when the application starts), and the program's name.
+void AturAplikasi();
 void MulaiProgram();
 void IsiVariableGlobal();
 void MulaiAccess();
