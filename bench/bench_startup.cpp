@@ -156,10 +156,10 @@ int main(int argc, char *argv[])
     }
     std::printf("\nStart-up to the painted main window, %s items and %s movements, %d runs each in turns\n",
                 qPrintable(bench::angka(barang)), qPrintable(bench::angka(JumlahGerak)), runs);
-    std::printf("%-48s %20s %14s %10s %8s\n", "", "process ms min / med", "to painted ms", "peak MiB", "objects");
-    std::printf("%-48s %9.1f / %8.1f %14.1f %10.1f %8d\n", "floor: a bare Qt Widgets window (Qt Widgets alone)",
+    std::printf("%-52s %20s %14s %10s %8s\n", "", "process ms min / med", "to painted ms", "peak MiB", "objects");
+    std::printf("%-52s %9.1f / %8.1f %14.1f %10.1f %8d\n", "floor: a bare Qt Widgets window (Qt Widgets alone)",
                 minimum(pProses), bench::median(pProses), bench::median(pLukis), bench::median(pMem), pObjek);
-    std::printf("%-48s %9.1f / %8.1f %14.1f %10.1f %8d\n", "the program: start-up, first run, main window",
+    std::printf("%-52s %9.1f / %8.1f %14.1f %10.1f %8d\n", "the program: start-up, first run, main window",
                 minimum(kProses), bench::median(kProses), bench::median(kLukis), bench::median(kMem), kObjek);
     const double r = bench::median(rasio);
     std::printf("\nTargets\n  %-8s start-up within 2.5 times a bare Qt Widgets window (process start to painted, "
