@@ -170,10 +170,7 @@ std::unordered_map<QString, PernyataanKoneksi> &pernyataan()
 
 const void *handleDari(const QSqlDatabase &db)
 {
-    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || !h.data())
-        return nullptr;
-    return *static_cast<void *const *>(h.constData());
+    return handleSqlite(db);
 }
 
 bool statementHidup(const QSqlQuery &q)
@@ -264,6 +261,14 @@ QVariant kolom(sqlite3_stmt *stmt, int i)
 }
 
 } // namespace
+
+sqlite3 *handleSqlite(const QSqlDatabase &database)
+{
+    const QVariant h = database.driver() ? database.driver()->handle() : QVariant();
+    if (!h.isValid() || !h.data() || std::strcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(h.constData());
+}
 
 void lepasPernyataan(const QString &connectionName)
 {

@@ -22,6 +22,7 @@
 #include <utility>
 
 class QSqlError;
+struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
@@ -80,6 +81,9 @@ struct TeksUtf8
 {
     QByteArray utf8;
 };
+
+// SQLite's own handle under a connection; null when it has none (not open).
+sqlite3 *handleSqlite(const QSqlDatabase &database);
 
 // The stored form of a value about to be bound. A text is always text (an empty or null QString
 // is the empty text); only an invalid QVariant, a column deliberately left unset, is NULL. A

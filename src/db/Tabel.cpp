@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <exception>
 #include <optional>
+#include <sqlite3.h>
 
 // SQLite cannot create a table without a column nor add a key with ALTER TABLE, so a missing
 // table is created whole, with its key, and a table that exists gets its missing columns one by
@@ -24,43 +25,45 @@ namespace Tabel {
 
 namespace {
 
-// What the file holds, all names in lower case: each table with its columns, and the names of
-// its objects by kind ("table", "index", "trigger", as sqlite_master names them).
-struct IsiBerkas
+// What the file holds: the names of its objects by kind ("table", "index", "trigger", as
+// sqlite_master names them), in lower case, read once; the columns of a table it has are asked
+// of SQLite's own copy of the schema, which that read brought up to date (no statement a table).
+class IsiBerkas
 {
-    QHash<QString, QSet<QString>> kolom;
-    QHash<QString, QSet<QString>> objek;
-
-    // The columns of a table, or null when the file has no such table.
-    const QSet<QString> *kolomDari(const char *tabel) const
+public:
+    explicit IsiBerkas(const QSqlDatabase &db) : m_handle(db::handleSqlite(db))
     {
-        const auto it = kolom.constFind(QString::fromLatin1(tabel).toLower());
-        return it == kolom.constEnd() ? nullptr : &*it;
+        db::Query q(db, QStringLiteral("SELECT type, name FROM sqlite_master"));
+        q.run();
+        while (q.next())
+            m_objek[q.text(0)].insert(q.text(1).toLower());
+        // A list that failed part way throws: no plan is made from part of it.
+        q.selesaiBaca();
+        if (!m_handle)
+            throw db::DbError(QStringLiteral("the connection has no SQLite handle"));
     }
+
     bool ada(const QString &jenis, const char *nama) const
     {
-        return objek.value(jenis).contains(QString::fromLatin1(nama).toLower());
+        return m_objek.value(jenis).contains(QString::fromLatin1(nama).toLower());
     }
-};
+    bool adaTabel(const char *tabel) const { return ada(QStringLiteral("table"), tabel); }
+    // Whether the table (one the file has) has the column, without regard to letter case.
+    bool adaKolom(const char *tabel, const char *kolom) const
+    {
+        const int rc = sqlite3_table_column_metadata(m_handle, "main", tabel, kolom, nullptr, nullptr, nullptr,
+                                                     nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            return true;
+        if (rc == SQLITE_ERROR) // no such column
+            return false;
+        throw db::DbError(QString::fromUtf8(sqlite3_errmsg(m_handle)), db::jenisDariKode(rc), rc);
+    }
 
-// The file's list of objects with every table's columns, in one read. A read that fails, at its
-// start or part way, throws: a plan is never made from part of the list.
-IsiBerkas bacaIsi(const QSqlDatabase &db)
-{
-    db::Query q(db, QStringLiteral("SELECT m.type, m.name, p.name FROM sqlite_master AS m "
-                                   "LEFT JOIN pragma_table_info(m.name, 'main') AS p ON m.type = 'table'"));
-    q.run();
-    IsiBerkas isi;
-    while (q.next()) {
-        const QString jenis = q.text(0);
-        const QString nama = q.text(1).toLower();
-        isi.objek[jenis].insert(nama);
-        if (jenis == QLatin1String("table") && !q.value(2).isNull())
-            isi.kolom[nama].insert(q.text(2).toLower());
-    }
-    q.selesaiBaca();
-    return isi;
-}
+private:
+    sqlite3 *m_handle;
+    QHash<QString, QSet<QString>> m_objek;
+};
 
 void kirim(const QSqlDatabase &db, const QString &statement)
 {
@@ -90,7 +93,7 @@ void jalankan(Rencana &&rencana)
 {
     const QSqlDatabase db = ModVariableGlobal::Koneksi();
     try {
-        if (rencana(bacaIsi(db)).isEmpty())
+        if (rencana(IsiBerkas(db)).isEmpty())
             return;
     } catch (const db::DbError &e) {
         Catatan::gagal("Tabel", e);
@@ -114,7 +117,7 @@ void jalankan(Rencana &&rencana)
         return;
     }
     try {
-        for (const QString &statement : rencana(bacaIsi(db)))
+        for (const QString &statement : rencana(IsiBerkas(db)))
             kirim(db, statement);
         trx->commit();
     } catch (const db::DbError &e) {
@@ -129,7 +132,7 @@ QStringList rencanaTabel(const IsiBerkas &isi)
 {
     QStringList rencana;
     for (const Skema::Tabel &t : Skema::tabel()) {
-        if (isi.kolomDari(t.nama))
+        if (isi.adaTabel(t.nama))
             continue;
         QString statement = QStringLiteral("create table ") + QLatin1String(t.nama) + QStringLiteral(" (");
         if (t.kolom.empty()) {
@@ -169,12 +172,11 @@ QStringList rencanaKolom(const IsiBerkas &isi)
 
     QStringList rencana;
     for (const Skema::Tabel *t : blok) {
-        const QSet<QString> *ada = isi.kolomDari(t->nama);
-        if (!ada)
+        if (!isi.adaTabel(t->nama))
             continue; // the table is missing: every statement of its block would be refused
         const QString prefix = QStringLiteral("alter table ") + QLatin1String(t->nama) + QStringLiteral(" add column ");
         for (const Skema::Kolom &k : t->kolom) {
-            if (ada->contains(QString::fromLatin1(k.nama).toLower()))
+            if (isi.adaKolom(t->nama, k.nama))
                 continue;
             rencana << prefix + Skema::definisiKolom(k);
             // A keyed table that lacked its key column gets the column with its key; an
