@@ -1,8 +1,8 @@
 #pragma once
 // What the two children of bench_startup share: the clock from the first line of their main(),
 // the watch for the first paint of the window they start, and their report to the parent, one
-// line: the milliseconds from main() to that paint, the peak memory and the shared objects loaded
-// by then. Qt Widgets only: the bare child links nothing else.
+// line written at that paint: the milliseconds from main() to it, the peak memory and the shared
+// objects loaded by then. Qt Widgets only: the bare child links nothing else.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -30,37 +30,52 @@ public:
         QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
     }
 
-    // Runs the event loop to the paint and reports; both children end alike, without tearing
-    // their windows down.
+    // Runs the event loop until the paint has been reported; both children end alike, without
+    // tearing their windows down.
     [[noreturn]] void jalankan()
     {
         QApplication::exec();
-        rusage r{};
-        getrusage(RUSAGE_SELF, &r);
-        int objek = 0;
-        dl_iterate_phdr([](dl_phdr_info *, size_t, void *n) { return ++*static_cast<int *>(n), 0; }, &objek);
-        std::printf("painted %.3f ms, peak %.1f MiB, objects %d\n", m_ms, double(r.ru_maxrss) / 1024.0, objek);
-        std::fflush(stdout);
         _exit(m_ms >= 0 ? 0 : 1);
     }
 
 protected:
     bool eventFilter(QObject *obj, QEvent *e) override
     {
-        if (m_ms < 0 && e->type() == QEvent::Paint) {
+        if (!m_terlukis && e->type() == QEvent::Paint) {
             QWidget *w = m_jendela();
             auto *widget = qobject_cast<QWidget *>(obj);
             if (w && widget && widget->window() == w && w->isVisible()) {
-                m_ms = double(m_jam.nsecsElapsed()) / 1e6;
-                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+                // The window is painted when the paint it began has ended: the first event the
+                // loop takes after it, ahead of what the paint queued (the program's work after
+                // its first paint, such as the search index read ahead, is not waited for).
+                m_terlukis = true;
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
             }
         }
         return false;
     }
 
+    void customEvent(QEvent *) override
+    {
+        m_ms = double(m_jam.nsecsElapsed()) / 1e6;
+        lapor();
+        QCoreApplication::exit(0);
+    }
+
 private:
+    void lapor() const
+    {
+        rusage r{};
+        getrusage(RUSAGE_SELF, &r);
+        int objek = 0;
+        dl_iterate_phdr([](dl_phdr_info *, size_t, void *n) { return ++*static_cast<int *>(n), 0; }, &objek);
+        std::printf("painted %.3f ms, peak %.1f MiB, objects %d\n", m_ms, double(r.ru_maxrss) / 1024.0, objek);
+        std::fflush(stdout);
+    }
+
     QElapsedTimer m_jam;
     std::function<QWidget *()> m_jendela;
+    bool m_terlukis = false;
     double m_ms = -1;
 };
 
