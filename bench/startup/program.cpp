@@ -7,6 +7,7 @@
 #include "platform/Processes.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
+#include "platform/Twips.h"
 #include "shell/FrmUtama.h"
 #include "shell/Startup.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return 2;
     platform::setUpProcessMemory();
+    platform::prepareFonts();
     QApplication app(argc, argv);
     ModKoneksi::AturAplikasi();
     const QString folder = QString::fromLocal8Bit(argv[1]);

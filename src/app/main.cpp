@@ -1,5 +1,6 @@
 // The program's entry: the start-up sequence, then the window loop.
 #include "platform/Processes.h"
+#include "platform/Twips.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     platform::setUpProcessMemory();
+    platform::prepareFonts();
     QApplication app(argc, argv);
     ModKoneksi::AturAplikasi();
     ModKoneksi::MulaiProgram();

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QtMath>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 namespace platform {
 
@@ -51,10 +53,31 @@ void addOwnFaces()
     Q_UNUSED(added);
 }
 
+std::shared_future<void> &fontsAhead()
+{
+    static std::shared_future<void> ahead;
+    return ahead;
+}
+
 } // namespace
+
+void prepareFonts()
+{
+    // Started once, before any thread that draws text: fontconfig makes its configuration once
+    // for whichever thread asks first, so a second thread asking meanwhile would make it again.
+    if (!fontsAhead().valid())
+        fontsAhead() = std::async(std::launch::async, [] { FcInit(); }).share();
+}
+
+void waitForFonts()
+{
+    if (fontsAhead().valid())
+        fontsAhead().wait();
+}
 
 QString installedFamily(const QString &family)
 {
+    waitForFonts();
     addOwnFaces();
     static QHash<QString, QString> cache;
     const QString key = family.toLower();

@@ -23,6 +23,12 @@ inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
 // "Tahoma", "MS Sans Serif", "Arial", ... -> an installed family with the same metrics where
 // there is one (Liberation Sans for Arial), else the nearest sans, serif or mono family.
 QString installedFamily(const QString &family);
+// Starts loading fontconfig's configuration and its cache of the installed faces on a thread of
+// its own, at the start of the process: every first font needs them, and they take a few
+// milliseconds. Whatever chooses a font waits for them (installedFamily does; so does
+// waitForFonts, for a thread that draws text).
+void prepareFonts();
+void waitForFonts();
 // A family named "... Black" (Arial Black) is its family at the black weight.
 QFont font(const QString &family, double pointSize, bool bold = false, bool italic = false,
            bool underline = false);

@@ -32,6 +32,7 @@
 #include "masters/partners/AaSuplier.h"
 #include "operators/FrmPassword.h"
 #include "platform/Ribbon.h"
+#include "platform/Twips.h"
 #include "purchasing/BbBeli0.h"
 #include "reports/purchases/EeLaporanBayarHutang.h"
 #include "reports/purchases/EeLaporanBayarPiutang.h"
@@ -49,6 +50,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <exception>
+#include <future>
 
 namespace {
 
@@ -106,16 +108,16 @@ const TombolPita DaftarTombol[] = {
 };
 
 // ImageList1: the button pictures by position, each a tile of its own colour with a short
-// mark of what it opens.
-QIcon ImageList1(int posisi)
+// mark of what it opens. Drawn as images, so that they can be drawn on a thread of their own.
+QImage gambarTombol(int posisi)
 {
     static const QHash<int, const char *> tanda = {
         {16, "LP"}, {17, "BO"}, {19, "PW"}, {24, "PL"}, {25, "PG"}, {28, "KT"}, {29, "SO"}, {30, "BR"}, {31, "SP"},
         {32, "SL"}, {33, "+-"}, {34, "BL"}, {35, "JL"}, {36, "HT"}, {37, "PT"}, {38, "BY"}, {39, "KS"},
     };
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+    QImage gambar(64, 64, QImage::Format_ARGB32_Premultiplied);
+    gambar.fill(Qt::transparent);
+    QPainter p(&gambar);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor warna = QColor::fromHsv((posisi * 47) % 360, 150, 200);
     QLinearGradient g(0, 0, 0, 64);
@@ -129,8 +131,25 @@ QIcon ImageList1(int posisi)
     f.setPixelSize(26);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(pm.rect(), Qt::AlignCenter, QString::fromLatin1(tanda.value(posisi, "?")));
-    return QIcon(pm);
+    p.drawText(gambar.rect(), Qt::AlignCenter, QString::fromLatin1(tanda.value(posisi, "?")));
+    return gambar;
+}
+
+// The pictures of every button, drawn ahead (siapkanGambarPita) while the start-up goes on; used
+// on the GUI thread only.
+std::future<QHash<int, QImage>> &gambarDisiapkan()
+{
+    static std::future<QHash<int, QImage>> disiapkan;
+    return disiapkan;
+}
+
+QIcon ImageList1(int posisi)
+{
+    static QHash<int, QImage> siap;
+    if (gambarDisiapkan().valid())
+        siap = gambarDisiapkan().get();
+    const auto it = siap.constFind(posisi);
+    return QIcon(QPixmap::fromImage(it != siap.constEnd() ? *it : gambarTombol(posisi)));
 }
 
 // The work area: the skin's colour with its picture at its own size in the top-left corner,
@@ -277,6 +296,20 @@ void FrmUtama::FormLoad()
     setWindowState(windowState() | Qt::WindowMaximized);
     Langkah::jalankan([] { FokusBeranda(); });
     Langkah::jalankan([] { BbFungsi::BacaHeaderFooter(); });
+}
+
+void FrmUtama::siapkanGambarPita()
+{
+    if (gambarDisiapkan().valid())
+        return;
+    gambarDisiapkan() = std::async(std::launch::async, [] {
+        platform::waitForFonts();
+        QHash<int, QImage> semua;
+        for (const TombolPita &t : DaftarTombol)
+            if (t.tombol)
+                semua.insert(t.gambar, gambarTombol(t.gambar));
+        return semua;
+    });
 }
 
 void FrmUtama::bangunPita()

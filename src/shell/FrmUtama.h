@@ -22,6 +22,9 @@ class FrmUtama : public QMainWindow, public platform::SingleForm<FrmUtama>, publ
 public:
     FrmUtama();
     void FormLoad();
+    // Starts drawing the ribbon buttons' pictures on a thread of their own, so that the main
+    // window finds them drawn when it builds its ribbon.
+    static void siapkanGambarPita();
 
     // Child windows, the home page and the skin as the kit asks for them (kit/Utama.h);
     // Fokus<T>() comes with it.

@@ -14,6 +14,7 @@
 #include "platform/StripedList.h"
 #include "platform/Twips.h"
 #include "kit/AaaaTheme.h"
+#include "FrmUtama.h"
 #include "frmLogin.h"
 
 #include <QApplication>
@@ -34,9 +35,10 @@ void IsiVariableGlobal()
 {
     using namespace ModVariableGlobal;
     nTheme = 2;
-    // The skin's picture is drawn beside the rest of the start-up: the login window and the main
-    // window take it.
+    // The skin's picture and the ribbon buttons' pictures are drawn beside the rest of the
+    // start-up: the login window and the main window take them.
     platform::Ribbon::drawBackgroundAhead(nTheme);
+    FrmUtama::siapkanGambarPita();
     strWarnaTombol = QStringLiteral("14670294");
     strWarnaLV1 = QStringLiteral("14012364");
     strWarnaLV2 = QStringLiteral("16777215");
