@@ -73,22 +73,20 @@ void isiData(const QString &path, int barang)
             .bind("10")
             .step();
     }
-    for (int i = 0; i < JumlahGerak; ++i)
-        m.sql("INSERT INTO KeluarMasuk (Faktur, Tanggal, Waktu, Kode, Nama, Masuk, Keluar, StokLama, StokBaru, "
-              "Operator, Status, Keterangan) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-            .bind(QStringLiteral("PJL20230101-%1-KAS-120000").arg(i % 10000, 4, 10, QLatin1Char('0')))
-            .bind("2023-01-01 00:00:00")
-            .bind("2023-01-01 12:00:00")
-            .bind(QStringLiteral("BRG%1").arg(i % barang, 7, 10, QLatin1Char('0')))
-            .bind("Barang")
-            .bind("0")
-            .bind("1")
-            .bind("10")
-            .bind("9")
-            .bind("kasir")
-            .bind("Keluar")
-            .bind("Penjualan")
-            .step();
+    // The movements the till's sales leave, in one statement: the start-up reads none of them,
+    // they give the file its size.
+    const QByteArray gerak = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                             + QByteArray::number(JumlahGerak - 1)
+                             + ") INSERT INTO KeluarMasuk (Faktur, Tanggal, Waktu, Kode, Nama, Masuk, Keluar, StokLama, "
+                               "StokBaru, Operator, Status, Keterangan) "
+                               "SELECT printf('PJL20230101-%04d-KAS-120000', i % 10000), '2023-01-01 00:00:00', "
+                               "'2023-01-01 12:00:00', printf('BRG%07d', i % "
+                             + QByteArray::number(barang)
+                             + "), 'Barang', '0', '1', '10', '9', 'kasir', 'Keluar', 'Penjualan' FROM n";
+    m.exec(gerak.constData());
+    bench::Mentah::Pernyataan &hitung = m.sql("SELECT count(*) FROM KeluarMasuk");
+    bench::periksa(hitung.step() && hitung.integer(0) == JumlahGerak, "the movements are written");
+    hitung.reset();
     m.exec("COMMIT");
     m.exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
