@@ -108,8 +108,9 @@ const TombolPita DaftarTombol[] = {
 };
 
 // ImageList1: the button pictures by position, each a tile of its own colour with a short
-// mark of what it opens. Drawn as images, so that they can be drawn on a thread of their own.
-QImage gambarTombol(int posisi)
+// mark of what it opens. Drawn as images, so that they can be drawn on a thread of their own: at
+// 64 pixels, and at the ribbon's 32 scaled from it as the icon would scale it when first painted.
+QList<QImage> gambarTombol(int posisi)
 {
     static const QHash<int, const char *> tanda = {
         {16, "LP"}, {17, "BO"}, {19, "PW"}, {24, "PL"}, {25, "PG"}, {28, "KT"}, {29, "SO"}, {30, "BR"}, {31, "SP"},
@@ -117,39 +118,44 @@ QImage gambarTombol(int posisi)
     };
     QImage gambar(64, 64, QImage::Format_ARGB32_Premultiplied);
     gambar.fill(Qt::transparent);
-    QPainter p(&gambar);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor warna = QColor::fromHsv((posisi * 47) % 360, 150, 200);
-    QLinearGradient g(0, 0, 0, 64);
-    g.setColorAt(0, warna.lighter(135));
-    g.setColorAt(1, warna.darker(125));
-    p.setPen(QPen(warna.darker(160), 2));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(26);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(gambar.rect(), Qt::AlignCenter, QString::fromLatin1(tanda.value(posisi, "?")));
-    return gambar;
+    {
+        QPainter p(&gambar);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor warna = QColor::fromHsv((posisi * 47) % 360, 150, 200);
+        QLinearGradient g(0, 0, 0, 64);
+        g.setColorAt(0, warna.lighter(135));
+        g.setColorAt(1, warna.darker(125));
+        p.setPen(QPen(warna.darker(160), 2));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(26);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(gambar.rect(), Qt::AlignCenter, QString::fromLatin1(tanda.value(posisi, "?")));
+    }
+    return {gambar, gambar.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
 }
 
 // The pictures of every button, drawn ahead (siapkanGambarPita) while the start-up goes on; used
 // on the GUI thread only.
-std::future<QHash<int, QImage>> &gambarDisiapkan()
+std::future<QHash<int, QList<QImage>>> &gambarDisiapkan()
 {
-    static std::future<QHash<int, QImage>> disiapkan;
+    static std::future<QHash<int, QList<QImage>>> disiapkan;
     return disiapkan;
 }
 
 QIcon ImageList1(int posisi)
 {
-    static QHash<int, QImage> siap;
+    static QHash<int, QList<QImage>> siap;
     if (gambarDisiapkan().valid())
         siap = gambarDisiapkan().get();
     const auto it = siap.constFind(posisi);
-    return QIcon(QPixmap::fromImage(it != siap.constEnd() ? *it : gambarTombol(posisi)));
+    QIcon icon;
+    for (const QImage &g : it != siap.constEnd() ? *it : gambarTombol(posisi))
+        icon.addPixmap(QPixmap::fromImage(g));
+    return icon;
 }
 
 // The work area: the skin's colour with its picture at its own size in the top-left corner,
@@ -304,7 +310,7 @@ void FrmUtama::siapkanGambarPita()
         return;
     gambarDisiapkan() = std::async(std::launch::async, [] {
         platform::waitForFonts();
-        QHash<int, QImage> semua;
+        QHash<int, QList<QImage>> semua;
         for (const TombolPita &t : DaftarTombol)
             if (t.tombol)
                 semua.insert(t.gambar, gambarTombol(t.gambar));
