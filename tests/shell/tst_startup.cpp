@@ -7,7 +7,11 @@
 #include "db/Sql.h"
 #include "db/Tabel.h"
 #include "posting/PenulisBaris.h"
+#include "platform/BarChart.h"
+#include "platform/Modules.h"
+#include "platform/PrintQueue.h"
 #include "platform/Processes.h"
+#include "platform/WorkbookData.h"
 #include "shell/FrmTungguDatabase.h"
 #include "kit/AaaaTheme.h"
 #include "shell/FrmUtama.h"
@@ -37,6 +41,7 @@ private Q_SLOTS:
     void tanpaIniMembukaLokasi();
     void iniKeFileHilang();
     void iniValidMembukaLogin();
+    void jendelaPertamaTanpaModul();
     void iniPipaTidakDitunggu();
     void globalsSetelahMulai();
     void okKosong();
@@ -109,6 +114,22 @@ void TstStartup::iniValidMembukaLogin()
     QVERIFY(Koneksi().isOpen());
     QCOMPARE(LokasiDatabase, path);
     QCOMPARE(folder.readFile(QStringLiteral("database.ini")), ini); // not written
+}
+
+void TstStartup::jendelaPertamaTanpaModul()
+{
+    // The first run's main window, painted, has loaded none of the platform layer's modules:
+    // printing, the chart and workbooks load their libraries when first used, not before the
+    // first window (what the start-up benchmark's figure relies on).
+    testing::TempProgramFolder folder;
+    const QString path = testing::createEmptyDatabase(folder.file(QStringLiteral("toko.db")));
+    folder.writeFile(QStringLiteral("database.ini"), (path + QStringLiteral("\r\n")).toUtf8());
+    ModKoneksi::MulaiProgram();
+    FrmUtama *utama = FrmUtama::Get();
+    QVERIFY(utama && QTest::qWaitForWindowExposed(utama));
+    QTest::qWait(50);
+    for (const char *modul : {platform::PrintModule, platform::ChartModule, platform::WorkbookModule})
+        QVERIFY2(!platform::moduleLoaded(modul), modul);
 }
 
 void TstStartup::iniPipaTidakDitunggu()
