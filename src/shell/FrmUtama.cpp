@@ -316,6 +316,12 @@ void FrmUtama::siapkanGambarPita()
                 semua.insert(t.gambar, gambarTombol(t.gambar));
         return semua;
     });
+    // The thread draws text with the application's fonts: a program that ends before its main
+    // window is built waits for it while the application still stands.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+        if (gambarDisiapkan().valid())
+            gambarDisiapkan().wait();
+    });
 }
 
 void FrmUtama::bangunPita()
