@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QTimer>
 
@@ -57,12 +56,18 @@ protected:
         int y = r.top() + ukur.ascent();
         if (alignment() & Qt::AlignVCenter)
             y = r.top() + (r.height() - ukur.height()) / 2 + ukur.ascent();
-        QPainterPath huruf;
-        huruf.addText(x, y, font(), text());
+        // The rim is the text drawn dark one pixel off in each direction, under the text: glyphs
+        // from the font's cache, where stroking the letters' outlines as a path took several
+        // milliseconds of the main window's first paint (and again at every tick of the clock).
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.strokePath(huruf, QPen(QColor(0, 0, 0, 210), 2 * Tepi, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.fillPath(huruf, palette().color(foregroundRole()));
+        p.setFont(font());
+        p.setPen(QColor(0, 0, 0, 210));
+        for (int dy = -Tepi; dy <= Tepi; ++dy)
+            for (int dx = -Tepi; dx <= Tepi; ++dx)
+                if (dx != 0 || dy != 0)
+                    p.drawText(x + dx, y + dy, text());
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(x, y, text());
     }
 
 private:
