@@ -718,9 +718,7 @@ quint64 nomorBerkasAktif()
 
 bool berkasUtuh(const QSqlDatabase &db, const std::function<bool()> &berhenti)
 {
-    sqlite3 *handle = nullptr;
-    if (const QVariant h = db.driver() ? db.driver()->handle() : QVariant(); h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-        handle = *static_cast<sqlite3 *const *>(h.constData());
+    sqlite3 *handle = db::handleSqlite(db);
     if (berhenti && berhenti())
         throw db::DbError(QStringLiteral("the check was stopped"));
     const Penjaga penjaga(handle, berhenti);
