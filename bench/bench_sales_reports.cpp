@@ -25,8 +25,10 @@
 #include <QLabel>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -219,12 +221,34 @@ private:
 };
 
 // The rating run by hand: the statements the program sends (the right, the scratch commit's
-// setting, the work table emptied, the period's rows counted in one pass, the items decoded
-// and written 64 rows to a statement, the list read in the order written and ranked here),
-// each column read as the floor's reading says.
-void lantaiRating(bench::Mentah &m, const QDate &a, const QDate &b)
+// setting, the work table emptied, the period's rows counted in one pass on a connection of
+// its own in a thread while the items are read and decoded, the items written 64 rows to a
+// statement, the list made from the rows written and ranked here), each column read as the
+// floor's reading says.
+void lantaiRating(bench::Mentah &m, const QString &path, const QDate &a, const QDate &b)
 {
     const bool bytes = bench::Mentah::bacaan() == bench::Mentah::Bacaan::Bytes;
+    // Opened here, as the program opens its worker's connection for every run (its
+    // constructor asks the shared connection for the durability setting: on this thread).
+    auto lain = std::make_unique<bench::Mentah>(path);
+    HitungKode hitung;
+    std::thread pekerja([&] {
+        auto &baris = lain->sql("SELECT Kode, Rating2 FROM RatingBarang WHERE Tanggal >= ? AND Tanggal < ?");
+        baris.bind(hari(a)).bind(hari(b.addDays(1)));
+        while (baris.step()) {
+            if (bytes) {
+                const QByteArrayView j = baris.utf8(1);
+                const double jumlah = Angka::baca(j.data(), j.size());
+                const QByteArrayView k = baris.utf8(0);
+                hitung.tambah(k.data(), k.size(), jumlah);
+            } else {
+                const QString k = baris.text(0);
+                hitung.tambah(k.utf16(), k.size(), Angka::baca(baris.text(1)));
+            }
+        }
+        baris.reset();
+        hitung.selesai();
+    });
     m.sql("SELECT laporan26 FROM MASTERUSER WHERE Nama = ?").bind("budi").semua();
     auto &sinkron = m.sql("PRAGMA synchronous");
     periksa(sinkron.step(), "the synchronous setting is read");
@@ -233,22 +257,29 @@ void lantaiRating(bench::Mentah &m, const QDate &a, const QDate &b)
     m.sql("PRAGMA synchronous=NORMAL").step();
     m.exec("BEGIN IMMEDIATE");
     m.sql("DELETE FROM RatingBarang_Temp").step();
-    HitungKode hitung;
-    auto &baris = m.sql("SELECT Kode, Rating2 FROM RatingBarang WHERE Tanggal >= ? AND Tanggal < ?");
-    baris.bind(hari(a)).bind(hari(b.addDays(1)));
-    while (baris.step()) {
+
+    // The items decoded, five cells a row.
+    std::vector<QByteArray> utf8;
+    QStringList teks;
+    utf8.reserve(size_t(JumlahBarang) * 5);
+    auto &barang = m.sql("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid");
+    while (barang.step()) {
         if (bytes) {
-            const QByteArrayView j = baris.utf8(1);
-            const double jumlah = Angka::baca(j.data(), j.size());
-            const QByteArrayView k = baris.utf8(0);
-            hitung.tambah(k.data(), k.size(), jumlah);
+            QByteArray kode, nama;
+            EnkripsiNamaBarang::DekripsiUtf8(barang.utf8(0), kode);
+            EnkripsiNamaBarang::DekripsiUtf8(barang.utf8(1), nama);
+            utf8.push_back(kode);
+            utf8.push_back(nama);
+            for (int k = 2; k < 5; ++k)
+                utf8.push_back(barang.utf8(k).toByteArray());
         } else {
-            const QString k = baris.text(0);
-            hitung.tambah(k.utf16(), k.size(), Angka::baca(baris.text(1)));
+            teks << EnkripsiNamaBarang::Dekripsi(barang.text(0)) << EnkripsiNamaBarang::Dekripsi(barang.text(1))
+                 << barang.text(2) << barang.text(3) << barang.text(4);
         }
     }
-    baris.reset();
-    hitung.selesai();
+    barang.reset();
+    pekerja.join();
+    lain.reset();
 
     QString sisip = QStringLiteral("INSERT INTO RatingBarang_Temp (Kode,Nama,Kategori,SuplierKode,SuplierNama,Rating1,Rating2) VALUES ");
     const QString tanda = QStringLiteral("(?,?,?,?,?,?,?)");
@@ -256,70 +287,75 @@ void lantaiRating(bench::Mentah &m, const QDate &a, const QDate &b)
     for (int i = 0; i < 64; ++i)
         sisip += (i ? QStringLiteral(",") : QString()) + tanda;
     auto &banyak = m.sql(sisip);
-    auto &barang = m.sql("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid");
-    // A statement's rows are kept until it runs; the last, shorter batch goes row by row.
-    std::vector<QByteArray> utf8;
-    QStringList teks;
+    // The list's rows as written (code, name, category and the two counts) and the quantities
+    // they are ranked by.
+    std::vector<QByteArray> daftarUtf8;
+    QStringList daftarTeks;
+    std::vector<std::pair<double, int>> urut;
+    daftarUtf8.reserve(utf8.size());
+    const int jumlahBarang = int(bytes ? utf8.size() / 5 : size_t(teks.size() / 5));
+    QByteArray angka[2];
+    QString angkaTeks[2];
     int dalam = 0;
-    while (barang.step()) {
+    auto ikat = [&](bench::Mentah::Pernyataan &q, int r) {
+        for (int k = 0; k < 5; ++k)
+            bytes ? q.bindUtf8(utf8[size_t(r * 5 + k)]) : q.bind(teks.at(r * 5 + k));
+    };
+    std::vector<std::array<QByteArray, 2>> hitungUtf8;
+    std::vector<std::array<QString, 2>> hitungTeks;
+    for (int r = 0; r < jumlahBarang; ++r) {
         HitungKode::Angka2 t;
         if (bytes) {
-            QByteArray kode, nama, angka;
-            EnkripsiNamaBarang::DekripsiUtf8(barang.utf8(0), kode);
-            EnkripsiNamaBarang::DekripsiUtf8(barang.utf8(1), nama);
+            const QByteArray &kode = utf8[size_t(r * 5)];
             t = hitung.nilai(kode.constData(), kode.size());
-            utf8.push_back(kode);
-            utf8.push_back(nama);
-            for (int k = 2; k < 5; ++k)
-                utf8.push_back(barang.utf8(k).toByteArray());
-            Angka::tulisUtf8(double(t.n), angka);
-            utf8.push_back(angka);
-            angka.clear();
-            Angka::tulisUtf8(t.jumlah, angka);
-            utf8.push_back(angka);
+            for (QByteArray &x : angka)
+                x.clear();
+            Angka::tulisUtf8(double(t.n), angka[0]);
+            Angka::tulisUtf8(t.jumlah, angka[1]);
+            hitungUtf8.push_back({angka[0], angka[1]});
+            for (int k = 0; k < 3; ++k)
+                daftarUtf8.push_back(utf8[size_t(r * 5 + k)]);
+            daftarUtf8.push_back(angka[0]);
+            daftarUtf8.push_back(angka[1]);
+            urut.emplace_back(Angka::baca(angka[1].constData(), angka[1].size()), r);
         } else {
-            const QString kode = EnkripsiNamaBarang::Dekripsi(barang.text(0));
+            const QString &kode = teks.at(r * 5);
             t = hitung.nilai(kode.utf16(), kode.size());
-            teks << kode << EnkripsiNamaBarang::Dekripsi(barang.text(1)) << barang.text(2) << barang.text(3)
-                 << barang.text(4) << Angka::tulis(t.n) << Angka::tulis(t.jumlah);
+            angkaTeks[0] = Angka::tulis(t.n);
+            angkaTeks[1] = Angka::tulis(t.jumlah);
+            hitungTeks.push_back({angkaTeks[0], angkaTeks[1]});
+            daftarTeks << teks.at(r * 5) << teks.at(r * 5 + 1) << teks.at(r * 5 + 2) << angkaTeks[0] << angkaTeks[1];
+            urut.emplace_back(Angka::baca(angkaTeks[1]), r);
         }
+        auto ikatHitung = [&](bench::Mentah::Pernyataan &q, int i) {
+            for (int k = 0; k < 2; ++k)
+                bytes ? q.bindUtf8(hitungUtf8[size_t(i)][size_t(k)]) : q.bind(hitungTeks[size_t(i)][size_t(k)]);
+        };
         if (++dalam == 64) {
-            for (int i = 0; i < 64 * 7; ++i)
-                bytes ? banyak.bindUtf8(utf8[size_t(i)]) : banyak.bind(teks.at(i));
+            for (int i = r - 63; i <= r; ++i) {
+                ikat(banyak, i);
+                ikatHitung(banyak, i);
+            }
             banyak.step();
             banyak.reset();
-            utf8.clear();
-            teks.clear();
             dalam = 0;
         }
-    }
-    barang.reset();
-    for (int r = 0; r < dalam; ++r) {
-        for (int i = r * 7; i < r * 7 + 7; ++i)
-            bytes ? satu.bindUtf8(utf8[size_t(i)]) : satu.bind(teks.at(i));
-        satu.step();
-        satu.reset();
+        // A statement's rows are kept until it runs; the last, shorter batch goes row by row.
+        if (r == jumlahBarang - 1)
+            for (int i = r - dalam + 1; i <= r; ++i) {
+                ikat(satu, i);
+                ikatHitung(satu, i);
+                satu.step();
+                satu.reset();
+            }
     }
     m.exec("COMMIT");
     m.sql(QString::fromLatin1(kembali)).step();
 
-    // The list: every row, then ranked by its quantity, largest first, equal ones as written.
-    auto &daftar = m.sql("SELECT Kode, Nama, Kategori, Rating1, Rating2 FROM RatingBarang_Temp ORDER BY rowid");
-    std::vector<std::pair<double, int>> urut;
-    qint64 panjang = 0;
-    while (daftar.step()) {
-        for (int k = 0; k < 4; ++k)
-            panjang += daftar.ambil(k);
-        if (bytes) {
-            const QByteArrayView j = daftar.utf8(4);
-            urut.emplace_back(Angka::baca(j.data(), j.size()), int(urut.size()));
-        } else {
-            urut.emplace_back(Angka::baca(daftar.text(4)), int(urut.size()));
-        }
-    }
-    daftar.reset();
+    // The list: every row ranked by its quantity, largest first, equal ones as written.
     std::stable_sort(urut.begin(), urut.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
-    periksa(panjang > 0 && int(urut.size()) == JumlahBarang, "the floor lists every item");
+    const qint64 sel = bytes ? qint64(daftarUtf8.size()) : daftarTeks.size();
+    periksa(sel == qint64(JumlahBarang) * 5 && int(urut.size()) == JumlahBarang, "the floor lists every item");
 }
 
 void lukis(platform::StripedList *list)
@@ -451,11 +487,11 @@ int main(int argc, char *argv[])
                 program = rekam.pernyataan();
             }
             bench::Rekaman rekamLantai(lantai->handle());
-            lantaiRating(*lantai, periode[p].first, periode[p].second);
+            lantaiRating(*lantai, base.path(), periode[p].first, periode[p].second);
             periksa(bench::samaPernyataan(*baris[p], program, rekamLantai.pernyataan()), "the floor runs the same statements");
             tabel.isi(*baris[p], JumlahJual, bench::medianMs(5, jalan));
             tabel.isiLantai(*lantaiBaris[p], JumlahJual, [&] {
-                return bench::medianMs(5, [&] { lantaiRating(*lantai, periode[p].first, periode[p].second); });
+                return bench::medianMs(5, [&] { lantaiRating(*lantai, base.path(), periode[p].first, periode[p].second); });
             });
         }
         EeLaporanRatingBarang::Unload();

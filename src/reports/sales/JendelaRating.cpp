@@ -2,6 +2,7 @@
 
 #include "kit/PesanEkspor.h"
 #include "common/Catatan.h"
+#include "common/Teks.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/MessageBox.h"
@@ -61,8 +62,13 @@ JendelaRating::Ragam JendelaRating::ragamBarang()
     r.kolom = RatingBarang::kolom();
     r.judulDaftar = QStringLiteral("LAPORAN RATING BARANG");
     r.namaCetak = QStringLiteral("Laporan Rating Barang");
-    r.proses = [](const QDate &mulai, const QDate &sampai, std::optional<Hak::Kolom>) {
+    r.proses = [](const QDate &mulai, const QDate &sampai, std::optional<Hak::Kolom>, const QString &kategori,
+                  const QString &) -> std::optional<platform::ListRows> {
+        // Every category's list comes from the rows the run wrote; one category's is read.
+        if (Teks::tanpaFilter(kategori))
+            return RatingBarang::prosesDanDaftarSemua(mulai, sampai);
         RatingBarang::proses(mulai, sampai);
+        return std::nullopt;
     };
     r.daftar = [](const QString &kategori, const QString &) { return RatingBarang::daftarBaris(kategori); };
     r.susunCetak = [](const RatingBarang::Cetak &c) { return RatingBarang::susunCetak(c); };
@@ -90,8 +96,10 @@ JendelaRating::Ragam JendelaRating::ragamJumlah(RatingJumlah::Jenis jenis)
     r.kolom = RatingJumlah::kolom(jenis);
     r.judulDaftar = RatingJumlah::judul(jenis);
     r.namaCetak = RatingJumlah::judul(jenis);
-    r.proses = [jenis](const QDate &mulai, const QDate &sampai, std::optional<Hak::Kolom> hak) {
+    r.proses = [jenis](const QDate &mulai, const QDate &sampai, std::optional<Hak::Kolom> hak, const QString &,
+                       const QString &) -> std::optional<platform::ListRows> {
         RatingJumlah::proses(jenis, mulai, sampai, hak);
+        return std::nullopt;
     };
     r.daftar = [jenis](const QString &kategori, const QString &suplier) {
         return RatingJumlah::daftarBaris(jenis, kategori, suplier);
@@ -149,8 +157,10 @@ void JendelaRating::ProsesLihat()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     QString pesan;
+    std::optional<platform::ListRows> dibuat;
     try {
-        m_ragam.proses(TxtTanggal1->date(), TxtTanggal2->date(), hakTautan);
+        dibuat = m_ragam.proses(TxtTanggal1->date(), TxtTanggal2->date(), hakTautan, TxtKategori->currentText(),
+                                TxtSuplier ? TxtSuplier->currentText() : QString());
     } catch (const Hak::Ditolak &e) {
         pesan = e.pesan();
     } catch (const db::DbError &e) {
@@ -160,8 +170,12 @@ void JendelaRating::ProsesLihat()
     }
     if (utama)
         utama->setEnabled(true);
-    if (pesan.isEmpty())
+    if (dibuat) {
+        tampilkanBaris(std::move(*dibuat));
+        TxtHeader->setText(m_ragam.judulDaftar);
+    } else if (pesan.isEmpty()) {
         IsiLV1();
+    }
     QGuiApplication::restoreOverrideCursor();
     if (!pesan.isEmpty())
         platform::show(this, {pesan, QString(), platform::Buttons::Ok, platform::Icon::Warning});

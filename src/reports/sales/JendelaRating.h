@@ -32,8 +32,12 @@ public:
         QString namaCetak;   // the print job's name
         // The rules: the run over the days of the period, the listing by the category and the
         // supplier texts (empty where the window has no supplier box), the printout and the
-        // export. The run and the export take the link's right (hakTautan).
-        std::function<void(const QDate &, const QDate &, std::optional<Hak::Kolom>)> proses;
+        // export. The run and the export take the link's right (hakTautan); a run given the
+        // category and supplier texts may hand back the list it made, the same rows `daftar`
+        // would read.
+        std::function<std::optional<platform::ListRows>(const QDate &, const QDate &, std::optional<Hak::Kolom>,
+                                                        const QString &kategori, const QString &suplier)>
+            proses;
         std::function<platform::ListRows(const QString &kategori, const QString &suplier)> daftar;
         std::function<CetakLaporan::Cetakan(const RatingBarang::Cetak &)> susunCetak;
         std::function<platform::SpreadsheetResult(std::optional<Hak::Kolom>)> ekspor;

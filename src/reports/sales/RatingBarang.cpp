@@ -7,12 +7,14 @@
 #include "core/EksporTabel.h"
 #include "core/Saringan.h"
 #include "db/Hak.h"
+#include "db/PekerjaLatar.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
 #include "posting/PenulisBaris.h"
 #include "reports/BingkaiLaporan.h"
 
 #include <algorithm>
+#include <exception>
 #include <cstring>
 #include <numeric>
 #include <string>
@@ -169,6 +171,142 @@ private:
     Kunci m_cari;
 };
 
+
+// The period's rating rows counted by code, in one pass. Throws db::DbError.
+void hitung(PerKode &jumlah, const QString &sumber, const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
+{
+    Saringan::Syarat s;
+    s.hari("Tanggal", mulai, sampai);
+    db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Kode, Rating2 FROM ") + sumber + s.where(), s.nilai(), db);
+    while (q.next()) {
+        const double terjual = q.angka(1).value_or(0.0);
+        jumlah.tambah(q.textUtf8(0), terjual);
+    }
+    q.selesaiBaca();
+    jumlah.selesai();
+}
+
+// The list's rows in their order: by the category text as daftarBaris() describes, from the
+// rows as written (Kode, Nama, Kategori, Rating1, Rating2) and each row's quantity.
+platform::ListRows urutkan(const platform::ListRows &dibaca, const std::vector<double> &terjual, bool semua)
+{
+    std::vector<qsizetype> urut(size_t(dibaca.size()));
+    std::iota(urut.begin(), urut.end(), qsizetype(0));
+    if (semua)
+        std::stable_sort(urut.begin(), urut.end(),
+                         [&](qsizetype x, qsizetype y) { return terjual[size_t(x)] > terjual[size_t(y)]; });
+    platform::ListRows baris;
+    baris.reserve(dibaca.size());
+    for (const qsizetype i : urut) {
+        baris.addNumber(baris.size() + 1);
+        for (int k = 0; k < 5; ++k)
+            baris.addUtf8(dibaca.utf8(i, k));
+        baris.endRow();
+    }
+    return baris;
+}
+
+// The rebuild; with `ditulis` it also keeps the rows written as the list reads them back
+// (Kode, Nama, Kategori, Rating1, Rating2) and each row's quantity by the codec.
+void bangunDan(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSqlDatabase &db,
+               platform::ListRows *ditulis, std::vector<double> *terjual)
+{
+    db::requireIdentifier(b.sumber);
+    db::requireIdentifier(b.tujuan);
+    // The rating rows are counted on a connection of their own in a worker thread, while this
+    // one empties the work table and reads the items: the transaction writes only the work
+    // table, so the count reads what it would read here. Within a caller's transaction, on
+    // another connection than the shared one, or when the second connection cannot be opened,
+    // they are counted here.
+    PerKode jumlah;
+    std::exception_ptr gagalHitung;
+    bool dihitung = false;
+    const bool bersama = db.connectionName() == ModVariableGlobal::Koneksi().connectionName();
+    const QString berkas = bersama ? ModVariableGlobal::LokasiDatabase : QString();
+    db::PekerjaLatar pekerja(QStringLiteral("RatingBarang"));
+    if (!berkas.isEmpty() && !db::Transaksi::berjalan(db))
+        pekerja.mulai(berkas, [&](const QSqlDatabase &lain) {
+            try {
+                hitung(jumlah, b.sumber, mulai, sampai, lain);
+                dihitung = true;
+            } catch (...) {
+                gagalHitung = std::current_exception();
+            }
+        }, {});
+
+    // The work table is scratch, rebuilt from the rating rows by every run: its commit does not
+    // wait for the disk (a crash may leave the previous run's rows, never a mix).
+    db::Transaksi trx(db::Transaksi::Immediate, db, db::Transaksi::Coretan);
+    db::execute(QStringLiteral("DELETE FROM ") + b.tujuan, {}, db);
+
+    // The items, their code and name decrypted, every text as the field's UTF-8 bytes.
+    platform::ListRows barang;
+    QStringList stok;
+    {
+        db::Query q = db::Query::siap(
+            QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid"), db);
+        q.run();
+        QByteArray sel;
+        while (q.next()) {
+            for (int k = 0; k < 2; ++k) {
+                sel.resize(0);
+                EnkripsiNamaBarang::DekripsiUtf8(q.textUtf8(k), sel);
+                barang.addUtf8(sel);
+            }
+            for (int k = 2; k < 5; ++k)
+                barang.addUtf8(q.textUtf8(k));
+            barang.endRow();
+            if (b.stokAkhir)
+                stok << Angka::polos(q.value(5));
+        }
+        q.selesaiBaca();
+    }
+    pekerja.tunggu();
+    if (gagalHitung)
+        std::rethrow_exception(gagalHitung);
+    if (!dihitung)
+        hitung(jumlah, b.sumber, mulai, sampai, db);
+
+    QStringList kolomTulis{QStringLiteral("Kode"),        QStringLiteral("Nama"),    QStringLiteral("Kategori"),
+                           QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
+                           QStringLiteral("Rating2")};
+    if (b.stokAkhir)
+        kolomTulis << QStringLiteral("StokAkhir");
+    if (ditulis)
+        ditulis->reserve(barang.size());
+    if (terjual)
+        terjual->reserve(size_t(barang.size()));
+    qsizetype i = 0;
+    QByteArray sel;
+    posting::tulisSemua(b.tujuan, kolomTulis, [&](QVariantList &baris) {
+        if (i == barang.size())
+            return false;
+        auto teks = [&](int k, QByteArrayView t) {
+            baris[k] = QVariant::fromValue(db::TeksUtf8{t.toByteArray()});
+            if (ditulis && k != 3 && k != 4) // not the supplier's code and name
+                ditulis->addUtf8(t);
+        };
+        const Angka2 a = jumlah.nilai(barang.utf8(i, 0));
+        for (int k = 0; k < 5; ++k)
+            teks(k, barang.utf8(i, k));
+        sel.resize(0);
+        Angka::tulisUtf8(double(a.transaksi), sel);
+        teks(5, sel);
+        sel.resize(0);
+        Angka::tulisUtf8(a.jumlah, sel);
+        teks(6, sel);
+        if (terjual)
+            terjual->push_back(Angka::baca(sel.constData(), sel.size()));
+        if (ditulis)
+            ditulis->endRow();
+        if (b.stokAkhir)
+            baris[7] = stok.at(i);
+        ++i;
+        return true;
+    }, db);
+    trx.commit();
+}
+
 } // namespace
 
 void proses(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
@@ -177,64 +315,18 @@ void proses(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
     bangun({}, mulai, sampai, db);
 }
 
+platform::ListRows prosesDanDaftarSemua(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
+{
+    Hak::wajib(Hak::Laporan26);
+    platform::ListRows ditulis;
+    std::vector<double> terjual;
+    bangunDan({}, mulai, sampai, db, &ditulis, &terjual);
+    return urutkan(ditulis, terjual, true);
+}
+
 void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
 {
-    db::requireIdentifier(b.sumber);
-    db::requireIdentifier(b.tujuan);
-    // The work table is scratch, rebuilt from the rating rows by every run: its commit does not
-    // wait for the disk (a crash may leave the previous run's rows, never a mix).
-    db::Transaksi trx(db::Transaksi::Immediate, db, db::Transaksi::Coretan);
-    db::execute(QStringLiteral("DELETE FROM ") + b.tujuan, {}, db);
-
-    // The rating rows of the period in one pass, counted here by their code's key: a grouped
-    // statement would sort every row only for the groups to be looked up again by the key.
-    PerKode jumlah;
-    {
-        Saringan::Syarat s;
-        s.hari("Tanggal", mulai, sampai);
-        db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Kode, Rating2 FROM ") + b.sumber + s.where(), s.nilai(), db);
-        while (q.next()) {
-            const double terjual = q.angka(1).value_or(0.0);
-            jumlah.tambah(q.textUtf8(0), terjual);
-        }
-        q.selesaiBaca();
-        jumlah.selesai();
-    }
-    QStringList kolomTulis{QStringLiteral("Kode"),        QStringLiteral("Nama"),    QStringLiteral("Kategori"),
-                           QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
-                           QStringLiteral("Rating2")};
-    if (b.stokAkhir)
-        kolomTulis << QStringLiteral("StokAkhir");
-    db::Query barang = db::Query::siap(
-        QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid"), db);
-    barang.run();
-    // Every text goes from the fields' bytes to the row's as UTF-8.
-    QByteArray sel;
-    posting::tulisSemua(b.tujuan, kolomTulis, [&](QVariantList &baris) {
-        if (!barang.next())
-            return false;
-        auto teks = [&](int i, QByteArrayView t) { baris[i] = QVariant::fromValue(db::TeksUtf8{t.toByteArray()}); };
-        sel.resize(0);
-        EnkripsiNamaBarang::DekripsiUtf8(barang.textUtf8(0), sel);
-        const Angka2 a = jumlah.nilai(sel);
-        teks(0, sel);
-        sel.resize(0);
-        EnkripsiNamaBarang::DekripsiUtf8(barang.textUtf8(1), sel);
-        teks(1, sel);
-        for (int k = 2; k < 5; ++k)
-            teks(k, barang.textUtf8(k));
-        sel.resize(0);
-        Angka::tulisUtf8(double(a.transaksi), sel);
-        teks(5, sel);
-        sel.resize(0);
-        Angka::tulisUtf8(a.jumlah, sel);
-        teks(6, sel);
-        if (b.stokAkhir)
-            baris[7] = Angka::polos(barang.value(5));
-        return true;
-    }, db);
-    barang.selesaiBaca();
-    trx.commit();
+    bangunDan(b, mulai, sampai, db, nullptr, nullptr);
 }
 
 const QList<JudulKolom> &kolom()
@@ -286,20 +378,7 @@ platform::ListRows daftarBaris(const QString &kategori, const QSqlDatabase &db)
         dibaca.endRow();
     }
     q.selesaiBaca();
-    std::vector<qsizetype> urut(size_t(dibaca.size()));
-    std::iota(urut.begin(), urut.end(), qsizetype(0));
-    if (semua)
-        std::stable_sort(urut.begin(), urut.end(),
-                         [&](qsizetype x, qsizetype y) { return terjual[size_t(x)] > terjual[size_t(y)]; });
-    platform::ListRows baris;
-    baris.reserve(dibaca.size());
-    for (const qsizetype i : urut) {
-        baris.addNumber(baris.size() + 1);
-        for (int k = 0; k < 5; ++k)
-            baris.addUtf8(dibaca.utf8(i, k));
-        baris.endRow();
-    }
-    return baris;
+    return urutkan(dibaca, terjual, semua);
 }
 
 CetakLaporan::Cetakan susunCetak(const Cetak &c)

@@ -25,6 +25,10 @@ namespace RatingBarang {
 // the period's rating rows; codes match without regard to the letter case of A to Z. Two runs
 // at once take their turns, so their rows never mix. Throws db::DbError when anything fails: the table then stays as it was.
 void proses(const QDate &mulai, const QDate &sampai, const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The run, then every row as daftarBaris() of "semua" lists it after the run, made from the
+// rows just written rather than read back. Throws as proses() does: nothing is listed then.
+platform::ListRows prosesDanDaftarSemua(const QDate &mulai, const QDate &sampai,
+                                        const QSqlDatabase &db = ModVariableGlobal::Koneksi());
 
 // The rebuild every ranking run makes, of its own rating rows into its own work table (the
 // sales ranking's RatingBarang into RatingBarang_Temp, the purchase ranking's RatingBeliBarang
