@@ -33,6 +33,9 @@ private Q_SLOTS:
     void listOrderAndCategory_data();
     void listOrderAndCategory();
     void failureMidwayKeepsThePreviousTable();
+    void runsListIsTheTableReadBack();
+    void unreadableRatingsFailTheRun();
+    void countsRowsOfTheCallersTransaction();
     void refusedWithoutTheRight();
 
     void printedPages_data();
@@ -315,6 +318,53 @@ void TstRatingBarang::failureMidwayKeepsThePreviousTable()
     db::execute(QStringLiteral("DROP TRIGGER tolak"));
     RatingBarang::proses(QDate(2024, 3, 4), QDate(2024, 3, 8));
     QCOMPARE(kode(tabel(), 6), (QStringList{"3", "2", "2", "0"}));
+}
+
+void TstRatingBarang::runsListIsTheTableReadBack()
+{
+    testing::TestDatabase base;
+    empatBarang();
+    // Ties to keep in the order written, and sums a double does not hold exactly.
+    barang(QStringLiteral("E5"), QStringLiteral("Es"), QStringLiteral("MINUMAN"));
+    barang(QStringLiteral("F6"), QStringLiteral("Fanta"), QStringLiteral("MINUMAN"));
+    for (const char *jumlah : {"0.1", "0.2", "9.7"})
+        uji::tambahRating(QStringLiteral("E5"), QStringLiteral("2024-03-05 00:00:00"), QLatin1String(jumlah));
+    uji::tambahRating(QStringLiteral("f6"), QStringLiteral("2024-03-06 00:00:00"), QStringLiteral("10"));
+    RatingBarang::proses(QDate(2024, 3, 4), QDate(2024, 3, 8));
+    const QList<QStringList> ditulis = tabel();
+    const QList<QStringList> dibaca = RatingBarang::daftar(QStringLiteral("SEMUA"));
+    db::execute(QStringLiteral("DELETE FROM RatingBarang_Temp"));
+    const QList<QStringList> dibuat = RatingBarang::prosesDanDaftarSemua(QDate(2024, 3, 4), QDate(2024, 3, 8)).toList();
+    QCOMPARE(tabel(), ditulis);
+    QCOMPARE(dibuat, dibaca);
+    QCOMPARE(kode(dibuat), (QStringList{"B2", "C3", "E5", "F6", "A1", "D4"}));
+    QCOMPARE(dibuat.at(2).value(RatingBarang::KolTerjual), QStringLiteral("10"));
+}
+
+void TstRatingBarang::unreadableRatingsFailTheRun()
+{
+    // The rows are counted apart from the transaction that writes the table: a count that
+    // fails fails the run, never an item table listed with nothing sold.
+    testing::TestDatabase base;
+    empatBarang();
+    RatingBarang::proses(QDate(2024, 3, 5), QDate(2024, 3, 6));
+    const QList<QStringList> sebelum = tabel();
+    db::execute(QStringLiteral("ALTER TABLE RatingBarang RENAME TO RatingBarangLama"));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, RatingBarang::proses(QDate(2024, 3, 4), QDate(2024, 3, 8)));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, RatingBarang::prosesDanDaftarSemua(QDate(2024, 3, 4), QDate(2024, 3, 8)));
+    QCOMPARE(tabel(), sebelum);
+}
+
+void TstRatingBarang::countsRowsOfTheCallersTransaction()
+{
+    testing::TestDatabase base;
+    empatBarang();
+    db::Transaksi trx(db::Transaksi::Immediate);
+    uji::tambahRating(QStringLiteral("D4"), QStringLiteral("2024-03-05 00:00:00"), QStringLiteral("4"));
+    RatingBarang::proses(QDate(2024, 3, 5), QDate(2024, 3, 6));
+    trx.commit();
+    QCOMPARE(kode(tabel(), 6), (QStringList{"2", "1", "1", "1"}));
+    QCOMPARE(kode(tabel(), 7), (QStringList{"5", "10", "9", "4"}));
 }
 
 void TstRatingBarang::refusedWithoutTheRight()
