@@ -6,9 +6,11 @@
 #include <QEvent>
 #include <QScreen>
 #include <QHash>
+#include <QImageReader>
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <QWindow>
+#include <future>
 
 namespace platform {
 
@@ -319,6 +321,20 @@ void afterFirstPaint(QObject *owner, std::function<void()> work)
     auto *filter = new SetelahLukis(std::move(work));
     filter->setParent(owner);
     qApp->installEventFilter(filter);
+}
+
+void loadImageFormatsAhead()
+{
+    static std::future<void> ahead;
+    if (ahead.valid())
+        return;
+    // Qt's plugin loader is shared by every thread; a reader on the main thread that asks
+    // meanwhile waits for it and then finds the plugins loaded.
+    ahead = std::async(std::launch::async, [] { QImageReader::supportedImageFormats(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
+        if (ahead.valid())
+            ahead.wait();
+    });
 }
 
 } // namespace platform

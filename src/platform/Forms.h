@@ -83,6 +83,13 @@ void showOwned(QWidget *window, QWidget *owner, bool disableOwner = true);
 // "centred on the screen"); its size stays.
 void centreOnScreen(QWidget *window);
 
+// Loads Qt's image-format plugins on a thread of its own, once. A sub-window of the main
+// window's work area takes the style's standard title-bar icons as it is made, and Qt then asks
+// every image-format plugin whether it reads their files: started early, that loading is done
+// beside the start-up instead of in the main window's first paint. The application waits for
+// the thread before it ends.
+void loadImageFormatsAhead();
+
 // The owner a window was shown with, or null.
 QWidget *ownerOf(const QWidget *window);
 

@@ -8,6 +8,7 @@
 #include "db/ModVariableGlobal.h"
 #include "core/BbFungsi.h"
 #include "common/Langkah.h"
+#include "platform/Forms.h"
 #include "platform/MessageBox.h"
 #include "platform/Processes.h"
 #include "platform/Ribbon.h"
@@ -64,6 +65,8 @@ void MulaiAccess()
         PenantiDatabase penanti;
         BacaLokasiDatabase();
         BukaKoneksi();
+        // After the connection: its driver is a plugin as well, loaded on this thread.
+        platform::loadImageFormatsAhead();
         frmLogin::Show();
     } catch (const platform::ProcessEnded &) {
         throw;
