@@ -168,7 +168,8 @@ namespace {
 // The operator table was read and holds no row; a failed read is not empty and keeps its error.
 bool operatorKosong(const QSqlDatabase &database, std::optional<db::DbError> *galat)
 {
-    db::Query q(database, QStringLiteral("SELECT count(*) FROM MASTERUSER"));
+    // Kept prepared: the ribbon asks once for each of its buttons, and every posting asks.
+    db::Query q = db::Query::siap(QStringLiteral("SELECT count(*) FROM MASTERUSER"), database);
     if (!q.exec() || !q.next()) {
         if (galat)
             *galat = q.kesalahan();
