@@ -40,9 +40,7 @@ QString nominalVoucher(double nilai)
 
 std::optional<QString> ditolak(const Voucher &v)
 {
-    if (Angka::periksaKetikan(v.ukuranFont) == Angka::Ketikan::Sah)
-        return std::nullopt;
-    return Angka::pesanKetikan(QStringLiteral("Ukuran font"));
+    return Angka::tolakKetikan(v.ukuranFont, QStringLiteral("Ukuran font"));
 }
 
 NaskahCetak susunVoucher(const Voucher &v)

@@ -254,6 +254,13 @@ QString pesanKetikan(const QString &kotak)
         + QStringLiteral(" tidak bisa dibaca: terlalu besar atau bukan angka     ");
 }
 
+std::optional<QString> tolakKetikan(const QString &teks, const QString &kotak)
+{
+    if (periksaKetikan(teks) == Ketikan::Sah)
+        return std::nullopt;
+    return pesanKetikan(kotak);
+}
+
 QString pesanMeluap(const QString &angka)
 {
     return QStringLiteral("    Angka ") + angka
@@ -395,8 +402,26 @@ QString polosAtauKosong(const QVariant &nilai)
     return nilai.isNull() || !nilai.isValid() ? QString() : polos(nilai);
 }
 
+std::optional<qint64> bulatPolos(QByteArrayView b)
+{
+    const qsizetype awal = !b.isEmpty() && b.front() == '-' ? 1 : 0;
+    const qsizetype digit = b.size() - awal;
+    // What tulis() writes of a whole number: no leading zeros, and no minus on a zero.
+    if (digit < 1 || digit > 15 || (b[awal] == '0' && (digit > 1 || awal)))
+        return std::nullopt;
+    qint64 n = 0;
+    for (qsizetype i = awal; i < b.size(); ++i) {
+        if (b[i] < '0' || b[i] > '9')
+            return std::nullopt;
+        n = n * 10 + (b[i] - '0');
+    }
+    return awal ? -n : n;
+}
+
 QByteArrayView polosUtf8(QByteArrayView b, QByteArray &sementara)
 {
+    if (bulatPolos(b))
+        return b;
     const qsizetype awal = !b.isEmpty() && b.front() == '-' ? 1 : 0;
     const qsizetype digit = b.size() - awal;
     if (digit < 1 || digit > 15)
@@ -407,11 +432,7 @@ QByteArrayView polosUtf8(QByteArrayView b, QByteArray &sementara)
             return {};
         n = n * 10 + (b[i] - '0');
     }
-    // What tulis() makes of it: no leading zeros, and no minus on a zero.
-    if (b[awal] != '0' || digit == 1) {
-        if (!(awal && n == 0))
-            return b;
-    }
+    // Leading zeros, or a minus on a zero: the form tulis() makes of it.
     if (awal && n != 0)
         n = -n;
     char teks[24];

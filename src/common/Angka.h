@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+
 namespace Angka {
 
 // The leading number of a text: blanks, tabs and line feeds are skipped wherever they stand
@@ -33,6 +35,8 @@ Ketikan periksaKetikan(const QString &teks);
 double bacaKetikan(const QString &teks, bool *sah);
 // The message of an entry that refuses a typed number, naming the box ("Harga Beli").
 QString pesanKetikan(const QString &kotak);
+// pesanKetikan(kotak) when periksaKetikan() refuses the text; nothing when it is Sah.
+std::optional<QString> tolakKetikan(const QString &teks, const QString &kotak);
 // The message of a posting that refuses a figure it computed beyond a double's range (a line
 // total of 30000 x 1e305, a stock of 1e308 + 1e308), naming the figure ("Total"). Such a figure
 // has no decimal text: tulis() shows it as "0", db::stored() refuses to bind it.
@@ -69,6 +73,9 @@ QString polosAtauKosong(const QVariant &nilai);
 // form already, else the form written into `sementara`. Any other bytes (empty, a fraction,
 // blanks, letters) give the null view: the caller takes polos() or polosAtauKosong() of the value.
 QByteArrayView polosUtf8(QByteArrayView tersimpan, QByteArray &sementara);
+// The whole number of stored bytes that are already in the form tulis() writes of it (an
+// optional minus, 1 to 15 digits, no leading zero, no minus on a zero); nothing otherwise.
+std::optional<qint64> bulatPolos(QByteArrayView tersimpan);
 // A stored number rounded half to even to a whole number, as the codec writes it; a value that
 // is not there stays an empty text.
 QString bulatAtauKosong(const QVariant &nilai);

@@ -102,9 +102,7 @@ NaskahCetak susunLaporan(const Laporan &l)
 
 std::optional<QString> ditolak(const Nota &v)
 {
-    if (Angka::periksaKetikan(v.ukuranFont) == Angka::Ketikan::Sah)
-        return std::nullopt;
-    return Angka::pesanKetikan(QStringLiteral("Ukuran font"));
+    return Angka::tolakKetikan(v.ukuranFont, QStringLiteral("Ukuran font"));
 }
 
 NaskahCetak susunNota(const Nota &v)

@@ -72,19 +72,11 @@ double jumlah(const QList<QStringList> &baris, int kolom)
 
 double tambahAngkaBulat(platform::ListRows &baris, const db::Query &q, int kolom)
 {
-    // Plain digits (a minus or none, at most 15 digits, no leading zero, no minus on a zero):
-    // a whole number whose cell is its stored bytes.
+    // Stored as the codec writes a whole number: the cell is its stored bytes.
     const QByteArrayView b = q.textUtf8(kolom);
-    const qsizetype minus = !b.isEmpty() && b.front() == '-' ? 1 : 0;
-    if (b.size() > minus && b.size() - minus <= 15 && (b[minus] != '0' || b.size() == 1)) {
-        qint64 n = 0;
-        qsizetype i = minus;
-        while (i < b.size() && b[i] >= '0' && b[i] <= '9')
-            n = n * 10 + (b[i++] - '0');
-        if (i == b.size()) {
-            baris.addUtf8(b);
-            return double(minus ? -n : n);
-        }
+    if (const std::optional<qint64> n = Angka::bulatPolos(b)) {
+        baris.addUtf8(b);
+        return double(*n);
     }
     const std::optional<double> a = q.angka(kolom);
     if (!a) {

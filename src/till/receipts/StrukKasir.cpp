@@ -462,9 +462,7 @@ bool adalahStruk(Rutin rutin)
 
 std::optional<QString> ukuranDitolak(const QString &ukuranHuruf)
 {
-    if (Angka::periksaKetikan(ukuranHuruf) == Angka::Ketikan::Sah)
-        return std::nullopt;
-    return Angka::pesanKetikan(QStringLiteral("Ukuran font"));
+    return Angka::tolakKetikan(ukuranHuruf, QStringLiteral("Ukuran font"));
 }
 
 NaskahCetak susun(Rutin rutin, const StrukPenjualan &struk)
