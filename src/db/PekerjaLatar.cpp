@@ -13,6 +13,7 @@ PekerjaLatar::PekerjaLatar(const QString &nama, QObject *parent) : QObject(paren
 PekerjaLatar::~PekerjaLatar()
 {
     tunggu();
+    delete m_thread;
 }
 
 bool PekerjaLatar::berjalan() const
