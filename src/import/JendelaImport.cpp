@@ -290,6 +290,8 @@ void JendelaImport::CmdBatal_Click()
 
 void JendelaImport::aturMembaca(bool membaca)
 {
+    if (membaca)
+        m_fokusSebelumBaca = focusWidget();
     for (const char *n : {"CmdTemplate", "CmdCari", "CmdProses", "cmbSheets", "txtExcelFile"})
         m_ui.widget(n)->setEnabled(!membaca);
     if (m_mode)
@@ -306,6 +308,11 @@ void JendelaImport::aturMembaca(bool membaca)
         unsetCursor();
         label->hide();
         m_ui.widget("CmdBatal")->hide();
+        // The sheet list keeps the keys after its sheet is read (an arrow picks the next one),
+        // not the "Keluar" the focus moved on to while it was disabled.
+        if (m_fokusSebelumBaca && m_fokusSebelumBaca->isEnabled() && m_fokusSebelumBaca->isVisible())
+            m_fokusSebelumBaca->setFocus();
+        m_fokusSebelumBaca.clear();
     }
 }
 

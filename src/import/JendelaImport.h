@@ -16,6 +16,7 @@
 #include "ImportXLS.h"
 #include "platform/FormBuilder.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <atomic>
@@ -92,6 +93,8 @@ private:
     Tata m_tata;
     platform::FormBuilder m_ui;
     platform::StripedList *m_lv1 = nullptr;
+    // The box that had the focus when a read began: the boxes a read disables give it up.
+    QPointer<QWidget> m_fokusSebelumBaca;
     QComboBox *m_mode = nullptr; // the item list's window only
     ImportXLS::Buku m_buku;
     // The file the dialog returned last (the item list's window shows it again when the dialog

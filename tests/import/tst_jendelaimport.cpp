@@ -426,6 +426,17 @@ void TstJendelaImport::previewOfAChosenSheet()
     w->ShowExcelFields();
     w->tungguBaca();
     QCOMPARE(lv->itemCount(), 0);
+    // The sheet list keeps the focus through the read it starts (disabled meanwhile), so the
+    // next arrow picks the next sheet and Enter does not press "Keluar".
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->cmbSheets()->setFocus();
+    w->cmbSheets()->setCurrentIndex(1);
+    w->ShowExcelFields();
+    w->tungguBaca();
+    QCOMPARE(lv->itemCount(), 3);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->cmbSheets()));
 }
 
 void TstJendelaImport::fromTheFileToTheStoredItem()
