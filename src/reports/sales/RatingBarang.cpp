@@ -222,9 +222,13 @@ void bangunDan(const Bangun &b, const QDate &mulai, const QDate &sampai, const Q
     std::exception_ptr gagalHitung;
     bool dihitung = false;
     const bool bersama = db.connectionName() == ModVariableGlobal::Koneksi().connectionName();
-    const QString berkas = bersama ? ModVariableGlobal::LokasiDatabase : QString();
+    const QString berkas = bersama && !db::Transaksi::berjalan(db) ? ModVariableGlobal::LokasiDatabase : QString();
+    // The work table is scratch, rebuilt from the rating rows by every run: its commit does not
+    // wait for the disk (a crash may leave the previous run's rows, never a mix). The count
+    // starts once the transaction is taken, so it reads the rows as they are then.
+    db::Transaksi trx(db::Transaksi::Immediate, db, db::Transaksi::Coretan);
     db::PekerjaLatar pekerja(QStringLiteral("RatingBarang"));
-    if (!berkas.isEmpty() && !db::Transaksi::berjalan(db))
+    if (!berkas.isEmpty())
         pekerja.mulai(berkas, [&](const QSqlDatabase &lain) {
             try {
                 hitung(jumlah, b.sumber, mulai, sampai, lain);
@@ -234,9 +238,6 @@ void bangunDan(const Bangun &b, const QDate &mulai, const QDate &sampai, const Q
             }
         }, {});
 
-    // The work table is scratch, rebuilt from the rating rows by every run: its commit does not
-    // wait for the disk (a crash may leave the previous run's rows, never a mix).
-    db::Transaksi trx(db::Transaksi::Immediate, db, db::Transaksi::Coretan);
     db::execute(QStringLiteral("DELETE FROM ") + b.tujuan, {}, db);
 
     // The items, their code and name decrypted, every text as the field's UTF-8 bytes.
