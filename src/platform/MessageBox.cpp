@@ -7,8 +7,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -100,7 +103,11 @@ void lebarUntukJudul(QMessageBox &box, const QString &judul)
         return;
     QFont tebal = QApplication::font();
     tebal.setBold(true);
-    const int perlu = QFontMetrics(tebal).horizontalAdvance(judul) + RuangBingkaiJudul;
+    int perlu = QFontMetrics(tebal).horizontalAdvance(judul) + RuangBingkaiJudul;
+    // A title longer than the screen is wide is cut rather than push the buttons off it.
+    const QWidget *induk = box.parentWidget();
+    if (const QScreen *layar = induk ? induk->screen() : QGuiApplication::primaryScreen())
+        perlu = std::min(perlu, layar->availableGeometry().width() * 3 / 4);
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
         grid->addItem(new QSpacerItem(perlu, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
