@@ -24,10 +24,13 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QThread>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -131,16 +134,42 @@ void isiRating(bench::Mentah &m)
     m.exec("COMMIT");
 }
 
+// Cells one after the other in one block, as the program's lists keep them.
+struct Sel
+{
+    QByteArray teks;
+    std::vector<qsizetype> akhir; // where each cell ends
+    void tambah(QByteArrayView t)
+    {
+        teks.append(t);
+        akhir.push_back(teks.size());
+    }
+    QByteArrayView operator[](size_t i) const
+    {
+        const qsizetype awal = i ? akhir[i - 1] : 0;
+        return {teks.constData() + awal, akhir[i] - awal};
+    }
+    size_t size() const { return akhir.size(); }
+};
+
 // The floor's counts by code: open addressing over slots that hold the key (A to Z folded, as
 // the database's NOCASE compares) beside its counts, each row's slot fetched while the next
 // rows are read, as the best hand-written program would count a million rows.
 class HitungKode
 {
 public:
+    // The sum with its rounding error beside it, as the program keeps it.
     struct Angka2
     {
         qint64 n = 0;
-        double jumlah = 0;
+        double jumlah = 0, koreksi = 0;
+        void tambah(double x)
+        {
+            const double t = jumlah + x;
+            koreksi += std::abs(jumlah) >= std::abs(x) ? (jumlah - t) + x : (x - t) + jumlah;
+            jumlah = t;
+        }
+        double terjual() const { return jumlah + koreksi; }
     };
 
     HitungKode() : m_slot(1 << 18) {}
@@ -166,6 +195,20 @@ public:
         Tunda t;
         isi(t, kode, panjang);
         return cari(t).angka;
+    }
+    // Adds another stretch's counts.
+    void gabung(const HitungKode &lain)
+    {
+        for (const Slot &s : lain.m_slot) {
+            if (s.panjang < 0)
+                continue;
+            Tunda t;
+            isi(t, s.kunci, s.panjang);
+            Slot &d = tempat(t);
+            d.angka.n += s.angka.n;
+            d.angka.tambah(s.angka.jumlah);
+            d.angka.koreksi += s.angka.koreksi;
+        }
     }
 
 private:
@@ -203,7 +246,7 @@ private:
                 return s;
         }
     }
-    void masuk(const Tunda &t)
+    Slot &tempat(const Tunda &t)
     {
         Slot &s = cari(t);
         if (s.panjang < 0) {
@@ -211,8 +254,13 @@ private:
             s.panjang = t.panjang;
             std::memcpy(s.kunci, t.kunci, size_t(t.panjang));
         }
+        return s;
+    }
+    void masuk(const Tunda &t)
+    {
+        Slot &s = tempat(t);
         ++s.angka.n;
-        s.angka.jumlah += t.jumlah;
+        s.angka.tambah(t.jumlah);
     }
     std::vector<Slot> m_slot;
     size_t m_jumlah = 0;
@@ -221,34 +269,14 @@ private:
 };
 
 // The rating run by hand: the statements the program sends (the right, the scratch commit's
-// setting, the work table emptied, the period's rows counted in one pass on a connection of
-// its own in a thread while the items are read and decoded, the items written 64 rows to a
+// setting, the work table emptied, the period's rows counted in one pass over each stretch of
+// rowid, each on a connection of its own in a thread, while the items are read and decoded; the
+// stretches' counts joined, the items written 64 rows to a
 // statement, the list made from the rows written and ranked here), each column read as the
 // floor's reading says.
 void lantaiRating(bench::Mentah &m, const QString &path, const QDate &a, const QDate &b)
 {
     const bool bytes = bench::Mentah::bacaan() == bench::Mentah::Bacaan::Bytes;
-    // Opened here, as the program opens its worker's connection for every run (its
-    // constructor asks the shared connection for the durability setting: on this thread).
-    auto lain = std::make_unique<bench::Mentah>(path);
-    HitungKode hitung;
-    std::thread pekerja([&] {
-        auto &baris = lain->sql("SELECT Kode, Rating2 FROM RatingBarang WHERE Tanggal >= ? AND Tanggal < ?");
-        baris.bind(hari(a)).bind(hari(b.addDays(1)));
-        while (baris.step()) {
-            if (bytes) {
-                const QByteArrayView j = baris.utf8(1);
-                const double jumlah = Angka::baca(j.data(), j.size());
-                const QByteArrayView k = baris.utf8(0);
-                hitung.tambah(k.data(), k.size(), jumlah);
-            } else {
-                const QString k = baris.text(0);
-                hitung.tambah(k.utf16(), k.size(), Angka::baca(baris.text(1)));
-            }
-        }
-        baris.reset();
-        hitung.selesai();
-    });
     m.sql("SELECT laporan26 FROM MASTERUSER WHERE Nama = ?").bind("budi").semua();
     auto &sinkron = m.sql("PRAGMA synchronous");
     periksa(sinkron.step(), "the synchronous setting is read");
@@ -256,30 +284,46 @@ void lantaiRating(bench::Mentah &m, const QString &path, const QDate &a, const Q
     sinkron.reset();
     m.sql("PRAGMA synchronous=NORMAL").step();
     m.exec("BEGIN IMMEDIATE");
+    // The rows in the program's stretches of rowid, each counted on a connection of its own
+    // (opened for the run, as the program opens its workers') in a thread of its own.
+    auto ujung = [&](const char *sql) {
+        auto &q = m.sql(sql);
+        periksa(q.step(), "the rating rows' first and last rowid are read");
+        const qint64 v = q.integer(0);
+        q.reset();
+        return v;
+    };
+    const qint64 awal = ujung("SELECT min(rowid) FROM RatingBarang"), akhir = ujung("SELECT max(rowid) FROM RatingBarang");
+    const qint64 bagian = std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount() - 1, (akhir - awal) / 100000 + 1), 1, 4);
+    std::vector<HitungKode> hitungBagian(static_cast<size_t>(bagian));
+    // Opened here: a floor connection asks the shared one for its durability setting, on this
+    // thread.
+    std::vector<std::unique_ptr<bench::Mentah>> lain;
+    for (qint64 k = 0; k < bagian; ++k)
+        lain.push_back(std::make_unique<bench::Mentah>(path));
+    std::vector<std::thread> pekerja;
+    for (qint64 k = 0; k < bagian; ++k)
+        pekerja.emplace_back([&, k] {
+            HitungKode &hitung = hitungBagian[size_t(k)];
+            auto &baris = lain[size_t(k)]->sql("SELECT Kode, Rating2 FROM RatingBarang WHERE Tanggal >= ? AND Tanggal < ? AND rowid BETWEEN ? AND ?");
+            baris.bind(hari(a)).bind(hari(b.addDays(1)));
+            baris.bind(awal + (akhir - awal + 1) * k / bagian);
+            baris.bind(k + 1 == bagian ? std::numeric_limits<qint64>::max() : awal + (akhir - awal + 1) * (k + 1) / bagian - 1);
+            while (baris.step()) {
+                if (bytes) {
+                    const QByteArrayView j = baris.utf8(1);
+                    const double jumlah = Angka::baca(j.data(), j.size());
+                    const QByteArrayView kode = baris.utf8(0);
+                    hitung.tambah(kode.data(), kode.size(), jumlah);
+                } else {
+                    const QString kode = baris.text(0);
+                    hitung.tambah(kode.utf16(), kode.size(), Angka::baca(baris.text(1)));
+                }
+            }
+            baris.reset();
+            hitung.selesai();
+        });
     m.sql("DELETE FROM RatingBarang_Temp").step();
-
-    // The items decoded, five cells a row.
-    std::vector<QByteArray> utf8;
-    QStringList teks;
-    utf8.reserve(size_t(JumlahBarang) * 5);
-    auto &barang = m.sql("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid");
-    while (barang.step()) {
-        if (bytes) {
-            QByteArray kode, nama;
-            EnkripsiNamaBarang::DekripsiUtf8(barang.utf8(0), kode);
-            EnkripsiNamaBarang::DekripsiUtf8(barang.utf8(1), nama);
-            utf8.push_back(kode);
-            utf8.push_back(nama);
-            for (int k = 2; k < 5; ++k)
-                utf8.push_back(barang.utf8(k).toByteArray());
-        } else {
-            teks << EnkripsiNamaBarang::Dekripsi(barang.text(0)) << EnkripsiNamaBarang::Dekripsi(barang.text(1))
-                 << barang.text(2) << barang.text(3) << barang.text(4);
-        }
-    }
-    barang.reset();
-    pekerja.join();
-    lain.reset();
 
     QString sisip = QStringLiteral("INSERT INTO RatingBarang_Temp (Kode,Nama,Kategori,SuplierKode,SuplierNama,Rating1,Rating2) VALUES ");
     const QString tanda = QStringLiteral("(?,?,?,?,?,?,?)");
@@ -287,74 +331,116 @@ void lantaiRating(bench::Mentah &m, const QString &path, const QDate &a, const Q
     for (int i = 0; i < 64; ++i)
         sisip += (i ? QStringLiteral(",") : QString()) + tanda;
     auto &banyak = m.sql(sisip);
+    auto &barang = m.sql("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid");
+    // Waits for the counts and joins them.
+    auto hitungan = [&]() -> HitungKode & {
+        for (std::thread &t : pekerja)
+            t.join();
+        lain.clear();
+        for (size_t k = 1; k < hitungBagian.size(); ++k)
+            hitungBagian.front().gabung(hitungBagian[k]);
+        return hitungBagian.front();
+    };
     // The list's rows as written (code, name, category and the two counts) and the quantities
     // they are ranked by.
-    std::vector<QByteArray> daftarUtf8;
-    QStringList daftarTeks;
     std::vector<std::pair<double, int>> urut;
-    daftarUtf8.reserve(utf8.size());
-    const int jumlahBarang = int(bytes ? utf8.size() / 5 : size_t(teks.size() / 5));
-    QByteArray angka[2];
-    QString angkaTeks[2];
-    int dalam = 0;
-    auto ikat = [&](bench::Mentah::Pernyataan &q, int r) {
-        for (int k = 0; k < 5; ++k)
-            bytes ? q.bindUtf8(utf8[size_t(r * 5 + k)]) : q.bind(teks.at(r * 5 + k));
-    };
-    std::vector<std::array<QByteArray, 2>> hitungUtf8;
-    std::vector<std::array<QString, 2>> hitungTeks;
-    for (int r = 0; r < jumlahBarang; ++r) {
-        HitungKode::Angka2 t;
-        if (bytes) {
-            const QByteArray &kode = utf8[size_t(r * 5)];
-            t = hitung.nilai(kode.constData(), kode.size());
-            for (QByteArray &x : angka)
-                x.clear();
-            Angka::tulisUtf8(double(t.n), angka[0]);
-            Angka::tulisUtf8(t.jumlah, angka[1]);
-            hitungUtf8.push_back({angka[0], angka[1]});
-            for (int k = 0; k < 3; ++k)
-                daftarUtf8.push_back(utf8[size_t(r * 5 + k)]);
-            daftarUtf8.push_back(angka[0]);
-            daftarUtf8.push_back(angka[1]);
-            urut.emplace_back(Angka::baca(angka[1].constData(), angka[1].size()), r);
-        } else {
-            const QString &kode = teks.at(r * 5);
-            t = hitung.nilai(kode.utf16(), kode.size());
-            angkaTeks[0] = Angka::tulis(t.n);
-            angkaTeks[1] = Angka::tulis(t.jumlah);
-            hitungTeks.push_back({angkaTeks[0], angkaTeks[1]});
-            daftarTeks << teks.at(r * 5) << teks.at(r * 5 + 1) << teks.at(r * 5 + 2) << angkaTeks[0] << angkaTeks[1];
-            urut.emplace_back(Angka::baca(angkaTeks[1]), r);
+    qint64 sel = 0;
+    if (bytes) {
+        // The items decoded, five cells a row, in one block as the program's lists keep them.
+        Sel item;
+        while (barang.step()) {
+            for (int k = 0; k < 2; ++k) {
+                EnkripsiNamaBarang::DekripsiUtf8(barang.utf8(k), item.teks);
+                item.akhir.push_back(item.teks.size());
+            }
+            for (int k = 2; k < 5; ++k)
+                item.tambah(barang.utf8(k));
         }
-        auto ikatHitung = [&](bench::Mentah::Pernyataan &q, int i) {
+        barang.reset();
+        HitungKode &hitung = hitungan();
+        const int jumlahBarang = int(item.size() / 5);
+        Sel daftar, angka;
+        // Up to 64 rows a statement, their counts made first, every cell bound where it lies.
+        for (int dari = 0; dari < jumlahBarang; dari += 64) {
+            const int n = std::min(64, jumlahBarang - dari);
+            angka.teks.resize(0);
+            angka.akhir.clear();
+            for (int r = dari; r < dari + n; ++r) {
+                const QByteArrayView kode = item[size_t(r) * 5];
+                const HitungKode::Angka2 t = hitung.nilai(kode.data(), kode.size());
+                Angka::tulisUtf8(double(t.n), angka.teks);
+                angka.akhir.push_back(angka.teks.size());
+                Angka::tulisUtf8(t.terjual(), angka.teks);
+                angka.akhir.push_back(angka.teks.size());
+            }
+            for (int r = dari; r < dari + n; ++r) {
+                const size_t i = size_t(r - dari) * 2;
+                auto &q = n == 64 ? banyak : satu;
+                for (int k = 0; k < 5; ++k)
+                    q.bindUtf8Tetap(item[size_t(r) * 5 + size_t(k)]);
+                q.bindUtf8Tetap(angka[i]).bindUtf8Tetap(angka[i + 1]);
+                if (n < 64) {
+                    q.step();
+                    q.reset();
+                }
+                for (int k = 0; k < 3; ++k)
+                    daftar.tambah(item[size_t(r) * 5 + size_t(k)]);
+                daftar.tambah(angka[i]);
+                daftar.tambah(angka[i + 1]);
+                urut.emplace_back(Angka::baca(angka[i + 1].data(), angka[i + 1].size()), r);
+            }
+            if (n == 64) {
+                banyak.step();
+                banyak.reset();
+            }
+        }
+        sel = qint64(daftar.size());
+    } else {
+        QStringList teks;
+        while (barang.step())
+            teks << EnkripsiNamaBarang::Dekripsi(barang.text(0)) << EnkripsiNamaBarang::Dekripsi(barang.text(1))
+                 << barang.text(2) << barang.text(3) << barang.text(4);
+        barang.reset();
+        HitungKode &hitung = hitungan();
+        QStringList daftarTeks;
+        const int jumlahBarang = int(teks.size() / 5);
+        std::vector<std::array<QString, 2>> hitungTeks;
+        auto ikat = [&](bench::Mentah::Pernyataan &q, int r) {
+            for (int k = 0; k < 5; ++k)
+                q.bind(teks.at(r * 5 + k));
             for (int k = 0; k < 2; ++k)
-                bytes ? q.bindUtf8(hitungUtf8[size_t(i)][size_t(k)]) : q.bind(hitungTeks[size_t(i)][size_t(k)]);
+                q.bind(hitungTeks[size_t(r)][size_t(k)]);
         };
-        if (++dalam == 64) {
-            for (int i = r - 63; i <= r; ++i) {
-                ikat(banyak, i);
-                ikatHitung(banyak, i);
+        int dalam = 0;
+        for (int r = 0; r < jumlahBarang; ++r) {
+            const QString &kode = teks.at(r * 5);
+            const HitungKode::Angka2 t = hitung.nilai(kode.utf16(), kode.size());
+            hitungTeks.push_back({Angka::tulis(t.n), Angka::tulis(t.terjual())});
+            daftarTeks << teks.at(r * 5) << teks.at(r * 5 + 1) << teks.at(r * 5 + 2) << hitungTeks.back()[0]
+                       << hitungTeks.back()[1];
+            urut.emplace_back(Angka::baca(hitungTeks.back()[1]), r);
+            if (++dalam == 64) {
+                for (int i = r - 63; i <= r; ++i)
+                    ikat(banyak, i);
+                banyak.step();
+                banyak.reset();
+                dalam = 0;
             }
-            banyak.step();
-            banyak.reset();
-            dalam = 0;
+            // A statement's rows are kept until it runs; the last, shorter batch goes row by row.
+            if (r == jumlahBarang - 1)
+                for (int i = r - dalam + 1; i <= r; ++i) {
+                    ikat(satu, i);
+                    satu.step();
+                    satu.reset();
+                }
         }
-        // A statement's rows are kept until it runs; the last, shorter batch goes row by row.
-        if (r == jumlahBarang - 1)
-            for (int i = r - dalam + 1; i <= r; ++i) {
-                ikat(satu, i);
-                ikatHitung(satu, i);
-                satu.step();
-                satu.reset();
-            }
+        sel = daftarTeks.size();
     }
     m.exec("COMMIT");
     m.sql(QString::fromLatin1(kembali)).step();
 
     // The list: every row ranked by its quantity, largest first, equal ones as written.
     std::stable_sort(urut.begin(), urut.end(), [](const auto &x, const auto &y) { return x.first > y.first; });
-    const qint64 sel = bytes ? qint64(daftarUtf8.size()) : daftarTeks.size();
     periksa(sel == qint64(JumlahBarang) * 5 && int(urut.size()) == JumlahBarang, "the floor lists every item");
 }
 

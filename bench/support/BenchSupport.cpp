@@ -259,6 +259,12 @@ Mentah::Pernyataan &Mentah::Pernyataan::bindUtf8(QByteArrayView teks)
     return *this;
 }
 
+Mentah::Pernyataan &Mentah::Pernyataan::bindUtf8Tetap(QByteArrayView teks)
+{
+    sqlite3_bind_text(m_stmt, ++m_bind, teks.isEmpty() ? "" : teks.data(), int(teks.size()), SQLITE_STATIC);
+    return *this;
+}
+
 bool Mentah::Pernyataan::step()
 {
     const int rc = sqlite3_step(m_stmt);

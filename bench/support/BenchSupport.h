@@ -101,6 +101,8 @@ public:
         Pernyataan &bindNull();
         // A text given as UTF-8 bytes, bound as they are (the program's db::TeksUtf8).
         Pernyataan &bindUtf8(QByteArrayView teks);
+        // The same, bound where the bytes lie: they must stay until the statement's step.
+        Pernyataan &bindUtf8Tetap(QByteArrayView teks);
         // One step: true while a row comes back. A failure aborts the benchmark.
         bool step();
         // Steps through every row, taking each column as bacaan() says; the count of rows.

@@ -5,6 +5,7 @@
 #include "common/Teks.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlResult>
@@ -433,6 +434,52 @@ Query &Query::run()
 {
     if (!exec())
         throw kesalahan();
+    return *this;
+}
+
+Query &Query::runUtf8(std::span<const QByteArrayView> nilai)
+{
+    if (!m_prepared)
+        throw kesalahan();
+    if (!langsung()) {
+        for (const QByteArrayView t : nilai)
+            m_query->addBindValue(QString::fromUtf8(t));
+        if (!m_query->exec())
+            throw kesalahan();
+        return *this;
+    }
+    m_posisi = 0;
+    m_adaBaris = m_diBaris = false;
+    m_berubah = 0;
+    m_kodeGagal = 0;
+    m_alasanGagal.clear();
+    sqlite3 *db = sqlite3_db_handle(m_stmt);
+    sqlite3_reset(m_stmt);
+    // The texts are bound where they lie and let go before the call returns: every other run
+    // binds all its values again.
+    const auto lepas = qScopeGuard([&] {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    });
+    auto gagal = [&](int kode, const QString &alasan) {
+        m_kodeGagal = kode;
+        m_alasanGagal = alasan;
+        return kesalahan();
+    };
+    if (sqlite3_bind_parameter_count(m_stmt) != qsizetype(nilai.size()))
+        throw gagal(SQLITE_RANGE, QStringLiteral("Parameter count mismatch"));
+    for (size_t i = 0; i < nilai.size(); ++i) {
+        // SQLite binds a null pointer as NULL: the empty text is bound from an empty string.
+        const QByteArrayView t = nilai[i];
+        if (sqlite3_bind_text(m_stmt, int(i) + 1, t.isEmpty() ? "" : t.data(), int(t.size()), SQLITE_STATIC) != SQLITE_OK)
+            throw gagal(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+    }
+    const int rc = sqlite3_step(m_stmt);
+    if (rc != SQLITE_DONE)
+        throw gagal(rc == SQLITE_ROW ? SQLITE_MISUSE : sqlite3_extended_errcode(db),
+                    rc == SQLITE_ROW ? QStringLiteral("runUtf8 on a statement that reads rows")
+                                     : QString::fromUtf8(sqlite3_errmsg(db)));
+    m_berubah = sqlite3_changes(db);
     return *this;
 }
 

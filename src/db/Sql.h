@@ -18,6 +18,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -119,6 +120,11 @@ public:
     bool exec();
     // Runs the statement and throws DbError on failure.
     Query &run();
+    // Runs a statement that reads nothing with every value given here as a UTF-8 text (the empty
+    // one the empty text, never NULL), in the order of its placeholders, instead of the values
+    // bound: a long run of rows binds its cells without making a value of each. The texts need
+    // only live through the call. Throws DbError on failure.
+    Query &runUtf8(std::span<const QByteArrayView> nilai);
 
     bool next();
     QVariant value(int column) const;

@@ -16,6 +16,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace posting {
 
@@ -47,6 +48,29 @@ private:
 // up to that statement's last: only the caller's transaction decides what stays.
 qsizetype tulisSemua(const QString &tabel, const QStringList &kolom, const std::function<bool(QVariantList &)> &isi,
                      const QSqlDatabase &database = ModVariableGlobal::Koneksi());
+
+// The cells of the rows tulisSemuaUtf8 writes: its `isi` appends the next row's cells, each its
+// UTF-8 text (the empty one the empty text, never NULL), in the order of the columns.
+class SelUtf8
+{
+public:
+    void tambah(QByteArrayView teks)
+    {
+        m_teks.append(teks);
+        m_akhir.push_back(m_teks.size());
+    }
+
+private:
+    friend qsizetype tulisSemuaUtf8(const QString &, const QStringList &, const std::function<bool(SelUtf8 &)> &,
+                                    const QSqlDatabase &);
+    QByteArray m_teks;              // the cells' bytes one after the other
+    std::vector<qsizetype> m_akhir; // where each cell ends in m_teks
+};
+
+// tulisSemua for rows whose every cell is a text at hand as its UTF-8 bytes (a work table filled
+// from rows just read): no value is made of a cell.
+qsizetype tulisSemuaUtf8(const QString &tabel, const QStringList &kolom, const std::function<bool(SelUtf8 &)> &isi,
+                         const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 
 // INSERT INTO tabel (columns...) VALUES (...): one row, its columns in order.
 void tambah(const QString &tabel, const db::Row &baris,

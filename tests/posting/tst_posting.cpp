@@ -124,6 +124,42 @@ void TstPosting::penulisBarisSemua()
         v << 1 << 2;
         return true;
     }));
+
+    // The same rows given as UTF-8 cells: the same table.
+    db::execute(QStringLiteral("DROP TRIGGER tolak"));
+    db::execute(QStringLiteral("DELETE FROM T"));
+    n = 0;
+    QByteArray sel;
+    const qsizetype ditulisUtf8 = posting::tulisSemuaUtf8(
+        QStringLiteral("T"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, [&](posting::SelUtf8 &v) {
+            if (n == 130)
+                return false;
+            for (const QString &t : baris(n)) {
+                sel = t.toUtf8();
+                v.tambah(sel); // copied as given: the buffer is written over at once
+                sel.fill('x');
+            }
+            ++n;
+            return true;
+        });
+    QCOMPARE(ditulisUtf8, 130);
+    QCOMPARE(testing::barisTersimpan(QStringLiteral("T"), {"a", "b", "c"}), harap);
+    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T WHERE b IS NULL")).toInt(), 0);
+    // A refused row, inside a statement of many rows and in the last ones alone, and a row of
+    // the wrong length.
+    db::execute(QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON T WHEN NEW.a = 'x' BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    for (const int salah : {10, 129}) {
+        int i = 0;
+        QVERIFY_THROWS_EXCEPTION(db::DbError, posting::tulisSemuaUtf8(QStringLiteral("T"), {QStringLiteral("a")}, [&](posting::SelUtf8 &v) {
+            v.tambah(i == salah ? QByteArray("x") : QByteArray::number(i));
+            return i++ < 130;
+        }));
+    }
+    QVERIFY_THROWS_EXCEPTION(db::DbError, posting::tulisSemuaUtf8(QStringLiteral("T"), {QStringLiteral("a")}, [](posting::SelUtf8 &v) {
+        v.tambah("1");
+        v.tambah("2");
+        return true;
+    }));
 }
 
 void TstPosting::ubahDanTambahkanBarisPertama()

@@ -28,6 +28,7 @@ private Q_SLOTS:
 
     void runMatchesTheSaleLines();
     void codesMatchAsTheDatabaseComparesThem();
+    void countsJoinAcrossTheTable();
     void periodEnds_data();
     void periodEnds();
     void listOrderAndCategory_data();
@@ -235,6 +236,44 @@ void TstRatingBarang::codesMatchAsTheDatabaseComparesThem()
         // the other case, another code.
         QCOMPARE(n, qint64(i % 2 == 0 && i % 3 != 2 ? 2 : 1));
     }
+}
+
+void TstRatingBarang::countsJoinAcrossTheTable()
+{
+    testing::TestDatabase base;
+    // A few sale lines far apart in the table (rowids up to a million), so that a run counts
+    // them in several stretches: the same code in either letter case, a code too long for a
+    // counting slot, a line of another period. Each item's figures are the same whichever
+    // stretch holds its lines and in whatever order they are added up.
+    const QString panjang = QStringLiteral("KODE-YANG-PANJANG-SEKALI-LEBIH-24");
+    for (const QString &k : {QStringLiteral("A"), QStringLiteral("B"), panjang, QStringLiteral("C")})
+        barang(k, QStringLiteral("Barang ") + k, QStringLiteral("UMUM"));
+    struct Baris
+    {
+        qint64 rowid;
+        const char *kode, *tanggal, *jumlah;
+    };
+    const Baris semua[] = {
+        {1, "A", "2024-03-05 00:00:00", "10000000000000000"},
+        {250001, "a", "2024-03-05 00:00:00", "1"},
+        {500001, "A", "2024-03-06 00:00:00", "-10000000000000000"},
+        {2, "B", "2024-03-05 00:00:00", "0.1"},
+        {600000, "b", "2024-03-06 00:00:00", "0.2"},
+        {999999, "B", "2024-03-06 00:00:00", "0.3"},
+        {3, "KODE-YANG-PANJANG-SEKALI-LEBIH-24", "2024-03-05 00:00:00", "2"},
+        {1000000, "kode-yang-panjang-sekali-lebih-24", "2024-03-06 00:00:00", "5"},
+        {750000, "C", "2024-03-07 00:00:00", "9"},
+    };
+    for (const Baris &b : semua)
+        db::execute(QStringLiteral("INSERT INTO RatingBarang (rowid, Kode, Nama, Tanggal, Rating1, Rating2) "
+                                   "VALUES (?, ?, ?, ?, '1', ?)"),
+                    {b.rowid, QString::fromLatin1(b.kode), QString::fromLatin1(b.kode), QString::fromLatin1(b.tanggal),
+                     QString::fromLatin1(b.jumlah)});
+    RatingBarang::proses(QDate(2024, 3, 5), QDate(2024, 3, 6));
+    const QList<QStringList> t = tabel();
+    QCOMPARE(kode(t, 0), (QStringList{"A", "B", panjang, "C"}));
+    QCOMPARE(kode(t, 6), (QStringList{"3", "3", "2", "0"}));
+    QCOMPARE(kode(t, 7), (QStringList{"1", "0.6", "7", "0"}));
 }
 
 void TstRatingBarang::periodEnds_data()

@@ -13,9 +13,14 @@
 #include "posting/PenulisBaris.h"
 #include "reports/BingkaiLaporan.h"
 
+#include <QThread>
+
 #include <algorithm>
-#include <exception>
+#include <cmath>
 #include <cstring>
+#include <exception>
+#include <limits>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -26,10 +31,28 @@ namespace {
 
 const QString Tabel = QStringLiteral("RatingBarang_Temp");
 
+// A code's sale lines and the sum of their quantities. The sum carries the rounding error of its
+// additions beside it (Neumaier's summation), so that it comes out the same whichever stretches
+// of rows were counted apart and in which order they were joined.
 struct Angka2
 {
     qint64 transaksi = 0;
     double jumlah = 0;
+    double koreksi = 0;
+
+    void tambah(double x)
+    {
+        const double t = jumlah + x;
+        koreksi += std::abs(jumlah) >= std::abs(x) ? (jumlah - t) + x : (x - t) + jumlah;
+        jumlah = t;
+    }
+    void tambah(const Angka2 &lain)
+    {
+        transaksi += lain.transaksi;
+        tambah(lain.jumlah);
+        koreksi += lain.koreksi;
+    }
+    double terjual() const { return jumlah + koreksi; }
 };
 
 // The counts by code. The database compares codes without regard to the letter case of A to Z
@@ -69,6 +92,18 @@ public:
     {
         m_cari.isi(kode);
         return cari(m_cari).angka;
+    }
+    // Adds the counts of another table, its codes joined with the same ones here.
+    void gabung(const PerKode &lain)
+    {
+        Kunci k;
+        for (const Slot &s : lain.m_slot) {
+            if (s.tanda == 0)
+                continue;
+            k.teks.assign(lain.teks(s), s.panjang); // folded already
+            k.hash = hashDari(k.teks.data(), k.teks.size());
+            slotUntuk(k).angka.tambah(s.angka);
+        }
     }
 
 private:
@@ -128,25 +163,31 @@ private:
                 return s;
         }
     }
-    void hitung(const Tunda &t)
+    // The key's slot, taken for it when it has none.
+    Slot &slotUntuk(const Kunci &k)
     {
-        Slot *s = &cari(t.kunci);
+        Slot *s = &cari(k);
         if (s->tanda == 0) {
-            s->tanda = t.kunci.tanda();
-            s->panjang = quint32(t.kunci.teks.size());
-            if (t.kunci.teks.size() <= sizeof s->pendek) {
-                std::memcpy(s->pendek, t.kunci.teks.data(), t.kunci.teks.size());
+            s->tanda = k.tanda();
+            s->panjang = quint32(k.teks.size());
+            if (k.teks.size() <= sizeof s->pendek) {
+                std::memcpy(s->pendek, k.teks.data(), k.teks.size());
             } else {
                 s->awal = m_panjang.size();
-                m_panjang.append(t.kunci.teks);
+                m_panjang.append(k.teks);
             }
             if (++m_jumlah * 2 > m_slot.size()) {
                 tumbuh();
-                s = &cari(t.kunci);
+                s = &cari(k);
             }
         }
-        ++s->angka.transaksi;
-        s->angka.jumlah += t.jumlah;
+        return *s;
+    }
+    void hitung(const Tunda &t)
+    {
+        Angka2 &a = slotUntuk(t.kunci).angka;
+        ++a.transaksi;
+        a.tambah(t.jumlah);
     }
     void tumbuh()
     {
@@ -172,11 +213,21 @@ private:
 };
 
 
-// The period's rating rows counted by code, in one pass. Throws db::DbError.
-void hitung(PerKode &jumlah, const QString &sumber, const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
+// A stretch of the rating rows by rowid, both ends included; the whole table when it has none.
+struct Rentang
+{
+    qint64 awal = 0, akhir = -1;
+    bool semua() const { return akhir < awal; }
+};
+
+// The period's rating rows of a stretch counted by code, in one pass. Throws db::DbError.
+void hitung(PerKode &jumlah, const QString &sumber, const QDate &mulai, const QDate &sampai, Rentang r,
+            const QSqlDatabase &db)
 {
     Saringan::Syarat s;
     s.hari("Tanggal", mulai, sampai);
+    if (!r.semua())
+        s.tambah(QStringLiteral("rowid BETWEEN ? AND ?"), {r.awal, r.akhir});
     db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Kode, Rating2 FROM ") + sumber + s.where(), s.nilai(), db);
     while (q.next()) {
         const double terjual = q.angka(1).value_or(0.0);
@@ -206,6 +257,24 @@ platform::ListRows urutkan(const platform::ListRows &dibaca, const std::vector<d
     return baris;
 }
 
+// The stretches of rowid the rating rows are counted in, one to a worker thread: a few on a
+// machine of several cores, one for a small table; the last reaches the table's last row.
+std::vector<Rentang> bagiRentang(const QString &sumber, const QSqlDatabase &db)
+{
+    // Apart: SQLite finds a lone min() or max() of the rowid at the table's end, both at once by
+    // reading every row.
+    const QVariant pertama = db::scalar(QStringLiteral("SELECT min(rowid) FROM ") + sumber, {}, db);
+    const QVariant terakhir = db::scalar(QStringLiteral("SELECT max(rowid) FROM ") + sumber, {}, db);
+    const qint64 awal = pertama.toLongLong(), akhir = terakhir.toLongLong();
+    constexpr qint64 BarisSebagian = 100000; // below this a stretch is not worth its connection
+    const qint64 n = std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount() - 1, (akhir - awal) / BarisSebagian + 1), 1, 4);
+    std::vector<Rentang> r;
+    for (qint64 k = 0; k < n; ++k)
+        r.push_back({awal + (akhir - awal + 1) * k / n, k + 1 == n ? std::numeric_limits<qint64>::max()
+                                                                   : awal + (akhir - awal + 1) * (k + 1) / n - 1});
+    return r;
+}
+
 // The rebuild; with `ditulis` it also keeps the rows written as the list reads them back
 // (Kode, Nama, Kategori, Rating1, Rating2) and each row's quantity by the codec.
 void bangunDan(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSqlDatabase &db,
@@ -213,36 +282,48 @@ void bangunDan(const Bangun &b, const QDate &mulai, const QDate &sampai, const Q
 {
     db::requireIdentifier(b.sumber);
     db::requireIdentifier(b.tujuan);
-    // The rating rows are counted on a connection of their own in a worker thread, while this
-    // one empties the work table and reads the items: the transaction writes only the work
-    // table, so the count reads what it would read here. Within a caller's transaction, on
-    // another connection than the shared one, or when the second connection cannot be opened,
-    // they are counted here.
-    PerKode jumlah;
-    std::exception_ptr gagalHitung;
-    bool dihitung = false;
+    // The rating rows are counted in stretches of rowid, each on a connection of its own in a
+    // worker thread, while this one empties the work table and reads the items: the transaction
+    // writes only the work table and holds the file's write lock, so every count reads what it
+    // would read here. Within a caller's transaction or on another connection than the shared
+    // one they are counted here, and so is a stretch whose connection cannot be opened.
     const bool bersama = db.connectionName() == ModVariableGlobal::Koneksi().connectionName();
     const QString berkas = bersama && !db::Transaksi::berjalan(db) ? ModVariableGlobal::LokasiDatabase : QString();
     // The work table is scratch, rebuilt from the rating rows by every run: its commit does not
-    // wait for the disk (a crash may leave the previous run's rows, never a mix). The count
-    // starts once the transaction is taken, so it reads the rows as they are then.
+    // wait for the disk (a crash may leave the previous run's rows, never a mix). The counts
+    // start once the transaction is taken, so they read the rows as they are then.
     db::Transaksi trx(db::Transaksi::Immediate, db, db::Transaksi::Coretan);
-    db::PekerjaLatar pekerja(QStringLiteral("RatingBarang"));
-    if (!berkas.isEmpty())
-        pekerja.mulai(berkas, [&](const QSqlDatabase &lain) {
-            try {
-                hitung(jumlah, b.sumber, mulai, sampai, lain);
-                dihitung = true;
-            } catch (...) {
-                gagalHitung = std::current_exception();
-            }
-        }, {});
-
+    struct Bagian
+    {
+        Rentang rentang;
+        PerKode jumlah;
+        std::exception_ptr gagal;
+        bool dihitung = false;
+        // Last: on the way out, the worker ends before the counts it fills go.
+        std::unique_ptr<db::PekerjaLatar> pekerja;
+    };
+    std::vector<Bagian> bagian(berkas.isEmpty() ? 1 : 0);
+    if (!berkas.isEmpty()) {
+        const std::vector<Rentang> rentang = bagiRentang(b.sumber, db);
+        bagian.resize(rentang.size());
+        for (size_t k = 0; k < rentang.size(); ++k) {
+            Bagian &p = bagian[k];
+            p.rentang = rentang[k];
+            p.pekerja = std::make_unique<db::PekerjaLatar>(QStringLiteral("RatingBarang"));
+            p.pekerja->mulai(berkas, [&p, &b, &mulai, &sampai](const QSqlDatabase &lain) {
+                try {
+                    hitung(p.jumlah, b.sumber, mulai, sampai, p.rentang, lain);
+                    p.dihitung = true;
+                } catch (...) {
+                    p.gagal = std::current_exception();
+                }
+            }, {});
+        }
+    }
     db::execute(QStringLiteral("DELETE FROM ") + b.tujuan, {}, db);
 
     // The items, their code and name decrypted, every text as the field's UTF-8 bytes.
     platform::ListRows barang;
-    QStringList stok;
     {
         db::Query q = db::Query::siap(
             QStringLiteral("SELECT Kode, Nama, Kategori, SuplierKode, SuplierNama, Jumlah FROM MASTERBARANG ORDER BY rowid"), db);
@@ -256,17 +337,24 @@ void bangunDan(const Bangun &b, const QDate &mulai, const QDate &sampai, const Q
             }
             for (int k = 2; k < 5; ++k)
                 barang.addUtf8(q.textUtf8(k));
-            barang.endRow();
             if (b.stokAkhir)
-                stok << Angka::polos(q.value(5));
+                barang.addUtf8(Angka::polos(q.value(5)).toUtf8());
+            barang.endRow();
         }
         q.selesaiBaca();
     }
-    pekerja.tunggu();
-    if (gagalHitung)
-        std::rethrow_exception(gagalHitung);
-    if (!dihitung)
-        hitung(jumlah, b.sumber, mulai, sampai, db);
+    for (Bagian &p : bagian)
+        if (p.pekerja)
+            p.pekerja->tunggu();
+    for (const Bagian &p : bagian)
+        if (p.gagal)
+            std::rethrow_exception(p.gagal);
+    for (Bagian &p : bagian)
+        if (!p.dihitung)
+            hitung(p.jumlah, b.sumber, mulai, sampai, p.rentang, db);
+    PerKode &jumlah = bagian.front().jumlah;
+    for (size_t k = 1; k < bagian.size(); ++k)
+        jumlah.gabung(bagian[k].jumlah);
 
     QStringList kolomTulis{QStringLiteral("Kode"),        QStringLiteral("Nama"),    QStringLiteral("Kategori"),
                            QStringLiteral("SuplierKode"), QStringLiteral("SuplierNama"), QStringLiteral("Rating1"),
@@ -278,30 +366,30 @@ void bangunDan(const Bangun &b, const QDate &mulai, const QDate &sampai, const Q
     if (terjual)
         terjual->reserve(size_t(barang.size()));
     qsizetype i = 0;
-    QByteArray sel;
-    posting::tulisSemua(b.tujuan, kolomTulis, [&](QVariantList &baris) {
+    QByteArray angka;
+    posting::tulisSemuaUtf8(b.tujuan, kolomTulis, [&](posting::SelUtf8 &baris) {
         if (i == barang.size())
             return false;
         auto teks = [&](int k, QByteArrayView t) {
-            baris[k] = QVariant::fromValue(db::TeksUtf8{t.toByteArray()});
+            baris.tambah(t);
             if (ditulis && k != 3 && k != 4) // not the supplier's code and name
                 ditulis->addUtf8(t);
         };
         const Angka2 a = jumlah.nilai(barang.utf8(i, 0));
         for (int k = 0; k < 5; ++k)
             teks(k, barang.utf8(i, k));
-        sel.resize(0);
-        Angka::tulisUtf8(double(a.transaksi), sel);
-        teks(5, sel);
-        sel.resize(0);
-        Angka::tulisUtf8(a.jumlah, sel);
-        teks(6, sel);
+        angka.resize(0);
+        Angka::tulisUtf8(double(a.transaksi), angka);
+        teks(5, angka);
+        angka.resize(0);
+        Angka::tulisUtf8(a.terjual(), angka);
+        teks(6, angka);
         if (terjual)
-            terjual->push_back(Angka::baca(sel.constData(), sel.size()));
+            terjual->push_back(Angka::baca(angka.constData(), angka.size()));
         if (ditulis)
             ditulis->endRow();
         if (b.stokAkhir)
-            baris[7] = stok.at(i);
+            baris.tambah(barang.utf8(i, 5));
         ++i;
         return true;
     }, db);
