@@ -391,12 +391,9 @@ Query &Query::bindAll(const QVariantList &values)
     return *this;
 }
 
-bool Query::exec()
+template <typename Ikat>
+bool Query::jalankanLangsung(qsizetype jumlahNilai, Ikat ikatKe)
 {
-    if (!m_prepared)
-        return false;
-    if (!langsung())
-        return m_query->exec();
     // As Qt does: the values stay bound, the next positional value goes first again.
     m_posisi = 0;
     m_adaBaris = m_diBaris = false;
@@ -412,10 +409,10 @@ bool Query::exec()
     };
     sqlite3_reset(m_stmt);
     const int jumlah = sqlite3_bind_parameter_count(m_stmt);
-    if (jumlah != m_nilai.size())
+    if (jumlah != jumlahNilai)
         return gagal(SQLITE_RANGE, QStringLiteral("Parameter count mismatch"));
     for (int i = 0; i < jumlah; ++i)
-        if (ikat(m_stmt, i + 1, m_nilai.at(i)) != SQLITE_OK)
+        if (ikatKe(i) != SQLITE_OK)
             return gagal(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW) {
@@ -428,6 +425,15 @@ bool Query::exec()
     // Nothing to read: the statement lets go of its locks at once.
     sqlite3_reset(m_stmt);
     return true;
+}
+
+bool Query::exec()
+{
+    if (!m_prepared)
+        return false;
+    if (!langsung())
+        return m_query->exec();
+    return jalankanLangsung(m_nilai.size(), [&](int i) { return ikat(m_stmt, i + 1, m_nilai.at(i)); });
 }
 
 Query &Query::run()
@@ -448,38 +454,25 @@ Query &Query::runUtf8(std::span<const QByteArrayView> nilai)
             throw kesalahan();
         return *this;
     }
-    m_posisi = 0;
-    m_adaBaris = m_diBaris = false;
-    m_berubah = 0;
-    m_kodeGagal = 0;
-    m_alasanGagal.clear();
-    sqlite3 *db = sqlite3_db_handle(m_stmt);
-    sqlite3_reset(m_stmt);
     // The texts are bound where they lie and let go before the call returns: every other run
     // binds all its values again.
     const auto lepas = qScopeGuard([&] {
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
     });
-    auto gagal = [&](int kode, const QString &alasan) {
-        m_kodeGagal = kode;
-        m_alasanGagal = alasan;
-        return kesalahan();
-    };
-    if (sqlite3_bind_parameter_count(m_stmt) != qsizetype(nilai.size()))
-        throw gagal(SQLITE_RANGE, QStringLiteral("Parameter count mismatch"));
-    for (size_t i = 0; i < nilai.size(); ++i) {
+    const bool jalan = jalankanLangsung(qsizetype(nilai.size()), [&](int i) {
         // SQLite binds a null pointer as NULL: the empty text is bound from an empty string.
-        const QByteArrayView t = nilai[i];
-        if (sqlite3_bind_text(m_stmt, int(i) + 1, t.isEmpty() ? "" : t.data(), int(t.size()), SQLITE_STATIC) != SQLITE_OK)
-            throw gagal(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+        const QByteArrayView t = nilai[size_t(i)];
+        return sqlite3_bind_text(m_stmt, i + 1, t.isEmpty() ? "" : t.data(), int(t.size()), SQLITE_STATIC);
+    });
+    if (!jalan)
+        throw kesalahan();
+    if (m_adaBaris) {
+        m_adaBaris = false;
+        m_kodeGagal = SQLITE_MISUSE;
+        m_alasanGagal = QStringLiteral("runUtf8 on a statement that reads rows");
+        throw kesalahan();
     }
-    const int rc = sqlite3_step(m_stmt);
-    if (rc != SQLITE_DONE)
-        throw gagal(rc == SQLITE_ROW ? SQLITE_MISUSE : sqlite3_extended_errcode(db),
-                    rc == SQLITE_ROW ? QStringLiteral("runUtf8 on a statement that reads rows")
-                                     : QString::fromUtf8(sqlite3_errmsg(db)));
-    m_berubah = sqlite3_changes(db);
     return *this;
 }
 

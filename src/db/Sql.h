@@ -165,6 +165,9 @@ public:
 private:
     Query() = default;
     bool langsung() const { return m_stmt != nullptr; }
+    // A run of the kept statement straight through SQLite, `ikatKe(i)` binding its ith value.
+    template <typename Ikat>
+    bool jalankanLangsung(qsizetype jumlahNilai, Ikat ikatKe);
 
     std::unique_ptr<QSqlQuery> m_own;
     QSqlQuery *m_query = nullptr;
