@@ -402,6 +402,9 @@ int pasangPada(sqlite3 *db, char **, const sqlite3_api_routines *)
 void pasangPencatat()
 {
     static const bool sekali = [] {
+        // Registering the hook starts SQLite; the program turns its memory counts off before it
+        // does (a lock taken by every allocation of every thread), and so does the benchmark.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         sqlite3_auto_extension(reinterpret_cast<void (*)()>(&pasangPada));
         return true;
     }();
