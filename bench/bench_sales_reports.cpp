@@ -294,7 +294,7 @@ void lantaiRating(bench::Mentah &m, const QString &path, const QDate &a, const Q
         return v;
     };
     const qint64 awal = ujung("SELECT min(rowid) FROM RatingBarang"), akhir = ujung("SELECT max(rowid) FROM RatingBarang");
-    const qint64 bagian = std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount() - 1, (akhir - awal) / 100000 + 1), 1, 4);
+    const qint64 bagian = std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount(), (akhir - awal) / 100000 + 1), 1, 4);
     std::vector<HitungKode> hitungBagian(static_cast<size_t>(bagian));
     // Opened here: a floor connection asks the shared one for its durability setting, on this
     // thread.

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <limits>
 
 class TstRatingBarang : public QObject
 {
@@ -28,6 +29,7 @@ private Q_SLOTS:
 
     void runMatchesTheSaleLines();
     void codesMatchAsTheDatabaseComparesThem();
+    void countsJoinAcrossTheTable_data();
     void countsJoinAcrossTheTable();
     void periodEnds_data();
     void periodEnds();
@@ -238,13 +240,24 @@ void TstRatingBarang::codesMatchAsTheDatabaseComparesThem()
     }
 }
 
+void TstRatingBarang::countsJoinAcrossTheTable_data()
+{
+    QTest::addColumn<int>("bagian");
+    QTest::newRow("one stretch") << 1;
+    QTest::newRow("four stretches") << 4;
+    QTest::newRow("as the machine has") << 0;
+}
+
 void TstRatingBarang::countsJoinAcrossTheTable()
 {
+    QFETCH(int, bagian);
     testing::TestDatabase base;
-    // A few sale lines far apart in the table (rowids up to a million), so that a run counts
-    // them in several stretches: the same code in either letter case, a code too long for a
-    // counting slot, a line of another period. Each item's figures are the same whichever
-    // stretch holds its lines and in whatever order they are added up.
+    RatingBarang::aturBagianUntukUji(bagian);
+    const auto kembali = qScopeGuard([] { RatingBarang::aturBagianUntukUji(0); });
+    // A few sale lines far apart in the table, from below zero to the largest rowid there is, so
+    // that a run counts them in several stretches: the same code in either letter case, a code
+    // too long for a counting slot, a line of another period. Each item's figures are the same
+    // whichever stretch holds its lines and in whatever order they are added up.
     const QString panjang = QStringLiteral("KODE-YANG-PANJANG-SEKALI-LEBIH-24");
     for (const QString &k : {QStringLiteral("A"), QStringLiteral("B"), panjang, QStringLiteral("C")})
         barang(k, QStringLiteral("Barang ") + k, QStringLiteral("UMUM"));
@@ -254,15 +267,15 @@ void TstRatingBarang::countsJoinAcrossTheTable()
         const char *kode, *tanggal, *jumlah;
     };
     const Baris semua[] = {
-        {1, "A", "2024-03-05 00:00:00", "10000000000000000"},
-        {250001, "a", "2024-03-05 00:00:00", "1"},
-        {500001, "A", "2024-03-06 00:00:00", "-10000000000000000"},
+        {-5, "A", "2024-03-05 00:00:00", "10000000000000000"},
+        {3000000000000000000, "a", "2024-03-05 00:00:00", "1"},
+        {5000000000000000000, "A", "2024-03-06 00:00:00", "-10000000000000000"},
         {2, "B", "2024-03-05 00:00:00", "0.1"},
-        {600000, "b", "2024-03-06 00:00:00", "0.2"},
-        {999999, "B", "2024-03-06 00:00:00", "0.3"},
+        {5000000000000000001, "b", "2024-03-06 00:00:00", "0.2"},
+        {7000000000000000000, "B", "2024-03-06 00:00:00", "0.3"},
         {3, "KODE-YANG-PANJANG-SEKALI-LEBIH-24", "2024-03-05 00:00:00", "2"},
-        {1000000, "kode-yang-panjang-sekali-lebih-24", "2024-03-06 00:00:00", "5"},
-        {750000, "C", "2024-03-07 00:00:00", "9"},
+        {std::numeric_limits<qint64>::max(), "kode-yang-panjang-sekali-lebih-24", "2024-03-06 00:00:00", "5"},
+        {4000000000000000000, "C", "2024-03-07 00:00:00", "9"},
     };
     for (const Baris &b : semua)
         db::execute(QStringLiteral("INSERT INTO RatingBarang (rowid, Kode, Nama, Tanggal, Rating1, Rating2) "

@@ -216,9 +216,11 @@ private:
 // A stretch of the rating rows by rowid, both ends included; the whole table when it has none.
 struct Rentang
 {
-    qint64 awal = 0, akhir = -1;
-    bool semua() const { return akhir < awal; }
+    bool semua = true;
+    qint64 awal = 0, akhir = 0;
 };
+
+int bagianUntukUji = 0;
 
 // The period's rating rows of a stretch counted by code, in one pass. Throws db::DbError.
 void hitung(PerKode &jumlah, const QString &sumber, const QDate &mulai, const QDate &sampai, Rentang r,
@@ -226,7 +228,7 @@ void hitung(PerKode &jumlah, const QString &sumber, const QDate &mulai, const QD
 {
     Saringan::Syarat s;
     s.hari("Tanggal", mulai, sampai);
-    if (!r.semua())
+    if (!r.semua)
         s.tambah(QStringLiteral("rowid BETWEEN ? AND ?"), {r.awal, r.akhir});
     db::Query q = BingkaiLaporan::baca(QStringLiteral("SELECT Kode, Rating2 FROM ") + sumber + s.where(), s.nilai(), db);
     while (q.next()) {
@@ -257,8 +259,8 @@ platform::ListRows urutkan(const platform::ListRows &dibaca, const std::vector<d
     return baris;
 }
 
-// The stretches of rowid the rating rows are counted in, one to a worker thread: a few on a
-// machine of several cores, one for a small table; the last reaches the table's last row.
+// The stretches of rowid the rating rows are counted in, one to a worker thread: one a core, at
+// most four, and one for a small table; the last reaches the table's last row.
 std::vector<Rentang> bagiRentang(const QString &sumber, const QSqlDatabase &db)
 {
     // Apart: SQLite finds a lone min() or max() of the rowid at the table's end, both at once by
@@ -266,12 +268,18 @@ std::vector<Rentang> bagiRentang(const QString &sumber, const QSqlDatabase &db)
     const QVariant pertama = db::scalar(QStringLiteral("SELECT min(rowid) FROM ") + sumber, {}, db);
     const QVariant terakhir = db::scalar(QStringLiteral("SELECT max(rowid) FROM ") + sumber, {}, db);
     const qint64 awal = pertama.toLongLong(), akhir = terakhir.toLongLong();
+    // The span in a wider type: rowids may run from below zero to the largest there is.
+    const __int128 lebar = __int128(akhir) - awal + 1;
     constexpr qint64 BarisSebagian = 100000; // below this a stretch is not worth its connection
-    const qint64 n = std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount() - 1, (akhir - awal) / BarisSebagian + 1), 1, 4);
+    const qint64 n = bagianUntukUji > 0
+        ? bagianUntukUji
+        : qint64(std::min<__int128>(std::clamp(QThread::idealThreadCount(), 1, 4), lebar / BarisSebagian + 1));
+    if (n == 1)
+        return {Rentang{}};
     std::vector<Rentang> r;
     for (qint64 k = 0; k < n; ++k)
-        r.push_back({awal + (akhir - awal + 1) * k / n, k + 1 == n ? std::numeric_limits<qint64>::max()
-                                                                   : awal + (akhir - awal + 1) * (k + 1) / n - 1});
+        r.push_back({false, qint64(awal + lebar * k / n),
+                     k + 1 == n ? std::numeric_limits<qint64>::max() : qint64(awal + lebar * (k + 1) / n - 1)});
     return r;
 }
 
@@ -416,6 +424,11 @@ platform::ListRows prosesDanDaftarSemua(const QDate &mulai, const QDate &sampai,
 void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai, const QSqlDatabase &db)
 {
     bangunDan(b, mulai, sampai, db, nullptr, nullptr);
+}
+
+void aturBagianUntukUji(int bagian)
+{
+    bagianUntukUji = bagian;
 }
 
 const QList<JudulKolom> &kolom()

@@ -43,6 +43,9 @@ struct Bangun
 };
 void bangun(const Bangun &b, const QDate &mulai, const QDate &sampai,
             const QSqlDatabase &db = ModVariableGlobal::Koneksi());
+// The number of stretches a run counts the rating rows in, whatever the machine's cores and the
+// table's size (tests); 0 returns to the machine's own.
+void aturBagianUntukUji(int bagian);
 
 // The cells of a listed row.
 enum Kolom { KolNo, KolKode, KolNama, KolKategori, KolTransaksi, KolTerjual, JumlahKolom };
