@@ -57,7 +57,16 @@ frmLogin::frmLogin() : m_ui(this)
     setWindowTitle(QStringLiteral("Login User"));
     // No border, no title bar: only its two buttons end it.
     platform::setFrame(this, {.border = platform::Border::None, .width = 6870, .height = 2690});
+    // The design look, until the skin replaces it when the window loads.
+    Tampilan::warnai(this, QColor(192, 255, 192));
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
 
+void frmLogin::bangunKontrol()
+{
+    if (CmdLogin)
+        return;
     m_ui.build({
         {"Frame1", Kind::Panel, QString(), 120, 120, 6615, 2415},
         {"Picture1", Kind::Panel, QString(), 120, 120, 6405, 2175, "Frame1"},
@@ -77,8 +86,7 @@ frmLogin::frmLogin() : m_ui(this)
     CmdLogin = m_ui.get<QPushButton>("CmdLogin");
     CmdBatal = m_ui.get<QPushButton>("CmdBatal");
 
-    // The design look; the skin replaces every colour but the band of Frame1 when it loads.
-    Tampilan::warnai(this, QColor(192, 255, 192));
+    // The design look; the skin replaces every colour but the band of Frame1 (kulitKontrol).
     Tampilan::warnai(Frame1, QColor(255, 128, 0));
     Tampilan::warnai(Picture1, QColor(0, 192, 0));
     Tampilan::warnai(Picture2, QColor(192, 255, 192));
@@ -107,9 +115,7 @@ frmLogin::frmLogin() : m_ui(this)
     connect(TxtPassword, &QLineEdit::returnPressed, this, &frmLogin::CekNamaDanPassword);
     // A name picked from the list (mouse or arrow keys) needs only its password.
     connect(TxtNama, &QComboBox::activated, this, [this] { TxtPassword->setFocus(); });
-
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    kulitKontrol();
 }
 
 void frmLogin::FormLoad()
@@ -133,15 +139,23 @@ void frmLogin::FormLoad()
 void frmLogin::AturSKIN()
 {
     // The skin of the ribbon for the current theme, asked of the ribbon directly.
-    const QColor warna = platform::Ribbon::skinColor(ModVariableGlobal::nTheme);
-    const QPixmap gambar = platform::Ribbon::skinBackground(ModVariableGlobal::nTheme);
-    Tampilan::warnai(this, warna);
-    Tampilan::pasangGambar(this, gambar);
-    Tampilan::warnai(Picture1, warna);
-    Tampilan::warnai(Picture2, warna);
-    Tampilan::pasangGambar(Picture2, gambar);
-    warnaTombol(CmdLogin, warna);
-    warnaTombol(CmdBatal, warna);
+    m_warnaKulit = platform::Ribbon::skinColor(ModVariableGlobal::nTheme);
+    m_gambarKulit = platform::Ribbon::skinBackground(ModVariableGlobal::nTheme);
+    m_berkulit = true;
+    Tampilan::warnai(this, m_warnaKulit);
+    Tampilan::pasangGambar(this, m_gambarKulit);
+    kulitKontrol();
+}
+
+void frmLogin::kulitKontrol()
+{
+    if (!m_berkulit || !CmdLogin)
+        return;
+    Tampilan::warnai(Picture1, m_warnaKulit);
+    Tampilan::warnai(Picture2, m_warnaKulit);
+    Tampilan::pasangGambar(Picture2, m_gambarKulit);
+    warnaTombol(CmdLogin, m_warnaKulit);
+    warnaTombol(CmdBatal, m_warnaKulit);
 }
 
 void frmLogin::TampilkanUserName()
@@ -173,6 +187,7 @@ void frmLogin::TampilkanUserName()
         FrmUtama::Show();
         return;
     }
+    bangunKontrol();
     TxtNama->addItems(*nama);
     TxtNama->setCurrentIndex(TxtNama->count() - 1);
 }
@@ -223,12 +238,14 @@ void frmLogin::setVisible(bool visible)
     // After the first run opened the main window, no later Show brings this window up.
     if (visible && m_jalanPertama)
         return;
+    if (visible)
+        bangunKontrol();
     QWidget::setVisible(visible);
 }
 
 void frmLogin::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && TxtPassword)
         TxtPassword->setFocus();
     QWidget::changeEvent(event);
 }

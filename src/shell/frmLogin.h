@@ -1,9 +1,13 @@
 #pragma once
 // The login window: completes the start-up (look, regional check, connection, schema) and admits
-// an operator, or opens the main window at once on the first run (no operator at all).
+// an operator, or opens the main window at once on the first run (no operator at all). Its
+// controls are made once the operators are listed (or when it is shown): the first run, which
+// never shows it, makes none, and the controls' pointers below stay null then.
 #include "platform/FormBuilder.h"
 #include "platform/Forms.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 class QComboBox;
@@ -17,7 +21,7 @@ public:
     frmLogin();
     void FormLoad();
 
-    // The look of the ribbon skin of the current theme.
+    // The look of the ribbon skin of the current theme (controls made later take it as well).
     void AturSKIN();
     // The operator list, or the first run.
     void TampilkanUserName();
@@ -45,6 +49,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The controls of the design with their look; once.
+    void bangunKontrol();
+    // The skin AturSKIN took, on the controls, once both are there.
+    void kulitKontrol();
+
     platform::FormBuilder m_ui;
     bool m_jalanPertama = false;
+    bool m_berkulit = false;
+    QColor m_warnaKulit;
+    QPixmap m_gambarKulit;
 };

@@ -335,6 +335,14 @@ QWidget *baru(IsianMaster *w)
     w->tampilkanModeBaru(nullptr);
     return w;
 }
+
+// The login as it is shown: an operator in the file (the first run shows none and makes none of
+// its controls).
+QWidget *loginDenganOperator()
+{
+    shelltest::operatorBaru(QStringLiteral("Kasir1"), QString());
+    return frmLogin::Load();
+}
 } // namespace
 
 namespace {
@@ -354,7 +362,7 @@ void TstJendela::teksLabelUtuh_data()
     QTest::addColumn<Buat>("buat");
     QTest::addColumn<QSize>("ukuran"); // the main window's work area for its child windows
     const QSize anak(1366, 768 - 135);
-    QTest::newRow("frmLogin") << Buat([] { return frmLogin::Load(); }) << QSize();
+    QTest::newRow("frmLogin") << Buat(loginDenganOperator) << QSize();
     QTest::newRow("FrmLokasiDatabase") << Buat([] { return new FrmLokasiDatabase; }) << QSize();
     QTest::newRow("FrmUKeluar") << Buat([] { return FrmUKeluar::Load(); }) << QSize();
     QTest::newRow("FrmPengaturanDBHapus") << Buat([] { return FrmPengaturanDBHapus::Load(); }) << QSize();
@@ -550,7 +558,7 @@ void TstJendela::kotakSandiUtuh_data()
     QTest::addColumn<QStringList>("kotak");
     QTest::newRow("FrmPassword") << Buat([] { return FrmPassword::Load(); })
                                  << QStringList{"TxtPasswordLama", "TxtPasswordBaru1", "TxtPasswordBaru2"};
-    QTest::newRow("frmLogin") << Buat([] { return frmLogin::Load(); }) << QStringList{"TxtPassword"};
+    QTest::newRow("frmLogin") << Buat(loginDenganOperator) << QStringList{"TxtPassword"};
     QTest::newRow("FrmOperator") << Buat([] { return FrmOperator::Load(); })
                                  << QStringList{"TxtPassword1", "TxtPassword2"};
 }

@@ -81,6 +81,8 @@ void TstLogin::jalanPertama()
     QVERIFY(!frmLogin::Get()->isVisible()); // never seen, even after Show
     frmLogin::Show();
     QVERIFY(!frmLogin::Get()->isVisible());
+    // Nor are its controls made: the start-up does not wait for a window nobody sees.
+    QVERIFY(frmLogin::Get()->findChildren<QWidget *>().isEmpty());
     QVERIFY(messages.messages.isEmpty());
     // The unnamed operator of the first run holds every right.
     QCOMPARE(FrmUtama::Get()->pita()->buttonIds().size(), 17);
