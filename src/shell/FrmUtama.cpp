@@ -110,24 +110,33 @@ const TombolPita DaftarTombol[] = {
 // ImageList1: the button pictures by position, each a tile of its own colour with a short
 // mark of what it opens. Drawn as images, so that they can be drawn on a thread of their own: at
 // 64 pixels, and at the ribbon's 32 scaled from it as the icon would scale it when first painted.
-QList<QImage> gambarTombol(int posisi)
+// The tile needs no font, so it can be drawn before the fonts are ready; the mark is drawn on it.
+QImage ubinTombol(int posisi)
+{
+    QImage gambar(64, 64, QImage::Format_ARGB32_Premultiplied);
+    gambar.fill(Qt::transparent);
+    QPainter p(&gambar);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor warna = QColor::fromHsv((posisi * 47) % 360, 150, 200);
+    QLinearGradient g(0, 0, 0, 64);
+    g.setColorAt(0, warna.lighter(135));
+    g.setColorAt(1, warna.darker(125));
+    p.setPen(QPen(warna.darker(160), 2));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
+    p.end();
+    return gambar;
+}
+
+QList<QImage> tandaiTombol(QImage gambar, int posisi)
 {
     static const QHash<int, const char *> tanda = {
         {16, "LP"}, {17, "BO"}, {19, "PW"}, {24, "PL"}, {25, "PG"}, {28, "KT"}, {29, "SO"}, {30, "BR"}, {31, "SP"},
         {32, "SL"}, {33, "+-"}, {34, "BL"}, {35, "JL"}, {36, "HT"}, {37, "PT"}, {38, "BY"}, {39, "KS"},
     };
-    QImage gambar(64, 64, QImage::Format_ARGB32_Premultiplied);
-    gambar.fill(Qt::transparent);
     {
         QPainter p(&gambar);
         p.setRenderHint(QPainter::Antialiasing);
-        const QColor warna = QColor::fromHsv((posisi * 47) % 360, 150, 200);
-        QLinearGradient g(0, 0, 0, 64);
-        g.setColorAt(0, warna.lighter(135));
-        g.setColorAt(1, warna.darker(125));
-        p.setPen(QPen(warna.darker(160), 2));
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(3, 3, 58, 58), 12, 12);
         QFont f = p.font();
         f.setBold(true);
         f.setPixelSize(26);
@@ -136,6 +145,11 @@ QList<QImage> gambarTombol(int posisi)
         p.drawText(gambar.rect(), Qt::AlignCenter, QString::fromLatin1(tanda.value(posisi, "?")));
     }
     return {gambar, gambar.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)};
+}
+
+QList<QImage> gambarTombol(int posisi)
+{
+    return tandaiTombol(ubinTombol(posisi), posisi);
 }
 
 // The pictures of every button, drawn ahead (siapkanGambarPita) while the start-up goes on; used
@@ -309,11 +323,15 @@ void FrmUtama::siapkanGambarPita()
     if (gambarDisiapkan().valid())
         return;
     gambarDisiapkan() = std::async(std::launch::async, [] {
-        platform::waitForFonts();
-        QHash<int, QList<QImage>> semua;
+        // The tiles while fontconfig is still being made; their marks once it is ready.
+        QHash<int, QImage> ubin;
         for (const TombolPita &t : DaftarTombol)
             if (t.tombol)
-                semua.insert(t.gambar, gambarTombol(t.gambar));
+                ubin.insert(t.gambar, ubinTombol(t.gambar));
+        platform::waitForFonts();
+        QHash<int, QList<QImage>> semua;
+        for (auto it = ubin.begin(); it != ubin.end(); ++it)
+            semua.insert(it.key(), tandaiTombol(std::move(it.value()), it.key()));
         return semua;
     });
     // The thread draws text with the application's fonts: a program that ends before its main
