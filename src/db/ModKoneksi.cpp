@@ -798,6 +798,11 @@ void tutupKoneksiTerpisah(const QString &connectionName)
     lepas(connectionName);
 }
 
+bool diBerkasAktif(const QString &path)
+{
+    return fileAktif().ada && identitas(path) == fileAktif();
+}
+
 QSqlDatabase bukaKoneksiTerpisah(const QString &path, const QString &connectionName)
 {
     lepas(connectionName);

@@ -114,6 +114,10 @@ inline constexpr int BusyTimeoutMs = 10000;
 // Opens a separate connection on a file with the same settings as the shared one (benchmarks,
 // tests with two copies, a second thread). Throws KoneksiGagalError.
 QSqlDatabase bukaKoneksiTerpisah(const QString &path, const QString &connectionName);
+// The path names the file the shared connection has open, by its device and inode: a worker that
+// opens a connection of its own by that path reads the shared connection's file, not one put at
+// the path since. Asked on the window thread.
+bool diBerkasAktif(const QString &path);
 // Closes and removes such a connection, with the statements kept for it. Call it on the thread
 // that opened the connection, once no Query of it is alive.
 void tutupKoneksiTerpisah(const QString &connectionName);

@@ -5,6 +5,7 @@
 #include "common/EnkripsiNamaBarang.h"
 #include "common/Tanggal.h"
 #include "db/Hak.h"
+#include "db/ModKoneksi.h"
 #include "db/ModVariableGlobal.h"
 #include "db/Sql.h"
 #include "platform/StripedList.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
+#include <cstdio>
 #include <limits>
 
 class TstRatingBarang : public QObject
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void codesMatchAsTheDatabaseComparesThem();
     void countsJoinAcrossTheTable_data();
     void countsJoinAcrossTheTable();
+    void countsTheFileBeingWritten();
     void periodEnds_data();
     void periodEnds();
     void listOrderAndCategory_data();
@@ -287,6 +290,36 @@ void TstRatingBarang::countsJoinAcrossTheTable()
     QCOMPARE(kode(t, 0), (QStringList{"A", "B", panjang, "C"}));
     QCOMPARE(kode(t, 6), (QStringList{"3", "3", "2", "0"}));
     QCOMPARE(kode(t, 7), (QStringList{"1", "0.6", "7", "0"}));
+}
+
+void TstRatingBarang::countsTheFileBeingWritten()
+{
+    testing::TestDatabase base;
+    RatingBarang::aturBagianUntukUji(2);
+    const auto kembali = qScopeGuard([] { RatingBarang::aturBagianUntukUji(0); });
+    barang(QStringLiteral("A1"), QStringLiteral("Aqua"), QStringLiteral("MINUMAN"));
+    for (int i = 0; i < 2; ++i)
+        uji::tambahRating(QStringLiteral("A1"), QStringLiteral("2024-03-05 00:00:00"), QStringLiteral("3"));
+    // Another copy of the database, with more sale lines, put at the path (renamed over it)
+    // while the shared connection still has the first file open; SQLite writes the copy.
+    const QString lain = base.databasePath() + QStringLiteral(".lain");
+    db::execute(QStringLiteral("VACUUM INTO ?"), {lain});
+    {
+        QSqlDatabase c = ModKoneksi::bukaKoneksiTerpisah(lain, QStringLiteral("salinan"));
+        for (int i = 0; i < 5; ++i)
+            db::execute(QStringLiteral("INSERT INTO RatingBarang (Kode, Nama, Tanggal, Rating1, Rating2) "
+                                       "VALUES ('A1', 'A1', '2024-03-05 00:00:00', '1', '100')"),
+                        {}, c);
+    }
+    ModKoneksi::tutupKoneksiTerpisah(QStringLiteral("salinan"));
+    db::scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    QCOMPARE(std::rename(QFile::encodeName(lain).constData(), QFile::encodeName(base.databasePath()).constData()), 0);
+
+    // The run writes the open file's work table from that file's own sale lines.
+    RatingBarang::proses(QDate(2024, 3, 5), QDate(2024, 3, 5));
+    const QList<QStringList> t = tabel();
+    QCOMPARE(kode(t, 6), QStringList{"2"});
+    QCOMPARE(kode(t, 7), QStringList{"6"});
 }
 
 void TstRatingBarang::periodEnds_data()

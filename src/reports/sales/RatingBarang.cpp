@@ -7,6 +7,7 @@
 #include "core/EksporTabel.h"
 #include "core/Saringan.h"
 #include "db/Hak.h"
+#include "db/ModKoneksi.h"
 #include "db/PekerjaLatar.h"
 #include "db/Sql.h"
 #include "platform/Printer.h"
@@ -294,9 +295,13 @@ void bangunDan(const Bangun &b, const QDate &mulai, const QDate &sampai, const Q
     // worker thread, while this one empties the work table and reads the items: the transaction
     // writes only the work table and holds the file's write lock, so every count reads what it
     // would read here. Within a caller's transaction or on another connection than the shared
-    // one they are counted here, and so is a stretch whose connection cannot be opened.
+    // one they are counted here, and so they are when the path names another file than the one
+    // open (put there since), and a stretch whose connection cannot be opened.
     const bool bersama = db.connectionName() == ModVariableGlobal::Koneksi().connectionName();
-    const QString berkas = bersama && !db::Transaksi::berjalan(db) ? ModVariableGlobal::LokasiDatabase : QString();
+    // A file put at the path since the shared connection opened it is not the one written.
+    const QString berkas = bersama && !db::Transaksi::berjalan(db) && ModKoneksi::diBerkasAktif(ModVariableGlobal::LokasiDatabase)
+        ? ModVariableGlobal::LokasiDatabase
+        : QString();
     // The work table is scratch, rebuilt from the rating rows by every run: its commit does not
     // wait for the disk (a crash may leave the previous run's rows, never a mix). The counts
     // start once the transaction is taken, so they read the rows as they are then.
