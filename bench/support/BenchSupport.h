@@ -99,7 +99,8 @@ public:
         Pernyataan &bind(const char *teks);
         Pernyataan &bind(qint64 nilai);
         Pernyataan &bindNull();
-        // A text given as UTF-8 bytes, bound as they are (the program's db::TeksUtf8).
+        // A text given as UTF-8 bytes, bound as they are (as the program's row writer binds its UTF-8
+        // cells).
         Pernyataan &bindUtf8(QByteArrayView teks);
         // The same, bound where the bytes lie: they must stay until the statement's step.
         Pernyataan &bindUtf8Tetap(QByteArrayView teks);

@@ -37,12 +37,9 @@ void angka(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void daftarkanFungsi(const QSqlDatabase &database)
 {
-    const QVariant h = database.driver() ? database.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
-        throw DbError(QStringLiteral("the connection has no SQLite handle"));
-    sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
+    sqlite3 *handle = handleSqlite(database);
     if (!handle)
-        throw DbError(QStringLiteral("the connection is not open"));
+        throw DbError(QStringLiteral("the connection has no SQLite handle (not open)"));
     daftarkanFungsi(handle);
 }
 

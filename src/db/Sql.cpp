@@ -201,11 +201,6 @@ int ikat(sqlite3_stmt *stmt, int posisi, const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return sqlite3_bind_null(stmt, posisi);
-    if (v.typeId() == qMetaTypeId<TeksUtf8>()) {
-        // SQLite binds a null pointer as NULL: the empty text is bound from an empty string.
-        const QByteArray &b = static_cast<const TeksUtf8 *>(v.constData())->utf8;
-        return sqlite3_bind_text(stmt, posisi, b.isEmpty() ? "" : b.constData(), int(b.size()), SQLITE_TRANSIENT);
-    }
     switch (v.typeId()) {
     case QMetaType::QString: {
         const QString *t = static_cast<const QString *>(v.constData());
@@ -232,14 +227,6 @@ int ikat(sqlite3_stmt *stmt, int posisi, const QVariant &v)
         return sqlite3_bind_text16(stmt, posisi, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
     }
     }
-}
-
-// A value as Qt's driver binds it: a UTF-8 text as the text it is.
-QVariant untukQt(const QVariant &v)
-{
-    if (v.typeId() == qMetaTypeId<TeksUtf8>())
-        return QString::fromUtf8(static_cast<const TeksUtf8 *>(v.constData())->utf8);
-    return v;
 }
 
 // A column as Qt's SQLite driver reads it.
@@ -368,7 +355,7 @@ Query &Query::bind(const QString &placeholder, const QVariant &value)
         }
         return *this;
     }
-    m_query->bindValue(placeholder, untukQt(stored(value)));
+    m_query->bindValue(placeholder, stored(value));
     return *this;
 }
 
@@ -380,7 +367,7 @@ Query &Query::bind(const QVariant &value)
         m_nilai[m_posisi++] = stored(value);
         return *this;
     }
-    m_query->addBindValue(untukQt(stored(value)));
+    m_query->addBindValue(stored(value));
     return *this;
 }
 

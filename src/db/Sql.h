@@ -75,14 +75,6 @@ QString barisAlasan(const std::exception &e);
 // The window's message followed by that line (on a line of its own), when there is one.
 QString denganAlasan(const QString &pesan, const std::exception &e);
 
-// A text given as its UTF-8 bytes (a field's bytes as read, a decoded item code), bound as that
-// text, the empty one as the empty text: a loop copying many rows binds it without making a
-// QString of it and SQLite converting that back.
-struct TeksUtf8
-{
-    QByteArray utf8;
-};
-
 // SQLite's own handle under a connection; null when it has none (not open).
 sqlite3 *handleSqlite(const QSqlDatabase &database);
 
@@ -248,5 +240,3 @@ private:
 
 } // namespace db
 
-Q_DECLARE_TYPEINFO(db::TeksUtf8, Q_RELOCATABLE_TYPE);
-Q_DECLARE_METATYPE(db::TeksUtf8)

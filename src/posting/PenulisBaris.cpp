@@ -48,90 +48,49 @@ void PenulisBaris::tulis(const QVariantList &nilai)
     m_query.bindAll(nilai).run();
 }
 
-namespace {
-
-// Rows a loop makes, several to a statement: `ambil` makes the next row (false when there is none
-// left), `jalankan` runs a statement on the `jumlah` rows made since the last run, or on the
-// `ke`th of them alone (-1: all together), and `lupakan` drops them once run.
-template <typename Ambil, typename Jalankan, typename Lupakan>
-qsizetype tulisBerkelompok(const QString &tabel, const QStringList &kolom, const QSqlDatabase &database,
-                           Ambil ambil, Jalankan jalankan, Lupakan lupakan)
+qsizetype tulisSemuaUtf8(const QString &tabel, const QStringList &kolom, const std::function<bool(SelUtf8 &)> &isi,
+                         const QSqlDatabase &database)
 {
+    const size_t n = size_t(kolom.size());
     // 64 rows a statement, within the 999 values the oldest SQLite binds at most.
     const int sekaligus = int(std::clamp<qsizetype>(999 / std::max<qsizetype>(kolom.size(), 1), 1, 64));
     db::Query satu = db::Query::siap(teksInsert(tabel, kolom), database);
     std::optional<db::Query> banyak;
+    SelUtf8 sel;
+    std::vector<QByteArrayView> nilai;
+    // Runs `q` on `jumlah` rows of those waiting, from the `dari`th.
+    auto jalankan = [&](db::Query &q, size_t dari, size_t jumlah) {
+        nilai.clear();
+        for (size_t i = dari * n; i < (dari + jumlah) * n; ++i) {
+            const qsizetype awal = i == 0 ? 0 : sel.m_akhir[i - 1];
+            nilai.emplace_back(sel.m_teks.constData() + awal, sel.m_akhir[i] - awal);
+        }
+        q.runUtf8(nilai);
+    };
     qsizetype ditulis = 0;
     int jumlah = 0;
-    while (ambil()) {
+    for (;;) {
+        const size_t sebelum = sel.m_akhir.size();
+        if (!isi(sel)) {
+            sel.m_akhir.resize(sebelum);
+            break;
+        }
+        if (sel.m_akhir.size() - sebelum != n)
+            throw barisSalah(qsizetype(sel.m_akhir.size() - sebelum), qsizetype(n));
         if (++jumlah == sekaligus) {
             if (!banyak)
                 banyak.emplace(db::Query::siap(teksInsert(tabel, kolom, sekaligus), database));
-            jalankan(*banyak, jumlah, -1);
-            lupakan();
+            jalankan(*banyak, 0, size_t(jumlah));
+            sel.m_teks.resize(0);
+            sel.m_akhir.clear();
             ditulis += jumlah;
             jumlah = 0;
         }
     }
     // The rows of the last, shorter statement one by one.
     for (int i = 0; i < jumlah; ++i)
-        jalankan(satu, 1, i);
+        jalankan(satu, size_t(i), 1);
     return ditulis + jumlah;
-}
-
-} // namespace
-
-qsizetype tulisSemua(const QString &tabel, const QStringList &kolom, const std::function<bool(QVariantList &)> &isi,
-                     const QSqlDatabase &database)
-{
-    const qsizetype n = kolom.size();
-    QVariantList menunggu, baris;
-    return tulisBerkelompok(
-        tabel, kolom, database,
-        [&] {
-            baris.fill(QVariant(), n);
-            if (!isi(baris))
-                return false;
-            if (baris.size() != n)
-                throw barisSalah(baris.size(), n);
-            menunggu += baris;
-            return true;
-        },
-        [&](db::Query &q, int, int ke) { (ke < 0 ? q.bindAll(menunggu) : q.bindAll(menunggu.mid(ke * n, n))).run(); },
-        [&] { menunggu.resize(0); });
-}
-
-qsizetype tulisSemuaUtf8(const QString &tabel, const QStringList &kolom, const std::function<bool(SelUtf8 &)> &isi,
-                         const QSqlDatabase &database)
-{
-    const size_t n = size_t(kolom.size());
-    SelUtf8 sel;
-    std::vector<QByteArrayView> nilai;
-    return tulisBerkelompok(
-        tabel, kolom, database,
-        [&] {
-            const size_t sebelum = sel.m_akhir.size();
-            if (!isi(sel)) {
-                sel.m_akhir.resize(sebelum);
-                return false;
-            }
-            if (sel.m_akhir.size() - sebelum != n)
-                throw barisSalah(qsizetype(sel.m_akhir.size() - sebelum), qsizetype(n));
-            return true;
-        },
-        [&](db::Query &q, int jumlah, int ke) {
-            const size_t dari = ke < 0 ? 0 : size_t(ke) * n;
-            nilai.clear();
-            for (size_t i = dari; i < dari + size_t(jumlah) * n; ++i) {
-                const qsizetype awal = i == 0 ? 0 : sel.m_akhir[i - 1];
-                nilai.emplace_back(sel.m_teks.constData() + awal, sel.m_akhir[i] - awal);
-            }
-            q.runUtf8(nilai);
-        },
-        [&] {
-            sel.m_teks.resize(0);
-            sel.m_akhir.clear();
-        });
 }
 
 void tambah(const QString &tabel, const db::Row &baris, const QSqlDatabase &database)

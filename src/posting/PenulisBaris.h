@@ -40,15 +40,6 @@ private:
     db::Query m_query;
 };
 
-// Rows of one table and one column list that a loop makes one after the other, `isi` filling
-// the next row's values (in the order of the columns) and returning true, or returning false
-// when there is none left; several rows go in one statement, which spends less on each row of
-// a long run (the work tables of the rankings). The number of rows written. A failed row
-// throws db::DbError from the statement holding it, after `isi` made the rows that follow it
-// up to that statement's last: only the caller's transaction decides what stays.
-qsizetype tulisSemua(const QString &tabel, const QStringList &kolom, const std::function<bool(QVariantList &)> &isi,
-                     const QSqlDatabase &database = ModVariableGlobal::Koneksi());
-
 // The cells of the rows tulisSemuaUtf8 writes: its `isi` appends the next row's cells, each its
 // UTF-8 text (the empty one the empty text, never NULL), in the order of the columns.
 class SelUtf8
@@ -67,8 +58,13 @@ private:
     std::vector<qsizetype> m_akhir; // where each cell ends in m_teks
 };
 
-// tulisSemua for rows whose every cell is a text at hand as its UTF-8 bytes (a work table filled
-// from rows just read): no value is made of a cell.
+// Rows of one table and one column list that a loop makes one after the other, every cell a
+// text at hand as its UTF-8 bytes (a work table filled from rows just read, the rankings'): `isi`
+// appends the next row's cells and returns true, or returns false when there is none left.
+// Several rows go in one statement, which spends less on each row of a long run, and no value is
+// made of a cell. The number of rows written. A failed row throws db::DbError from the statement
+// holding it, after `isi` made the rows that follow it up to that statement's last: only the
+// caller's transaction decides what stays.
 qsizetype tulisSemuaUtf8(const QString &tabel, const QStringList &kolom, const std::function<bool(SelUtf8 &)> &isi,
                          const QSqlDatabase &database = ModVariableGlobal::Koneksi());
 

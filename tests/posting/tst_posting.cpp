@@ -93,44 +93,12 @@ void TstPosting::penulisBarisSemua()
     auto baris = [](int i) {
         return QStringList{QString::number(i), i % 2 ? QStringLiteral("b\u00e9") : QString(), QString::number(0.5 * i)};
     };
-    int n = 0;
-    const qsizetype ditulis = posting::tulisSemua(QStringLiteral("T"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
-                                                  [&](QVariantList &v) {
-                                                      if (n == 130)
-                                                          return false;
-                                                      v[0] = n;
-                                                      v[1] = QVariant::fromValue(db::TeksUtf8{baris(n).at(1).toUtf8()});
-                                                      v[2] = 0.5 * n++;
-                                                      return true;
-                                                  });
-    QCOMPARE(ditulis, 130);
     QList<QStringList> harap;
     for (int i = 0; i < 130; ++i)
         harap << baris(i);
-    QCOMPARE(testing::barisTersimpan(QStringLiteral("T"), {"a", "b", "c"}), harap);
-    QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T WHERE b IS NULL")).toInt(), 0);
-
-    // A row the database refuses, inside a statement of many rows and in the last ones alone.
-    db::execute(QStringLiteral("CREATE TRIGGER tolak BEFORE INSERT ON T WHEN NEW.a = 'x' BEGIN SELECT RAISE(ABORT, 'no'); END"));
-    for (const int salah : {10, 129}) {
-        int i = 0;
-        QVERIFY_THROWS_EXCEPTION(db::DbError, posting::tulisSemua(QStringLiteral("T"), {QStringLiteral("a")}, [&](QVariantList &v) {
-            v[0] = i == salah ? QStringLiteral("x") : QString::number(i);
-            return i++ < 130;
-        }));
-    }
-    // A row of the wrong length.
-    QVERIFY_THROWS_EXCEPTION(db::DbError, posting::tulisSemua(QStringLiteral("T"), {QStringLiteral("a")}, [](QVariantList &v) {
-        v << 1 << 2;
-        return true;
-    }));
-
-    // The same rows given as UTF-8 cells: the same table.
-    db::execute(QStringLiteral("DROP TRIGGER tolak"));
-    db::execute(QStringLiteral("DELETE FROM T"));
-    n = 0;
+    int n = 0;
     QByteArray sel;
-    const qsizetype ditulisUtf8 = posting::tulisSemuaUtf8(
+    const qsizetype ditulis = posting::tulisSemuaUtf8(
         QStringLiteral("T"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, [&](posting::SelUtf8 &v) {
             if (n == 130)
                 return false;
@@ -142,7 +110,7 @@ void TstPosting::penulisBarisSemua()
             ++n;
             return true;
         });
-    QCOMPARE(ditulisUtf8, 130);
+    QCOMPARE(ditulis, 130);
     QCOMPARE(testing::barisTersimpan(QStringLiteral("T"), {"a", "b", "c"}), harap);
     QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM T WHERE b IS NULL")).toInt(), 0);
     // A refused row, inside a statement of many rows and in the last ones alone, and a row of
