@@ -7,6 +7,7 @@
 #include <QtMath>
 #include <fontconfig/fontconfig.h>
 #include <future>
+#include <locale.h>
 
 namespace platform {
 
@@ -66,7 +67,19 @@ void prepareFonts()
     // Started once, before any thread that draws text: fontconfig makes its configuration once
     // for whichever thread asks first, so a second thread asking meanwhile would make it again.
     if (!fontsAhead().valid())
-        fontsAhead() = std::async(std::launch::async, [] { FcInit(); }).share();
+        fontsAhead() = std::async(std::launch::async, [] {
+            // Under a locale of its own: the main thread sets the process's locale meanwhile
+            // (the application object, then the program's formats), and fontconfig reads the
+            // numbers of its configuration by the locale's decimal point.
+            const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+            if (c)
+                uselocale(c);
+            FcInit();
+            if (c) {
+                uselocale(LC_GLOBAL_LOCALE);
+                freelocale(c);
+            }
+        }).share();
 }
 
 void waitForFonts()
