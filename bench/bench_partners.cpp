@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
             bench::Mentah::Pernyataan &p = lantai->sql(pernyataanIsi.first());
             for (int i = 0; i < DataMaster::BarisPertama && p.step(); ++i)
                 for (int k = 0; k < 7; ++k)
-                    (void)p.text(k);
+                    (void)p.ambil(k);
             p.reset();
         }); });
 

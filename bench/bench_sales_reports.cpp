@@ -294,7 +294,9 @@ void lantaiRating(bench::Mentah &m, const QString &path, const QDate &a, const Q
         return v;
     };
     const qint64 awal = ujung("SELECT min(rowid) FROM RatingBarang"), akhir = ujung("SELECT max(rowid) FROM RatingBarang");
-    const qint64 bagian = std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount(), (akhir - awal) / 100000 + 1), 1, 4);
+    // As the program reckons them. The stretch statement runs on the workers, which the record of
+    // statements does not follow: it is the program's text, kept the same by hand.
+    const qint64 bagian = std::min<qint64>(std::clamp(QThread::idealThreadCount(), 1, 4), (akhir - awal + 1) / 100000 + 1);
     std::vector<HitungKode> hitungBagian(static_cast<size_t>(bagian));
     // Opened here: a floor connection asks the shared one for its durability setting, on this
     // thread.

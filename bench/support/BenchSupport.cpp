@@ -381,7 +381,8 @@ int lapor(unsigned, void *, void *p, void *)
     // What the operator waits for runs on the main thread; the program's work in the background
     // (the item index read ahead, its blocks written) is not part of it, and the records are
     // the main thread's own.
-    if (rekamanAktif().empty() || QThread::currentThread() != QCoreApplication::instance()->thread())
+    // The thread first: the records are the main thread's, and only it may look at them.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread() || rekamanAktif().empty())
         return 0;
     auto *stmt = static_cast<sqlite3_stmt *>(p);
     // The statement's own text, without its bound values.
@@ -551,11 +552,14 @@ void TabelTumbuh::isiLantai(const QString &baris, int ukuran, const DuaLantai &l
 
 void TabelTumbuh::isiLantai(const QString &baris, int ukuran, double teks, double bytes)
 {
-    QString judul = baris;
+    const QString bacaTeks = QStringLiteral(", each column as a text");
+    const QString bacaBytes = QStringLiteral(", each column's stored bytes");
+    // The title is cut before its reading is added, so the two rows never print alike.
+    QString judul = baris.left(64 - bacaBytes.size());
     while (judul.endsWith(u' '))
         judul.chop(1);
-    m_judulBaris[baris] = judul + QStringLiteral(", each column as a text");
-    m_judulBaris[barisBytes(baris)] = judul + QStringLiteral(", each column's stored bytes");
+    m_judulBaris[baris] = judul + bacaTeks;
+    m_judulBaris[barisBytes(baris)] = judul + bacaBytes;
     isi(baris, ukuran, teks);
     isi(barisBytes(baris), ukuran, bytes);
 }
